@@ -1,0 +1,10 @@
+# Writes OUT: a C++ source defining the schema text, the .sql files of FILES in order.
+string(REPLACE "|" ";" FILES "${FILES}")
+set(text "")
+foreach(f ${FILES})
+  file(READ ${f} part)
+  string(APPEND text "${part}\n")
+endforeach()
+file(WRITE ${OUT} "// Generated from platform/schema/*.sql: do not edit.\n")
+file(APPEND ${OUT} "extern const char *const kTextoEsquema;\n")
+file(APPEND ${OUT} "const char *const kTextoEsquema = R\"TRIVENA_SQL(${text})TRIVENA_SQL\";\n")

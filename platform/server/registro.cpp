@@ -1,0 +1,108 @@
+// Installs the server routines on a connection, and the toolkit the routines share.
+#include "server/rotinas.h"
+
+#include "server/calendario.h"
+
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+
+namespace {
+
+// Statements the routines prepared, per connection.
+std::map<sqlite3 *, std::map<std::string, sqlite3_stmt *>> &Preparados() {
+    static std::map<sqlite3 *, std::map<std::string, sqlite3_stmt *>> m;
+    return m;
+}
+
+}  // namespace
+
+void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
+    RegistraFuncoesDialeto(db);
+    RegistraRotinasSessao(db, estado);
+    RegistraArredondamento(db);
+}
+
+void LiberaRotinasServidor(sqlite3 *db) {
+    auto &m = Preparados();
+    auto it = m.find(db);
+    if (it == m.end()) return;
+    for (auto &par : it->second) sqlite3_finalize(par.second);
+    m.erase(it);
+}
+
+ConsultaRotina::ConsultaRotina(sqlite3 *db, const char *sql) {
+    auto &porTexto = Preparados()[db];
+    auto it = porTexto.find(sql);
+    if (it != porTexto.end() && !sqlite3_stmt_busy(it->second)) {
+        st_ = it->second;
+        return;
+    }
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return;
+    }
+    if (it == porTexto.end()) {
+        porTexto.emplace(sql, st);
+    } else {
+        propria_ = true;  // the cached one is running further up: use a statement of our own
+    }
+    st_ = st;
+}
+
+ConsultaRotina::~ConsultaRotina() {
+    if (!st_) return;
+    if (propria_) {
+        sqlite3_finalize(st_);
+    } else {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
+}
+
+void LevantaErroRotina(sqlite3_context *ctx, const char *objeto, int codigo,
+                       std::initializer_list<std::string> parametros) {
+    std::string msg = "RAISERROR executed: \t";
+    msg += objeto ? objeto : "";
+    msg += '\t';
+    msg += std::to_string(codigo);
+    for (const auto &p : parametros) {
+        msg += '\t';
+        msg += p;
+    }
+    msg += '\t';
+    sqlite3_result_error(ctx, msg.c_str(), static_cast<int>(msg.size()));
+}
+
+int ArgData(sqlite3_value *v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+        sqlite3_int64 n = sqlite3_value_int64(v);
+        return n > 0 && n < 100000000 ? static_cast<int>(n) : 0;
+    }
+    case SQLITE_TEXT: {
+        int a, m, d;
+        const char *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        return LeDataTexto(t, &a, &m, &d) ? a * 10000 + m * 100 + d : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+std::string ArgTexto(sqlite3_value *v) {
+    const unsigned char *t = sqlite3_value_text(v);
+    return t ? std::string(reinterpret_cast<const char *>(t)) : std::string();
+}
+
+void ResultadoData(sqlite3_context *ctx, int data) {
+    if (data <= 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    char txt[16];
+    std::snprintf(txt, sizeof txt, "%04d-%02d-%02d", data / 10000, data / 100 % 100, data % 100);
+    sqlite3_result_text(ctx, txt, -1, SQLITE_TRANSIENT);
+}

@@ -1,0 +1,62 @@
+// The database's side: the server routines (DBF_ functions, DBP_ procedures, FG_ and PG_
+// routines, the original dialect's date functions) registered on every connection, and the
+// small toolkit they share.
+#ifndef TRIVENA_SERVER_ROTINAS_H
+#define TRIVENA_SERVER_ROTINAS_H
+
+#include <initializer_list>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_stmt;
+struct sqlite3_value;
+
+// What the session routines record about the connection.
+struct EstadoServidor {
+    int entidade = 0;
+    int ano = 0;
+    int sistema = 0;
+    int esperaBloqueioMs = 0;  // busy timeout set by PG_SETOPTION('Blocking', ...)
+    std::string usuario;       // current user of the session
+};
+
+// Installs every routine on the connection; estado lives as long as the connection.
+void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado);
+// Releases what the routines prepared on the connection; call before closing it.
+void LiberaRotinasServidor(sqlite3 *db);
+
+// Raises the application error of a routine: number 19000, the message "RAISERROR executed: "
+// followed by the TAB-separated fields object, code and parameters.
+void LevantaErroRotina(sqlite3_context *ctx, const char *objeto, int codigo,
+                       std::initializer_list<std::string> parametros = {});
+
+// A statement a routine runs on its own connection, prepared once per connection and reset
+// when the scope ends.
+class ConsultaRotina {
+public:
+    ConsultaRotina(sqlite3 *db, const char *sql);
+    ~ConsultaRotina();
+    ConsultaRotina(const ConsultaRotina &) = delete;
+    ConsultaRotina &operator=(const ConsultaRotina &) = delete;
+    sqlite3_stmt *st() const { return st_; }
+    bool ok() const { return st_ != nullptr; }
+
+private:
+    sqlite3_stmt *st_ = nullptr;
+    bool propria_ = false;
+};
+
+// Argument readers. A date argument is a 'YYYY-MM-DD' text (a timestamp's date part counts)
+// or an integer YYYYMMDD; 0 when NULL or unreadable.
+int ArgData(sqlite3_value *v);
+std::string ArgTexto(sqlite3_value *v);
+// Writes YYYYMMDD as 'YYYY-MM-DD' into the result; NULL for 0.
+void ResultadoData(sqlite3_context *ctx, int data);
+
+// Registration of each group of routines.
+void RegistraFuncoesDialeto(sqlite3 *db);
+void RegistraRotinasSessao(sqlite3 *db, EstadoServidor *estado);
+void RegistraArredondamento(sqlite3 *db);
+
+#endif

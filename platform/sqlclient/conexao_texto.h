@@ -1,0 +1,17 @@
+// The connection string: "KEY=value;KEY=value".
+#ifndef TRIVENA_SQLCLIENT_CONEXAO_TEXTO_H
+#define TRIVENA_SQLCLIENT_CONEXAO_TEXTO_H
+
+#include <string>
+
+struct ParametrosConexao {
+    std::string arquivo;       // DBF=: the database file
+    std::string usuario;       // UID=: the connection's user
+    std::string usuarioSessao; // USUARIO_SESSAO=: the user SetUserDB switches to
+};
+
+// Reads the keys the client uses; the others (a password among them) are skipped and never
+// copied. 0 with a message that shows no part of the string when DBF= is missing.
+int LeTextoConexao(const char *texto, ParametrosConexao *p, std::string *erro);
+
+#endif

@@ -1,0 +1,570 @@
+// The SQL client layer over SQLite: connection, implicit transactions, prepared-statement
+// cache, one-row statements, named cursors and the original client's result codes.
+#include "sqlclient/sqlclient.h"
+
+#include "server/rotinas.h"
+#include "sqlclient/codigos.h"
+#include "sqlclient/conexao_texto.h"
+#include "sqlclient/dialeto.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <list>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
+#include <unordered_map>
+
+SQLCA sqlca;
+
+namespace {
+
+constexpr size_t kCapacidadeCache = 256;
+constexpr int kEsperaPadraoMs = 10000;
+
+struct Preparado {
+    sqlite3_stmt *st = nullptr;
+    bool dml = false;
+    bool emUso = false;
+    std::list<std::string>::iterator posicao;
+};
+
+// A statement in use: either an entry of the cache or one of its own.
+struct Comando {
+    sqlite3_stmt *st = nullptr;
+    bool dml = false;
+    Preparado *cache = nullptr;
+};
+
+struct Cursor {
+    Comando cmd;
+    bool aberto = false;
+};
+
+struct Sessao {
+    sqlite3 *db = nullptr;
+    EstadoServidor estado;
+    std::string usuarioSessao = "admin";  // user taken by SET SESSION AUTHORIZATION
+    std::unordered_map<std::string, Preparado> cache;
+    std::list<std::string> usoRecente;  // most recent first
+    std::map<std::string, Cursor> cursores;
+    bool transacaoPerdida = false;
+    std::string ultimaMensagem;
+};
+
+Sessao gSessao;
+
+int Define(SQLCA *ca, int codigo, int numero, const std::string &mensagem) {
+    ca->sqlcode = codigo;
+    ca->sqlerrno = numero;
+    if (codigo < 0) gSessao.ultimaMensagem = mensagem;
+    return codigo;
+}
+
+int Sucesso(SQLCA *ca, int codigo = SQLE_NOERROR) {
+    ca->sqlcode = codigo;
+    ca->sqlerrno = 0;
+    return codigo;
+}
+
+int FalhaSqlite(SQLCA *ca, int rc) {
+    const char *msg = gSessao.db ? sqlite3_errmsg(gSessao.db) : sqlite3_errstr(rc);
+    int numero = 0;
+    int codigo = ClassificaErroSqlite(rc, msg, &numero);
+    return Define(ca, codigo, numero, msg);
+}
+
+int NaoConectado(SQLCA *ca) {
+    return Define(ca, SQLE_NOT_CONNECTED, SQLE_NOT_CONNECTED,
+                  "Não há conexão com o banco de dados.");
+}
+
+// A failure that SQLite answered by rolling the whole transaction back: the work done so far
+// is gone, so nothing may go on as if it were still there.
+void VerificaTransacaoDesfeita(bool estavaEmTransacao) {
+    if (estavaEmTransacao && sqlite3_get_autocommit(gSessao.db)) gSessao.transacaoPerdida = true;
+}
+
+int IniciaTransacao(SQLCA *ca) {
+    if (gSessao.transacaoPerdida)
+        return Define(ca, SQLE_ERROR, SQLE_ERROR,
+                      "A transação foi desfeita pelo banco de dados depois de uma falha; "
+                      "desfaça (rollback) antes de continuar.");
+    if (!sqlite3_get_autocommit(gSessao.db)) return 0;
+    int rc = sqlite3_exec(gSessao.db, "BEGIN", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? 0 : FalhaSqlite(ca, rc);
+}
+
+void Finaliza(Comando &c) {
+    if (!c.st) return;
+    if (c.cache) {
+        sqlite3_reset(c.st);
+        sqlite3_clear_bindings(c.st);
+        c.cache->emUso = false;
+    } else {
+        sqlite3_finalize(c.st);
+    }
+    c = Comando{};
+}
+
+void EvitaCacheCheio() {
+    while (gSessao.cache.size() >= kCapacidadeCache) {
+        auto it = gSessao.usoRecente.end();
+        bool removido = false;
+        while (it != gSessao.usoRecente.begin()) {
+            --it;
+            auto ent = gSessao.cache.find(*it);
+            if (ent != gSessao.cache.end() && !ent->second.emUso) {
+                sqlite3_finalize(ent->second.st);
+                gSessao.cache.erase(ent);
+                gSessao.usoRecente.erase(it);
+                removido = true;
+                break;
+            }
+        }
+        if (!removido) return;
+    }
+}
+
+// 1 when nothing but blanks, comments and semicolons follows a statement.
+bool SoFimDeTexto(const char *p) {
+    while (*p) {
+        if (std::isspace(static_cast<unsigned char>(*p)) || *p == ';') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char *f = std::strstr(p + 2, "*/");
+            if (!f) return true;
+            p = f + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Prepara(SQLCA *ca, const char *sql, Comando *c) {
+    if (!gSessao.db) return NaoConectado(ca);
+    if (!sql) return Define(ca, SQLE_SYNTAX_ERROR, SQLE_SYNTAX_ERROR, "Comando SQL vazio.");
+    auto it = gSessao.cache.find(sql);
+    if (it != gSessao.cache.end() && !it->second.emUso) {
+        Preparado &p = it->second;
+        p.emUso = true;
+        gSessao.usoRecente.splice(gSessao.usoRecente.begin(), gSessao.usoRecente, p.posicao);
+        *c = Comando{p.st, p.dml, &p};
+        return 0;
+    }
+    std::string texto = ReescreveDialeto(sql);
+    sqlite3_stmt *st = nullptr;
+    const char *resto = nullptr;
+    int rc = sqlite3_prepare_v3(gSessao.db, texto.c_str(), static_cast<int>(texto.size() + 1),
+                                SQLITE_PREPARE_PERSISTENT, &st, &resto);
+    if (rc != SQLITE_OK) return FalhaSqlite(ca, rc);
+    if (!st) return Define(ca, SQLE_SYNTAX_ERROR, SQLE_SYNTAX_ERROR, "Comando SQL vazio.");
+    if (resto && !SoFimDeTexto(resto)) {
+        sqlite3_finalize(st);
+        return Define(ca, SQLE_SYNTAX_ERROR, SQLE_SYNTAX_ERROR,
+                      "Apenas um comando SQL pode ser executado por vez.");
+    }
+    bool dml = EhComandoDml(texto.c_str()) != 0;
+    if (it == gSessao.cache.end()) {
+        EvitaCacheCheio();
+        if (gSessao.cache.size() < kCapacidadeCache) {
+            gSessao.usoRecente.push_front(sql);
+            Preparado &p = gSessao.cache[sql];
+            p.st = st;
+            p.dml = dml;
+            p.emUso = true;
+            p.posicao = gSessao.usoRecente.begin();
+            *c = Comando{st, dml, &p};
+            return 0;
+        }
+    }
+    *c = Comando{st, dml, nullptr};
+    return 0;
+}
+
+int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia) {
+    int esperado = sqlite3_bind_parameter_count(st);
+    if (nent != esperado)
+        return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
+                      "O número de variáveis de entrada (" + std::to_string(nent) +
+                          ") difere do número pedido pelo comando (" +
+                          std::to_string(esperado) + ").");
+    auto destino = copia ? SQLITE_TRANSIENT : SQLITE_STATIC;
+    for (int i = 0; i < nent; ++i) {
+        const VarSql &v = ent[i];
+        int rc = SQLITE_OK;
+        if (!v.dado) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (v.tipo) {
+            case DT_INT: rc = sqlite3_bind_int(st, i + 1, *static_cast<const int *>(v.dado)); break;
+            case DT_DOUBLE:
+                rc = sqlite3_bind_double(st, i + 1, *static_cast<const double *>(v.dado));
+                break;
+            case DT_STRING:
+                rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), -1, destino);
+                break;
+            case DT_FIXCHAR:
+                rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1,
+                                       SQLITE_TRANSIENT);
+                break;
+            case DT_TEXTO: {
+                const auto *s = static_cast<const std::string *>(v.dado);
+                rc = sqlite3_bind_text(st, i + 1, s->data(), static_cast<int>(s->size()), destino);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK) return FalhaSqlite(ca, rc);
+    }
+    return 0;
+}
+
+size_t CorteUtf8(const char *s, size_t tam, size_t max) {
+    if (tam <= max) return tam;
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
+bool LeDouble(const char *txt, size_t tam, double *valor) {
+    const char *p = txt, *fim = txt + tam;
+    while (p < fim && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    while (fim > p && std::isspace(static_cast<unsigned char>(fim[-1]))) --fim;
+    if (p < fim && *p == '+') ++p;
+    if (p == fim) return false;
+    auto r = std::from_chars(p, fim, *valor);
+    return r.ec == std::errc() && r.ptr == fim;
+}
+
+// Reads column i into v: 0, SQLE_TRUNCATED or a failure code.
+int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
+    int tipo = sqlite3_column_type(st, i);
+    if (tipo == SQLITE_NULL)
+        return Define(ca, SQLE_NO_INDICATOR, SQLE_NO_INDICATOR,
+                      "Resultado NULL sem variável indicadora (coluna " + std::to_string(i + 1) +
+                          ": " + (sqlite3_column_name(st, i) ? sqlite3_column_name(st, i) : "") +
+                          ").");
+    if (!v.dado) return 0;
+    switch (v.tipo) {
+    case DT_INT:
+    case DT_DOUBLE: {
+        double d;
+        if (tipo == SQLITE_INTEGER) {
+            sqlite3_int64 n = sqlite3_column_int64(st, i);
+            if (v.tipo == DT_DOUBLE) {
+                *static_cast<double *>(v.dado) = static_cast<double>(n);
+                return 0;
+            }
+            if (n < INT32_MIN || n > INT32_MAX)
+                return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
+                              "Valor fora do intervalo de um inteiro (coluna " +
+                                  std::to_string(i + 1) + ").");
+            *static_cast<int *>(v.dado) = static_cast<int>(n);
+            return 0;
+        }
+        if (tipo == SQLITE_FLOAT) {
+            d = sqlite3_column_double(st, i);
+        } else {
+            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            if (!LeDouble(t, static_cast<size_t>(sqlite3_column_bytes(st, i)), &d))
+                return Define(ca, SQLE_CONVERSION_ERROR, SQLE_CONVERSION_ERROR,
+                              "Não foi possível converter o texto da coluna " +
+                                  std::to_string(i + 1) + " em número.");
+        }
+        if (v.tipo == DT_DOUBLE) {
+            *static_cast<double *>(v.dado) = d;
+            return 0;
+        }
+        if (!std::isfinite(d) || d < -2147483648.0 || d >= 2147483648.0)
+            return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
+                          "Valor fora do intervalo de um inteiro (coluna " +
+                              std::to_string(i + 1) + ").");
+        *static_cast<int *>(v.dado) = static_cast<int>(d);
+        return 0;
+    }
+    case DT_TEXTO: {
+        const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+        static_cast<std::string *>(v.dado)->assign(t ? t : "",
+                                                   static_cast<size_t>(sqlite3_column_bytes(st, i)));
+        return 0;
+    }
+    case DT_STRING:
+    case DT_FIXCHAR: {
+        const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+        size_t tam = static_cast<size_t>(sqlite3_column_bytes(st, i));
+        if (v.tipo == DT_FIXCHAR) {
+            *static_cast<char *>(v.dado) = tam ? t[0] : ' ';
+            return tam > 1 ? SQLE_TRUNCATED : 0;
+        }
+        if (v.tam <= 0) return tam ? SQLE_TRUNCATED : 0;
+        size_t n = CorteUtf8(t, tam, static_cast<size_t>(v.tam - 1));
+        std::memcpy(v.dado, t, n);
+        static_cast<char *>(v.dado)[n] = '\0';
+        return n < tam ? SQLE_TRUNCATED : 0;
+    }
+    }
+    return 0;
+}
+
+int LeLinha(SQLCA *ca, sqlite3_stmt *st, const VarSql *sai, int nsai) {
+    if (nsai > sqlite3_column_count(st))
+        return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
+                      "O comando devolve menos colunas que as variáveis de saída.");
+    int aviso = 0;
+    for (int i = 0; i < nsai; ++i) {
+        int r = LeColuna(ca, st, i, sai[i]);
+        if (r < 0) return r;
+        if (r > 0) aviso = r;
+    }
+    return aviso;
+}
+
+void FechaTudo() {
+    for (auto &par : gSessao.cursores) Finaliza(par.second.cmd);
+    gSessao.cursores.clear();
+    for (auto &par : gSessao.cache) sqlite3_finalize(par.second.st);
+    gSessao.cache.clear();
+    gSessao.usoRecente.clear();
+}
+
+}  // namespace
+
+int db_init(SQLCA *ca) {
+    *ca = SQLCA{};
+    return 1;
+}
+
+int db_fini(SQLCA *ca) { return 1; }
+
+int db_conectado() { return gSessao.db != nullptr; }
+
+int db_string_connect(SQLCA *ca, const char *conexao) {
+    if (gSessao.db) db_disconnect(ca);
+    gSessao = Sessao{};
+    ParametrosConexao p;
+    std::string erro;
+    if (!LeTextoConexao(conexao, &p, &erro)) return Define(ca, SQLE_CANNOT_OPEN_DB, 0, erro);
+    struct stat info;
+    if (stat(p.arquivo.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return Define(ca, SQLE_CANNOT_OPEN_DB, 0,
+                      "Arquivo do banco de dados não encontrado: " + p.arquivo);
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(p.arquivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string motivo = rc == SQLITE_NOTADB ? "o arquivo não é um banco de dados"
+                                                 : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        return Define(ca, SQLE_CANNOT_OPEN_DB, rc,
+                      "Não foi possível abrir o banco de dados " + p.arquivo + ": " + motivo + ".");
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kEsperaPadraoMs);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    gSessao.db = db;
+    gSessao.estado.usuario = p.usuario;
+    gSessao.estado.esperaBloqueioMs = kEsperaPadraoMs;
+    if (!p.usuarioSessao.empty()) gSessao.usuarioSessao = p.usuarioSessao;
+    RegistraRotinasServidor(db, &gSessao.estado);
+    return Sucesso(ca);
+}
+
+int db_disconnect(SQLCA *ca) {
+    if (!gSessao.db) return NaoConectado(ca);
+    FechaTudo();
+    if (!sqlite3_get_autocommit(gSessao.db))
+        sqlite3_exec(gSessao.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    LiberaRotinasServidor(gSessao.db);
+    int rc = sqlite3_close_v2(gSessao.db);
+    gSessao.db = nullptr;
+    gSessao.transacaoPerdida = false;
+    if (rc != SQLITE_OK) return Define(ca, SQLE_ERROR, rc, sqlite3_errstr(rc));
+    return Sucesso(ca);
+}
+
+int db_commit(SQLCA *ca) {
+    if (!gSessao.db) return NaoConectado(ca);
+    if (gSessao.transacaoPerdida)
+        return Define(ca, SQLE_ERROR, SQLE_ERROR,
+                      "A transação foi desfeita pelo banco de dados; nada foi gravado.");
+    if (sqlite3_get_autocommit(gSessao.db)) return Sucesso(ca);
+    int rc = sqlite3_exec(gSessao.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        int codigo = FalhaSqlite(ca, rc);
+        VerificaTransacaoDesfeita(true);
+        return codigo;
+    }
+    return Sucesso(ca);
+}
+
+int db_rollback(SQLCA *ca) {
+    if (!gSessao.db) return NaoConectado(ca);
+    gSessao.transacaoPerdida = false;
+    if (sqlite3_get_autocommit(gSessao.db)) return Sucesso(ca);
+    int rc = sqlite3_exec(gSessao.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Sucesso(ca) : FalhaSqlite(ca, rc);
+}
+
+int db_select_into(SQLCA *ca, const char *sql, const VarSql *ent, int nent, const VarSql *sai,
+                   int nsai) {
+    Comando c;
+    if (int r = Prepara(ca, sql, &c)) return r;
+    int codigo = Vincula(ca, c.st, ent, nent, false);
+    if (codigo == 0) codigo = IniciaTransacao(ca);
+    if (codigo == 0) {
+        int rc = sqlite3_step(c.st);
+        if (rc == SQLITE_ROW) {
+            codigo = LeLinha(ca, c.st, sai, nsai);
+            if (codigo >= 0) {
+                rc = sqlite3_step(c.st);
+                if (rc == SQLITE_ROW)
+                    codigo = Define(ca, SQLE_TOO_MANY_RECORDS, SQLE_TOO_MANY_RECORDS,
+                                    "O SELECT devolveu mais de uma linha.");
+                else if (rc != SQLITE_DONE)
+                    codigo = FalhaSqlite(ca, rc);
+            }
+        } else if (rc == SQLITE_DONE) {
+            codigo = SQLE_NOTFOUND;
+        } else {
+            codigo = FalhaSqlite(ca, rc);
+            VerificaTransacaoDesfeita(true);
+        }
+    }
+    Finaliza(c);
+    if (codigo >= 0) Sucesso(ca, codigo);
+    return codigo;
+}
+
+int db_execute(SQLCA *ca, const char *sql, const VarSql *ent, int nent) {
+    Comando c;
+    if (int r = Prepara(ca, sql, &c)) return r;
+    int codigo = Vincula(ca, c.st, ent, nent, false);
+    if (codigo == 0) codigo = IniciaTransacao(ca);
+    if (codigo == 0) {
+        int rc;
+        while ((rc = sqlite3_step(c.st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            codigo = FalhaSqlite(ca, rc);
+            VerificaTransacaoDesfeita(true);
+        } else if (c.dml) {
+            ca->rowcount = sqlite3_changes(gSessao.db);
+            codigo = ca->rowcount == 0 ? SQLE_NOTFOUND : 0;
+        }
+    }
+    Finaliza(c);
+    if (codigo >= 0) Sucesso(ca, codigo);
+    return codigo;
+}
+
+int db_declare(SQLCA *ca, const char *cursor, const char *sql) {
+    if (!gSessao.db) return NaoConectado(ca);
+    std::string nome = cursor ? cursor : "";
+    auto it = gSessao.cursores.find(nome);
+    if (it != gSessao.cursores.end()) {
+        if (it->second.aberto)
+            return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
+                          "O cursor " + nome + " já está aberto.");
+        Finaliza(it->second.cmd);
+        gSessao.cursores.erase(it);
+    }
+    Comando c;
+    if (int r = Prepara(ca, sql, &c)) return r;
+    gSessao.cursores[nome].cmd = c;
+    return Sucesso(ca);
+}
+
+int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
+    if (!gSessao.db) return NaoConectado(ca);
+    auto it = gSessao.cursores.find(cursor ? cursor : "");
+    if (it == gSessao.cursores.end())
+        return Define(ca, SQLE_CURSOR_NOT_DECLARED, SQLE_CURSOR_NOT_DECLARED,
+                      std::string("O cursor não foi declarado: ") + (cursor ? cursor : ""));
+    Cursor &cur = it->second;
+    if (cur.aberto)
+        return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
+                      "O cursor " + it->first + " já está aberto.");
+    sqlite3_reset(cur.cmd.st);
+    sqlite3_clear_bindings(cur.cmd.st);
+    if (int r = Vincula(ca, cur.cmd.st, ent, nent, true)) return r;
+    if (int r = IniciaTransacao(ca)) return r;
+    cur.aberto = true;
+    ca->rowcount = 0;
+    return Sucesso(ca);
+}
+
+int db_fetch(SQLCA *ca, const char *cursor, const VarSql *sai, int nsai) {
+    if (!gSessao.db) return NaoConectado(ca);
+    auto it = gSessao.cursores.find(cursor ? cursor : "");
+    if (it == gSessao.cursores.end() || !it->second.aberto)
+        return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
+                      std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
+    sqlite3_stmt *st = it->second.cmd.st;
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) return Sucesso(ca, SQLE_NOTFOUND);
+    if (rc != SQLITE_ROW) {
+        int codigo = FalhaSqlite(ca, rc);
+        VerificaTransacaoDesfeita(true);
+        return codigo;
+    }
+    int codigo = LeLinha(ca, st, sai, nsai);
+    if (codigo >= 0) {
+        ++ca->rowcount;
+        Sucesso(ca, codigo);
+    }
+    return codigo;
+}
+
+int db_close(SQLCA *ca, const char *cursor) {
+    if (!gSessao.db) return NaoConectado(ca);
+    auto it = gSessao.cursores.find(cursor ? cursor : "");
+    if (it == gSessao.cursores.end() || !it->second.aberto)
+        return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
+                      std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
+    sqlite3_reset(it->second.cmd.st);
+    it->second.aberto = false;
+    return Sucesso(ca);
+}
+
+int db_drop(SQLCA *ca, const char *cursor) {
+    if (!gSessao.db) return NaoConectado(ca);
+    auto it = gSessao.cursores.find(cursor ? cursor : "");
+    if (it == gSessao.cursores.end())
+        return Define(ca, SQLE_CURSOR_NOT_DECLARED, SQLE_CURSOR_NOT_DECLARED,
+                      std::string("O cursor não foi declarado: ") + (cursor ? cursor : ""));
+    Finaliza(it->second.cmd);
+    gSessao.cursores.erase(it);
+    return Sucesso(ca);
+}
+
+void sqlerror_message(SQLCA *ca, char *buf, int max) {
+    if (!buf || max <= 0) return;
+    const std::string &m = gSessao.ultimaMensagem;
+    size_t n = CorteUtf8(m.data(), m.size(), static_cast<size_t>(max - 1));
+    std::memcpy(buf, m.data(), n);
+    buf[n] = '\0';
+}
+
+int db_numero_ultimo_erro() { return sqlca.sqlcode < 0 ? sqlca.sqlerrno : 0; }
+
+int db_define_usuario(SQLCA *ca, const char *usuario) {
+    if (!gSessao.db) return NaoConectado(ca);
+    gSessao.estado.usuario = usuario ? usuario : gSessao.usuarioSessao;
+    return Sucesso(ca);
+}
+
+const char *db_usuario_atual() { return gSessao.estado.usuario.c_str(); }
+
+const char *db_usuario_sessao() { return gSessao.usuarioSessao.c_str(); }
+
+sqlite3 *db_conexao_nativa() { return gSessao.db; }

@@ -1,0 +1,34 @@
+// Decimal rounding and truncation.
+#include "common/numeros.h"
+
+#include "common/datas.h"
+#include "common/textos.h"
+#include "db/sessao.h"
+
+#include <cmath>
+#include <string>
+
+double TruncaDecimais(double valor, int casas) {
+    if (valor == 0.0) return valor;
+    if (!std::isfinite(valor)) return 0.0;
+    if (casas < 0) casas = 0;
+    if (casas > 12) casas = 12;
+    std::string txt = FormataDecimal(valor, 12);
+    size_t ponto = txt.find('.');
+    if (ponto != std::string::npos) txt.resize(casas == 0 ? ponto : ponto + 1 + casas);
+    double r = 0.0;
+    LeDecimal(txt.c_str(), &r);
+    return r;
+}
+
+double ArredondaBanco(double valor, int casas) {
+    if (valor == 0.0) return valor;
+    return ArredondaNoBanco(valor, casas);
+}
+
+int RetornaDiaSemana(int data) { return DiaSemanaNoBanco(ConverteDataStr(data).c_str()); }
+
+int DoubleParaInt(double valor) {
+    if (!std::isfinite(valor) || valor <= -2147483649.0 || valor >= 2147483648.0) return 0;
+    return static_cast<int>(valor);
+}

@@ -1,0 +1,109 @@
+// Statement helpers over the client layer, with the success test and the error report.
+#include "db/comandos.h"
+
+#include "db/erro_sql.h"
+#include "db/sessao.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+template <class T>
+std::vector<VarSql> Vars(std::initializer_list<T> lista) {
+    std::vector<VarSql> v;
+    v.reserve(lista.size());
+    for (const T &x : lista) v.push_back(x.var());
+    return v;
+}
+
+int Conclui(int codigo, ModoRelato relato) {
+    if (codigo < 0 && relato == kRelataErro) MostraErroSql();
+    return VerificaSqlOk(sqlca.sqlcode);
+}
+
+}  // namespace
+
+int SqlSeleciona(const char *sql, std::initializer_list<Entrada> ent,
+                 std::initializer_list<Saida> sai, ModoRelato relato) {
+    VarSql vent[16], vsai[96];
+    if (ent.size() > 16 || sai.size() > 96) {
+        auto e = Vars(ent);
+        auto s = Vars(sai);
+        return Conclui(db_select_into(&sqlca, sql, e.data(), static_cast<int>(e.size()), s.data(),
+                                      static_cast<int>(s.size())),
+                       relato);
+    }
+    int ne = 0, ns = 0;
+    for (const Entrada &x : ent) vent[ne++] = x.var();
+    for (const Saida &x : sai) vsai[ns++] = x.var();
+    return Conclui(db_select_into(&sqlca, sql, vent, ne, vsai, ns), relato);
+}
+
+int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent, ModoRelato relato) {
+    VarSql vent[64];
+    if (ent.size() > 64) {
+        auto e = Vars(ent);
+        return Conclui(db_execute(&sqlca, sql, e.data(), static_cast<int>(e.size())), relato);
+    }
+    int ne = 0;
+    for (const Entrada &x : ent) vent[ne++] = x.var();
+    return Conclui(db_execute(&sqlca, sql, vent, ne), relato);
+}
+
+std::string GeraNomeCursor(int modoExec, int *qtdCursores) {
+    ++*qtdCursores;
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "table_cursor%d%d", modoExec, *qtdCursores);
+    return nome;
+}
+
+CursorSql::CursorSql(int modoExec, int *qtdCursores, const std::string &sql,
+                     std::initializer_list<Entrada> ent, ModoRelato relato)
+    : nome_(GeraNomeCursor(modoExec, qtdCursores)), qtdCursores_(qtdCursores), relato_(relato) {
+    Abre(sql, ent);
+}
+
+CursorSql::CursorSql(const char *nome, const std::string &sql, std::initializer_list<Entrada> ent,
+                     ModoRelato relato)
+    : nome_(nome), relato_(relato) {
+    Abre(sql, ent);
+}
+
+void CursorSql::Abre(const std::string &sql, std::initializer_list<Entrada> ent) {
+    int codigo = db_declare(&sqlca, nome_.c_str(), sql.c_str());
+    if (codigo < 0) {
+        Conclui(codigo, relato_);
+        return;
+    }
+    declarado_ = true;
+    auto e = Vars(ent);
+    codigo = db_open(&sqlca, nome_.c_str(), e.data(), static_cast<int>(e.size()));
+    if (codigo < 0) {
+        Conclui(codigo, relato_);
+        return;
+    }
+    aberto_ = true;
+}
+
+int CursorSql::Proxima(std::initializer_list<Saida> sai) {
+    if (!aberto_) return 0;
+    VarSql vsai[96];
+    int ns = 0;
+    if (sai.size() > 96) {
+        auto s = Vars(sai);
+        return Conclui(db_fetch(&sqlca, nome_.c_str(), s.data(), static_cast<int>(s.size())),
+                       relato_);
+    }
+    for (const Saida &x : sai) vsai[ns++] = x.var();
+    return Conclui(db_fetch(&sqlca, nome_.c_str(), vsai, ns), relato_);
+}
+
+CursorSql::~CursorSql() {
+    // Closing and dropping keep the code of the scan's last call, which callers may test.
+    SQLCA salvo = sqlca;
+    if (aberto_) db_close(&sqlca, nome_.c_str());
+    if (qtdCursores_ && *qtdCursores_ > 0) --*qtdCursores_;
+    if (declarado_) db_drop(&sqlca, nome_.c_str());
+    sqlca = salvo;
+}

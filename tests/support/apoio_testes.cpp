@@ -1,0 +1,101 @@
+// Test support implementation.
+#include "apoio_testes.h"
+
+#include "db/sessao.h"
+#include "esquema.h"
+#include "interface/estado_processo.h"
+#include "sqlclient/sqlclient.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+sqlite3 *Abre(const std::string &arquivo) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(arquivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+int CapturaCaixa(HWND, const char *texto, const char *titulo, UINT tipo, void *usuario) {
+    auto *c = static_cast<CapturaCaixas *>(usuario);
+    c->caixas.push_back({titulo, texto, tipo});
+    return c->resposta;
+}
+
+}  // namespace
+
+BancoTeste::BancoTeste() {
+    char modelo[] = "/tmp/trivena_testeXXXXXX";
+    const char *p = mkdtemp(modelo);
+    pasta_ = p ? p : "/tmp";
+    arquivo_ = pasta_ + "/folha.db";
+    std::string erro;
+    if (!CriaBancoDados(arquivo_.c_str(), &erro)) ADD_FAILURE() << "schema: " << erro;
+}
+
+BancoTeste::~BancoTeste() {
+    if (db_conectado()) db_disconnect(&sqlca);
+    gConectado = 0;
+    for (const char *suf : {"", "-wal", "-shm"}) unlink((arquivo_ + suf).c_str());
+    rmdir(pasta_.c_str());
+}
+
+void BancoTeste::Executa(const std::string &sql) {
+    sqlite3 *db = Abre(arquivo_);
+    char *msg = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK)
+        ADD_FAILURE() << "fixture: " << (msg ? msg : "?") << "\n" << sql;
+    sqlite3_free(msg);
+    sqlite3_close_v2(db);
+}
+
+double BancoTeste::Numero(const std::string &sql) {
+    sqlite3 *db = Abre(arquivo_);
+    sqlite3_stmt *st = nullptr;
+    double v = 0.0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_double(st, 0);
+    else
+        ADD_FAILURE() << "fixture query: " << sqlite3_errmsg(db) << "\n" << sql;
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return v;
+}
+
+std::string BancoTeste::Texto(const std::string &sql) {
+    sqlite3 *db = Abre(arquivo_);
+    sqlite3_stmt *st = nullptr;
+    std::string v;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char *t = sqlite3_column_text(st, 0);
+        v = t ? reinterpret_cast<const char *>(t) : "";
+    } else {
+        ADD_FAILURE() << "fixture query: " << sqlite3_errmsg(db) << "\n" << sql;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return v;
+}
+
+bool BancoTeste::Conecta() { return ConectaBanco(conexao().c_str(), 1, 300) == 1; }
+
+CapturaCaixas::CapturaCaixas(int r) : resposta(r) { T9DefineCaixaMensagem(CapturaCaixa, this); }
+
+CapturaCaixas::~CapturaCaixas() { T9DefineCaixaMensagem(nullptr, nullptr); }
+
+void ReiniciaEstadoProcesso() {
+    if (db_conectado()) db_disconnect(&sqlca);
+    gConectado = 0;
+    gHwndParent = gHwndProgresso = nullptr;
+    gRescVincTemp = gSilencioso = gCancelado = 0;
+    gCbMensagem = nullptr;
+    gCbProgresso = nullptr;
+    gCbCancela = nullptr;
+    gMsgUltErro[0] = '\0';
+}

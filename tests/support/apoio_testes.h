@@ -1,0 +1,51 @@
+// Test support: temporary databases created from the schema, captured message boxes and a
+// clean process-wide state for each test.
+#ifndef TRIVENA_TESTS_APOIO_TESTES_H
+#define TRIVENA_TESTS_APOIO_TESTES_H
+
+#include <string>
+#include <vector>
+
+#include "win/standin_host.h"
+
+// A database file in a temporary folder, created from the schema and removed at the end.
+// Rows are added through a connection of its own, outside the library's session.
+class BancoTeste {
+public:
+    BancoTeste();
+    ~BancoTeste();
+    BancoTeste(const BancoTeste &) = delete;
+    BancoTeste &operator=(const BancoTeste &) = delete;
+
+    const std::string &arquivo() const { return arquivo_; }
+    std::string conexao() const { return "UID=teste;PWD=segredo;DBF=" + arquivo_; }
+    // Runs statements on the fixture's own connection; a failure fails the test.
+    void Executa(const std::string &sql);
+    // One number (first column of the first row) read on the fixture's own connection.
+    double Numero(const std::string &sql);
+    std::string Texto(const std::string &sql);
+    // Opens the library's session on this database (ConectaBanco with entity 1, system 300).
+    bool Conecta();
+
+private:
+    std::string pasta_, arquivo_;
+};
+
+struct CaixaVista {
+    std::string titulo, texto;
+    unsigned tipo;
+};
+
+// Collects every message box shown while it lives and answers them with resposta.
+class CapturaCaixas {
+public:
+    explicit CapturaCaixas(int resposta = 1);
+    ~CapturaCaixas();
+    std::vector<CaixaVista> caixas;
+    int resposta;
+};
+
+// Closes any open session and clears the process-wide state the library keeps.
+void ReiniciaEstadoProcesso();
+
+#endif
