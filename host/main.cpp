@@ -1,1 +1,38 @@
-int main(){}
+// trivena: the command-line host of the payroll library. It does what the desktop host does:
+// creates databases, compiles and stores formulas, runs the calculations and shows results.
+#include "comandos.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Comando {
+    const char *nome;
+    int (*executa)(int, char **);
+    const char *uso;
+};
+
+const Comando kComandos[] = {
+    {"init", ComandoInit, "init DB                      creates a new database from the schema"},
+    {"sql", ComandoSql, "sql DB \"TEXT\" [--numero]     runs a statement of the host's own"},
+};
+
+void Uso() {
+    std::fprintf(stderr, "usage: trivena COMMAND ...\n\ncommands:\n");
+    for (const Comando &c : kComandos) std::fprintf(stderr, "  %s\n", c.uso);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        Uso();
+        return argc < 2 ? 2 : 0;
+    }
+    for (const Comando &c : kComandos)
+        if (!std::strcmp(argv[1], c.nome)) return c.executa(argc - 2, argv + 2);
+    std::fprintf(stderr, "trivena: unknown command '%s'\n\n", argv[1]);
+    Uso();
+    return 2;
+}

@@ -1,0 +1,9 @@
+// The commands of the command-line host, one file each.
+#ifndef TRIVENA_HOST_COMANDOS_H
+#define TRIVENA_HOST_COMANDOS_H
+
+// Each command gets the arguments after its name and returns the process exit status.
+int ComandoInit(int argc, char **argv);
+int ComandoSql(int argc, char **argv);
+
+#endif
