@@ -1,0 +1,227 @@
+// The SQL client layer: connection, implicit transactions, result codes, outputs, cursors.
+#include "apoio_testes.h"
+#include "server/rotinas.h"
+#include "sqlclient/dialeto.h"
+#include "sqlclient/sqlclient.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+class ClienteSql : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        banco.Executa("CREATE TABLE T (ID INTEGER PRIMARY KEY, NOME TEXT, VALOR REAL, U TEXT UNIQUE);"
+                      "INSERT INTO T VALUES (1, 'um', 1.5, 'a'), (2, 'dois', NULL, 'b'),"
+                      " (3, 'ação', 3.0, 'c');");
+        ASSERT_EQ(0, db_string_connect(&sqlca, banco.conexao().c_str()));
+    }
+    void TearDown() override { db_disconnect(&sqlca); }
+
+    int Executa(const char *sql) { return db_execute(&sqlca, sql, nullptr, 0); }
+    int Int(const char *sql, int *v) {
+        VarSql s{DT_INT, v, 0};
+        return db_select_into(&sqlca, sql, nullptr, 0, &s, 1);
+    }
+    std::string Mensagem() {
+        char buf[512];
+        sqlerror_message(&sqlca, buf, sizeof buf);
+        return buf;
+    }
+
+    BancoTeste banco;
+};
+
+TEST_F(ClienteSql, CodesOfStatements) {
+    struct Caso {
+        const char *sql;
+        int codigo;
+    } casos[] = {
+        {"UPDATE T SET NOME = 'x' WHERE ID = 99", SQLE_NOTFOUND},
+        {"DELETE FROM T WHERE ID = 99", SQLE_NOTFOUND},
+        {"INSERT INTO T (ID) SELECT ID FROM T WHERE 0", SQLE_NOTFOUND},
+        {"UPDATE T SET NOME = 'y' WHERE ID = 1", SQLE_NOERROR},
+        {"INSERT INTO T (ID) VALUES (1)", SQLE_PRIMARY_KEY_NOT_UNIQUE},
+        {"INSERT INTO T (ID, U) VALUES (10, 'a')", SQLE_INDEX_NOT_UNIQUE},
+        {"SELECT * FROM NAO_EXISTE", SQLE_TABLE_NOT_FOUND},
+        {"SELECT NAO_EXISTE FROM T", SQLE_COLUMN_NOT_FOUND},
+        {"SELEC 1", SQLE_SYNTAX_ERROR},
+        {"SELECT FUNCAO_NENHUMA(1)", SQLE_PROCEDURE_NOT_FOUND},
+        {"SELECT 1; SELECT 2", SQLE_SYNTAX_ERROR},
+        {"SELECT 1;  ", SQLE_NOERROR},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(c.codigo, Executa(c.sql)) << c.sql;
+        EXPECT_EQ(c.codigo, sqlca.sqlcode) << c.sql;
+        if (c.codigo < 0) {
+            EXPECT_FALSE(Mensagem().empty()) << c.sql;
+        }
+    }
+}
+
+TEST_F(ClienteSql, OneRowSelect) {
+    int v = -1;
+    EXPECT_EQ(SQLE_NOTFOUND, Int("SELECT ID FROM T WHERE ID = 99", &v));
+    EXPECT_EQ(-1, v);
+    EXPECT_EQ(SQLE_TOO_MANY_RECORDS, Int("SELECT ID FROM T", &v));
+    EXPECT_EQ(SQLE_NO_INDICATOR, Int("SELECT VALOR FROM T WHERE ID = 2", &v));
+    EXPECT_EQ(SQLE_NOERROR, Int("SELECT IFNULL(VALOR, 7) FROM T WHERE ID = 2", &v));
+    EXPECT_EQ(7, v);
+    EXPECT_EQ(SQLE_OVERFLOW_ERROR, Int("SELECT 3000000000", &v));
+    EXPECT_EQ(SQLE_CONVERSION_ERROR, Int("SELECT 'abc'", &v));
+    EXPECT_EQ(SQLE_NOERROR, Int("SELECT ' 42 '", &v));
+    EXPECT_EQ(42, v);
+}
+
+TEST_F(ClienteSql, TextOutputsAreCutOnCharacterBoundaries) {
+    char buf[4];
+    char c = 0;
+    std::string inteiro;
+    VarSql s[] = {{DT_STRING, buf, sizeof buf}, {DT_FIXCHAR, &c, 1}, {DT_TEXTO, &inteiro, 0}};
+    // 'ação' is a, ç (2 bytes), ã (2 bytes), o: 3 bytes fit "aç"
+    EXPECT_EQ(SQLE_TRUNCATED, db_select_into(&sqlca, "SELECT NOME, NOME, NOME FROM T WHERE ID = 3",
+                                             nullptr, 0, s, 3));
+    EXPECT_STREQ("aç", buf);
+    EXPECT_EQ('a', c);
+    EXPECT_EQ("ação", inteiro);
+    EXPECT_EQ(SQLE_NOERROR, db_select_into(&sqlca, "SELECT 'ab', '', 'x'", nullptr, 0, s, 3));
+    EXPECT_STREQ("ab", buf);
+    EXPECT_EQ(' ', c);
+}
+
+TEST_F(ClienteSql, HostVariablesFollowTheirFirstOccurrence) {
+    int a = 2, b = 0, r = 0;
+    VarSql e[] = {{DT_INT, &a, 0}, {DT_INT, &b, 0}};
+    VarSql s{DT_INT, &r, 0};
+    b = 10;
+    EXPECT_EQ(0, db_select_into(&sqlca, "SELECT :b_x * 100 + :b_y + :b_x", e, 2, &s, 1));
+    EXPECT_EQ(212, r);
+    EXPECT_EQ(SQLE_HOSTVARS_MISMATCH, db_select_into(&sqlca, "SELECT :b_x", e, 2, &s, 1));
+    VarSql nulo{DT_STRING, nullptr, 0};
+    EXPECT_EQ(0, db_select_into(&sqlca, "SELECT :b_n IS NULL", &nulo, 1, &s, 1));
+    EXPECT_EQ(1, r);
+}
+
+TEST_F(ClienteSql, NothingCommitsUnlessCommitIsCalled) {
+    EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (20)"));
+    EXPECT_EQ(0, db_rollback(&sqlca));
+    EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (21)"));
+    EXPECT_EQ(0, db_commit(&sqlca));
+    EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (22)"));
+    EXPECT_EQ(0, db_disconnect(&sqlca));  // open work is rolled back
+    EXPECT_EQ(0, banco.Numero("SELECT count(*) FROM T WHERE ID = 20"));
+    EXPECT_EQ(1, banco.Numero("SELECT count(*) FROM T WHERE ID = 21"));
+    EXPECT_EQ(0, banco.Numero("SELECT count(*) FROM T WHERE ID = 22"));
+    EXPECT_EQ(SQLE_NOT_CONNECTED, Executa("SELECT 1"));
+    ASSERT_EQ(0, db_string_connect(&sqlca, banco.conexao().c_str()));
+}
+
+TEST_F(ClienteSql, OwnerPrefixAndProcedureCalls) {
+    int v = 0;
+    EXPECT_EQ(0, Int("SELECT count(*) FROM vizivari.T WHERE NOME <> 'vizivari.x'", &v));
+    EXPECT_EQ(3, v);
+    EXPECT_EQ(0, Int("SELECT VIZIVARI.DBF_ROUND(2.5, 0)", &v));
+    EXPECT_EQ(3, v);
+    EXPECT_EQ(0, Executa("CALL VIZIVARI.DBP_CONN_GERA(1, 2026, 300)"));
+    EXPECT_EQ("SELECT x FROM T WHERE a = 'vizivari.T' -- vizivari.T\n",
+              ReescreveDialeto("CALL x FROM vizivari . T WHERE a = 'vizivari.T' -- vizivari.T\n"));
+    EXPECT_EQ("SELECT myvizivari.T, \"vizivari\".T", ReescreveDialeto("SELECT myvizivari.T, \"vizivari\".T"));
+}
+
+TEST_F(ClienteSql, CursorsFetchUntilTheEnd) {
+    int id = 0, n = 0;
+    VarSql s{DT_INT, &id, 0};
+    ASSERT_EQ(0, db_declare(&sqlca, "c1", "SELECT ID FROM T ORDER BY ID"));
+    ASSERT_EQ(0, db_open(&sqlca, "c1", nullptr, 0));
+    // the same text in a second cursor while the first is open
+    ASSERT_EQ(0, db_declare(&sqlca, "c2", "SELECT ID FROM T ORDER BY ID"));
+    ASSERT_EQ(0, db_open(&sqlca, "c2", nullptr, 0));
+    int soma = 0;
+    while (db_fetch(&sqlca, "c1", &s, 1) == 0) {
+        ++n;
+        int id2 = 0;
+        VarSql s2{DT_INT, &id2, 0};
+        ASSERT_EQ(0, db_fetch(&sqlca, "c2", &s2, 1));
+        soma += id2;
+    }
+    EXPECT_EQ(SQLE_NOTFOUND, sqlca.sqlcode);
+    EXPECT_EQ(3, n);
+    EXPECT_EQ(6, soma);
+    EXPECT_EQ(SQLE_CURSOR_ALREADY_OPEN, db_open(&sqlca, "c1", nullptr, 0));
+    EXPECT_EQ(0, db_close(&sqlca, "c1"));
+    EXPECT_EQ(SQLE_CURSOR_NOT_OPEN, db_fetch(&sqlca, "c1", &s, 1));
+    EXPECT_EQ(0, db_drop(&sqlca, "c1"));
+    EXPECT_EQ(SQLE_CURSOR_NOT_DECLARED, db_open(&sqlca, "c1", nullptr, 0));
+    EXPECT_EQ(0, db_drop(&sqlca, "c2"));
+}
+
+TEST_F(ClienteSql, ManyDistinctStatementsOutgrowTheCache) {
+    for (int i = 0; i < 700; ++i) {
+        int v = 0;
+        std::string sql = "SELECT " + std::to_string(i) + " + ID FROM T WHERE ID = 1";
+        ASSERT_EQ(0, Int(sql.c_str(), &v));
+        ASSERT_EQ(i + 1, v);
+    }
+}
+
+TEST_F(ClienteSql, RoutineErrorsCarryNumber19000) {
+    sqlite3_create_function(
+        db_conexao_nativa(), "LEVANTA", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context *ctx, int, sqlite3_value **) { LevantaErroRotina(ctx, "OBJ", 12, {"p"}); },
+        nullptr, nullptr);
+    EXPECT_EQ(SQLE_RAISERROR, Executa("SELECT LEVANTA()"));
+    EXPECT_EQ(kNumeroRaiserror, db_numero_ultimo_erro());
+    EXPECT_EQ("RAISERROR executed: \tOBJ\t12\tp\t", Mensagem());
+    int v;
+    EXPECT_EQ(0, Int("SELECT 1", &v));
+    EXPECT_EQ(0, db_numero_ultimo_erro());
+}
+
+TEST_F(ClienteSql, LockedDatabaseFailsWithLockCode) {
+    EXPECT_EQ(0, Executa("CALL PG_SETOPTION('Blocking', 'Off')"));
+    sqlite3 *outro = nullptr;
+    sqlite3_open_v2(banco.arquivo().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(outro, "BEGIN IMMEDIATE; INSERT INTO T (ID) VALUES (50)",
+                                      nullptr, nullptr, nullptr));
+    EXPECT_EQ(SQLE_LOCKED, Executa("INSERT INTO T (ID) VALUES (51)"));
+    sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(outro);
+    EXPECT_EQ(0, db_rollback(&sqlca));
+    EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (51)"));
+}
+
+TEST(ConexaoSql, BadConnectionsFailClearlyAndCreateNothing) {
+    ReiniciaEstadoProcesso();
+    BancoTeste banco;
+    std::string naoBanco = banco.arquivo() + ".txt";
+    FILE *f = fopen(naoBanco.c_str(), "w");
+    fputs("isto não é um banco de dados, apenas texto comum para o teste.....", f);
+    fclose(f);
+    struct Caso {
+        const char *conexao;
+        const char *trecho;
+    };
+    std::string faltando = "DBF=" + banco.arquivo() + ".nao;PWD=segredo";
+    std::string texto = "DBF=" + naoBanco + ";PWD=segredo";
+    Caso casos[] = {{nullptr, "DBF="},
+                    {"", "DBF="},
+                    {"UID=a;PWD=segredo", "DBF="},
+                    {faltando.c_str(), "não encontrado"},
+                    {texto.c_str(), "não é um banco de dados"}};
+    for (const Caso &c : casos) {
+        EXPECT_EQ(SQLE_CANNOT_OPEN_DB, db_string_connect(&sqlca, c.conexao));
+        char buf[512];
+        sqlerror_message(&sqlca, buf, sizeof buf);
+        EXPECT_NE(nullptr, strstr(buf, c.trecho)) << buf;
+        EXPECT_EQ(nullptr, strstr(buf, "segredo")) << buf;
+        EXPECT_FALSE(db_conectado());
+    }
+    struct stat info;
+    EXPECT_NE(0, stat((banco.arquivo() + ".nao").c_str(), &info));
+    remove(naoBanco.c_str());
+}
+
+}  // namespace
