@@ -22,6 +22,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraFuncoesDialeto(db);
     RegistraRotinasSessao(db, estado);
     RegistraArredondamento(db);
+    RegistraRotinasHistorico(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

@@ -58,5 +58,6 @@ void ResultadoData(sqlite3_context *ctx, int data);
 void RegistraFuncoesDialeto(sqlite3 *db);
 void RegistraRotinasSessao(sqlite3 *db, EstadoServidor *estado);
 void RegistraArredondamento(sqlite3 *db);
+void RegistraRotinasHistorico(sqlite3 *db);
 
 #endif
