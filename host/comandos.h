@@ -5,5 +5,6 @@
 // Each command gets the arguments after its name and returns the process exit status.
 int ComandoInit(int argc, char **argv);
 int ComandoSql(int argc, char **argv);
+int ComandoCompile(int argc, char **argv);
 
 #endif

@@ -16,6 +16,7 @@ struct Comando {
 const Comando kComandos[] = {
     {"init", ComandoInit, "init DB                      creates a new database from the schema"},
     {"sql", ComandoSql, "sql DB \"TEXT\" [--numero]     runs a statement of the host's own"},
+    {"compile", ComandoCompile, "compile FILE [--tipo T] [--store DB --evento|--ocorrencia|--forma N]  compiles a formula"},
 };
 
 void Uso() {

@@ -24,6 +24,8 @@
 #define T9_EXPORT __attribute__((visibility("default")))
 #endif
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -38,7 +40,151 @@ typedef struct DadosCancela {
     char cancelado;
     char *texto;
 } DadosCancela;
+
+/* Records the host passes by pointer to the vacation, termination and payroll runs. They are
+ * packed, fields in this order; dates are int YYYYMMDD. Texts are the host's and are read
+ * during the call only. */
+
+/* The vacation to calculate, with the months it spans (at most 6). */
+typedef struct EntradaFerias {
+    int ferias;          /* I_FERIAS; 0 = no vacation */
+    int periodo;         /* I_PERIODOS, the acquisition period */
+    int ferias_progr;    /* I_FERIAS_PROGR (0 = none) */
+    int ato;             /* I_ATOS (0 = none) */
+    int dt_aquis_ini;
+    int dt_aquis_fin;
+    int num_dias_gozo;
+    int dt_gozo_ini;
+    int dt_gozo_fin;
+    int num_dias_abono;
+    int comp_abono;
+    int avos_ferias;
+    int saldo_dias;
+    char desc_faltas;
+    int num_faltas;
+    int num_dias_desc;
+    int num_dias_dir;
+    int desc_ferias;
+    int pagto_ferias;
+    char adiant_13sal;   /* 'S' also calculates the 13th-salary advance events */
+    char pag_nao_goza;
+    int coletiva;        /* 0 = 'N', else 'S' */
+    char irrf_ultmes_fer;
+    int meses_fer;       /* vacation months, 1 to 6 */
+    int comp_fer[6];     /* competence of each month */
+    int procFer[6];      /* processing number of each month's vacation run */
+    int diasGozoMes[6];  /* days of leave in each month */
+    int loteFer[6];      /* batch of each month's monthly payroll */
+    char formapag13ferias;
+    int num_dias_ferias_config;
+    int num_faltas_apu;
+    char *filtroFerias;  /* employee filter of the last monthly recomputation */
+    int codfunc;         /* I_FUNCIONARIOS */
+} EntradaFerias;
+
+/* The termination to calculate. */
+typedef struct EntradaRescisao {
+    int rescisao;        /* termination number; 0 = no termination */
+    int motivoresc;      /* termination reason */
+    int motivoapos;
+    int ato;
+    int dt_aviso;        /* notice date; 19000101 = none */
+    int dt_rescisao;
+    char aviso_ind;
+    double vlr_saldo_fgts;
+    char fgts_mesant;
+    char compl_mensal;   /* 'S': the informed items join the run list */
+    char calc_princ;
+    char verba_resc;
+    char trab_dia_resc;
+    char deb_adm_pub;
+    char proc_adm;
+    char mensal;
+    char repor_vaga;
+    char incapaz_trab;
+    char aviso_desc;
+    char novo_emprego;
+    char jornada_sem_integ;
+    char jornada_trab_sabado;
+    int dias_aviso_ind;
+    int dias_aviso_desc;
+    int qtd_dsr_dir_afast;
+    int meses_mov_financ;
+    int dtRescisaoOrig;  /* the termination date as the host gave it */
+    char tipoRescisaoFunc;
+    char *causa_afastamento;
+    char *nexo_causal;
+    int cumprimento;     /* -1 = none */
+    int tipo_aviso;
+    int i_pessoas_empregador;
+    char *observacao;
+} EntradaRescisao;
+
+/* A termination item informed by the host; an array of them ends with an item whose evento
+ * is 0. */
+typedef struct VerbaRescisao {
+    int evento;          /* event code */
+    double vlr_inf;      /* informed value */
+    double vlr_calc;     /* calculated value */
+    char indicador1;     /* the last three fields are carried for the host and copied, */
+    char indicador2;     /* never read by the library */
+    int complemento;
+} VerbaRescisao;
+
+/* A previous payment the results refer to. */
+typedef struct PagtoAnterior {
+    char ehPagtoAnterior;
+    char tipoPagamentoAnterior;
+    char *descricao;
+    char natureza;
+    int dtEfeitoLegal;
+    int dtAssinatura;
+    int cptDevida;
+} PagtoAnterior;
 #pragma pack(pop)
+
+/* The records' layout is part of the interface: exactly these offsets on 32-bit builds; on
+ * 64-bit builds every field after a pointer moves by 4 bytes per pointer. */
+#if defined(__cplusplus)
+#define T9_VERIFICA(c, m) static_assert(c, m)
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define T9_VERIFICA(c, m) _Static_assert(c, m)
+#else
+#define T9_VERIFICA(c, m)
+#endif
+#if (defined(__SIZEOF_POINTER__) && __SIZEOF_POINTER__ == 4) || defined(_M_IX86)
+T9_VERIFICA(sizeof(EntradaFerias) == 197, "EntradaFerias is 197 bytes");
+T9_VERIFICA(offsetof(EntradaFerias, num_faltas) == 53, "EntradaFerias.num_faltas at 53");
+T9_VERIFICA(offsetof(EntradaFerias, coletiva) == 75, "EntradaFerias.coletiva at 75");
+T9_VERIFICA(offsetof(EntradaFerias, comp_fer) == 84, "EntradaFerias.comp_fer at 84");
+T9_VERIFICA(offsetof(EntradaFerias, loteFer) == 156, "EntradaFerias.loteFer at 156");
+T9_VERIFICA(offsetof(EntradaFerias, num_dias_ferias_config) == 181, "num_dias_ferias_config at 181");
+T9_VERIFICA(offsetof(EntradaFerias, filtroFerias) == 189, "EntradaFerias.filtroFerias at 189");
+T9_VERIFICA(offsetof(EntradaFerias, codfunc) == 193, "EntradaFerias.codfunc at 193");
+T9_VERIFICA(sizeof(EntradaRescisao) == 92, "EntradaRescisao is 92 bytes");
+T9_VERIFICA(offsetof(EntradaRescisao, vlr_saldo_fgts) == 25, "vlr_saldo_fgts at 25");
+T9_VERIFICA(offsetof(EntradaRescisao, dias_aviso_ind) == 47, "dias_aviso_ind at 47");
+T9_VERIFICA(offsetof(EntradaRescisao, tipoRescisaoFunc) == 67, "tipoRescisaoFunc at 67");
+T9_VERIFICA(offsetof(EntradaRescisao, causa_afastamento) == 68, "causa_afastamento at 68");
+T9_VERIFICA(offsetof(EntradaRescisao, cumprimento) == 76, "cumprimento at 76");
+T9_VERIFICA(offsetof(EntradaRescisao, observacao) == 88, "observacao at 88");
+T9_VERIFICA(sizeof(VerbaRescisao) == 26, "VerbaRescisao is 26 bytes");
+T9_VERIFICA(offsetof(VerbaRescisao, vlr_calc) == 12, "VerbaRescisao.vlr_calc at 12");
+T9_VERIFICA(offsetof(VerbaRescisao, complemento) == 22, "VerbaRescisao.complemento at 22");
+T9_VERIFICA(sizeof(PagtoAnterior) == 19, "PagtoAnterior is 19 bytes");
+T9_VERIFICA(offsetof(PagtoAnterior, natureza) == 6, "PagtoAnterior.natureza at 6");
+T9_VERIFICA(offsetof(PagtoAnterior, cptDevida) == 15, "PagtoAnterior.cptDevida at 15");
+#elif defined(__SIZEOF_POINTER__) && __SIZEOF_POINTER__ == 8
+T9_VERIFICA(sizeof(EntradaFerias) == 201, "EntradaFerias is 201 bytes");
+T9_VERIFICA(offsetof(EntradaFerias, codfunc) == 197, "EntradaFerias.codfunc at 197");
+T9_VERIFICA(sizeof(EntradaRescisao) == 104, "EntradaRescisao is 104 bytes");
+T9_VERIFICA(offsetof(EntradaRescisao, cumprimento) == 84, "cumprimento at 84");
+T9_VERIFICA(offsetof(EntradaRescisao, observacao) == 96, "observacao at 96");
+T9_VERIFICA(sizeof(VerbaRescisao) == 26, "VerbaRescisao is 26 bytes");
+T9_VERIFICA(sizeof(PagtoAnterior) == 23, "PagtoAnterior is 23 bytes");
+T9_VERIFICA(offsetof(PagtoAnterior, cptDevida) == 19, "PagtoAnterior.cptDevida at 19");
+#endif
+#undef T9_VERIFICA
 
 typedef void(T9_STDCALL *CallbackMensagem)(const char *titulo, const char *texto);
 typedef int(T9_STDCALL *CallbackProgresso)(int codFunc, int atual, int total);

@@ -24,6 +24,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraFuncoesDialeto(db);
     RegistraRotinasSessao(db, estado);
     RegistraArredondamento(db);
+    RegistraRotinasHistorico(db);
     RegistraRotinasHistoricoFuncionario(db);
     RegistraRotinasAfastamento(db);
 }

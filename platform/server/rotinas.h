@@ -60,6 +60,7 @@ void TextoData(int data, char (&txt)[11]);
 void RegistraFuncoesDialeto(sqlite3 *db);
 void RegistraRotinasSessao(sqlite3 *db, EstadoServidor *estado);
 void RegistraArredondamento(sqlite3 *db);
+void RegistraRotinasHistorico(sqlite3 *db);
 void RegistraRotinasHistoricoFuncionario(sqlite3 *db);
 void RegistraRotinasAfastamento(sqlite3 *db);
 

@@ -38,7 +38,4 @@ void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::
 void InsereHistCargo(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                      int cargo);
 
-// A text as an SQL literal, its quotes doubled.
-std::string Literal(const std::string &texto);
-
 #endif

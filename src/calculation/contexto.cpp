@@ -1,0 +1,343 @@
+// The calculation context's initialiser, its constructors by kind of run, its destructor and
+// the release of the current employee's result lists.
+#include "calculation/contexto.h"
+
+#include "common/datas.h"
+#include "formula/estado_formula.h"
+#include "interface/estado_processo.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Releases a vector's memory, not only its items.
+template <class T>
+void Libera(std::vector<T> &v) {
+    std::vector<T>().swap(v);
+}
+
+void CopiaData(char (&destino)[11], int data) {
+    std::snprintf(destino, sizeof destino, "%s", ConverteDataStr(data).c_str());
+}
+
+void AlocaArrays(ContextoCalculo *ctx, int q) {
+    for (auto *v : {&ctx->eveCalc, &ctx->eveProv, &ctx->ocorCalc, &ctx->eveComValor,
+                    &ctx->ocorComValor, &ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc,
+                    &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista, &ctx->posOcor})
+        v->assign(q, 0);
+    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
+        v->assign(q, 0.0);
+    ctx->movResc.assign(q, 'N');
+    ctx->stEve.clear();
+    ctx->stEve.resize(q);
+    ctx->stEveProv.clear();
+    ctx->stEveProv.resize(q);
+    ctx->stOcor.clear();
+    ctx->stOcor.resize(q);
+}
+
+void AlocaRegistros(ContextoCalculo *ctx, int diasGozoMes) {
+    ctx->stParam = std::make_unique<ParametrosFolha>();
+    ctx->stOpcoes = std::make_unique<OpcoesCalculo>();
+    ctx->stTaxasProv = std::make_unique<TaxasEncargosProv>();
+    ctx->stValLegais = std::make_unique<ValoresLegais>();
+    ctx->stFun = std::make_unique<DadosFuncionario>();
+    ctx->stDadosMes = std::make_unique<DadosMesFuncionario>();
+    ctx->stDadosMes->diasferiasprevistos = diasGozoMes;
+    ctx->stDiaPonto = std::make_unique<DadosDiaPonto>();
+    ctx->stFerias = std::make_unique<DadosFerias>();
+    ctx->stFerias->dadfer = std::make_unique<CopiaEntradaFerias>();
+    ctx->stResc = std::make_unique<DadosRescisao>();
+    ctx->stResc->dadres = std::make_unique<CopiaEntradaRescisao>();
+    ctx->basesCalc = std::make_unique<double[][kColunasBases]>(kLinhasBases);
+    ctx->acumMedVant = std::make_unique<double[][kColunasBases][kChavesMedVant]>(kGruposMedVant);
+    std::strcpy(ctx->codfpas, "000");
+}
+
+std::string TextoOuVazio(const char *texto) { return texto ? texto : ""; }
+
+}  // namespace
+
+ContextoCalculo::ContextoCalculo() = default;
+ContextoCalculo::~ContextoCalculo() = default;
+
+ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                   const char *filtroVar, int entidade, int competencia,
+                                   int tipoProc, int codProc, int loteProc, int dtPagto,
+                                   int modoExec, int commitFunc, int tipoFormula, int simulado,
+                                   int diasGozoMes) {
+    ctx->tipoFormula = tipoFormula;
+    ctx->modoExec = modoExec;
+    ctx->filtroFunc = TextoOuVazio(filtroFunc);
+    ctx->filtroVar = TextoOuVazio(filtroVar);
+    // A failed lookup stops the run: no context is built without its per-code entries.
+    int q = tipoFormula == TIPO_FORMULA_OCORR ? BuscaMaiorOcorrencia(ctx) : BuscaMaiorEvento(ctx);
+    if (q <= 0) return nullptr;
+    ctx->tamEve = q;
+    AlocaArrays(ctx, q);
+    AlocaRegistros(ctx, diasGozoMes);
+    for (auto &p : ctx->stPeriodos) p.reset();
+    ctx->stTipoAfast.clear();
+    ctx->stEveComposicaoMedVant.clear();
+    ctx->stBaseConfigComposicaoMedVant.clear();
+    ctx->stDep.reset();
+    LiberaListasFunc(ctx);
+    ctx->stAltSal.reset();
+    ctx->stHistSal.clear();
+    ctx->stPagtoAnt = nullptr;
+    ctx->stParam->mostraMsg = debug ? 'S' : 'N';
+
+    ctx->entidade = entidade;
+    ctx->competencia = competencia;
+    CopiaData(ctx->cptProc, competencia);
+    ctx->dataRef = dtPagto;
+    CopiaData(ctx->dataRefStr, dtPagto);
+    ctx->anoProc = RetornaAno(competencia);
+    ctx->mesProc = RetornaMes(competencia);
+    ctx->tipoProc = tipoProc;
+    ctx->codProc = codProc;
+    ctx->loteProc = loteProc;
+    ctx->dtPagto = dtPagto;
+    ctx->commitFunc = commitFunc;
+    ctx->simulado = simulado;
+
+    ctx->qtdCursores = ctx->emProvisao = ctx->homolognet = ctx->procGravado = 0;
+    ctx->totalFunc = ctx->segPausa = ctx->qtdEveCalc = ctx->qtdEveProv = ctx->emPorUltimo = 0;
+    ctx->qtdPorUltimo = ctx->qtdOcorCalc = ctx->ordemAuto = ctx->qtdEveLista = 0;
+    ctx->qtdEveFormula = ctx->qtdOcorFormula = ctx->baseRecalc = 0;
+    ctx->modoProvisao = MODO_PROV_NORMAL;
+    ctx->porUltimo.assign(kCapacidadePorUltimo, 0);
+    // The interpreter (stFormula) is created here by the interpreter's subsystem.
+    DiasDoMes(ctx->anoProc, 2);
+    return ctx;
+}
+
+ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                  const char *filtroVar, int entidade, int competencia,
+                                  int tipoProc, int codProc, int loteProc, int dtPagto,
+                                  int modoExec, int commitFunc, int tipoFormula, int simulado,
+                                  int diasGozoMes, const PagtoAnterior *pagtoAnterior) {
+    if (!InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
+                           codProc, loteProc, dtPagto, modoExec, commitFunc, tipoFormula,
+                           simulado, diasGozoMes))
+        return nullptr;
+    ctx->stPagtoAnt = pagtoAnterior;
+    return ctx;
+}
+
+namespace {
+
+void CopiaFerias(CopiaEntradaFerias *c, const EntradaFerias &e) {
+    c->ferias = e.ferias;
+    c->periodo = e.periodo;
+    c->ferias_progr = e.ferias_progr;
+    c->ato = e.ato;
+    c->dt_aquis_ini = e.dt_aquis_ini;
+    c->dt_aquis_fin = e.dt_aquis_fin;
+    c->num_dias_gozo = e.num_dias_gozo;
+    c->dt_gozo_ini = e.dt_gozo_ini;
+    c->dt_gozo_fin = e.dt_gozo_fin;
+    c->num_dias_abono = e.num_dias_abono;
+    c->comp_abono = e.comp_abono;
+    c->avos_ferias = e.avos_ferias;
+    c->saldo_dias = e.saldo_dias;
+    c->desc_faltas = e.desc_faltas;
+    c->num_faltas = e.num_faltas;
+    c->num_dias_desc = e.num_dias_desc;
+    c->num_dias_dir = e.num_dias_dir;
+    c->desc_ferias = e.desc_ferias;
+    c->pagto_ferias = e.pagto_ferias;
+    c->adiant_13sal = e.adiant_13sal;
+    c->pag_nao_goza = e.pag_nao_goza;
+    c->coletiva = e.coletiva;
+    c->irrf_ultmes_fer = e.irrf_ultmes_fer;
+    c->meses_fer = e.meses_fer;
+    // The month arrays up to meses_fer (never past their 6 entries), the rest zero; loteFer
+    // is not copied.
+    int n = e.meses_fer < 0 ? 0 : e.meses_fer > 6 ? 6 : e.meses_fer;
+    for (int i = 0; i < 6; ++i) {
+        c->comp_fer[i] = i < n ? e.comp_fer[i] : 0;
+        c->procFer[i] = i < n ? e.procFer[i] : 0;
+        c->diasGozoMes[i] = i < n ? e.diasGozoMes[i] : 0;
+        c->loteFer[i] = 0;
+    }
+    c->formapag13ferias = e.formapag13ferias;
+    c->num_dias_ferias_config = e.num_dias_ferias_config;
+    c->num_faltas_apu = e.num_faltas_apu;
+    c->filtroFerias = TextoOuVazio(e.filtroFerias);
+    c->codfunc = e.codfunc;
+}
+
+void CopiaRescisao(CopiaEntradaRescisao *c, const EntradaRescisao &e) {
+    c->rescisao = e.rescisao;
+    c->motivoresc = e.motivoresc;
+    c->motivoapos = e.motivoapos;
+    c->ato = e.ato;
+    c->dt_aviso = e.dt_aviso == 19000101 ? 0 : e.dt_aviso;
+    c->dt_rescisao = e.dt_rescisao;
+    c->aviso_ind = e.aviso_ind;
+    c->vlr_saldo_fgts = e.vlr_saldo_fgts;
+    c->fgts_mesant = e.fgts_mesant;
+    c->compl_mensal = e.compl_mensal;
+    c->calc_princ = e.calc_princ;
+    c->verba_resc = e.verba_resc;
+    c->trab_dia_resc = e.trab_dia_resc;
+    c->deb_adm_pub = e.deb_adm_pub;
+    c->proc_adm = e.proc_adm;
+    c->mensal = e.mensal;
+    c->repor_vaga = e.repor_vaga;
+    c->incapaz_trab = e.incapaz_trab;
+    c->aviso_desc = e.aviso_desc;
+    c->novo_emprego = e.novo_emprego;
+    c->jornada_sem_integ = e.jornada_sem_integ;
+    c->jornada_trab_sabado = e.jornada_trab_sabado;
+    c->dias_aviso_ind = e.dias_aviso_ind;
+    c->dias_aviso_desc = e.dias_aviso_desc;
+    c->qtd_dsr_dir_afast = e.qtd_dsr_dir_afast;
+    c->meses_mov_financ = e.meses_mov_financ;
+    c->dtRescisaoOrig = e.dtRescisaoOrig;
+    c->tipoRescisaoFunc = e.tipoRescisaoFunc;
+    c->causa_afastamento = TextoOuVazio(e.causa_afastamento);
+    c->nexo_causal = TextoOuVazio(e.nexo_causal);
+    c->cumprimento = e.cumprimento;
+    c->tipo_aviso = e.tipo_aviso;
+    c->i_pessoas_empregador = e.i_pessoas_empregador;
+    c->observacao = TextoOuVazio(e.observacao);
+}
+
+}  // namespace
+
+ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                   int entidade, int dtPagto, int modoExec, int commitFunc,
+                                   int mes, const EntradaFerias *dadfer,
+                                   std::vector<ValorEventoVirtual> *eveVirtual,
+                                   std::vector<ValorBaseVirtual> *baseVirtual, int simulado) {
+    if (!dadfer || mes < 0 || mes > 5) {
+        AvisaErro("ERRO: Dados de férias inválidos para o cálculo!");
+        return nullptr;
+    }
+    if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, dadfer->comp_fer[mes],
+                           TIPO_PROC_FERIAS, dadfer->procFer[mes], 0, dtPagto, modoExec,
+                           commitFunc, TIPO_FORMULA_EVENTO, simulado, 0))
+        return nullptr;
+    ctx->stFerias->mesfer = mes;
+    CopiaFerias(ctx->stFerias->dadfer.get(), *dadfer);
+    ctx->stEveVirtual = eveVirtual;
+    ctx->stBaseVirtual = baseVirtual;
+    return ctx;
+}
+
+ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                     const char *filtroVar, int entidade, int competencia,
+                                     int tipoProc, int codProc, int loteProc, int dtPagto,
+                                     int modoExec, int commitFunc, int simulado) {
+    return InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
+                             codProc, loteProc, dtPagto, modoExec, commitFunc,
+                             TIPO_FORMULA_EVENTO, simulado, 0);
+}
+
+ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                 int entidade, int competencia, int tipoProc, int codProc,
+                                 int loteProc, int dtPagto, int modoExec, int commitFunc,
+                                 const EntradaRescisao *dadres, const VerbaRescisao *verbas,
+                                 int simulado, const PagtoAnterior *pagtoAnterior) {
+    if (!dadres) {
+        AvisaErro("ERRO: Dados da rescisão inválidos para o cálculo!");
+        return nullptr;
+    }
+    if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, competencia, tipoProc, codProc,
+                           loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO,
+                           simulado, 0))
+        return nullptr;
+    ctx->stPagtoAnt = pagtoAnterior;
+    CopiaRescisao(ctx->stResc->dadres.get(), *dadres);
+    std::vector<VerbaRescisao> &copia = ctx->stResc->verbas;
+    copia.clear();
+    for (const VerbaRescisao *v = verbas; v && v->evento != 0; ++v) copia.push_back(*v);
+    copia.push_back(VerbaRescisao{});  // the ending item
+    return ctx;
+}
+
+ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc, int entidade,
+                                   int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
+                                   double valorCalc) {
+    int competencia = MontaData(RetornaAno(dtAlteracao), RetornaMes(dtAlteracao), 1);
+    if (!InicializaCalculo(ctx, 0, filtroFunc, "", entidade, competencia, TIPO_PROC_MENSAL, 1, 0,
+                           dtAlteracao, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_ALTSAL, -1, 0))
+        return nullptr;
+    ctx->stAltSal = std::make_unique<DadosAltSalarial>();
+    ctx->stAltSal->dt_alteracao = dtAlteracao;
+    ctx->stAltSal->i_formas_alt = formaAlt;
+    ctx->stAltSal->i_motivos_altsal = motivoAltSal;
+    ctx->stAltSal->i_atos = ato;
+    ctx->stAltSal->valorCalc = valorCalc;
+    return ctx;
+}
+
+ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFunc,
+                                  int dtIniApur, int dtFimApur) {
+    char filtro[48];
+    std::snprintf(filtro, sizeof filtro, "f.i_funcionarios = %d", codFunc);
+    return InicializaCalculo(ctx, 0, filtro, "", entidade, dtIniApur, TIPO_PROC_NENHUM, 0, 0,
+                             dtFimApur, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_OCORR, -1, 0);
+}
+
+ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
+    Libera(ctx->stEve);
+    Libera(ctx->stEveProv);
+    Libera(ctx->stOcor);
+    for (auto &p : ctx->stPeriodos) p.reset();
+    Libera(ctx->stTipoAfast);
+    Libera(ctx->stEveComposicaoMedVant);
+    Libera(ctx->stBaseConfigComposicaoMedVant);
+    ctx->stParam.reset();
+    ctx->stOpcoes.reset();
+    ctx->stTaxasProv.reset();
+    ctx->stValLegais.reset();
+    ctx->stFun.reset();
+    ctx->stDadosMes.reset();
+    ctx->stDep.reset();
+    ctx->stFerias.reset();
+    ctx->stResc.reset();
+    ctx->stDiaPonto.reset();
+    ctx->stAltSal.reset();
+    Libera(ctx->stHistSal);
+    LiberaListasFunc(ctx);
+    for (auto *v : {&ctx->stComposicaoBase, &ctx->stBaseResc}) Libera(*v);
+    for (auto *v : {&ctx->stMedVant, &ctx->stMedVantProv}) Libera(*v);
+    Libera(ctx->stEmprestimo);
+    Libera(ctx->stMovPerFer);
+    Libera(ctx->stAutorizacao);
+    Libera(ctx->stPlanoSaude);
+    Libera(ctx->stComposicaoIrrf);
+    std::string().swap(ctx->filtroFunc);
+    std::string().swap(ctx->filtroVar);
+    Libera(ctx->porUltimo);
+    for (auto *v : {&ctx->eveCalc, &ctx->eveProv, &ctx->ocorCalc, &ctx->eveComValor,
+                    &ctx->ocorComValor, &ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc,
+                    &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista, &ctx->posOcor})
+        Libera(*v);
+    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
+        Libera(*v);
+    Libera(ctx->movResc);
+    ctx->basesCalc.reset();
+    ctx->acumMedVant.reset();
+    ctx->stFormula.reset();
+    ctx->tamEve = 0;
+    return ctx;
+}
+
+void LiberaListasFunc(ContextoCalculo *ctx) {
+    // Emptied, their capacity kept for the next employee.
+    ctx->stComposicaoBase.clear();
+    ctx->stBaseResc.clear();
+    ctx->stMedVant.clear();
+    ctx->stMedVantProv.clear();
+    ctx->stEmprestimo.clear();
+    ctx->stMovPerFer.clear();
+    ctx->stAutorizacao.clear();
+    ctx->stPlanoSaude.clear();
+    ctx->stComposicaoIrrf.clear();
+    ctx->qtdPeriodos = 0;
+}

@@ -1,0 +1,341 @@
+// The calculation context: the one record every run is held in (parameters, loaded tables,
+// the current employee, per-event values, bases, result lists and the interpreter), the code
+// sets that describe a run, the holders of the host's vacation, termination and salary-change
+// input, and the context's constructors and destructor.
+//
+// How it holds things:
+// - Per-code arrays (indexed by event or occurrence code 1..tamEve-1) and per-position arrays
+//   (indexed by a position of the run list) are std::vector with exactly tamEve entries,
+//   value-initialised; a code read from the database or the host is checked against tamEve
+//   before it indexes one (ExisteCodigo).
+// - Records the context owns are std::unique_ptr (released by DestroiCalculo); records it does
+//   not own (the host's PagtoAnterior, the virtual payroll lists of the vacation driver or of
+//   a nested recalculation) are plain pointers.
+// - A list of the data model kept as head and tail nodes (stPriX / stUltX) is one std::vector
+//   named stX, in append order: head = front(), tail = back(); each says so below.
+#ifndef TRIVENA_CALCULATION_CONTEXTO_H
+#define TRIVENA_CALCULATION_CONTEXTO_H
+
+#include "Trivena9.h"
+#include "averages/resultado_medvant.h"
+#include "builtins/composicao_irrf_caixa.h"
+#include "builtins/mov_periodo_ferias.h"
+#include "builtins/parcela_emprestimo.h"
+#include "builtins/plano_saude.h"
+#include "calculation/dados_mes.h"
+#include "calculation/dependente.h"
+#include "calculation/dia_ponto.h"
+#include "calculation/evento.h"
+#include "calculation/funcionario.h"
+#include "calculation/ocorrencia.h"
+#include "calculation/parametros.h"
+#include "provisions/periodo_aquisitivo.h"
+#include "provisions/taxas_encargos.h"
+#include "results/composicao_base.h"
+#include "results/hist_salarial.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct EstadoFormula;
+
+// The kind of formula a run calculates.
+enum TipoFormula {
+    TIPO_FORMULA_EVENTO = 1,  // payroll events: Calculo, CalcProvisao, CalcFerias, CalcResc
+    TIPO_FORMULA_ALTSAL = 2,  // a salary-change method: AltSalarial
+    TIPO_FORMULA_OCORR = 4,   // time-clock occurrences: CalcOcorr
+};
+
+enum ModoExecucao {
+    MODO_EXEC_NORMAL = 0,         // earlier results deleted, new ones written; the only mode that commits
+    MODO_EXEC_RECALC = 1,         // nested recalculation (RECALC): nothing deleted or written
+    MODO_EXEC_VINC_TEMP = 2,      // nested termination of a temporary contract: written as in 0
+    MODO_EXEC_FOLHA_VIRTUAL = 3,  // virtual monthly payroll of a vacation: values handed on
+};
+
+enum ModoProvisao {
+    MODO_PROV_NORMAL = 1,     // provisions for every selected employee
+    MODO_PROV_EXISTENTES = 2, // only for employees with provisions in the competence
+    MODO_PROV_SOMENTE = 3,    // Calculo runs only the provisions
+};
+
+enum TipoProcessamento {
+    TIPO_PROC_NENHUM = 0,
+    TIPO_PROC_MENSAL = 11,
+    TIPO_PROC_41 = 41,  // Calculo runs no provisions after it
+    TIPO_PROC_COMPLEMENTAR = 42,
+    TIPO_PROC_ADIANT_13 = 51,
+    TIPO_PROC_13_SALARIO = 52,
+    TIPO_PROC_FERIAS = 80,
+    TIPO_PROC_PROVISAO = 90,
+};
+
+constexpr int kLinhasBases = 101;      // basesCalc rows: 0 the run, g the acquisition period g
+constexpr int kColunasBases = kMaxBase + 1;
+constexpr int kCapacidadePorUltimo = 96;  // first capacity of porUltimo
+
+// The context's copy of the host's EntradaFerias: the same fields (the filter owned), plus
+// fimAntesGozo.
+struct CopiaEntradaFerias {
+    int ferias = 0, periodo = 0, ferias_progr = 0, ato = 0, dt_aquis_ini = 0, dt_aquis_fin = 0;
+    int num_dias_gozo = 0, dt_gozo_ini = 0, dt_gozo_fin = 0, num_dias_abono = 0, comp_abono = 0;
+    int avos_ferias = 0, saldo_dias = 0;
+    char desc_faltas = 0;
+    int num_faltas = 0, num_dias_desc = 0, num_dias_dir = 0, desc_ferias = 0, pagto_ferias = 0;
+    char adiant_13sal = 0, pag_nao_goza = 0;
+    int coletiva = 0;
+    char irrf_ultmes_fer = 0;
+    int meses_fer = 0;
+    int comp_fer[6] = {}, procFer[6] = {}, diasGozoMes[6] = {}, loteFer[6] = {};
+    char formapag13ferias = 0;
+    int num_dias_ferias_config = 0, num_faltas_apu = 0;
+    std::string filtroFerias;
+    int codfunc = 0;
+    char fimAntesGozo = 0;
+};
+
+// The context's copy of the host's EntradaRescisao, its texts owned.
+struct CopiaEntradaRescisao {
+    int rescisao = 0, motivoresc = 0, motivoapos = 0, ato = 0, dt_aviso = 0, dt_rescisao = 0;
+    char aviso_ind = 0;
+    double vlr_saldo_fgts = 0.0;
+    char fgts_mesant = 0, compl_mensal = 0, calc_princ = 0, verba_resc = 0, trab_dia_resc = 0;
+    char deb_adm_pub = 0, proc_adm = 0, mensal = 0, repor_vaga = 0, incapaz_trab = 0;
+    char aviso_desc = 0, novo_emprego = 0, jornada_sem_integ = 0, jornada_trab_sabado = 0;
+    int dias_aviso_ind = 0, dias_aviso_desc = 0, qtd_dsr_dir_afast = 0, meses_mov_financ = 0;
+    int dtRescisaoOrig = 0;
+    char tipoRescisaoFunc = 0;
+    std::string causa_afastamento;
+    std::string nexo_causal;
+    int cumprimento = 0, tipo_aviso = 0, i_pessoas_empregador = 0;
+    std::string observacao;
+};
+
+// Holder of the vacation input (stFerias). The run has a vacation when dadfer->ferias is not 0.
+struct DadosFerias {
+    std::unique_ptr<CopiaEntradaFerias> dadfer;
+    int mesfer = 0;        // 0-based index of the vacation month this context calculates
+    int diasSusp = 0;
+    int diasdirfer = 0;
+    int mesesaquis = 0;
+    int feriasGravada = 0; // 0 = this context writes the FERIAS record
+    char formapag13feriasant = 0;
+    int mesesconces = 0;
+};
+
+// Holder of the termination input (stResc). The run has a termination when dadres->rescisao
+// is not 0. The per-vested-period arrays have one entry per vested period.
+struct DadosRescisao {
+    std::unique_ptr<CopiaEntradaRescisao> dadres;
+    std::vector<VerbaRescisao> verbas;  // the informed items and the ending item (evento 0);
+                                        // a termination run has at least the ending item
+    char mantemvinc = 0;
+    int feriasvenc = 0;
+    double feriasprop = 0.0;
+    std::vector<int> aquisinivenc, aquisfinvenc, codpervenc, diasfvenc, descfervenc;
+    int aquisiniprop = 0, aquisfinprop = 0, codperprop = 0, descferprop = 0, mesestrab = 0,
+        diasferhaver = 0;
+    std::vector<char> pagto13feriasvenc;
+    std::vector<int> suspaquisvenc;
+};
+
+// The salary change of a salary-change run (stAltSal) and its method's compiled formula.
+struct DadosAltSalarial {
+    int dt_alteracao = 0;
+    int i_formas_alt = 0;
+    int i_motivos_altsal = 0;
+    int i_atos = 0;
+    double valorCalc = 0.0;  // initial value of VALORCALC
+    FilasFormula filas;      // the five queues; qtd_* are their sizes
+};
+
+struct ContextoCalculo {
+    ContextoCalculo();
+    ~ContextoCalculo();
+    ContextoCalculo(const ContextoCalculo &) = delete;
+    ContextoCalculo &operator=(const ContextoCalculo &) = delete;
+
+    // 1. Loaded records and holders.
+    std::unique_ptr<ParametrosFolha> stParam;
+    std::unique_ptr<OpcoesCalculo> stOpcoes;
+    std::unique_ptr<TaxasEncargosProv> stTaxasProv;
+    std::vector<std::unique_ptr<DadosEvento>> stEve;      // by code; null where not loaded
+    std::vector<std::unique_ptr<DadosEvento>> stEveProv;  // provision events, by code
+    std::vector<std::unique_ptr<DadosOcorrencia>> stOcor; // by occurrence code
+    std::unique_ptr<ValoresLegais> stValLegais;
+    std::vector<TipoAfast> stTipoAfast;  // stPriTipoAfast / stUltTipoAfast
+    std::unique_ptr<DadosFuncionario> stFun;
+    std::unique_ptr<DadosMesFuncionario> stDadosMes;
+    std::unique_ptr<DadosDependente[]> stDep;  // stDadosMes->numfildep entries; null until loaded
+    std::unique_ptr<DadosDiaPonto> stDiaPonto;
+    char codfpas[4] = "000";
+    std::unique_ptr<DadosFerias> stFerias;
+    std::unique_ptr<DadosRescisao> stResc;
+    std::array<std::unique_ptr<PeriodoAquisitivo>, kMaxPeriodosAquis> stPeriodos;  // qtdPeriodos used
+
+    // 2. Result lists of the current employee, emptied by LiberaListasFunc.
+    std::vector<ComposicaoBase> stComposicaoBase;   // stPriComposicaoBase / stUltComposicaoBase
+    std::vector<ComposicaoBase> stBaseResc;         // stPriBaseResc / stUltBaseResc
+    std::vector<ResultadoMedVant> stMedVant;        // stPriMedVant / stUltMedVant
+    std::vector<ResultadoMedVant> stMedVantProv;    // stPriMedVantProv / stUltMedVantProv
+    std::vector<ParcelaEmprestimo> stEmprestimo;    // stPriEmprestimo / stUltEmprestimo
+    std::vector<MovPeriodoFerias> stMovPerFer;      // stPriMovPerFer / stUltMovPerFer
+    std::vector<ParcelaAutorizacao> stAutorizacao;  // stPriAutorizacao / stUltAutorizacao
+    std::vector<DespPlanoSaude> stPlanoSaude;       // stPriPlanoSaude / stUltPlanoSaude
+
+    // 3. The virtual payroll lists, owned by the vacation driver or RECALC (null when none):
+    // stPriEveVirtual / stUltEveVirtual and stPriBaseVirtual / stUltBaseVirtual.
+    std::vector<ValorEventoVirtual> *stEveVirtual = nullptr;
+    std::vector<ValorBaseVirtual> *stBaseVirtual = nullptr;
+
+    // 4. Run lists of the averages.
+    std::vector<EventoMedVant> stEveComposicaoMedVant;  // stPri/stUltEveComposicaoMedVant
+    std::vector<BaseConfigComposicaoMedVant> stBaseConfigComposicaoMedVant;  // stPri/stUlt...
+
+    // 5. The host's previous payment; null when the run has none.
+    const PagtoAnterior *stPagtoAnt = nullptr;
+
+    // 6.
+    std::vector<ComposicaoIrrfCaixa> stComposicaoIrrf;  // stPri/stUltComposicaoIrrf, per employee
+    std::unique_ptr<DadosAltSalarial> stAltSal;         // salary-change runs only
+    std::vector<HistSalarial> stHistSal;  // stPriHistSal / stUltHistSal (the data model's
+                                          // doubly linked list), kept for the whole run
+
+    // 7. Per-code and per-position arrays, tamEve entries each.
+    std::vector<int> eveCalc;       // event codes of the run list, by position
+    std::vector<int> eveProv;       // provision event codes
+    std::vector<int> ocorCalc;      // occurrence codes to calculate
+    std::vector<double> vlrRef;     // informed value, by position
+    std::vector<double> vlrCalc;    // calculated value, by position
+    std::vector<double> vlrVarS;    // variable values, by position; -1.0 = none
+    std::vector<double> vlrVarN;
+    std::vector<double> vlrOcor;    // occurrence value, by position
+    std::vector<char> movResc;      // 'S'/'N', by position
+    std::vector<int> eveComValor;   // by code
+    std::vector<int> ocorComValor;  // by code
+
+    // 8.
+    int posAtual = 0;  // position of the event or occurrence being calculated
+
+    // 9. Bases and averages accumulators. basesCalc[g][b]: g 0..100, b 1..300.
+    // acumMedVant[group][base][slot]: group 0..7, base 0..300, slot 0..29.
+    std::unique_ptr<double[][kColunasBases]> basesCalc;
+    int baseUsadaFunc[kColunasBases] = {};  // bases read by an event that produced a value
+    int baseUsadaEve[kColunasBases] = {};   // bases read by the current event
+    std::unique_ptr<double[][kColunasBases][kChavesMedVant]> acumMedVant;
+    int chaveMedVant[kChavesMedVant] = {};
+
+    // 10. Run block.
+    int entidade = 0;
+    int tipoProc = 0;       // TipoProcessamento
+    int competencia = 0;    // first day of the month
+    char cptProc[11] = {};  // competencia as "YYYY-MM-DD"
+    int dataRef = 0;        // the payment date, or the end of the apuration period
+    char dataRefStr[11] = {};
+    int dtIniApur = 0, dtFinApur = 0, dtIniPerApur = 0, dtFinPerApur = 0, dataApur = 0;
+    int codProc = 0;        // I_PROCESSAMENTOS
+    int loteProc = 0;       // I_PROCESSAMENTOS_LOTES
+    int anoProc = 0, mesProc = 0;
+    int dtPagto = 0;
+    int emProvisao = 0;     // 1 during the provisions run
+    int homolognet = 0;     // termination: results to the _RESC_HOMOLOGNET tables;
+                            // CalcProvisao: bases only; temporary contract: its flag
+    int modoProvisao = MODO_PROV_NORMAL;
+    int tamEve = 0;         // largest code + 1
+    int qtdEveCalc = 0, qtdEveProv = 0, qtdOcorCalc = 0;
+    int qtdPorUltimo = 0;
+    std::vector<int> porUltimo;  // codes queued by PORULTIMO; its size is the capacity
+                                 // (capPorUltimo), doubled when full
+    int emPorUltimo = 0;
+    int procGravado = 0;
+    int totalFunc = 0;      // employees to process
+    int segPausa = 0;       // seconds spent in cancel questions
+    int modoExec = 0;       // ModoExecucao
+    int commitFunc = 0;     // 1 = the run owns its transaction
+    int tipoFormula = 0;    // TipoFormula
+    int simulado = 0;       // 1 = simulated; -1 in salary-change and occurrence runs
+    int qtdCursores = 0;    // open named cursors
+    int qtdPeriodos = 0;
+    int baseRecalc = 0;     // base filter of the totals, 0 = none
+
+    // 11.
+    char gravaBase11 = 'N', gravaBase6 = 'N';
+    std::unique_ptr<EstadoFormula> stFormula;  // the interpreter (created by its subsystem)
+    int ordemAuto = 0;      // 1 = no order is stored: it is computed
+    std::string filtroFunc, filtroVar;  // the host's filters
+    int qtdEveResc = 0;
+    int qtdEveLista = 0;    // events in the run list
+    int qtdEveFormula = 0, qtdOcorFormula = 0;
+
+    // 12. tamEve entries each.
+    std::vector<int> eveFormula;   // codes whose formula is loaded, in load order
+    std::vector<int> ocorFormula;
+    std::vector<int> ordemCalc;    // execution order (codes; 0 entries are skipped)
+    std::vector<int> eveNaLista;   // by event code: in the run list
+    std::vector<int> posEve;       // by event code: its position
+    std::vector<int> ocorNaLista;
+    std::vector<int> posOcor;
+
+    // 13. Working counts of the dependency sort, by base.
+    int qtdEveCompoeBase[kColunasBases] = {};
+    int baseOrdenada[kColunasBases] = {};
+};
+
+// 1 when codigo can index the context's per-code arrays (1..tamEve-1).
+inline bool ExisteCodigo(const ContextoCalculo *ctx, int codigo) {
+    return codigo > 0 && codigo < ctx->tamEve;
+}
+// 1 when base is a calculation base (1..300).
+inline bool ExisteBase(int base) { return base > 0 && base <= kMaxBase; }
+
+// The common initialiser, called by the constructors: sizes the per-code arrays from the
+// largest event code (the largest occurrence code in occurrence runs) and sets the run block.
+// Returns ctx, or NULL when the largest-code lookup failed: its message is then in the
+// last-error text and the run must stop (the context holds nothing to release but its
+// filters; DestroiCalculo may still be called).
+ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                   const char *filtroVar, int entidade, int competencia,
+                                   int tipoProc, int codProc, int loteProc, int dtPagto,
+                                   int modoExec, int commitFunc, int tipoFormula, int simulado,
+                                   int diasGozoMes);
+
+// The constructors of each kind of run, on a context the caller allocated; each returns ctx,
+// or NULL when InicializaCalculo failed.
+ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                  const char *filtroVar, int entidade, int competencia,
+                                  int tipoProc, int codProc, int loteProc, int dtPagto,
+                                  int modoExec, int commitFunc, int tipoFormula, int simulado,
+                                  int diasGozoMes, const PagtoAnterior *pagtoAnterior);
+// mes indexes dadfer's month arrays (0..5; another value, or a NULL dadfer, is refused); the
+// virtual lists stay the caller's.
+ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                   int entidade, int dtPagto, int modoExec, int commitFunc,
+                                   int mes, const EntradaFerias *dadfer,
+                                   std::vector<ValorEventoVirtual> *eveVirtual,
+                                   std::vector<ValorBaseVirtual> *baseVirtual, int simulado);
+ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                     const char *filtroVar, int entidade, int competencia,
+                                     int tipoProc, int codProc, int loteProc, int dtPagto,
+                                     int modoExec, int commitFunc, int simulado);
+// verbas may be NULL; otherwise an array ended by an item with evento 0. A NULL dadres is
+// refused.
+ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *filtroFunc,
+                                 int entidade, int competencia, int tipoProc, int codProc,
+                                 int loteProc, int dtPagto, int modoExec, int commitFunc,
+                                 const EntradaRescisao *dadres, const VerbaRescisao *verbas,
+                                 int simulado, const PagtoAnterior *pagtoAnterior);
+ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc, int entidade,
+                                   int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
+                                   double valorCalc);
+ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFunc,
+                                  int dtIniApur, int dtFimApur);
+
+// Releases everything the context owns (not the host's records, stPagtoAnt or the virtual
+// lists); the caller then releases the context itself. Returns ctx.
+ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx);
+// Empties the current employee's result lists and the cash-regime composition; qtdPeriodos 0.
+void LiberaListasFunc(ContextoCalculo *ctx);
+
+#endif

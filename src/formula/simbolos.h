@@ -1,0 +1,68 @@
+// The keyword catalogue: the 423 built-in symbols at their fixed codes and the 12 reserved
+// words. The catalogue is one immutable table shared by every formula state; names are
+// found through a hash index built once per process.
+#ifndef TRIVENA_FORMULA_SIMBOLOS_H
+#define TRIVENA_FORMULA_SIMBOLOS_H
+
+#include "formula/codigos_formula.h"
+
+#include <cstddef>
+#include <string_view>
+
+// One row of the symbol table. For a function, args holds its TipoArgumento codes ending
+// with 0 (a function without arguments has {0}); for a vector, {index code, 0} (1: the
+// subscript must be an integer constant; 2: an integer constant or INTEIRO operand); for a
+// variable, nothing (all 0).
+struct Simbolo {
+    const char *nome;
+    int tipo;  // TipoSimbolo
+    int uso;   // UsoSimbolo
+    int args[kMaxArgsLista + 1];
+};
+
+// The catalogue, indexed by code 0 to 422.
+const Simbolo *CatalogoSimbolos();
+const Simbolo &SimboloSistema(int codigo);  // codigo in 0..422
+
+// Code of a built-in symbol by its (upper-case) name; -1 when none has it.
+int BuscaSimboloSistema(std::string_view nome);
+// Token (TK_SE..TK_ALFA) of a reserved word; 0 when the text is not one.
+int BuscaPalavraReservada(std::string_view nome);
+// The reserved word of a token 1..12.
+const char *PalavraReservada(int token);
+
+// 1 when a symbol of this uso may be used in a formula of this kind: kind 1 accepts uso 1,
+// 3, 5, 6; kind 2 accepts 2, 3, 6; kind 4 accepts 4, 5, 6; any other kind accepts all.
+int UsoAceito(int uso, int tipo_formula);
+
+// Length of the longest function argument list of the catalogue, terminator included.
+int MaiorListaArgs();
+
+inline bool EhFuncao(int tipo) { return tipo >= SIMB_FUNCAO_INTEIRO && tipo <= SIMB_FUNCAO_ALFA; }
+inline bool EhVetor(int tipo) { return tipo >= SIMB_VET_INTEIRO && tipo <= SIMB_VET_ALFA; }
+inline bool EhVariavel(int tipo) { return tipo >= SIMB_VAR_INTEIRO && tipo <= SIMB_VAR_ALFA; }
+
+// Codes of the symbols the compiler and the dependency lists know by name.
+enum CodigoSimbolo {
+    COD_CANCELA = 1,
+    COD_VLRREF = 18,
+    COD_VLRCALC = 19,
+    COD_VLROCOR = 20,
+    COD_MONTABASE = 44,
+    COD_VALORBASE = 45,
+    COD_VALORREF = 46,
+    COD_VALORCAL = 47,
+    COD_PORULTIMO = 51,
+    COD_GERAVAR = 54,
+    COD_GERAPENSJUD = 66,
+    COD_GERAPENSMOR = 68,
+    COD_VALOROCOR = 119,
+    COD_MONTABASEPERFER = 158,
+    COD_VALORBASEPERFER = 159,
+    COD_VALORCALPERFER = 172,
+    COD_VALORCALC = 185,
+    COD_PROVENTO = 192,
+    COD_DESCONTO = 193,
+};
+
+#endif
