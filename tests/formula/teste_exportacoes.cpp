@@ -34,24 +34,31 @@ TEST(ExportacoesCompilacao, SemEstadoDeCompilacao) {
 
 TEST(ExportacoesCompilacao, TextosValemAteAProximaChamada) {
     const char *r = Compilar("VALOR X; X = VALORBASE(5) + 1;", 1);
-    const char *tokens = RetornaFila(1);
-    const char *lista = TokenOccurs(2);
-    std::string copia_tokens = tokens;
-    EXPECT_STREQ(r, kOk);
-    EXPECT_STREQ(lista, "5");
-    RetornaFila(0);  // another export's texts are untouched
-    EXPECT_STREQ(lista, "5");
-    EXPECT_STREQ(r, kOk);
-    const char *inteiros = RetornaFila(2);  // the same export replaces its own text
-    EXPECT_STREQ(inteiros, "5 1");
-    EXPECT_EQ(copia_tokens, "11 84 78 84 77 84 63 85 64 65 85 78");
     EXPECT_STREQ(RetornaFila(6), "");
     EXPECT_STREQ(TokenOccurs(0), "");
-    // A new compile replaces the state; the earlier texts are never used again.
+    const char *tokens = RetornaFila(1);
+    EXPECT_STREQ(tokens, "11 84 78 84 77 84 63 85 64 65 85 78");
+    const char *lista = TokenOccurs(2);
+    EXPECT_STREQ(lista, "5");
+    const char *inteiros = RetornaFila(2);  // the same export replaces its own text
+    EXPECT_STREQ(inteiros, "5 1");
+    EXPECT_STREQ(lista, "5");  // another export's text is untouched
+    EXPECT_STREQ(r, kOk);
+    // A new compile replaces the state; the texts of the other exports stay until their
+    // own next call.
     EXPECT_STREQ(Compilar(nullptr, 1), kOk);
+    EXPECT_STREQ(inteiros, "5 1");
+    EXPECT_STREQ(lista, "5");
     EXPECT_STREQ(RetornaFila(1), "");
+    EXPECT_STREQ(TokenOccurs(2), "");
+    const char *relatorio = Compilar("X = 1;", 1);
+    std::string copia = relatorio;
+    RetornaFila(1);
+    TokenOccurs(1);
+    EXPECT_EQ(relatorio, copia);
     Finalizar();
     EXPECT_EQ(gStCompilacao, nullptr);
+    EXPECT_STREQ(RetornaFila(1), "");
 }
 
 TEST(ExportacoesCompilacao, NaoMexemNoEstadoDoProcesso) {

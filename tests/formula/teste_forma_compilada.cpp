@@ -96,6 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "A\tfim\t#",
                    "423 3 312 424 14 334 15 424 425 62 298 423 5 2 9 312 9 423 13 424 175 0 425 423 424"},
                   {"", "", "", ""}},
+        // Signs at the start of an expression and after "(", the other comparisons, a
+        // vector whose subscript must be a constant.
+        CasoForma{"sinais_e_comparacoes", 1,
+                  "VALOR X = -1;\n"
+                  "X = +X * (-2);\n"
+                  "SE (X <= 1) E (X > 0) OU (X >= ORGANOGRAMA[3]);\n"
+                  "  X++;\n"
+                  "FIMSE;\n",
+                  {"11 84 77 66 85 78 "
+                   "84 77 65 84 67 63 66 85 64 78 "
+                   "1 63 84 71 85 64 4 63 84 73 85 64 5 63 84 74 84 75 85 76 64 78 "
+                   "84 94 78 "
+                   "3 78",
+                   "1 2 1 0 3", "", "", "423 423 423 423 423 423 333 423"},
+                  {"", "", "", ""}},
         CasoForma{"ocorrencia", 4,
                   "VALOR H = HORASTRAB(1);\n"
                   "SE (H >= 8.5) OU (FERIADO() == \"S\");\n"
