@@ -17,6 +17,7 @@ const Comando kComandos[] = {
     {"init", ComandoInit, "init DB                      creates a new database from the schema"},
     {"sql", ComandoSql, "sql DB \"TEXT\" [--numero]     runs a statement of the host's own"},
     {"compile", ComandoCompile, "compile FILE [--tipo T] [--store DB --evento|--ocorrencia|--forma N]  compiles a formula"},
+    {"setup", ComandoSetup, "setup DB [--entidade E] [--competencia YYYY-MM] [--tipo T] [--proc P]  prints what a run loads"},
 };
 
 void Uso() {

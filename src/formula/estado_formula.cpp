@@ -49,8 +49,6 @@ EstadoFormula *InicializaFormula(EstadoFormula *estado, const char *texto, int t
     e.saldo_par = e.saldo_col = e.nivel_chamada = e.qtd_para = e.qtd_de = e.qtd_ate = 0;
     e.nivel_verificacao = 0;
     e.resultado.clear();
-    e.texto_fila.clear();
-    e.texto_lista.clear();
     // The first character becomes the look-ahead (a line feed counts its line).
     if (!e.texto_fonte.empty()) {
         e.car_atual = static_cast<unsigned char>(e.texto_fonte[0]);
@@ -72,8 +70,6 @@ void FinalizaFormula(EstadoFormula *estado) {
     e.indice_declarados.clear();
     e.qtd_simbolos = kQtdSimbolosSistema;
     std::string().swap(e.resultado);
-    std::string().swap(e.texto_fila);
-    std::string().swap(e.texto_lista);
 }
 
 int RegistraVariavel(EstadoFormula *estado, int uso, std::string_view nome, int codigo, int tipo) {

@@ -70,11 +70,8 @@ struct EstadoFormula {
     int em_alfa = 0;           // 1 inside a text constant
     int tipo_formula = 0;      // TipoFormula of the text compiled, or of the calculation
 
-    // Texts handed to the host; each stays valid until the next call of the same export or
-    // the release of the state.
+    // The result of the compile: "Fórmula OK!" or the report.
     std::string resultado;
-    std::string texto_fila;
-    std::string texto_lista;
 
     // The interpreter's layer (declared-variable stores, PARA frames, SE stack, argument
     // frames, the calculation context) is added here by the interpreter.

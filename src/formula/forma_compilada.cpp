@@ -86,15 +86,13 @@ double LeItemDecimal(const char *p, const char *fim) {
 template <typename Fn>
 void PercorreItens(const char *texto, char sep, Fn fn) {
     if (!texto || !*texto) return;
-    const char *p = texto;
-    for (;;) {
-        const char *q = std::strchr(p, sep);
-        if (!q) {
-            fn(p, p + std::strlen(p));
-            return;
+    const char *inicio = texto, *p = texto;
+    for (;; ++p) {
+        if (*p == sep || !*p) {
+            fn(inicio, p);
+            if (!*p) return;
+            inicio = p + 1;
         }
-        fn(p, q);
-        p = q + 1;
     }
 }
 

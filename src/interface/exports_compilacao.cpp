@@ -1,6 +1,7 @@
 // Exports that compile a formula for the host and hand back its compiled form. The compile
-// state lives from Compilar to Finalizar (or the next Compilar); every text returned belongs
-// to it. These exports never touch the database, the last-error text or the silent switch.
+// state lives from Compilar to Finalizar (or the next Compilar). Each export keeps the last
+// text it returned, valid until its next call or Finalizar. These exports never touch the
+// database, the last-error text or the silent switch.
 #include "formula/compilador.h"
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
@@ -8,8 +9,11 @@
 #include "interface/estado_processo.h"
 
 #include <new>
+#include <string>
 
 namespace {
+
+std::string gTextoCompilar, gTextoFila, gTextoLista;
 
 void LiberaCompilacao() {
     delete gStCompilacao;
@@ -26,33 +30,37 @@ T9_EXPORT const char *T9_STDCALL Compilar(const char *fonte, int tipoFormula) {
     try {
         gStCompilacao = new EstadoFormula();
         InicializaFormula(gStCompilacao, fonte, tipoFormula);
-        return CompilaFormula(gStCompilacao);
+        gTextoCompilar = CompilaFormula(gStCompilacao);
     } catch (const std::bad_alloc &) {
         LiberaCompilacao();
-        return "";
+        gTextoCompilar.clear();
     }
+    return gTextoCompilar.c_str();
 }
 
 T9_EXPORT const char *T9_STDCALL RetornaFila(int fila) {
-    if (!gStCompilacao) return "";
     try {
-        gStCompilacao->texto_fila = RetornaFilaTexto(gStCompilacao, fila);
+        gTextoFila = gStCompilacao ? RetornaFilaTexto(gStCompilacao, fila) : std::string();
     } catch (const std::bad_alloc &) {
-        gStCompilacao->texto_fila.clear();
+        gTextoFila.clear();
     }
-    return gStCompilacao->texto_fila.c_str();
+    return gTextoFila.c_str();
 }
 
 T9_EXPORT const char *T9_STDCALL TokenOccurs(int lista) {
-    if (!gStCompilacao) return "";
     try {
-        gStCompilacao->texto_lista = RetornaDependencias(gStCompilacao, lista);
+        gTextoLista = gStCompilacao ? RetornaDependencias(gStCompilacao, lista) : std::string();
     } catch (const std::bad_alloc &) {
-        gStCompilacao->texto_lista.clear();
+        gTextoLista.clear();
     }
-    return gStCompilacao->texto_lista.c_str();
+    return gTextoLista.c_str();
 }
 
-T9_EXPORT void T9_STDCALL Finalizar(void) { LiberaCompilacao(); }
+T9_EXPORT void T9_STDCALL Finalizar(void) {
+    LiberaCompilacao();
+    std::string().swap(gTextoCompilar);
+    std::string().swap(gTextoFila);
+    std::string().swap(gTextoLista);
+}
 
 }  // extern "C"

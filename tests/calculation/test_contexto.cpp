@@ -136,15 +136,16 @@ TEST_F(Contexto, TerminationContextCopiesTheRecordAndItsItems) {
     EXPECT_EQ("causa", c->stResc->dadres->causa_afastamento);
     EXPECT_EQ("", c->stResc->dadres->observacao);
     ASSERT_EQ(3u, c->stResc->verbas.size());
-    EXPECT_EQ(20, c->stResc->verbas[1].evento);
-    EXPECT_EQ(3, c->stResc->verbas[1].complemento);
-    EXPECT_EQ(0, c->stResc->verbas[2].evento);
+    // Packed fields are read by value (a reference to one would be misaligned).
+    EXPECT_EQ(20, static_cast<int>(c->stResc->verbas[1].evento));
+    EXPECT_EQ(3, static_cast<int>(c->stResc->verbas[1].complemento));
+    EXPECT_EQ(0, static_cast<int>(c->stResc->verbas[2].evento));
 
     ContextoTeste semItens;
     ASSERT_TRUE(CriaCalculoResc(semItens.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r,
                                 nullptr, 0, nullptr));
     ASSERT_EQ(1u, semItens->stResc->verbas.size());  // only the ending item
-    EXPECT_EQ(0, semItens->stResc->verbas[0].evento);
+    EXPECT_EQ(0, static_cast<int>(semItens->stResc->verbas[0].evento));
 }
 
 TEST_F(Contexto, SalaryChangeAndOccurrenceContexts) {
