@@ -356,7 +356,9 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
         return Define(ca, SQLE_CANNOT_OPEN_DB, 0,
                       "Arquivo do banco de dados não encontrado: " + p.arquivo);
     sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(p.arquivo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // One connection used by one thread at a time: no mutex of its own is needed.
+    int rc = sqlite3_open_v2(p.arquivo.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
