@@ -1,8 +1,11 @@
 // What the employee loop calls and is not built yet: each stands in here until the code that
 // does the work arrives, which then deletes its entry from this file. A driver does nothing
-// and returns 1 (the employee counts as done); a writer writes nothing and returns 1.
+// and returns 1 (the employee counts as done); a writer writes nothing and returns 1; a lookup
+// answers its stated default.
+#include "builtins/regime_caixa.h"
 #include "calculation/drivers.h"
 #include "results/gravacao.h"
+#include "results/modalidade_gfip.h"
 
 // Employee drivers.
 int CalcEventosFuncionario(ContextoCalculo *) { return 1; }
@@ -14,7 +17,6 @@ int GravaFerias(ContextoCalculo *) { return 1; }
 int GravaRescisao(ContextoCalculo *) { return 1; }
 int GravaDadosCalc(ContextoCalculo *) { return 1; }
 int GravaComposicaoIrrfCaixa(ContextoCalculo *) { return 1; }
-int GravaBasesCalc(ContextoCalculo *) { return 1; }
 int GravaMovimentos(ContextoCalculo *) { return 1; }
 int GravaMediasVant(ContextoCalculo *) { return 1; }
 int BaixaParcelasEmprestimos(ContextoCalculo *) { return 1; }
@@ -25,3 +27,9 @@ int AtualizaDependentesEsocial(ContextoCalculo *) { return 1; }
 
 // The salary history of a salary-change run.
 int GravaHistSalarial(ContextoCalculo *) { return 1; }
+
+// The GFIP marker the bases writer asks for.
+int GravaModalidadeGfip(ContextoCalculo *, int, int) { return 1; }
+
+// The income-tax cash-regime test (its stated default: not composed).
+int VerificaIrrfRegimeCaixa(ContextoCalculo *, char, int, int) { return 0; }

@@ -3,7 +3,7 @@
 // complementary payroll's deduction of earlier processings, the vacation-period rows, the GFIP
 // markers the bases ask for and, in the homolognet mode, the copy of the month's vacation
 // bases.
-#include "results/grava_bases.h"
+#include "results/gravacao.h"
 
 #include "calculation/contexto.h"
 #include "common/datas.h"

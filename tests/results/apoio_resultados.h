@@ -15,14 +15,14 @@
 constexpr int kMaiorEventoTeste = 40;  // events 1..40 can be placed in the run list
 constexpr int kFuncionarioTeste = 7;
 
-// A database with the result tables (created here when the schema does not have them yet),
-// the library's session open on it and a context of entity 1, competence 2024-03, employee 7.
+// A database with base type 5 (PROVISAO 'S'), the library's session open on it and a context of entity 1, competence 2024-03, employee 7.
 class FixtureResultados : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A run of process type tipo and processing codProc (earlier contexts are released).
+    // A run of process type tipo and processing codProc (the earlier context is released and
+    // the session's uncommitted work rolled back).
     void NovaExecucao(int tipo, int codProc = 1);
     // Places event codigo at the end of the run list with its values and kind; marked as
     // having a value when calc or inf is above 0.
@@ -38,8 +38,8 @@ protected:
     // A DADOS_CALC header of the employee (the employee's rows are created on first use).
     void Cabecalho(int tipo, int proc);
 
-    // Runs fixture statements on the fixture's connection; the library's session then starts
-    // a fresh transaction, so it sees them.
+    // Runs fixture statements on the fixture's connection. The session's uncommitted work is
+    // rolled back first, and its next transaction sees the fixture's rows.
     void Executa(const std::string &sql);
     // Rows of a one-column text query run in the library's session (which sees its own
     // uncommitted writes), in the query's order.
