@@ -349,7 +349,8 @@ int GravaBase(GravacaoBases &g, Fontes &f) {
     ContextoCalculo *ctx = g.ctx;
     g.sequencial = 0;
     g.linhas.clear();
-    if (f.parteRescisao) ColetaLinhas(g, ctx->stBaseResc, f.ordemResc, &f.posResc, true, kPeriodoDoNo);
+    if (f.parteRescisao)
+        ColetaLinhas(g, ctx->stBaseResc, f.ordemResc, &f.posResc, true, kPeriodoDoNo);
     bool grava = false;
     if (!DecideBase(g, f.usadaMedias, &grava)) return 0;
     if (grava)

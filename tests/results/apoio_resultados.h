@@ -15,7 +15,8 @@
 constexpr int kMaiorEventoTeste = 40;  // events 1..40 can be placed in the run list
 constexpr int kFuncionarioTeste = 7;
 
-// A database with base type 5 (PROVISAO 'S'), the library's session open on it and a context of entity 1, competence 2024-03, employee 7.
+// A database with base type 5 (PROVISAO 'S'), the library's session open on it and a context
+// of entity 1, competence 2024-03, employee 7.
 class FixtureResultados : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -30,8 +31,8 @@ protected:
     // Makes the event at the position of codigo the one being calculated.
     void Calcula(int codigo) { ctx->posAtual = ctx->posEve[codigo]; }
     // Rows of earlier processings.
-    void Movimento(int tipo, int proc, int evento, double inf, double calc, int func = kFuncionarioTeste,
-                   const char *cpt = "2024-03-01");
+    void Movimento(int tipo, int proc, int evento, double inf, double calc,
+                   int func = kFuncionarioTeste, const char *cpt = "2024-03-01");
     void MovimentoPeriodo(int tipo, int proc, int evento, int periodo, double inf, double calc);
     void BaseGravada(int tipo, int proc, int base, int seq, int evento, double valor,
                      int periodo = 0, double valorPeriodo = 0.0);

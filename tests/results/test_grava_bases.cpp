@@ -25,7 +25,8 @@ protected:
     // The base rows of the run (or of another table), "base/sequence/event/value".
     std::vector<std::string> Bases(const char *tabela = "BASES_CALC") {
         return Linhas(std::string("SELECT I_TIPOS_BASES || '/' || I_SEQUENCIAIS || '/' || "
-                                  "IFNULL(I_EVENTOS, '-') || '/' || printf('%.2f', VLR_BASE) FROM ") +
+                                  "IFNULL(I_EVENTOS, '-') || '/' || printf('%.2f', VLR_BASE) "
+                                  "FROM ") +
                       tabela + " WHERE I_TIPOS_PROC = " + std::to_string(ctx->tipoProc) +
                       " AND I_PROCESSAMENTOS = " + std::to_string(ctx->codProc) +
                       " ORDER BY I_TIPOS_BASES, I_SEQUENCIAIS");
@@ -37,7 +38,7 @@ protected:
                       " AND I_PROCESSAMENTOS = " + std::to_string(ctx->codProc) +
                       " ORDER BY I_TIPOS_BASES, I_SEQUENCIAIS, I_PERIODOS");
     }
-    using Linhas_ = std::vector<std::string>;
+    using Textos = std::vector<std::string>;
 };
 
 // Which bases are written: the run total, the exceptions of base 300, process type 90 and
@@ -115,7 +116,7 @@ TEST_F(GravaBases, WhichBasesAreWritten) {
         ctx->basesCalc[0][c.base] = c.total;
         ctx->baseUsadaFunc[c.base] = c.usada;
         ASSERT_EQ(1, GravaBasesCalc(ctx));
-        Linhas_ esperado;
+        Textos esperado;
         if (c.escrita) esperado.push_back(std::to_string(c.base) + "/1/3/10.00");
         EXPECT_EQ(esperado, Bases());
     }
@@ -128,9 +129,11 @@ TEST_F(GravaBases, SequenceNumbersPerBaseSharedWithTheTerminationBases) {
     Compoe(7, 8, 12.0);
     ctx->stResc->dadres->rescisao = 1;
     ctx->stResc->dadres->compl_mensal = 'S';
-    ctx->stBaseResc = {{5, 9, 20.0, 0}, {5, 9, 0.009, 0}, {41, 9, 3.0, 0}, {5, 0, 4.0, 0}};
+    // Termination bases as read from the database; codes outside 1..300 are never written.
+    ctx->stBaseResc = {{5, 9, 20.0, 0}, {5, 9, 0.009, 0}, {41, 9, 3.0, 0}, {5, 0, 4.0, 0},
+                       {0, 9, 6.0, 0},  {301, 9, 6.0, 0}, {-3, 9, 6.0, 0}};
     ASSERT_EQ(1, GravaBasesCalc(ctx));
-    EXPECT_EQ((Linhas_{"5/1/9/20.00", "5/2/-/4.00", "5/3/3/100.00", "5/4/6/50.00",
+    EXPECT_EQ((Textos{"5/1/9/20.00", "5/2/-/4.00", "5/3/3/100.00", "5/4/6/50.00",
                        "7/1/8/12.00", "41/1/9/3.00"}),
               Bases());
 }
@@ -148,9 +151,9 @@ TEST_F(GravaBases, VacationPeriodRowsAndTheBaseTypesProvision) {
     Compoe(8, 4, 40.0, 0);
     Compoe(8, 6, 0.004, 3);  // negligible: nothing
     ASSERT_EQ(1, GravaBasesCalc(ctx));
-    EXPECT_EQ((Linhas_{"5/1/3/100.00", "8/1/4/40.00"}), Bases());
-    EXPECT_EQ((Linhas_{"5/1/2/100.00"}), Periodos());
-    EXPECT_EQ((Linhas_{"5:S", "8:-"}),
+    EXPECT_EQ((Textos{"5/1/3/100.00", "8/1/4/40.00"}), Bases());
+    EXPECT_EQ((Textos{"5/1/2/100.00"}), Periodos());
+    EXPECT_EQ((Textos{"5:S", "8:-"}),
               Linhas("SELECT I_TIPOS_BASES || ':' || IFNULL(PROVISAO, '-') FROM BASES_CALC "
                      "ORDER BY I_TIPOS_BASES"));
 }
@@ -162,7 +165,7 @@ TEST_F(GravaBases, AVacationRunWritesEveryRowForItsPeriod) {
     Compoe(5, 3, 100.0, 0);
     Compoe(5, 4, 30.0, 2);
     ASSERT_EQ(1, GravaBasesCalc(ctx));
-    EXPECT_EQ((Linhas_{"5/1/4/100.00", "5/2/4/30.00"}), Periodos());
+    EXPECT_EQ((Textos{"5/1/4/100.00", "5/2/4/30.00"}), Periodos());
 }
 
 // Complementary payroll 2: the monthly payroll and complementary 1 hold part of some pairs of
@@ -184,10 +187,10 @@ TEST_F(GravaBases, ComplementaryPayrollDeductsEachBaseAndEventOnce) {
     Compoe(5, 7, 30.0, 3);
     Compoe(5, 8, 10.0);       // less than was paid: the difference, once
     ASSERT_EQ(1, GravaBasesCalc(ctx));
-    EXPECT_EQ((Linhas_{"5/3/4/20.00", "5/4/5/50.00", "5/5/7/10.00", "5/6/7/30.00",
+    EXPECT_EQ((Textos{"5/3/4/20.00", "5/4/5/50.00", "5/5/7/10.00", "5/6/7/30.00",
                        "5/7/8/-20.00"}),
               Bases());
-    EXPECT_EQ((Linhas_{"5/5/2/10.00", "5/6/3/30.00"}), Periodos());
+    EXPECT_EQ((Textos{"5/5/2/10.00", "5/6/3/30.00"}), Periodos());
 }
 
 TEST_F(GravaBases, DayBasedPayrollTurnsBase1IntoHours) {
@@ -226,8 +229,8 @@ TEST_F(GravaBases, HomolognetRowsWithoutPeriodRowsAndTheMonthsVacationBasesOnce)
     ASSERT_EQ(1, GravaBasesCalc(ctx));
     EXPECT_TRUE(Bases().empty());
     EXPECT_TRUE(Periodos().empty());
-    EXPECT_EQ((Linhas_{"5/1/3/100.00", "11/1/4/40.00"}), Bases("BASES_CALC_RESC_HOMOLOGNET"));
-    EXPECT_EQ((Linhas_{"80/1/5/300.00", "80/2/35/70.00"}),
+    EXPECT_EQ((Textos{"5/1/3/100.00", "11/1/4/40.00"}), Bases("BASES_CALC_RESC_HOMOLOGNET"));
+    EXPECT_EQ((Textos{"80/1/5/300.00", "80/2/35/70.00"}),
               Linhas("SELECT I_TIPOS_PROC || '/' || I_PROCESSAMENTOS || '/' || I_TIPOS_BASES || "
                      "'/' || printf('%.2f', VLR_BASE) FROM BASES_CALC_RESC_HOMOLOGNET WHERE "
                      "I_TIPOS_PROC = 80 ORDER BY 1"));
@@ -240,7 +243,8 @@ TEST_F(GravaBases, AFailureStopsTheWalkAndTheCopyNeverHidesIt) {
     for (int hn : {0, 1}) {
         SCOPED_TRACE(hn ? "homolognet" : "ordinary");
         NovaExecucao(TIPO_PROC_MENSAL);
-        Executa("DELETE FROM BASES_CALC; DROP TRIGGER IF EXISTS RECUSA; DROP TRIGGER IF EXISTS RECUSA_HN;"
+        Executa("DELETE FROM BASES_CALC;"
+                "DROP TRIGGER IF EXISTS RECUSA; DROP TRIGGER IF EXISTS RECUSA_HN;"
                 "CREATE TRIGGER RECUSA BEFORE INSERT ON BASES_CALC WHEN NEW.I_TIPOS_BASES = 8 "
                 "BEGIN SELECT RAISE(ABORT, 'recusado'); END;"
                 "CREATE TRIGGER RECUSA_HN BEFORE INSERT ON BASES_CALC_RESC_HOMOLOGNET "
@@ -255,7 +259,7 @@ TEST_F(GravaBases, AFailureStopsTheWalkAndTheCopyNeverHidesIt) {
         EXPECT_EQ(0, GravaBasesCalc(ctx));
         EXPECT_FALSE(caixas->caixas.empty());  // reported
         const char *tabela = hn ? "BASES_CALC_RESC_HOMOLOGNET" : "BASES_CALC";
-        EXPECT_EQ((Linhas_{"5/1/3/100.00"}), Bases(tabela));  // base 9 is not reached
+        EXPECT_EQ((Textos{"5/1/3/100.00"}), Bases(tabela));  // base 9 is not reached
         EXPECT_EQ(hn ? 1.0 : 0.0,
                   Valor("SELECT COUNT(*) FROM BASES_CALC_RESC_HOMOLOGNET WHERE I_TIPOS_PROC = 80"));
     }
