@@ -12,16 +12,11 @@ int CalcOcorrFuncionario(ContextoCalculo *) { return 1; }
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) { return 1; }
 int GravaRescisao(ContextoCalculo *) { return 1; }
-int GravaDadosCalc(ContextoCalculo *) { return 1; }
 int GravaComposicaoIrrfCaixa(ContextoCalculo *) { return 1; }
 int GravaBasesCalc(ContextoCalculo *) { return 1; }
-int GravaMovimentos(ContextoCalculo *) { return 1; }
 int GravaMediasVant(ContextoCalculo *) { return 1; }
 int BaixaParcelasEmprestimos(ContextoCalculo *) { return 1; }
 int BaixaParcelasAutorizacoes(ContextoCalculo *) { return 1; }
 int GravaDespPlanoSaude(ContextoCalculo *) { return 1; }
 int GravaMovPeriodosFerias(ContextoCalculo *) { return 1; }
 int AtualizaDependentesEsocial(ContextoCalculo *) { return 1; }
-
-// The salary history of a salary-change run.
-int GravaHistSalarial(ContextoCalculo *) { return 1; }
