@@ -5,7 +5,6 @@
 #include "builtins/regime_caixa.h"
 #include "calculation/drivers.h"
 #include "results/gravacao.h"
-#include "results/modalidade_gfip.h"
 
 // Employee drivers.
 int CalcEventosFuncionario(ContextoCalculo *) { return 1; }
@@ -15,21 +14,13 @@ int CalcOcorrFuncionario(ContextoCalculo *) { return 1; }
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) { return 1; }
 int GravaRescisao(ContextoCalculo *) { return 1; }
-int GravaDadosCalc(ContextoCalculo *) { return 1; }
 int GravaComposicaoIrrfCaixa(ContextoCalculo *) { return 1; }
-int GravaMovimentos(ContextoCalculo *) { return 1; }
 int GravaMediasVant(ContextoCalculo *) { return 1; }
 int BaixaParcelasEmprestimos(ContextoCalculo *) { return 1; }
 int BaixaParcelasAutorizacoes(ContextoCalculo *) { return 1; }
 int GravaDespPlanoSaude(ContextoCalculo *) { return 1; }
 int GravaMovPeriodosFerias(ContextoCalculo *) { return 1; }
 int AtualizaDependentesEsocial(ContextoCalculo *) { return 1; }
-
-// The salary history of a salary-change run.
-int GravaHistSalarial(ContextoCalculo *) { return 1; }
-
-// The GFIP marker the bases writer asks for.
-int GravaModalidadeGfip(ContextoCalculo *, int, int) { return 1; }
 
 // The income-tax cash-regime test (its stated default: not composed).
 int VerificaIrrfRegimeCaixa(ContextoCalculo *, char, int, int) { return 0; }

@@ -9,7 +9,7 @@
 #include "common/datas.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
-#include "results/modalidade_gfip.h"
+#include "results/cabecalhos.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,10 +1,10 @@
 // Hand-over of a virtual monthly payroll's values to the vacation calculation.
-#include "apoio_resultados.h"
+#include "apoio_bases.h"
 #include "results/ferias_virtual.h"
 
 namespace {
 
-class FeriasVirtual : public FixtureResultados {
+class FeriasVirtual : public FixtureBases {
 protected:
     // Averages events 10 (composed of 3 and 4) and 11 (of 3 and 5); bases 1, 5, 1 again, 9.
     void ConfiguraMedias() {

@@ -1,5 +1,5 @@
 // Finalising an employee's event values and the deductions of earlier processings.
-#include "apoio_resultados.h"
+#include "apoio_bases.h"
 #include "results/deducao_pagos.h"
 #include "results/finaliza_eventos.h"
 
@@ -28,7 +28,7 @@ TEST(RegraDeducao, InformedAndCalculatedValues) {
     }
 }
 
-using Finaliza = FixtureResultados;
+using Finaliza = FixtureBases;
 
 // Earlier processings of the competence: the monthly payroll and complementary 1 count for
 // complementary 2; complementary 2 and 3, other employees, events and competences do not.

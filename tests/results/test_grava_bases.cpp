@@ -1,19 +1,19 @@
 // The calculation bases writer.
-#include "apoio_resultados.h"
+#include "apoio_bases.h"
 #include "results/gravacao.h"
 
 #include <functional>
 
 namespace {
 
-class GravaBases : public FixtureResultados {
+class GravaBases : public FixtureBases {
 protected:
     void SetUp() override {
-        FixtureResultados::SetUp();
+        FixtureBases::SetUp();
         for (int e : {3, 4, 5, 6, 7, 8, 9}) PoeEvento(e, 0, 10);
     }
     void NovaExecucao(int tipo, int codProc = 1) {
-        FixtureResultados::NovaExecucao(tipo, codProc);
+        FixtureBases::NovaExecucao(tipo, codProc);
         for (int e : {3, 4, 5, 6, 7, 8, 9}) PoeEvento(e, 0, 10);
     }
     // A contribution of the composition, added to the run's base as SomaValorBase does.

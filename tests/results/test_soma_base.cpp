@@ -1,5 +1,5 @@
 // Adding events' values into the calculation bases.
-#include "apoio_resultados.h"
+#include "apoio_bases.h"
 #include "interface/estado_processo.h"
 #include "results/soma_base.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using SomaBase = FixtureResultados;
+using SomaBase = FixtureBases;
 
 struct CasoSoma {
     int base;

@@ -1,7 +1,7 @@
-// Fixtures of the results tests: a payroll database with the result tables, a context of a
+// Fixtures of the bases and finalising tests: a payroll database, a context of a
 // run built on it and helpers that place events in the run list and rows in the tables.
-#ifndef TRIVENA_TESTS_RESULTS_APOIO_RESULTADOS_H
-#define TRIVENA_TESTS_RESULTS_APOIO_RESULTADOS_H
+#ifndef TRIVENA_TESTS_RESULTS_APOIO_BASES_H
+#define TRIVENA_TESTS_RESULTS_APOIO_BASES_H
 
 #include "apoio_testes.h"
 #include "calculation/contexto.h"
@@ -17,7 +17,7 @@ constexpr int kFuncionarioTeste = 7;
 
 // A database with base type 5 (PROVISAO 'S'), the library's session open on it and a context
 // of entity 1, competence 2024-03, employee 7.
-class FixtureResultados : public ::testing::Test {
+class FixtureBases : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -1,5 +1,5 @@
-// Fixtures of the results tests.
-#include "apoio_resultados.h"
+// Fixtures of the bases and finalising tests.
+#include "apoio_bases.h"
 
 #include "db/comandos.h"
 #include "db/sessao.h"
@@ -16,7 +16,7 @@ std::string N(int v) { return std::to_string(v); }
 
 }  // namespace
 
-void FixtureResultados::SetUp() {
+void FixtureBases::SetUp() {
     ReiniciaEstadoProcesso();
     caixas = std::make_unique<CapturaCaixas>();
     banco.Executa("INSERT INTO TIPOS_BASES (I_TIPOS_BASES, PROVISAO) VALUES (5, 'S')");
@@ -27,20 +27,20 @@ void FixtureResultados::SetUp() {
     NovaExecucao(TIPO_PROC_MENSAL, 1);
 }
 
-void FixtureResultados::TearDown() {
+void FixtureBases::TearDown() {
     if (ctx) DestroiCalculo(ctx);
     dono.reset();
     ReiniciaEstadoProcesso();
     caixas.reset();
 }
 
-void FixtureResultados::Executa(const std::string &sql) {
+void FixtureBases::Executa(const std::string &sql) {
     ExecutaRollback();  // the session's own writes would lock the fixture out
     banco.Executa(sql);
     ExecutaRollback();
 }
 
-std::vector<std::string> FixtureResultados::Linhas(const std::string &sql) {
+std::vector<std::string> FixtureBases::Linhas(const std::string &sql) {
     std::vector<std::string> linhas;
     int cursores = 0;
     CursorSql cur(MODO_EXEC_NORMAL, &cursores, sql);
@@ -49,13 +49,13 @@ std::vector<std::string> FixtureResultados::Linhas(const std::string &sql) {
     return linhas;
 }
 
-double FixtureResultados::Valor(const std::string &sql) {
+double FixtureBases::Valor(const std::string &sql) {
     double v = 0.0;
     EXPECT_EQ(1, SqlSeleciona(sql.c_str(), {}, {&v})) << sql;
     return v;
 }
 
-void FixtureResultados::NovaExecucao(int tipo, int codProc) {
+void FixtureBases::NovaExecucao(int tipo, int codProc) {
     if (ctx) DestroiCalculo(ctx);
     ExecutaRollback();  // a new run starts from what the fixture committed
     dono = std::make_unique<ContextoCalculo>();
@@ -77,7 +77,7 @@ void FixtureResultados::NovaExecucao(int tipo, int codProc) {
     ctx->qtdEveCalc = 0;
 }
 
-int FixtureResultados::PoeEvento(int codigo, double inf, double calc, char tipoPd,
+int FixtureBases::PoeEvento(int codigo, double inf, double calc, char tipoPd,
                                  char compoeLiq) {
     auto ev = std::make_unique<DadosEvento>();
     ev->tipo_pd = tipoPd;
@@ -94,7 +94,7 @@ int FixtureResultados::PoeEvento(int codigo, double inf, double calc, char tipoP
     return pos;
 }
 
-void FixtureResultados::Movimento(int tipo, int proc, int evento, double inf, double calc,
+void FixtureBases::Movimento(int tipo, int proc, int evento, double inf, double calc,
                                   int func, const char *cpt) {
     Executa("INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
                   "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, "
@@ -103,7 +103,7 @@ void FixtureResultados::Movimento(int tipo, int proc, int evento, double inf, do
                   N(calc) + ", 'P', 'S', 1, 'N')");
 }
 
-void FixtureResultados::MovimentoPeriodo(int tipo, int proc, int evento, int periodo, double inf,
+void FixtureBases::MovimentoPeriodo(int tipo, int proc, int evento, int periodo, double inf,
                                          double calc) {
     Executa("INSERT INTO MOVIMENTOS_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, "
                   "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, I_PERIODOS, "
@@ -112,7 +112,7 @@ void FixtureResultados::MovimentoPeriodo(int tipo, int proc, int evento, int per
                   N(inf) + ", " + N(calc) + ")");
 }
 
-void FixtureResultados::BaseGravada(int tipo, int proc, int base, int seq, int evento,
+void FixtureBases::BaseGravada(int tipo, int proc, int base, int seq, int evento,
                                     double valor, int periodo, double valorPeriodo) {
     std::string chave = "1, " + N(tipo) + ", '2024-03-01', " + N(proc) + ", " +
                         N(kFuncionarioTeste) + ", " + N(base) + ", " + N(seq);
@@ -128,7 +128,7 @@ void FixtureResultados::BaseGravada(int tipo, int proc, int base, int seq, int e
     Executa(sql);
 }
 
-void FixtureResultados::Cabecalho(int tipo, int proc) {
+void FixtureBases::Cabecalho(int tipo, int proc) {
     if (!funcionarioCriado_) {
         FuncionarioTeste f;
         f.codigo = kFuncionarioTeste;
