@@ -274,4 +274,61 @@ TEST_F(GravaBases, AFailedCopyFailsTheWriter) {
     EXPECT_EQ(0, GravaBasesCalc(ctx));
 }
 
+// The GFIP markers the bases ask for: a written row of bases 6, 7, 11 or 12 (not in the
+// homolognet mode), and base 300 without a value for the 13th salary of an FGTS optant.
+TEST_F(GravaBases, GfipMarkersOfTheBases) {
+    struct Caso {
+        const char *nome;
+        int tipo, proc;
+        std::function<void()> prepara;
+        Textos marcas;
+    };
+    const Caso casos[] = {
+        {"base 11 written", 11, 1, [this] { Compoe(11, 3, 100.0); }, {"11/1"}},
+        {"base 7 written in a complementary payroll", 42, 2, [this] { Compoe(7, 3, 100.0); },
+         {"42/2"}},
+        {"a termination row of base 6", 42, 2,
+         [this] {
+             ctx->stResc->dadres->rescisao = 1;
+             ctx->stResc->dadres->compl_mensal = 'S';
+             ctx->stBaseResc = {{6, 3, 10.0, 0}};
+         },
+         {"42/2"}},
+        {"base 5 asks for none", 11, 1, [this] { Compoe(5, 3, 100.0); }, {}},
+        {"base 11 fully deducted writes no row and no marker", 42, 2,
+         [this] {
+             BaseGravada(11, 1, 11, 1, 3, 100.0);
+             Compoe(11, 3, 100.0);
+         },
+         {}},
+        {"base 11 in the homolognet mode", 11, 1,
+         [this] {
+             ctx->homolognet = 1;
+             Compoe(11, 3, 100.0);
+         },
+         {}},
+        {"monthly payroll of an employee with a 13th salary", 11, 1,
+         [this] { Cabecalho(51, 1); }, {"11/1"}},
+        {"monthly payroll without a 13th salary", 11, 1, [] {}, {}},
+        {"monthly payroll of an employee who is not an FGTS optant", 11, 1,
+         [this] {
+             Cabecalho(52, 1);
+             ctx->stFun->optante_fgts = 'N';
+         },
+         {}},
+        {"13th salary with an unmarked monthly payroll", 52, 1, [this] { Cabecalho(11, 1); },
+         {"11/1"}},
+        {"13th salary without a monthly payroll", 51, 1, [] {}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        NovaExecucao(c.tipo, c.proc);
+        Executa("DELETE FROM MODALIDADES_GFIP; DELETE FROM DADOS_CALC; DELETE FROM BASES_CALC");
+        c.prepara();
+        ASSERT_EQ(1, GravaBasesCalc(ctx));
+        EXPECT_EQ(c.marcas, Linhas("SELECT I_TIPOS_PROC || '/' || I_PROCESSAMENTOS "
+                                   "FROM MODALIDADES_GFIP ORDER BY 1"));
+    }
+}
+
 }  // namespace
