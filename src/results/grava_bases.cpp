@@ -138,6 +138,7 @@ struct GravacaoBases {
     ContextoCalculo *ctx;
     bool homolognet;
     bool gravouHn;
+    bool gfipDaExecucao;  // the run's processing has been marked (or found) for the GFIP
     int base;
     int sequencial;
     std::vector<Linha> linhas;
@@ -206,14 +207,24 @@ bool Encontra(const char *sql, std::initializer_list<Entrada> ent) {
     return SqlSeleciona(sql, ent, {Saida::Caractere(&achou)}) && achou == 'S';
 }
 
+// The GFIP marker of the run's processing, asked for once per employee however many rows ask
+// for it (its answer does not change within the save). 0 when it failed.
+int MarcaGfipDaExecucao(GravacaoBases &g) {
+    if (g.gfipDaExecucao) return 1;
+    if (!GravaModalidadeGfip(g.ctx, g.ctx->tipoProc, g.ctx->codProc)) return 0;
+    g.gfipDaExecucao = true;
+    return 1;
+}
+
 // Base 300 without a value: the GFIP markers that the 13th salary and the monthly payroll of
 // an FGTS optant ask for. 0 when a marker failed.
-int MarcaGfipBase300(ContextoCalculo *ctx) {
+int MarcaGfipBase300(GravacaoBases &g) {
+    ContextoCalculo *ctx = g.ctx;
     if (ctx->stFun->optante_fgts != 'S') return 1;
     const int func = ctx->stFun->i_funcionarios;
     if (ctx->tipoProc == TIPO_PROC_MENSAL) {
         if (Encontra(kSqlTem13Salario, {ctx->entidade, func, ctx->cptProc}))
-            return GravaModalidadeGfip(ctx, ctx->tipoProc, ctx->codProc);
+            return MarcaGfipDaExecucao(g);
     } else if (ctx->tipoProc == TIPO_PROC_ADIANT_13 || ctx->tipoProc == TIPO_PROC_13_SALARIO) {
         if (Encontra(kSqlMensalSemGfip, {ctx->entidade, ctx->cptProc, func}))
             return GravaModalidadeGfip(ctx, TIPO_PROC_MENSAL, 1);
@@ -242,7 +253,7 @@ int DecideBase(GravacaoBases &g, const bool *usadaMedias, bool *grava) {
     if (!(valor >= 0.01 || b == 300 || tipo90 || forcada ||
           (b == BS_FGTS && Marcado(ctx->gravaBase6))))
         return 1;
-    if (b == 300 && valor < 0.01 && !MarcaGfipBase300(ctx)) return 0;
+    if (b == 300 && valor < 0.01 && !MarcaGfipBase300(g)) return 0;
     *grava = ctx->baseUsadaFunc[b] || tipo90 || usadaMedias[b] || GravadaPorRegra(ctx, b);
     return 1;
 }
@@ -318,7 +329,7 @@ int GravaLinha(GravacaoBases &g, const Linha &l) {
     const int b = g.base;
     const bool baseGfip = b == BS_FGTS || b == BS_FGTS13 || b == BS_INSS || b == BS_INSS13;
     if (baseGfip && !g.homolognet && (l.rescisao || ctx->tipoProc != TIPO_PROC_PROVISAO) &&
-        !GravaModalidadeGfip(ctx, ctx->tipoProc, ctx->codProc))
+        !MarcaGfipDaExecucao(g))
         return 0;
     if (l.periodo > 0 && !Desprezivel(parte) && !g.homolognet)
         return SqlExecuta(kSqlInserePeriodo,
@@ -376,7 +387,7 @@ int GravaBasesCalc(ContextoCalculo *ctx) {
     for (const BaseConfigComposicaoMedVant &m : ctx->stBaseConfigComposicaoMedVant)
         if (ExisteBase(m.base)) f.usadaMedias[m.base] = true;
 
-    GravacaoBases g{ctx, ctx->homolognet == 1, false, 0, 0, {}, {}};
+    GravacaoBases g{ctx, ctx->homolognet == 1, false, false, 0, 0, {}, {}};
     int ok = 1;
     for (g.base = 1; g.base <= kMaxBase && ok; ++g.base) ok = GravaBase(g, f);
     // The copy runs also after a failure, but never turns it into a success.
