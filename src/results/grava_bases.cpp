@@ -112,8 +112,8 @@ constexpr const char *kSqlCopiaFeriasHn =
 // A contribution strictly between -0.01 and 0.01 is not written.
 bool Desprezivel(double v) { return v > -0.01 && v < 0.01; }
 
-// The flags of the events of classes 62 and 93 (set as 1, or 'S').
-bool Marcado(char flag) { return flag == 1 || flag == 'S'; }
+// The flags of the events of classes 62 and 93: 1 when set.
+bool Marcado(char flag) { return flag == 1; }
 
 // One row to write for the current base: a node of the termination bases or of the
 // composition, with the period it is written for.
