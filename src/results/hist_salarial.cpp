@@ -4,6 +4,7 @@
 #include "calculation/contexto.h"
 #include "common/datas.h"
 #include "common/horas.h"
+#include "common/numeros.h"
 #include "interface/estado_processo.h"
 #include "results/gravacao.h"
 #include "results/valores_sql.h"
@@ -44,7 +45,8 @@ bool MesmoCodigo(const char (&a)[10], const char (&b)[10]) {
 // The level, class, reference and salary after the formula equal those before it.
 bool SemAlteracao(const HistSalarial &h) {
     return h.i_niveis == h.i_niveis_ant && MesmoCodigo(h.i_clas_niveis, h.i_clas_niveis_ant) &&
-           MesmoCodigo(h.i_referencias, h.i_referencias_ant) && h.salario == h.salario_ant;
+           MesmoCodigo(h.i_referencias, h.i_referencias_ant) &&
+           MesmosCentavos(h.salario, h.salario_ant);
 }
 
 // A class or reference that holds none: empty, or the '@' of the employee selection.
@@ -109,7 +111,8 @@ int RegistraAltSalarial(ContextoCalculo *ctx, int fase) {
         return 0;
     HistSalarial &h = ctx->stHistSal.back();
     bool igual = h.i_niveis == f.i_niveis && MesmoCodigo(h.i_clas_niveis, f.i_clas_niveis) &&
-                 MesmoCodigo(h.i_referencias, f.i_referencias) && h.salario == f.salc;
+                 MesmoCodigo(h.i_referencias, f.i_referencias) &&
+                 MesmosCentavos(h.salario, f.salc);
     if (igual || f.salc < kSalarioMinimoHistorico) {
         ctx->stHistSal.pop_back();
         return 0;

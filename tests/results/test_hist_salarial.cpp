@@ -55,6 +55,8 @@ TEST_F(HistSalarialTeste, OnlyAChangeOfLevelClassReferenceOrSalaryIsKept) {
         {"nothing", [](DadosFuncionario &) {}, 0},
         {"hours only", [](DadosFuncionario &f) { f.hrsmes = 180.0; f.horas_sem = 36.0; }, 0},
         {"salary", [](DadosFuncionario &f) { f.salc = 3300.0; }, 1},
+        {"salary by a fraction of a cent", [](DadosFuncionario &f) { f.salc = 3000.0 + 1e-9; }, 0},
+        {"salary by one cent", [](DadosFuncionario &f) { f.salc = 3000.01; }, 1},
         {"level", [](DadosFuncionario &f) { f.i_niveis = 4; }, 1},
         {"class", [](DadosFuncionario &f) { std::strcpy(f.i_clas_niveis, "B"); }, 1},
         {"reference", [](DadosFuncionario &f) { std::strcpy(f.i_referencias, "2"); }, 1},
