@@ -5,6 +5,7 @@
 #include "common/horas.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
+#include "fixture_funcionarios.h"
 #include "interface/estado_processo.h"
 
 #include <gtest/gtest.h>
@@ -214,20 +215,29 @@ class Contagem : public Parametros {
 protected:
     void SetUp() override {
         Parametros::SetUp();
-        banco.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (1);"
-                      "INSERT INTO PESSOAS VALUES (1), (2), (3), (4);"
-                      "INSERT INTO PESSOAS_FISICAS VALUES (1), (2), (3), (4);"
-                      "INSERT INTO FUNCIONARIOS VALUES (1, 10, 1, '2020-01-01', 'F'), "
-                      "(1, 11, 2, '2024-03-20', 'A'), (1, 12, 3, '2024-04-02', 'F'), "
-                      "(2, 13, 4, '2020-01-01', 'F'), (1, 14, 1, '2020-01-01', 'F');");
-        for (const char *t : {"HIST_FUNCIONARIOS", "HIST_SALARIAIS", "HIST_CARGOS"}) {
-            std::string sql = std::string("INSERT INTO ") + t +
-                              " VALUES (1, 10, '2020-01-01 00:00:00.000'), (1, 11, "
-                              "'2024-03-20 08:00:00.000'), (1, 12, '2024-04-02 00:00:00.000'), "
-                              "(2, 13, '2020-01-01 00:00:00.000')";
-            if (std::string(t) != "HIST_SALARIAIS") sql += ", (1, 14, '2020-01-01 00:00:00.000')";
-            banco.Executa(sql);
+        banco.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (1)");
+        struct Contrato {
+            int entidade, codigo, pessoa;
+            const char *admissao, *historico;
+            char tipo;
+        } contratos[] = {
+            {1, 10, 1, "2020-01-01", "", 'F'},
+            {1, 11, 2, "2024-03-20", "2024-03-20 08:00:00.000", 'A'},
+            {1, 12, 3, "2024-04-02", "", 'F'},
+            {2, 13, 4, "2020-01-01", "", 'F'},
+            {1, 14, 1, "2020-01-01", "", 'F'},
+        };
+        for (const Contrato &k : contratos) {
+            FuncionarioTeste f;
+            f.entidade = k.entidade;
+            f.codigo = k.codigo;
+            f.pessoa = k.pessoa;
+            f.dtAdmissao = k.admissao;
+            f.dtHistorico = k.historico;
+            f.tipoFunc = k.tipo;
+            InsereFuncionario(banco, f);
         }
+        banco.Executa("DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 14");
     }
 };
 
