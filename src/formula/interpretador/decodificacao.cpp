@@ -16,6 +16,7 @@ const char kMsgRecompilar[] =
 namespace {
 
 constexpr int kMaxProfundidade = 256;  // nesting of sub-expressions the decoder accepts
+constexpr int kMaxAltura = 1000;       // height of an expression tree (evaluation recursion)
 
 // One token with its operand.
 struct TokenLido {
@@ -44,6 +45,7 @@ private:
     std::vector<TokenLido> toks_;
     std::vector<signed char> tipos_decl_;  // by code - 423
     std::vector<Aberto> abertos_;
+    std::vector<int> alturas_;  // height of each node's tree
     int atual_ = -1;
     int nivel_chamada_ = 0;
     int profundidade_ = 0;
@@ -71,7 +73,16 @@ private:
     int TipoCodigo(int codigo) const;
     bool DeclaraVariavel(int codigo, int tipo);
 
+    // A node, refused when its tree gets deeper than evaluating it may recurse.
     int NovoNo(const NoExpressao &n) {
+        int p = 1;
+        for (int filho : {n.a, n.b})
+            if (filho >= 0 && alturas_[static_cast<size_t>(filho)] + 1 > p) p = alturas_[static_cast<size_t>(filho)] + 1;
+        if (p > kMaxAltura) {
+            Falha("expressão aninhada demais");
+            p = kMaxAltura;
+        }
+        alturas_.push_back(p);
         prog_.nos.push_back(n);
         return static_cast<int>(prog_.nos.size()) - 1;
     }
@@ -301,9 +312,11 @@ bool Decodificador::Identificador(int *no) {
     } else if (EhVetor(tipo)) {
         n.tipo = static_cast<uint8_t>(NO_VET_INTEIRO + tipo - SIMB_VET_INTEIRO);
         if (!Espera(TK_ABRE_COL, "falta '[' no vetor")) return false;
+        if (++profundidade_ > kMaxProfundidade) return Falha("expressão aninhada demais");
         Proximo();
         if (!Indice(&n.a)) return false;
         if (!Espera(TK_FECHA_COL, "falta ']' no vetor")) return false;
+        --profundidade_;
     } else if (EhFuncao(tipo)) {
         n.tipo = static_cast<uint8_t>(NO_FUNCAO_INTEIRO + tipo - SIMB_FUNCAO_INTEIRO);
         if (!Chamada(codigo, tipo, &n.indice)) return false;
@@ -612,7 +625,7 @@ bool Decodificador::Executa() {
     if (!LeTokens()) return false;
     atual_ = -1;
     while (Proximo() != TK_FIM_FILA)
-        if (!Comando()) return false;
+        if (!Comando() || !erro_.empty()) return false;
     if (!abertos_.empty()) {
         atual_ = static_cast<int>(toks_.size());
         return Falha(abertos_.back().tipo == TK_SE ? "SE sem FIMSE" : "PARA sem FIMPARA");

@@ -32,6 +32,7 @@ TEST(Decodificacao, EveryFormulaTheCompilerAcceptsDecodes) {
         "VLRCALC = SALCONTR; FIMSE; SENAO; VLRCALC = HRSMES * SALCONTR; FIMSE;",
         "INTEIRO I, J; PARA I DE 1 ATE 3; PARA J DE I ATE 3; VLRCALC += ORGANOGRAMA[2] + CODEVENTO[J]; FIMPARA; FIMPARA;",
         "VALOR X = -(2 + 3) ^ 2 % 7;",
+        "VALOR X = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;",
     };
     for (const char *fonte : fontes) {
         auto p = DecodificaFormula(CompilaFilas(fonte));
@@ -129,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
                          f.tokens.push_back(TK_PONTO_VIRG);
                          f.inteiros.push_back(1);
                          f.inteiros.push_back(1);
+                         return f;
+                     }},
+        CasoRecusado{"AnExpressionTooDeepToEvaluate",
+                     [] { return CompilaFilas("VALOR X = 1" + Repete(" + 1", 1200) + ";"); }},
+        CasoRecusado{"SubscriptsNestedTooDeep", [] {
+                         // INTEIRO X = CODEVENTO[CODEVENTO[ ... 1 ... ]];
+                         FilasFormula f;
+                         f.tokens = {TK_INTEIRO, TK_IDENT, TK_ATRIB};
+                         f.variaveis = {423};
+                         for (int i = 0; i < 300; ++i) {
+                             f.tokens.insert(f.tokens.end(), {TK_IDENT, TK_ABRE_COL});
+                             f.variaveis.push_back(191);
+                         }
+                         f.tokens.push_back(TK_CONST_INTEIRO);
+                         f.inteiros = {1};
+                         f.tokens.insert(f.tokens.end(), 300, TK_FECHA_COL);
+                         f.tokens.push_back(TK_PONTO_VIRG);
                          return f;
                      }},
         CasoRecusado{"AlfaTooLong", [] {
