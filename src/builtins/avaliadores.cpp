@@ -2,6 +2,15 @@
 // symbol code. A function without a case here computes nothing and returns the preset result:
 // CANCELA and PORULTIMO (the interpreter acts on them as statements), codes of another result
 // type, and the functions not built yet (funcoes_pendentes.cpp).
+//
+// A function is built by a case in the evaluator of its result type, calling a function of
+// its family's own file, and by removing its entry from kFuncoesPendentes:
+//     case 2:  // DATA(year, month, day)
+//         resultado = FuncaoData(estado->interp.contexto, quadro.args());
+//         break;
+// The frame is already filled (arg_inteiros / arg_decimais / arg_alfanums by position) and is
+// popped when the evaluator returns, also after an early refusal; an ALFA function that ends
+// normally returns ResultadoAlfa(estado, texto).
 #include "builtins/avaliadores.h"
 
 #include "calculation/contexto.h"

@@ -25,17 +25,17 @@ std::string Argumento(int codigo) {
 
 int TipoFormulaDe(int uso) { return uso == USO_ALTSAL ? 2 : uso == USO_OCORR ? 4 : 1; }
 
-TEST(Avaliadores, EveryFunctionIsBuiltOrListedAsNotBuilt) {
-    int funcoes = 0, pendentes = 0;
-    for (int c = 0; c < kQtdSimbolosSistema; ++c) {
-        if (!EhFuncao(SimboloSistema(c).tipo)) continue;
-        ++funcoes;
-        bool doInterpretador = c == COD_CANCELA || c == COD_PORULTIMO;
-        EXPECT_NE(doInterpretador, FuncaoPendente(c) != 0) << SimboloSistema(c).nome;
-        pendentes += FuncaoPendente(c) != 0;
+TEST(Avaliadores, ThePendingTableListsFunctionsOnly) {
+    int pendentes = 0;
+    for (int c = -5; c < kTamTabelaSimbolos; ++c) {
+        if (!FuncaoPendente(c)) continue;
+        ++pendentes;
+        ASSERT_TRUE(c >= 0 && c < kQtdSimbolosSistema && EhFuncao(SimboloSistema(c).tipo)) << c;
     }
-    EXPECT_EQ(170, funcoes);
-    EXPECT_EQ(pendentes, QtdFuncoesPendentes());
+    EXPECT_EQ(pendentes, QtdFuncoesPendentes());  // each code once
+    // CANCELA and PORULTIMO are the interpreter's: as calls they compute nothing.
+    EXPECT_FALSE(FuncaoPendente(COD_CANCELA));
+    EXPECT_FALSE(FuncaoPendente(COD_PORULTIMO));
 }
 
 TEST(Avaliadores, AFunctionNotBuiltReturnsItsDefaultAndPopsItsFrame) {
