@@ -187,3 +187,56 @@ TEST(Decodificacao, AStoredTextQueueWithItsClosingMarkDecodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged forms drawn at random from compiled ones: each either decodes and runs within its
+// queues and frames, or is refused. Loops are left out so that a damaged form cannot run
+// forever by resetting its own control variable.
+TEST(Decodificacao, RandomlyDamagedFormsDecodeAndRunOrAreRefused) {
+    const char *fontes[] = {
+        "VALOR B = SALCONTR * 0.1, T; ALFA S = \"x\"; SE (B > 100) E (S == \"x\"); T = B / 3 ^ 2; SENAO; T = -B % 7; FIMSE; VLRCALC = T;",
+        "INTEIRO D = DATA(ANOPROC, MESPROC, 1); ALFA N; N = NOMPESSOA + \"-\" + D; VLRREF = DIASMES[2] + CODEVENTO[1];",
+        "VALOR X = ARREDONDA(SALCONTR, 2); EXIBE(\"a\", X, CODEVE); SE (CATEGFUN == \"M\"); CANCELA(); FIMSE; PORULTIMO();",
+    };
+    const int operadores[] = {TK_SE, TK_SENAO, TK_FIMSE, TK_E, TK_OU, TK_ABRE_PAR, TK_FECHA_PAR, TK_MAIS,
+                              TK_MENOS, TK_MULT, TK_DIV, TK_IGUAL, TK_ABRE_COL, TK_FECHA_COL, TK_ATRIB,
+                              TK_PONTO_VIRG, TK_VIRGULA, TK_POT, TK_IDENT, TK_CONST_INTEIRO,
+                              TK_CONST_VALOR, TK_CONST_ALFA, TK_INCR, TK_INTEIRO, TK_ALFA, 0, 999};
+    unsigned semente = 7;
+    auto aleatorio = [&semente](unsigned n) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 8) % n;
+    };
+    int decodificadas = 0;
+    for (const char *fonte : fontes) {
+        const FilasFormula original = CompilaFilas(fonte);
+        for (int k = 0; k < 1500; ++k) {
+            FilasFormula f = original;
+            for (int m = 1 + static_cast<int>(aleatorio(3)); m > 0; --m) {
+                switch (aleatorio(6)) {
+                case 0: f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))] = operadores[aleatorio(std::size(operadores))]; break;
+                case 1: f.tokens.erase(f.tokens.begin() + aleatorio(static_cast<unsigned>(f.tokens.size()))); break;
+                case 2: if (!f.variaveis.empty()) f.variaveis[aleatorio(static_cast<unsigned>(f.variaveis.size()))] = static_cast<int>(aleatorio(2100)) - 20; break;
+                case 3: if (!f.inteiros.empty()) f.inteiros[aleatorio(static_cast<unsigned>(f.inteiros.size()))] = static_cast<int>(aleatorio(40)) - 5; break;
+                case 4: f.tokens.resize(aleatorio(static_cast<unsigned>(f.tokens.size()) + 1)); break;
+                default: std::swap(f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))], f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))]); break;
+                }
+                if (f.tokens.empty()) f.tokens.push_back(TK_PONTO_VIRG);
+            }
+            auto p = DecodificaFormula(f);
+            bool laco = false;
+            for (const ComandoDecodificado &c : p->comandos) laco = laco || c.tipo == CMD_PARA;
+            if (!p->erro.empty() || laco) continue;
+            ++decodificadas;
+            FormulaTeste t;
+            t.RodaFilas(f);
+            EXPECT_EQ(-1, t.estado()->interp.nivel_args);
+            EXPECT_GE(t.estado()->interp.nivel_se, 0);
+            EXPECT_LE(t.estado()->interp.nivel_se, kMaxNivelSe);
+        }
+    }
+    EXPECT_GT(decodificadas, 0);
+}
+
+}  // namespace
