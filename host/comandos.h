@@ -7,5 +7,6 @@ int ComandoInit(int argc, char **argv);
 int ComandoSql(int argc, char **argv);
 int ComandoCompile(int argc, char **argv);
 int ComandoSetup(int argc, char **argv);
+int ComandoRunFormula(int argc, char **argv);
 
 #endif
