@@ -41,7 +41,8 @@ void InsereContratos(BancoTeste &b) {
         " (1, 4, '2024-02-15'), (1, 5, '2024-03-20'), (1, 6, '2023-12-31'), (1, 6, '2024-02-10');"
         "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
         " DT_RESCISAO) VALUES (1, 4, 1, 3, '2024-02-15'), (1, 5, 1, 3, '2024-03-20');"
-        "INSERT INTO DADOS_CALC VALUES (1, 11, '2024-03-01', 1, 7, '2024-04-06'),"
+        "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS,"
+        " I_FUNCIONARIOS, DT_FECHAMENTO) VALUES (1, 11, '2024-03-01', 1, 7, '2024-04-06'),"
         " (1, 11, '2024-03-01', 1, 8, NULL), (1, 11, '2024-03-01', 2, 1, '2024-04-06');"
         "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO) VALUES"
         " (1, 11, '2024-01-10 00:00:00.000', 999), (1, 11, '2024-03-05 00:00:00.000', 300),"
@@ -192,7 +193,8 @@ TEST_F(Selecao, HostFiltersGoInAsGiven) {
 
 TEST_F(Selecao, ProvisionRunsNeedTheProvisionsStartAndNoLaterProvision) {
     banco.Executa("INSERT INTO CONFIG_PROVISAO VALUES (1, '2024-03-15', 'S');"
-                  "INSERT INTO DADOS_CALC VALUES (1, 90, '2024-04-01', 1, 2, NULL);");
+                  "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
+                  " I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 90, '2024-04-01', 1, 2);");
     ContextoCalculo *ctx = Folha(TIPO_PROC_PROVISAO);
     ASSERT_TRUE(ctx);
     EXPECT_EQ(std::vector<int>({1, 3, 5, 6}), Codigos(ctx, "f.i_funcionarios <= 6"));
@@ -253,7 +255,9 @@ TEST_F(Selecao, FieldsOfARow) {
         " 'H', 'N', 'S', 'S', 'N', 'S', 'D', 341, 12, 7, 3, NULL, 2, '0102   ', 2);"
         "INSERT INTO NIVEIS VALUES (1, 3, 'S', 5);"
         "INSERT INTO CLAS_NIVEIS VALUES (1, 3, 'B', '2', 1, 1.12);"
-        "INSERT INTO HIST_SALARIAIS VALUES (1, 1, '2024-03-10 14:30:00.000', 2500, 180, NULL, 3,"
+        "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO, HORAS_MES,"
+        " HORAS_SEM, I_NIVEIS, I_CLAS_NIVEIS, I_REFERENCIAS, CONTROLA_JORNADA_PARC)"
+        " VALUES (1, 1, '2024-03-10 14:30:00.000', 2500, 180, NULL, 3,"
         " 'B', '2', 'S'), (1, 1, '2024-04-01 00:00:00.000', 9999, NULL, NULL, NULL, NULL, NULL, NULL);"
         "INSERT INTO CARGOS VALUES (1, 10, 1);"
         "INSERT INTO CARGOS_COMPL VALUES (1, 10, 'N', NULL, NULL);"
