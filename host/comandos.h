@@ -7,5 +7,7 @@ int ComandoInit(int argc, char **argv);
 int ComandoSql(int argc, char **argv);
 int ComandoCompile(int argc, char **argv);
 int ComandoSetup(int argc, char **argv);
+int ComandoCalc(int argc, char **argv);
+int ComandoAltsal(int argc, char **argv);
 
 #endif
