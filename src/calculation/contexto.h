@@ -263,7 +263,7 @@ struct ContextoCalculo {
                             // all the same: their callers read this)
 
     // 11.
-    char gravaBase11 = 'N', gravaBase6 = 'N';
+    char gravaBase11 = 0, gravaBase6 = 0;  // 1 when an event of class 62 (93) got a value
     std::unique_ptr<EstadoFormula> stFormula;  // the interpreter (created by its subsystem)
     int ordemAuto = 0;      // 1 = no order is stored: it is computed
     std::string filtroFunc, filtroVar;  // the host's filters

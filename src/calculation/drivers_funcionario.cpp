@@ -8,6 +8,10 @@
 #include "common/datas.h"
 #include "db/comandos.h"
 #include "interface/estado_processo.h"
+#include "results/exclusao_resultados.h"
+#include "results/ferias_virtual.h"
+#include "results/finaliza_eventos.h"
+#include "results/hist_salarial.h"
 
 namespace {
 

@@ -12,14 +12,6 @@ int CarregaDadosFuncionario(ContextoCalculo *ctx);
 // The formulas of the run list in calculation order; of the salary-change method.
 int ExecutaEventos(ContextoCalculo *ctx);
 int ExecutaFormulaAltSal(ContextoCalculo *ctx);
-// The employee's earlier results of the processing.
-int ExcluiDadosCalcFunc(ContextoCalculo *ctx, int tipoProc, int codProc, int loteProc);
-// The salary snapshot of the employee before (fase 1) and after (fase 0) the formula.
-int RegistraAltSalarial(ContextoCalculo *ctx, int fase);
-// Finalising the employee's values; 1 when there is something to save.
-int FinalizaEventosCalc(ContextoCalculo *ctx);
-// Hand-over of a virtual monthly payroll's values to the vacation run.
-int GeraMediasVantFerias(ContextoCalculo *ctx);
 
 // The automatic termination of a temporary contract that ends in the competence month.
 int GeraRescisaoVincTemp(ContextoCalculo *ctx);

@@ -32,3 +32,5 @@ int DoubleParaInt(double valor) {
     if (!std::isfinite(valor) || valor <= -2147483649.0 || valor >= 2147483648.0) return 0;
     return static_cast<int>(valor);
 }
+
+int MesmosCentavos(double a, double b) { return ArredondaBanco(a, 2) == ArredondaBanco(b, 2); }

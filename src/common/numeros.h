@@ -10,6 +10,9 @@ double ArredondaBanco(double valor, int casas);
 // calendar has no such date.
 int RetornaDiaSemana(int data);
 
+// 1 when the two amounts are the same to the cent (both rounded as ArredondaBanco does).
+int MesmosCentavos(double a, double b);
+
 // A double as an int: 0 when not finite or out of the int range.
 int DoubleParaInt(double valor);
 

@@ -5,6 +5,8 @@
 #include "formula/erros_formula.h"
 #include "formula/estado_formula.h"
 
+#include <bitset>
+
 const LinhaGramatica kGramaticaComando[38] = {
     // assignment: identifier (rows 0-8)
     {84, {1005, 94, 95}},
@@ -99,19 +101,33 @@ Membros MembrosDaClasse(int classe) {
     }
 }
 
-void Acrescenta(EstadoFormula *estado, int token) {
-    if (token >= 0 && token < static_cast<int>(estado->esperados.size()))
-        estado->esperados.set(static_cast<size_t>(token));
+using Conjunto = std::bitset<128>;
+
+void Acrescenta(Conjunto *c, int token) {
+    if (token >= 0 && token < static_cast<int>(c->size())) c->set(static_cast<size_t>(token));
+}
+
+// The tokens a follow code stands for: a class's members, or the token itself.
+Conjunto TokensDoCodigo(int codigo) {
+    Conjunto c;
+    Membros m = MembrosDaClasse(codigo);
+    if (!m.tokens) Acrescenta(&c, codigo);
+    for (int k = 0; k < m.qtd; ++k) Acrescenta(&c, m.tokens[k]);
+    return c;
+}
+
+const Conjunto &TokensDaClasse(int classe) {
+    static const Conjunto classes[6] = {TokensDoCodigo(1000), TokensDoCodigo(1001), TokensDoCodigo(1002),
+                                        TokensDoCodigo(1003), TokensDoCodigo(1004), TokensDoCodigo(1005)};
+    return classes[classe - CLASSE_OPERANDO];
 }
 
 }  // namespace
 
 int TokenDaClasse(int codigo, int token) {
     if (codigo == token) return 1;
-    Membros m = MembrosDaClasse(codigo);
-    for (int i = 0; i < m.qtd; ++i)
-        if (m.tokens[i] == token) return 1;
-    return 0;
+    if (codigo < CLASSE_OPERANDO || codigo > CLASSE_ATRIBUICAO || token < 0 || token >= 128) return 0;
+    return TokensDaClasse(codigo).test(static_cast<size_t>(token));
 }
 
 void SetaTokensEsperados(EstadoFormula *estado, const int *seguintes, int qtd) {
@@ -122,9 +138,8 @@ void SetaTokensEsperados(EstadoFormula *estado, const int *seguintes, int qtd) {
             estado->fim_subexpr = 1;
             continue;
         }
-        Membros m = MembrosDaClasse(c);
-        if (!m.tokens) Acrescenta(estado, c);
-        for (int k = 0; k < m.qtd; ++k) Acrescenta(estado, m.tokens[k]);
+        if (c >= CLASSE_OPERANDO && c <= CLASSE_ATRIBUICAO) estado->esperados |= TokensDaClasse(c);
+        else Acrescenta(&estado->esperados, c);
     }
 }
 

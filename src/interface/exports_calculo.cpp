@@ -12,12 +12,12 @@
 //   CalcOcorr     needs an open session; never opens or closes.
 #include "calculation/contexto.h"
 #include "calculation/laco_funcionarios.h"
-#include "calculation/parametros.h"
 #include "calculation/pendentes.h"
 #include "calculation/preparacao.h"
 #include "db/sessao.h"
 #include "interface/argumentos_calculo.h"
 #include "interface/estado_processo.h"
+#include "results/cabecalhos.h"
 
 #include "win/winapi_standin.h"
 
@@ -62,20 +62,6 @@ void MostraJanela(HJANELA janela, const ContextoCalculo *ctx) {
     UpdateWindow(static_cast<HWND>(janela));
 }
 
-// A monthly run started with batch 0 takes the lowest batch of the competence (created when
-// there is none) before its first employee, so that every employee's purge and header use
-// the same batch. 0 when it can be neither found nor created.
-int ResolveLote(ContextoCalculo *ctx) {
-    if (ctx->tipoProc != TIPO_PROC_MENSAL || ctx->loteProc != 0) return 1;
-    int lote = BuscaLoteProcessamento(ctx);
-    if (lote <= 0) {
-        AvisaErro("ERRO: Não foi possível obter o lote de processamento da competência!");
-        return 0;
-    }
-    ctx->loteProc = lote;
-    return 1;
-}
-
 // What is left of a call that ran out of memory: the run's work is undone when the call owns
 // the transaction, and the failure is said.
 void FalhaMemoria(bool desfaz) {
@@ -97,7 +83,7 @@ int ExecutaFolha(int debug, const char *filtroFunc, const char *filtroVar,
     if (!CarregaDadosCalculo(ctx)) return 0;
     MostraJanela(hwndMostra, ctx);
     int r = 1;
-    if (modo != MODO_PROV_SOMENTE) r = ResolveLote(ctx) && CalcFuncionarios(ctx);
+    if (modo != MODO_PROV_SOMENTE) r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
     if (r == 1 && tipoProc != TIPO_PROC_41 && simulado != 1)
         r = ExecutaProvisoes(ctx, competencia, tipoProc, codProc, modo);
     return r;
@@ -127,7 +113,7 @@ int ExecutaRescisao(int debug, const char *filtroFunc, int entidade, int compete
         return 0;
     ctx->homolognet = homolognet;
     if (!CarregaDadosCalculo(ctx)) return 0;
-    int r = ResolveLote(ctx) && CalcFuncionarios(ctx);
+    int r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
     if (r == 1 && simulado != 1 && homolognet != 1)
         r = ExecutaProvisoes(ctx, competencia, tipoProc, 1, 1);
     return r;

@@ -24,6 +24,22 @@ void ConfereRelatorio(const std::string &r) {
     for (size_t i = fim; i < r.size(); ++i) EXPECT_TRUE(r[i] >= '0' && r[i] <= '9') << r.substr(0, 200);
 }
 
+// Well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
+bool Utf8Valido(const std::string &s) {
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (!n || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        unsigned char d = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0x80;
+        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 TEST(ExportacoesCompilacao, SemEstadoDeCompilacao) {
     Finalizar();
     Finalizar();
@@ -140,6 +156,9 @@ TEST(EntradaHostil, BytesAoAcaso) {
         }
         Compilado r = Compila(t, static_cast<int>(gerador() % 5));
         ConfereRelatorio(r.resultado);
+        // Whatever the bytes, the report and the text queue are UTF-8.
+        EXPECT_TRUE(Utf8Valido(r.resultado));
+        EXPECT_TRUE(Utf8Valido(r.filas[3]));
     }
 }
 

@@ -1,5 +1,5 @@
-// The one piece of the library's process-wide state the compile exports use, for the fuzz
-// target, which links the compile side alone.
+// The only process-wide variable the compile exports use, defined here for the fuzz target,
+// which links the compile side alone.
 #include "interface/estado_processo.h"
 
 EstadoFormula *gStCompilacao = nullptr;

@@ -18,11 +18,29 @@ void Confere(bool condicao) {
     if (!condicao) std::abort();
 }
 
+// Well-formed UTF-8.
+bool Utf8Valido(const std::string &s) {
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (!n || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        unsigned char d = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0x80;
+        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 void CompilaERele(const std::string &texto, int tipo) {
     const char *resultado = Compilar(texto.c_str(), tipo);
     Confere(resultado && *resultado);
+    Confere(Utf8Valido(resultado));
     std::string filas[5];
     for (int i = 0; i < 5; ++i) filas[i] = RetornaFila(i + 1);
+    Confere(Utf8Valido(filas[3]));
     Confere(!*RetornaFila(0) && !*RetornaFila(6));
     for (int i = 0; i <= 5; ++i) TokenOccurs(i);
     FilasFormula lidas;

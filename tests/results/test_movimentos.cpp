@@ -1,0 +1,85 @@
+// The movements writer: the events that kept a value, their attributes, the vacation-period
+// rows of a vacation run and the HOMOLOGNET tables.
+#include "apoio_resultados.h"
+#include "db/comandos.h"
+#include "interface/estado_processo.h"
+#include "results/gravacao.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Movimentos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        InsereBaseResultados(banco, {1});
+        ASSERT_TRUE(banco.Conecta());
+        CriaRun(c, 1);
+        // event 5 was cleared by finalising; the position past qtdEveCalc is not the run's
+        DefineCalculo(c.get(), {{3, 10, 300.0}, {2, 0, 25.5, 'S'}, {5, 1, 0.0}, {1, 0, 99.0}},
+                      399.0, 25.5);
+        c->eveComValor[5] = 0;
+        c->qtdEveCalc = 3;
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    BancoTeste banco;
+    CapturaCaixas caixas;
+    ContextoResultados c;
+};
+
+TEST_F(Movimentos, OneRowPerEventThatKeptAValueInCalculationOrder) {
+    EXPECT_EQ(1, GravaMovimentos(c.get()));
+    EXPECT_EQ(3, c->posAtual);
+    EXPECT_EQ(std::vector<std::string>({"11,2024-03-01,1,1,2,0.0,25.5,D,S,8,S",
+                                        "11,2024-03-01,1,1,3,10.0,300.0,P,S,1,N"}),
+              Linhas("SELECT I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS,"
+                     " I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC"
+                     " FROM MOVIMENTOS ORDER BY I_EVENTOS"));
+    EXPECT_TRUE(Linhas("SELECT * FROM MOVIMENTOS_PERIODOS_FERIAS").empty());
+    EXPECT_TRUE(Linhas("SELECT * FROM MOVIMENTOS_RESC_HOMOLOGNET").empty());
+}
+
+TEST_F(Movimentos, AVacationRunGivesEachMovementItsPeriodRow) {
+    c->stFerias->dadfer->ferias = 4;
+    c->stFerias->dadfer->periodo = 7;
+    EXPECT_EQ(1, GravaMovimentos(c.get()));
+    EXPECT_EQ(std::vector<std::string>({"2,7,0.0,25.5", "3,7,10.0,300.0"}),
+              Linhas("SELECT I_EVENTOS, I_PERIODOS, VLR_INF, VLR_CALC FROM"
+                     " MOVIMENTOS_PERIODOS_FERIAS ORDER BY 1"));
+}
+
+TEST_F(Movimentos, HomolognetRowsAndTheMonthsVacationMovements) {
+    ASSERT_EQ(1, SqlExecuta("INSERT INTO MOVIMENTOS VALUES (1, 80, '2024-03-01', 1, 1, 6, 0,"
+                            " 500, 'P', 'S', 1, 'N'), (1, 80, '2024-03-01', 2, 1, 7, 0, 60, 'P',"
+                            " 'S', 1, 'N'), (1, 80, '2024-02-01', 1, 1, 6, 0, 1, 'P', 'S', 1, 'N')"));
+    c->homolognet = 1;
+    c->stFerias->dadfer->ferias = 4;
+    c->stFerias->dadfer->periodo = 7;
+    const char kHomolognet[] =
+        "SELECT I_TIPOS_PROC, I_PROCESSAMENTOS, I_EVENTOS, VLR_CALC FROM"
+        " MOVIMENTOS_RESC_HOMOLOGNET ORDER BY 1, 2, 3";
+    EXPECT_EQ(1, GravaMovimentos(c.get()));
+    EXPECT_EQ(std::vector<std::string>({"11,1,2,25.5", "11,1,3,300.0", "80,1,6,500.0", "80,2,7,60.0"}),
+              Linhas(kHomolognet));
+    EXPECT_EQ(std::vector<std::string>({"2,7", "3,7"}),
+              Linhas("SELECT I_EVENTOS, I_PERIODOS FROM MOVIMENTOS_PERIODOS_FERIAS_RESC_HOMOLOGNET"
+                     " ORDER BY 1"));
+    EXPECT_EQ(3u, Linhas("SELECT * FROM MOVIMENTOS").size());  // only the vacation's own
+
+    // the copy runs also when the run wrote no movement
+    ASSERT_EQ(1, SqlExecuta("DELETE FROM MOVIMENTOS_RESC_HOMOLOGNET"));
+    c->qtdEveCalc = 0;
+    EXPECT_EQ(1, GravaMovimentos(c.get()));
+    EXPECT_EQ(std::vector<std::string>({"80,1,6,500.0", "80,2,7,60.0"}), Linhas(kHomolognet));
+}
+
+TEST_F(Movimentos, AnEventWithoutItsRecordFailsWithAMessage) {
+    c->stEve[3].reset();
+    EXPECT_EQ(0, GravaMovimentos(c.get()));
+    ASSERT_EQ(1u, caixas.caixas.size());
+    EXPECT_NE(std::string::npos, caixas.caixas[0].texto.find("evento 3")) << caixas.caixas[0].texto;
+    EXPECT_TRUE(Linhas("SELECT * FROM MOVIMENTOS").empty());
+}
+
+}  // namespace
