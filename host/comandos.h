@@ -9,5 +9,6 @@ int ComandoCompile(int argc, char **argv);
 int ComandoSetup(int argc, char **argv);
 int ComandoCalc(int argc, char **argv);
 int ComandoAltsal(int argc, char **argv);
+int ComandoRunFormula(int argc, char **argv);
 
 #endif

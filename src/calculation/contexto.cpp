@@ -4,6 +4,7 @@
 
 #include "common/datas.h"
 #include "formula/estado_formula.h"
+#include "formula/interpretador/interpretador.h"
 #include "interface/estado_processo.h"
 
 #include <cstdio>
@@ -108,7 +109,9 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *
     ctx->qtdEveFormula = ctx->qtdOcorFormula = ctx->baseRecalc = 0;
     ctx->modoProvisao = MODO_PROV_NORMAL;
     ctx->porUltimo.assign(kCapacidadePorUltimo, 0);
-    // The interpreter (stFormula) is created here by the interpreter's subsystem.
+    ctx->falhaFormula = 0;
+    ctx->stFormula = std::make_unique<EstadoFormula>();
+    CriaInterpretador(ctx->stFormula.get(), ctx, tipoFormula);
     DiasDoMes(ctx->anoProc, 2);
     return ctx;
 }
@@ -272,6 +275,7 @@ ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc,
     ctx->stAltSal->i_motivos_altsal = motivoAltSal;
     ctx->stAltSal->i_atos = ato;
     ctx->stAltSal->valorCalc = valorCalc;
+    ctx->stAltSal->valorCalcInicial = valorCalc;
     return ctx;
 }
 
@@ -323,6 +327,7 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
     Libera(ctx->movResc);
     ctx->basesCalc.reset();
     ctx->acumMedVant.reset();
+    if (ctx->stFormula) LiberaInterpretador(ctx->stFormula.get());
     ctx->stFormula.reset();
     ctx->tamEve = 0;
     return ctx;

@@ -40,6 +40,7 @@
 #include <vector>
 
 struct EstadoFormula;
+struct ProgramaFormula;
 
 // The kind of formula a run calculates.
 enum TipoFormula {
@@ -147,8 +148,10 @@ struct DadosAltSalarial {
     int i_formas_alt = 0;
     int i_motivos_altsal = 0;
     int i_atos = 0;
-    double valorCalc = 0.0;  // initial value of VALORCALC
+    double valorCalc = 0.0;  // VALORCALC: the host's value, then what the formula wrote
+    double valorCalcInicial = 0.0;  // the host's value, VALORCALC's start for every employee
     FilasFormula filas;      // the five queues; qtd_* are their sizes
+    std::shared_ptr<const ProgramaFormula> programa;  // the queues decoded for the interpreter
 };
 
 struct ContextoCalculo {
@@ -270,6 +273,8 @@ struct ContextoCalculo {
     int qtdEveResc = 0;
     int qtdEveLista = 0;    // events in the run list
     int qtdEveFormula = 0, qtdOcorFormula = 0;
+    int falhaFormula = 0;   // 1 once a formula of this run failed (also in modes 1 and 3,
+                            // whose loop still returns 1)
 
     // 12. tamEve entries each.
     std::vector<int> eveFormula;   // codes whose formula is loaded, in load order

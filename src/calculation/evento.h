@@ -7,8 +7,11 @@
 
 #include "formula/forma_compilada.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+struct ProgramaFormula;
 
 // TIPO_PD of an event.
 enum TipoPD { PD_PROVENTO = 'P', PD_DESCONTO = 'D' };
@@ -93,6 +96,7 @@ struct DadosEvento {
     // Compiled formula: the queues fila_tokens .. fila_variaveis, their counts qtd_tokens ..
     // qtd_variaveis being the sizes of the vectors. Each text item is at most 100 characters.
     FilasFormula filas;
+    std::shared_ptr<const ProgramaFormula> programa;  // the queues decoded for the interpreter
     // Dependency lists; their counts qtdBasesCompoe, qtdBasesUsadas, qtdEveUsados are the
     // sizes. Every entry is 0 or a valid code: bases 1..300, events 1..tamEve-1.
     std::vector<int> basesCompoe;

@@ -7,6 +7,7 @@
 #include "common/datas.h"
 #include "common/textos.h"
 #include "db/comandos.h"
+#include "formula/interpretador/programa_formula.h"
 #include "interface/estado_processo.h"
 
 #include <cstdio>
@@ -208,6 +209,7 @@ void CarregaBasesConfig(ContextoCalculo *ctx) {
 
 void LimpaFormulaEvento(DadosEvento *ev) {
     LimpaFilas(&ev->filas);
+    ev->programa.reset();
     ev->basesCompoe.clear();
     ev->basesUsadas.clear();
     ev->eveUsados.clear();
@@ -241,10 +243,14 @@ int CarregaFormulaEvento(ContextoCalculo *ctx, int evento, int modo) {
     std::string origem = Origem(evento);
     if (modo & CARGA_FILAS) {
         LimpaFilas(&ev->filas);
+        ev->programa.reset();
         ev->formulaCarregada = 0;
         std::string t[5];
         if (!SqlSeleciona(kSqlFilas, {evento}, {&t[0], &t[1], &t[2], &t[3], &t[4]})) return 0;
         if (!CarregaFilasArmazenadas(&ev->filas, t, origem.c_str())) return 0;
+        // Decoded once for the run; a form the interpreter cannot run fails the run with its
+        // message when it is reached.
+        ev->programa = DecodificaFormula(ev->filas, origem.c_str());
         ev->formulaCarregada = 1;
     }
     if (modo & CARGA_LISTAS) {

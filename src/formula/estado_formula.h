@@ -6,6 +6,7 @@
 #ifndef TRIVENA_FORMULA_ESTADO_FORMULA_H
 #define TRIVENA_FORMULA_ESTADO_FORMULA_H
 
+#include "formula/interpretador/camada_interpretador.h"
 #include "formula/codigos_formula.h"
 #include "formula/forma_compilada.h"
 
@@ -74,7 +75,8 @@ struct EstadoFormula {
     std::string resultado;
 
     // The interpreter's layer (declared-variable stores, PARA frames, SE stack, argument
-    // frames, the calculation context) is added here by the interpreter.
+    // frames, the calculation context), filled by CriaInterpretador.
+    CamadaInterpretador interp;
 };
 
 // Fills the compile layer for the text (may be NULL or empty) and the kind of formula:

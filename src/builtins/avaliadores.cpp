@@ -1,0 +1,69 @@
+// The evaluators of the built-in functions: the frame, the preset result and the selection by
+// symbol code. A function without a case here computes nothing and returns the preset result:
+// CANCELA and PORULTIMO (the interpreter acts on them as statements), codes of another result
+// type, and the functions not built yet (funcoes_pendentes.cpp).
+#include "builtins/avaliadores.h"
+
+#include "calculation/contexto.h"
+#include "common/datas.h"
+#include "formula/interpretador/valores_formula.h"
+
+#include <cstring>
+
+ChavesExecucao ChavesDe(const ContextoCalculo *ctx) {
+    ChavesExecucao c;
+    c.entidade = ctx->entidade;
+    c.cptProc = ctx->cptProc;
+    c.tipoProc = ctx->tipoProc;
+    c.codProc = ctx->codProc;
+    c.codFunc = ctx->stFun ? ctx->stFun->i_funcionarios : 0;
+    return c;
+}
+
+int AmpliaDataInicio(int data) { return data < 10000000 ? data * 100 + 1 : data; }
+
+int AmpliaDataFim(int data) {
+    if (data >= 10000000) return data;
+    int ano = data / 100, mes = data % 100;
+    int dias = DiasDoMes(ano, mes);
+    return dias ? data * 100 + dias : data * 100 + 1;
+}
+
+const char *ResultadoAlfa(EstadoFormula *estado, const char *texto) {
+    char *d = estado->interp.texto_funcao;
+    if (!texto || !*texto) {
+        d[0] = ' ';
+        d[1] = '\0';
+    } else if (texto != d) {
+        CopiaTextoAlfa(texto, static_cast<int>(std::strlen(texto)), d);
+    }
+    return d;
+}
+
+int ExecutaFuncaoInteiro(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
+    QuadroArgumentos quadro(estado, chamada);
+    int resultado = 0;
+    switch (chamada.codigo) {
+    default: break;  // not built, or handled by the interpreter
+    }
+    return resultado;
+}
+
+double ExecutaFuncaoValor(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
+    QuadroArgumentos quadro(estado, chamada);
+    double resultado = 0.0;
+    switch (chamada.codigo) {
+    default: break;  // not built
+    }
+    return resultado;
+}
+
+const char *ExecutaFuncaoAlfa(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
+    QuadroArgumentos quadro(estado, chamada);
+    char *resultado = estado->interp.texto_funcao;
+    resultado[0] = '\0';  // an early refusal returns the empty text
+    switch (chamada.codigo) {
+    default: break;  // not built
+    }
+    return resultado;
+}

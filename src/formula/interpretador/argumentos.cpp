@@ -1,0 +1,70 @@
+// The argument frames of built-in calls: a fixed stack of frames in the interpreter, each
+// filled from the decoded arguments of one call (nested calls push their own frames while
+// it is filled) and popped by the evaluator on every way out.
+#include "formula/interpretador/interpretador.h"
+
+#include "formula/interpretador/valores_formula.h"
+
+#include <cstring>
+
+namespace {
+
+void CopiaTexto(const std::string &t, char *destino) {
+    CopiaTextoAlfa(t.data(), static_cast<int>(t.size()), destino);
+}
+
+void PreencheSlot(EstadoFormula *e, const ArgumentoDecodificado &a, int p, ArgumentosChamada *f) {
+    switch (a.acao) {
+    case ARG_INTEIRO_FIXO: f->arg_inteiros[p] = a.inteiro; break;
+    case ARG_INTEIRO_NO: f->arg_inteiros[p] = AvaliaIndiceVetor(e, a.no); break;
+    case ARG_DECIMAL_FIXO: f->arg_decimais[p] = a.num; break;
+    case ARG_DECIMAL_NO: {
+        Valor v;
+        AvaliaExpressao(e, a.no, MODO_NUMERICO, &v);
+        f->arg_decimais[p] = v.n;
+        break;
+    }
+    case ARG_TEXTO_FIXO: CopiaTexto(e->interp.programa->textos[static_cast<size_t>(a.texto)], f->arg_alfanums[p]); break;
+    case ARG_TEXTO_INTEIRO: FormataInteiroTexto(AvaliaIndiceVetor(e, a.no), f->arg_alfanums[p]); break;
+    case ARG_TEXTO_VALOR: {
+        Valor v;
+        AvaliaExpressao(e, a.no, MODO_NUMERICO, &v);
+        FormataDecimalTexto(v.n, f->arg_alfanums[p]);
+        break;
+    }
+    case ARG_TEXTO_ALFA: {
+        Valor v;
+        AvaliaExpressao(e, a.no, MODO_TEXTO, &v);
+        std::memcpy(f->arg_alfanums[p], v.t, static_cast<size_t>(v.bytes) + 1);
+        break;
+    }
+    default: break;  // the slot keeps its default
+    }
+}
+
+}  // namespace
+
+ArgumentosChamada &CarregaArgumentos(EstadoFormula *estado, const ChamadaDecodificada &ch) {
+    CamadaInterpretador &in = estado->interp;
+    // The decoder bounds the nesting of calls by the frames; should a frame still be missing,
+    // the top one is reused rather than writing past the stack.
+    ++in.nivel_args;
+    int topo = in.nivel_args < kMaxNivelChamada ? in.nivel_args : kMaxNivelChamada - 1;
+    ArgumentosChamada &f = in.pilha_args[static_cast<size_t>(topo)];
+    f.qtd_args = ch.qtd_args;
+    f.n_inteiros = ch.usa_inteiros ? ch.qtd_args : 0;
+    f.n_decimais = ch.usa_decimais ? ch.qtd_args : 0;
+    f.n_alfanums = ch.usa_alfanums ? ch.qtd_args : 0;
+    for (int p = 0; p < ch.qtd_args; ++p) {
+        f.arg_inteiros[p] = 0;
+        f.arg_decimais[p] = 0.0;
+        f.arg_alfanums[p][0] = '\0';
+    }
+    const ArgumentoDecodificado *args = in.programa->argumentos.data() + ch.primeiro_arg;
+    for (int p = 0; p < ch.qtd_operandos; ++p) PreencheSlot(estado, args[p], p, &f);
+    return f;
+}
+
+void LiberaArgumentos(EstadoFormula *estado) {
+    if (estado->interp.nivel_args >= 0) --estado->interp.nivel_args;
+}

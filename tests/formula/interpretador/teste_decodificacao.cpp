@@ -1,0 +1,171 @@
+// Decoding stored forms: every form the compiler produces decodes and runs; forms that are
+// truncated, reordered, nested beyond the frames or from another keyword numbering are
+// refused with a message, and running them fails with it instead of reading past the queues.
+#include "apoio_interpretador.h"
+
+#include "apoio_testes.h"
+#include "formula/interpretador/interpretador.h"
+#include "interface/estado_processo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Repete(const std::string &s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+TEST(Decodificacao, EveryFormulaTheCompilerAcceptsDecodes) {
+    const char *fontes[] = {
+        "INTEIRO I, N; VALOR T; ALFA S = \"a\"; PARA I DE 1 ATE CODEVENTO[1]; SE (N > 1) E (S == \"a\"); "
+        "T += TAXAEVE[CODEVE] * 2; SENAO; N++; FIMSE; FIMPARA; VLRCALC = T + ARREDONDA(VLRREF, 2);",
+        "VALOR B = VALORBASE(11); SE (B > SALMINIMO); VLRCALC = B * 0.08; FIMSE;",
+        "ALFA S; S = \"Dias: \" + DIASTRAB + \"-\" + NOMPESSOA; EXIBE(S, DIASTRAB, SALCONTR);",
+        "INTEIRO D = DATA(ANOPROC, MESPROC, 1); VLRREF = DIFDIA(D, ADDMES(D, 1)); VLRCALC = SALCONTR / 30 * VLRREF;",
+        "MONTABASE(VLRCALC, 11, 12, 0); PORULTIMO(); VLRCALC = PROVENTO - DESCONTO;",
+        "SE (CATEGFUN == \"M\"); SE (DIASTRAB < 30); VLRCALC = SALCONTR * DIASTRAB / 30; SENAO; "
+        "VLRCALC = SALCONTR; FIMSE; SENAO; VLRCALC = HRSMES * SALCONTR; FIMSE;",
+        "INTEIRO I, J; PARA I DE 1 ATE 3; PARA J DE I ATE 3; VLRCALC += ORGANOGRAMA[2] + CODEVENTO[J]; FIMPARA; FIMPARA;",
+        "VALOR X = -(2 + 3) ^ 2 % 7;",
+    };
+    for (const char *fonte : fontes) {
+        auto p = DecodificaFormula(CompilaFilas(fonte));
+        EXPECT_EQ("", p->erro) << fonte;
+        EXPECT_FALSE(p->comandos.empty()) << fonte;
+    }
+}
+
+TEST(Decodificacao, JumpsSkipUntakenBranchesAndLoopBodiesWhole) {
+    auto p = DecodificaFormula(CompilaFilas(
+        "INTEIRO I; SE (I); I = 1; I = 2; SENAO; I = 3; FIMSE; PARA I DE 1 ATE 0; I = 4; FIMPARA; I = 5;"));
+    ASSERT_EQ("", p->erro);
+    const auto &c = p->comandos;
+    // 0 DECLARA, 1 SE, 2-3 assignments, 4 SENAO, 5 assignment, 6 FIMSE, 7 PARA, 8, 9 FIMPARA, 10.
+    ASSERT_EQ(11u, c.size());
+    EXPECT_EQ(CMD_SE, c[1].tipo);
+    EXPECT_EQ(4, c[1].salto);
+    EXPECT_EQ(6, c[4].salto);
+    EXPECT_EQ(CMD_PARA, c[7].tipo);
+    EXPECT_EQ(10, c[7].salto);
+    EXPECT_EQ(7, c[9].salto);
+}
+
+// The queues of "INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;" with one change.
+FilasFormula Laco() { return CompilaFilas("INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;"); }
+
+struct CasoRecusado {
+    const char *nome;
+    FilasFormula (*forma)();
+};
+
+class FormasRecusadas : public ::testing::TestWithParam<CasoRecusado> {};
+
+TEST_P(FormasRecusadas, AreRefusedAndFailTheRunWithTheirMessage) {
+    ReiniciaEstadoProcesso();
+    CapturaCaixas caixas;
+    FormulaTeste f;
+    auto p = DecodificaFormula(GetParam().forma(), "do evento 7");
+    EXPECT_NE(std::string::npos, p->erro.find("A fórmula compilada do evento 7 está danificada")) << p->erro;
+    EXPECT_NE(std::string::npos, p->erro.find("Compilar Fórmulas")) << p->erro;
+    EXPECT_TRUE(p->comandos.empty());
+    EXPECT_EQ(0, f.RodaFilas(GetParam().forma()));
+    EXPECT_EQ(0.0, f.ctx()->vlrCalc[0]);
+    ASSERT_EQ(1u, caixas.caixas.size());
+    EXPECT_EQ("Advertência", caixas.caixas[0].titulo);
+    EXPECT_NE(std::string::npos, std::string(gMsgUltErro).find("danificada"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decodificacao, FormasRecusadas,
+    ::testing::Values(
+        CasoRecusado{"TokensCut", [] { auto f = Laco(); f.tokens.resize(9); return f; }},
+        CasoRecusado{"IntegerQueueShort", [] { auto f = Laco(); f.inteiros.pop_back(); return f; }},
+        CasoRecusado{"SymbolQueueLong", [] { auto f = Laco(); f.variaveis.push_back(423); return f; }},
+        CasoRecusado{"TextQueueLong", [] { auto f = Laco(); f.alfanums.push_back("x"); return f; }},
+        CasoRecusado{"CodeOutsideTheTable", [] { auto f = Laco(); f.variaveis[2] = 2048; return f; }},
+        CasoRecusado{"NegativeCode", [] { auto f = Laco(); f.variaveis[2] = -1; return f; }},
+        CasoRecusado{"UndeclaredVariable", [] { auto f = Laco(); f.variaveis[3] = 500; return f; }},
+        // The compiler refuses the next three; stored forms may still hold them.
+        CasoRecusado{"FimParaBeforePara", [] {
+                         auto f = CompilaFilas("INTEIRO I; PARA I DE 1 ATE 2; FIMPARA;");
+                         std::vector<int> t = {TK_FIMPARA, TK_PONTO_VIRG};
+                         t.insert(t.end(), f.tokens.begin(), f.tokens.end() - 2);
+                         f.tokens = t;
+                         return f;
+                     }},
+        CasoRecusado{"CrossNesting", [] {
+                         auto f = CompilaFilas("INTEIRO I; PARA I DE 1 ATE 1000; SE (1 == 1); FIMSE; FIMPARA;");
+                         std::swap(f.tokens[f.tokens.size() - 4], f.tokens[f.tokens.size() - 2]);
+                         return f;
+                     }},
+        CasoRecusado{"SeWithoutFimSe", [] { auto f = CompilaFilas("SE (1 == 1); FIMSE;"); f.tokens.resize(f.tokens.size() - 2); return f; }},
+        CasoRecusado{"TokensSwapped", [] { auto f = Laco(); std::swap(f.tokens[3], f.tokens[5]); return f; }},
+        CasoRecusado{"StatementWithoutSemicolon", [] { auto f = Laco(); f.tokens.back() = TK_VIRGULA; return f; }},
+        CasoRecusado{"FunctionCodeWhereAVariableStood",  // another keyword numbering
+                     [] { auto f = Laco(); f.variaveis[2] = 2; return f; }},
+        CasoRecusado{"TooManyNestedLoops", [] {
+                         auto f = CompilaFilas("INTEIRO I;" + Repete(" PARA I DE 1 ATE 1;", 20) + Repete(" FIMPARA;", 20));
+                         // One more loop around the twenty.
+                         const int para[] = {TK_PARA, TK_IDENT, TK_DE, TK_CONST_INTEIRO, TK_ATE, TK_CONST_INTEIRO, TK_PONTO_VIRG};
+                         f.tokens.insert(f.tokens.begin() + 3, std::begin(para), std::end(para));
+                         f.tokens.push_back(TK_FIMPARA);
+                         f.tokens.push_back(TK_PONTO_VIRG);
+                         f.variaveis.push_back(423);
+                         f.inteiros.push_back(1);
+                         f.inteiros.push_back(1);
+                         return f;
+                     }},
+        CasoRecusado{"TooManyNestedIfs", [] {
+                         auto f = CompilaFilas(Repete("SE (1 == 1); ", 255) + Repete("FIMSE; ", 255));
+                         // One more SE around the 255: SE (1 == 1) ; ... FIMSE ;
+                         const int se[] = {TK_SE, TK_ABRE_PAR, TK_CONST_INTEIRO, TK_IGUAL, TK_CONST_INTEIRO, TK_FECHA_PAR, TK_PONTO_VIRG};
+                         f.tokens.insert(f.tokens.begin(), std::begin(se), std::end(se));
+                         f.tokens.push_back(TK_FIMSE);
+                         f.tokens.push_back(TK_PONTO_VIRG);
+                         f.inteiros.push_back(1);
+                         f.inteiros.push_back(1);
+                         return f;
+                     }},
+        CasoRecusado{"AlfaTooLong", [] {
+                         auto f = CompilaFilas("ALFA S = \"x\";");
+                         f.alfanums[0] = std::string(101, 'a');
+                         return f;
+                     }}),
+    [](const ::testing::TestParamInfo<CasoRecusado> &i) { return std::string(i.param.nome); });
+
+TEST(Decodificacao, ADeclaredCodeBelow423GivesTheRecompileMessage) {
+    ReiniciaEstadoProcesso();
+    CapturaCaixas caixas;
+    FilasFormula f = CompilaFilas("INTEIRO I; I = 1;");
+    f.variaveis[0] = 400;
+    FormulaTeste t;
+    EXPECT_EQ(0, t.RodaFilas(f));
+    EXPECT_EQ(std::string(kMsgRecompilar), t.programa().erro);
+    EXPECT_STREQ("Acesse o menu Utilitários >> Fórmulas >> Compilar Fórmulas e execute a rotina de "
+                 "compilação dos eventos!", gMsgUltErro);
+    ASSERT_EQ(1u, caixas.caixas.size());
+    EXPECT_EQ("Advertência", caixas.caixas[0].titulo);
+    // Silent runs prefix the text, and the box is shown all the same.
+    gSilencioso = 1;
+    EXPECT_EQ(0, t.RodaDeNovo());
+    EXPECT_EQ(0, std::string(gMsgUltErro).find("ERRO: Acesse o menu"));
+    EXPECT_EQ(2u, caixas.caixas.size());
+    ReiniciaEstadoProcesso();
+}
+
+TEST(Decodificacao, AStoredTextQueueWithItsClosingMarkDecodes) {
+    FilasFormula f = CompilaFilas("ALFA S = \"ab\";");
+    std::string textos = EscreveFilaTexto(f, FILA_ALFANUMS);
+    FilasFormula lida;
+    CarregaFilas(&lida, EscreveFilaTexto(f, FILA_TOKENS).c_str(), "", "", textos.c_str(),
+                 EscreveFilaTexto(f, FILA_VARIAVEIS).c_str());
+    FormulaTeste t;
+    ASSERT_EQ(1, t.RodaFilas(lida)) << t.programa().erro;
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Helpers of the interpreter tests.
+#include "apoio_interpretador.h"
+
+#include "formula/compilador.h"
+#include "formula/interpretador/interpretador.h"
+
+#include <gtest/gtest.h>
+
+FilasFormula CompilaFilas(const std::string &fonte, int tipo) {
+    EstadoFormula e;
+    InicializaFormula(&e, fonte.c_str(), tipo);
+    std::string r = CompilaFormula(&e);
+    EXPECT_EQ(kFormulaOk, r) << fonte;
+    return e.filas;
+}
+
+FormulaTeste::FormulaTeste(int tipoFormula, int tamEve) {
+    ContextoCalculo &c = ctx_;
+    c.tipoFormula = tipoFormula;
+    c.tamEve = tamEve;
+    for (auto *v : {&c.eveCalc, &c.eveProv, &c.ocorCalc, &c.eveComValor, &c.ocorComValor,
+                    &c.eveFormula, &c.ocorFormula, &c.ordemCalc, &c.eveNaLista, &c.posEve,
+                    &c.ocorNaLista, &c.posOcor})
+        v->assign(tamEve, 0);
+    for (auto *v : {&c.vlrRef, &c.vlrCalc, &c.vlrVarS, &c.vlrVarN, &c.vlrOcor}) v->assign(tamEve, 0.0);
+    c.movResc.assign(tamEve, 'N');
+    c.stEve.resize(tamEve);
+    c.stEveProv.resize(tamEve);
+    c.stOcor.resize(tamEve);
+    c.stParam = std::make_unique<ParametrosFolha>();
+    c.stOpcoes = std::make_unique<OpcoesCalculo>();
+    c.stValLegais = std::make_unique<ValoresLegais>();
+    c.stFun = std::make_unique<DadosFuncionario>();
+    c.stDadosMes = std::make_unique<DadosMesFuncionario>();
+    c.stDiaPonto = std::make_unique<DadosDiaPonto>();
+    c.stFerias = std::make_unique<DadosFerias>();
+    c.stFerias->dadfer = std::make_unique<CopiaEntradaFerias>();
+    c.stResc = std::make_unique<DadosRescisao>();
+    c.stResc->dadres = std::make_unique<CopiaEntradaRescisao>();
+    c.porUltimo.assign(kCapacidadePorUltimo, 0);
+    c.anoProc = 2024;
+    c.mesProc = 3;
+    c.competencia = 20240301;
+    c.eveCalc[0] = 1;
+    c.ocorCalc[0] = 1;
+    c.posAtual = 0;
+    c.stFormula = std::make_unique<EstadoFormula>();
+    CriaInterpretador(c.stFormula.get(), &c, tipoFormula);
+}
+
+FormulaTeste::~FormulaTeste() { DestroiCalculo(&ctx_); }
+
+int FormulaTeste::Roda(const std::string &fonte) {
+    InicializaFormula(&compilacao_, fonte.c_str(), ctx_.tipoFormula);
+    std::string r = CompilaFormula(&compilacao_);
+    EXPECT_EQ(kFormulaOk, r) << fonte;
+    return RodaFilas(compilacao_.filas);
+}
+
+int FormulaTeste::RodaFilas(const FilasFormula &filas) {
+    programa_ = DecodificaFormula(filas, "do evento 1");
+    return RodaDeNovo();
+}
+
+int FormulaTeste::RodaDeNovo() {
+    CarregaPrograma(estado(), programa_.get());
+    return ExecutaFormula(estado());
+}
+
+int FormulaTeste::Codigo(const std::string &nome) {
+    int c = BuscaSimbolo(&compilacao_, nome);
+    EXPECT_GE(c, kPrimeiroDeclarado) << nome;
+    return c;
+}
+
+int FormulaTeste::Inteiro(const std::string &nome) { return RetornaVarInteiro(estado(), Codigo(nome), 1); }
+double FormulaTeste::Valor(const std::string &nome) { return RetornaVarValor(estado(), Codigo(nome), 1); }
+std::string FormulaTeste::Alfa(const std::string &nome) {
+    char t[kBytesAlfa + 1];
+    RetornaVarAlfa(estado(), Codigo(nome), 1, t);
+    return t;
+}
