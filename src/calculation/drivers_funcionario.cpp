@@ -2,6 +2,7 @@
 // through once the loop has read it.
 #include "calculation/contexto.h"
 #include "calculation/drivers.h"
+#include "calculation/execucao_formulas.h"
 #include "calculation/laco_funcionarios.h"
 #include "calculation/pendentes.h"
 #include "calculation/variaveis_afastamentos.h"

@@ -12,8 +12,8 @@
 // - the writers of vacation and termination records, averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
 // - the income-tax cash-regime test: its stated default, not composed.
-// Being built, with headers of their own to come: the employee's month data (stand-in: the
-// employee is calculated) and the formula executors (stand-in: nothing runs, 1).
+// Being built, with a header of its own to come: the employee's month data (stand-in: the
+// employee is calculated).
 #include "builtins/regime_caixa.h"
 #include "calculation/drivers.h"
 #include "calculation/pendentes.h"
@@ -26,8 +26,6 @@ int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) { return 1; }
 
 // Being built.
 int CarregaDadosFuncionario(ContextoCalculo *) { return 1; }
-int ExecutaEventos(ContextoCalculo *) { return 1; }
-int ExecutaFormulaAltSal(ContextoCalculo *) { return 1; }
 
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) { return 1; }

@@ -9,9 +9,6 @@ struct ContextoCalculo;
 // The employee's month data (days, absences, dependants); 0 = the employee is not calculated
 // this month.
 int CarregaDadosFuncionario(ContextoCalculo *ctx);
-// The formulas of the run list in calculation order; of the salary-change method.
-int ExecutaEventos(ContextoCalculo *ctx);
-int ExecutaFormulaAltSal(ContextoCalculo *ctx);
 
 // The automatic termination of a temporary contract that ends in the competence month.
 int GeraRescisaoVincTemp(ContextoCalculo *ctx);
