@@ -62,12 +62,15 @@ void MostraJanela(HJANELA janela, const ContextoCalculo *ctx) {
     UpdateWindow(static_cast<HWND>(janela));
 }
 
-// What is left of a call that ran out of memory: the run's work is undone when the call owns
-// the transaction, and the failure is said.
-void FalhaMemoria(bool desfaz) {
+// What is left of a call stopped by an exception (no exception leaves an export): the run's
+// work is undone when the call owns the transaction, and the failure is said.
+void FalhaInterna(bool desfaz, const char *texto) {
     if (desfaz && gConectado) ExecutaRollback();
-    DefineMsgUltErro("ERRO: Memória insuficiente para o cálculo!");
+    DefineMsgUltErro(texto);
 }
+
+const char kSemMemoria[] = "ERRO: Memória insuficiente para o cálculo!";
+const char kFalhaInterna[] = "ERRO: Falha interna no cálculo; nada foi gravado!";
 
 int ExecutaFolha(int debug, const char *filtroFunc, const char *filtroVar,
                  int entidade, int competencia, int tipoProc, int codProc, int loteProc,
@@ -168,7 +171,9 @@ T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *fil
         r = ExecutaFolha(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
                          codProc, loteProc, dtPagto, simulado, hwndMostra, modo, pagtoAnterior);
     } catch (const std::bad_alloc &) {
-        FalhaMemoria(true);
+        FalhaInterna(true, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
     }
     DesconectaBanco();
     return r;
@@ -192,7 +197,9 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
         r = ExecutaProvisao(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
                             codProc, loteProc, dtPagto, simulado, somenteBases);
     } catch (const std::bad_alloc &) {
-        FalhaMemoria(true);
+        FalhaInterna(true, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
     }
     if (abriu) DesconectaBanco();
     return r;
@@ -224,7 +231,9 @@ T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *fi
                             dtPagto, conectar, dadres, verbas, simulado, homolognet,
                             pagtoAnterior);
     } catch (const std::bad_alloc &) {
-        FalhaMemoria(conectar != 0);
+        FalhaInterna(conectar != 0, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(conectar != 0, kFalhaInterna);
     }
     if (conectar) DesconectaBanco();
     return r;
@@ -250,7 +259,9 @@ T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc
         r = ExecutaAltSalarial(filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato,
                                valorCalc, hwndMostra);
     } catch (const std::bad_alloc &) {
-        FalhaMemoria(true);
+        FalhaInterna(true, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
     }
     DesconectaBanco();
     return r;
@@ -272,7 +283,10 @@ T9_EXPORT int T9_STDCALL CalcOcorr(int, int entidade, int codFunc, int dtIniApur
     try {
         return ExecutaOcorrencias(entidade, codFunc, dtIniApur, dtFimApur);
     } catch (const std::bad_alloc &) {
-        FalhaMemoria(true);
+        FalhaInterna(true, kSemMemoria);
+        return 0;
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
         return 0;
     }
 }
