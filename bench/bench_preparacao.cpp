@@ -68,7 +68,7 @@ bool CriaBanco(const std::string &arquivo) {
     for (int e = 1; e <= kEventos; ++e) {
         std::string c = std::to_string(e);
         sql += "INSERT INTO EVENTOS VALUES (" + c + ", 'EVENTO " + c + "', 'P', 1.5, 'S', 'N', 1, " +
-               std::to_string(e % 3) + ", 0, 'N', NULL, NULL, NULL);";
+               std::to_string(e % 3) + ", 0, 'N', NULL, NULL, NULL, NULL);";
         sql += "INSERT INTO EVENTOS_CALC VALUES (1, 11, " + c + ");";
         EstadoFormula estado;
         InicializaFormula(&estado, Formula(e).c_str(), 1);

@@ -7,6 +7,8 @@ int ComandoInit(int argc, char **argv);
 int ComandoSql(int argc, char **argv);
 int ComandoCompile(int argc, char **argv);
 int ComandoSetup(int argc, char **argv);
+int ComandoCalc(int argc, char **argv);
+int ComandoAltsal(int argc, char **argv);
 int ComandoRunFormula(int argc, char **argv);
 
 #endif

@@ -214,6 +214,37 @@ T9_EXPORT const char *T9_STDCALL RetornaFila(int fila);
 T9_EXPORT const char *T9_STDCALL TokenOccurs(int lista);
 T9_EXPORT void T9_STDCALL Finalizar(void);
 
+/* Calculations. Dates are int YYYYMMDD; a competence is the first day of its month. Filters are
+ * SQL conditions on the employee selection (and on its variables), empty for none, never
+ * NULL. Calculo and AltSalarial open the session when none is open and always close it;
+ * CalcProvisao closes only a session it opened; CalcResc opens and closes only with conectar;
+ * CalcOcorr needs the host's open session and leaves it open. An argument out of range is
+ * refused with result 0 and its text in GetMsgUltErro, before the session is touched. */
+T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *filtroFunc,
+                                 const char *filtroVar, int entidade, int competencia,
+                                 int tipoProc, int codProc, int loteProc, int dtPagto,
+                                 int simulado, HJANELA hwndMostra, HJANELA hwndProgresso,
+                                 int rescVincTemp, int modo, PagtoAnterior *pagtoAnterior);
+T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char *filtroFunc,
+                                      const char *filtroVar, int entidade, int competencia,
+                                      int tipoProc, int codProc, int loteProc, int dtPagto,
+                                      int simulado, int somenteBases, HJANELA hwndMostra,
+                                      HJANELA hwndProgresso);
+/* The host's dadres has its dtRescisaoOrig set to its dt_rescisao; verbas may be NULL. */
+T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *filtroFunc,
+                                  int entidade, int competencia, int tipoProc, int codProc,
+                                  int loteProc, int dtPagto, int conectar,
+                                  EntradaRescisao *dadres, VerbaRescisao *verbas,
+                                  int silencioso, int simulado, int homolognet,
+                                  PagtoAnterior *pagtoAnterior);
+T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc, int entidade,
+                                     int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
+                                     double valorCalc, HJANELA hwndMostra,
+                                     HJANELA hwndProgresso);
+/* The first and sixth arguments are not used. */
+T9_EXPORT int T9_STDCALL CalcOcorr(int, int entidade, int codFunc, int dtIniApur, int dtFimApur,
+                                   int, HJANELA hwndProgresso);
+
 #ifdef __cplusplus
 }
 #endif

@@ -88,8 +88,10 @@ CREATE TABLE PROCESSAMENTOS_LOTES (
     PRIMARY KEY (I_ENTIDADES, I_COMPETENCIAS, I_PROCESSAMENTOS_LOTES)
 );
 
--- Absence types; CLASSIF above 1 counts as an absence.
+-- Absence types; CLASSIF above 1 counts as an absence. BUSCA_VAR 'S': an employee absent the
+-- whole month through this type still gets the month's variables (NULL reads as 'N').
 CREATE TABLE TIPOS_AFAST (
     I_TIPOS_AFAST INTEGER NOT NULL PRIMARY KEY,
-    CLASSIF       INTEGER NOT NULL
+    CLASSIF       INTEGER NOT NULL,
+    BUSCA_VAR     CHAR(1)
 );

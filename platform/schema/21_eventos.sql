@@ -17,7 +17,9 @@ CREATE TABLE EVENTOS (
     DESATIVADO           CHAR(1) NOT NULL,        -- 'S' deactivated
     I_EVENTOS_PROVISAO   INTEGER,                 -- the provision event of an averages event
     I_EVENTOS_AJUSTE_POS INTEGER,                 -- its positive and negative adjustment events
-    I_EVENTOS_AJUSTE_NEG INTEGER
+    I_EVENTOS_AJUSTE_NEG INTEGER,
+    MONTAR_BASE_FGTS_INTEGRAL_AFAST CHAR(1)       -- 'S': its variables still count in a month of
+                                                  -- whole absence whose FGTS is not integral
 );
 CREATE INDEX EVENTOS_PROVISAO ON EVENTOS (I_EVENTOS_PROVISAO);
 CREATE INDEX EVENTOS_AJUSTE_POS ON EVENTOS (I_EVENTOS_AJUSTE_POS);
@@ -81,6 +83,20 @@ CREATE TABLE EVEN_CALCRES (
     PRIMARY KEY (I_ENTIDADES, I_MOTIVOS_RESC, I_EVENTOS)
 );
 
+-- Time-clock occurrences. The loaders read NOME, CLASSIFICACAO and NIVEL as they are (not
+-- NULL); the defaults only spare an insert that names the code alone.
 CREATE TABLE OCORRENCIAS_PONTO (
-    I_OCORRENCIAS_PONTO INTEGER NOT NULL PRIMARY KEY CHECK (I_OCORRENCIAS_PONTO > 0)
+    I_OCORRENCIAS_PONTO INTEGER NOT NULL PRIMARY KEY CHECK (I_OCORRENCIAS_PONTO > 0),
+    NOME                VARCHAR(60) NOT NULL DEFAULT '',
+    CLASSIFICACAO       CHAR(1) NOT NULL DEFAULT ' ',
+    NIVEL               CHAR(1) NOT NULL DEFAULT ' ',
+    I_MOTIVOS_FALTAS    INTEGER,                  -- absence reason of the occurrence
+    I_EVENTOS           INTEGER                   -- payroll event the occurrence feeds
+);
+
+-- The occurrences an entity calculates in its time-clock runs.
+CREATE TABLE OCORRENCIAS_PONTO_CALC (
+    I_ENTIDADES         INTEGER NOT NULL,
+    I_OCORRENCIAS_PONTO INTEGER NOT NULL REFERENCES OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO),
+    PRIMARY KEY (I_ENTIDADES, I_OCORRENCIAS_PONTO)
 );

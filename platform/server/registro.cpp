@@ -27,6 +27,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasHistorico(db);
     RegistraRotinasHistoricoFuncionario(db);
     RegistraRotinasAfastamento(db);
+    RegistraDiasAfastamento(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

@@ -63,5 +63,6 @@ void RegistraArredondamento(sqlite3 *db);
 void RegistraRotinasHistorico(sqlite3 *db);
 void RegistraRotinasHistoricoFuncionario(sqlite3 *db);
 void RegistraRotinasAfastamento(sqlite3 *db);
+void RegistraDiasAfastamento(sqlite3 *db);
 
 #endif

@@ -1,15 +1,31 @@
-// What the employee loop calls and is not built yet: each stands in here until the code that
-// does the work arrives, which then deletes its entry from this file. A driver does nothing
-// and returns 1 (the employee counts as done); a writer writes nothing and returns 1; a lookup
-// answers its stated default.
+// What the calculation calls and is not built yet: each stands in here until the code that
+// does the work arrives, which then deletes its entry from this file (and its declaration
+// from pendentes.h when it has one there).
+//
+// Not built yet, with the stand-in's answer:
+// - the time-clock day driver (CalcOcorrFuncionario): nothing is calculated, 1;
+// - the automatic termination of temporary contracts (GeraRescisaoVincTemp): nothing is
+//   terminated, 1 (the employee is still left out of the monthly run);
+// - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
+//   payroll before it stands);
+// - the vacation export CalcFerias and its driver: the export is absent;
+// - the writers of vacation and termination records, averages rows, installments, health-plan
+//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
+// - the income-tax cash-regime test: its stated default, not composed.
+// Being built, with a header of its own to come: the employee's month data (stand-in: the
+// employee is calculated).
 #include "builtins/regime_caixa.h"
 #include "calculation/drivers.h"
+#include "calculation/pendentes.h"
 #include "results/gravacao.h"
 
-// Employee drivers.
-int CalcEventosFuncionario(ContextoCalculo *) { return 1; }
-int CalcAltSalarialFuncionario(ContextoCalculo *) { return 1; }
+// Not built yet.
 int CalcOcorrFuncionario(ContextoCalculo *) { return 1; }
+int GeraRescisaoVincTemp(ContextoCalculo *) { return 1; }
+int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) { return 1; }
+
+// Being built.
+int CarregaDadosFuncionario(ContextoCalculo *) { return 1; }
 
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) { return 1; }

@@ -3,6 +3,7 @@
 
 #include "calculation/contexto.h"
 #include "calculation/eventos.h"
+#include "calculation/ocorrencias.h"
 #include "calculation/ordenacao.h"
 #include "calculation/parametros.h"
 #include "results/grava_ordem.h"
@@ -23,6 +24,18 @@ int PreparaEventos(ContextoCalculo *ctx) {
     return 1;
 }
 
+// Occurrences: the stored order, the occurrences with their formulas, the computed order
+// when none is stored, and the occurrences to calculate. None of them stops the run.
+void PreparaOcorrencias(ContextoCalculo *ctx) {
+    CarregaOrdemCalcOcorr(ctx);
+    CarregaOcorrencias(ctx);
+    if (ctx->ordemAuto == 1) {
+        OrdenaOcorrencias(ctx);
+        GravaOrdemCalculo(ctx);  // a failure is reported; the run goes on with this order
+    }
+    CarregaOcorrenciasCalc(ctx);
+}
+
 }  // namespace
 
 int CarregaDadosCalculo(ContextoCalculo *ctx) {
@@ -34,14 +47,11 @@ int CarregaDadosCalculo(ContextoCalculo *ctx) {
         if (!PreparaEventos(ctx)) return 0;
         break;
     case TIPO_FORMULA_ALTSAL:
-        // Legal values, then the salary-change method with its formula (mandatory as well),
-        // whose loader comes with the salary-change runs.
-        if (!CarregaTabelasLegais(ctx)) return 0;
+        // Legal values, then the salary-change method with its formula: both mandatory.
+        if (!CarregaTabelasLegais(ctx) || !CarregaFormaAlt(ctx)) return 0;
         break;
     case TIPO_FORMULA_OCORR:
-        // The stored occurrence order, the occurrences with their formulas, OrdenaOcorrencias
-        // with the store when no order is stored, and the occurrences to calculate come with
-        // the occurrence runs; none of them stops the run.
+        PreparaOcorrencias(ctx);
         break;
     default:
         break;

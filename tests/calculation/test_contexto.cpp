@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
         InsereEvento(&banco, 500);
-        banco.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (40)");
+        banco.Executa("INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (40)");
     }
     // Fixture rows are written before the library's session opens.
     void Conecta() { ASSERT_TRUE(banco.Conecta()); }

@@ -157,7 +157,7 @@ TEST_F(Parametros, DependantsUpdateOnlyInEventRuns) {
     for (const Caso &k : casos) {
         BancoTeste b;
         InsereEvento(&b, 1);
-        b.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (1)");
+        b.Executa("INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
         if (k.valor)
             b.Executa(std::string("INSERT INTO PARAMETROS_ESOCIAL_CALCULO VALUES (1, ") + k.valor + ")");
         ASSERT_TRUE(b.Conecta());
@@ -177,7 +177,7 @@ TEST_F(Parametros, DependantsUpdateOnlyInEventRuns) {
 }
 
 TEST_F(Parametros, AbsenceTypesThatCount) {
-    banco.Executa("INSERT INTO TIPOS_AFAST VALUES (9, 6), (3, 1), (12, 8), (2, 2), (7, 0)");
+    banco.Executa("INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (9, 6), (3, 1), (12, 8), (2, 2), (7, 0)");
     ContextoCalculo *ctx = Prepara();
     CarregaTiposAfast(ctx);
     ASSERT_EQ(3u, ctx->stTipoAfast.size());
@@ -215,7 +215,7 @@ class Contagem : public Parametros {
 protected:
     void SetUp() override {
         Parametros::SetUp();
-        banco.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (1)");
+        banco.Executa("INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
         struct Contrato {
             int entidade, codigo, pessoa;
             const char *admissao, *historico;

@@ -19,8 +19,8 @@ protected:
         InsereParametros(&banco);
         for (int c : {1, 2, 3, 4}) InsereEvento(&banco, c);
         banco.Executa("INSERT INTO EVENTOS_CALC VALUES (1, 11, 1), (1, 11, 2), (1, 11, 3), (1, 11, 4);"
-                      "INSERT INTO TIPOS_AFAST VALUES (5, 6);"
-                      "INSERT INTO OCORRENCIAS_PONTO VALUES (1)");
+                      "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (5, 6);"
+                      "INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
         GravaFormula(&banco, 1, "VLRCALC = VALORBASE(5);");           // reads base 5
         GravaFormula(&banco, 2, "MONTABASE(VLRCALC, 5);");            // feeds base 5
         GravaFormula(&banco, 3, "VLRCALC = VALORCAL(1); MONTABASE(VLRCALC, 6);");
@@ -95,7 +95,7 @@ TEST_F(Preparacao, MandatoryLoadersStopTheRun) {
         BancoTeste b;
         InsereParametros(&b);
         InsereEvento(&b, 1);
-        b.Executa(std::string(k.fixture) + "; INSERT INTO OCORRENCIAS_PONTO VALUES (1)");
+        b.Executa(std::string(k.fixture) + "; INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
         ASSERT_TRUE(b.Conecta());
         ContextoTeste ctx;
         ASSERT_TRUE(k.tipoFormula == TIPO_FORMULA_OCORR

@@ -207,7 +207,7 @@ TEST_F(Selecao, ProvisionRunsNeedTheProvisionsStartAndNoLaterProvision) {
 
 TEST_F(Selecao, ReplicationBetweenEntities) {
     // entity 1 hands its retired to entity 2; 3 retires in February, 6 in April
-    banco.Executa("INSERT INTO TIPOS_AFAST VALUES (50, 9);"
+    banco.Executa("INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (50, 9);"
                   "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
                   " I_TIPOS_AFAST) VALUES (1, 3, '2024-02-01', 50), (1, 6, '2024-04-01', 50);"
                   "INSERT INTO ENTIDADES_FOLHA_REPLICACAO VALUES (1, 2);");
@@ -266,7 +266,7 @@ TEST_F(Selecao, FieldsOfARow) {
         "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
         " DT_RESCISAO, DT_CANC_RESC) VALUES (1, 1, 1, 1, '2021-05-10', '2021-06-01'),"
         " (1, 1, 2, 1, '2022-05-10', '2022-07-01');"
-        "INSERT INTO TIPOS_AFAST VALUES (10, 6);"
+        "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (10, 6);"
         "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO, I_TIPOS_AFAST,"
         " DT_ULTIMO_DIA) VALUES (1, 1, '2024-02-01', 10, '2024-03-20');");
     ContextoCalculo *ctx = Folha();

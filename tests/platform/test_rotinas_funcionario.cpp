@@ -27,7 +27,7 @@ protected:
             " (1, 10, '2023-01-01 00:00:00.000', '2023-02-01 00:00:00.000', 'S'),"
             " (1, 10, '2024-03-15 10:00:00.000', '2024-03-20 00:00:00.000', 'N'),"
             " (1, 10, '2024-03-15 10:00:00.000', '2024-05-01 00:00:00.000', 'S');"
-            "INSERT INTO TIPOS_AFAST VALUES (10, 6), (11, 12), (12, 14), (20, 9);"
+            "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (10, 6), (11, 12), (12, 14), (20, 9);"
             "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
             "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO, I_TIPOS_AFAST,"
             " DT_ULTIMO_DIA) VALUES"

@@ -1,0 +1,86 @@
+// Checks of the calculation exports' arguments.
+#include "interface/argumentos_calculo.h"
+
+#include "calculation/contexto.h"
+#include "common/datas.h"
+#include "interface/estado_processo.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The formats take the argument's name and its value.
+bool Recusa(const char *formato, const char *nome, long long valor) {
+    char msg[300];
+    std::snprintf(msg, sizeof msg, formato, nome, valor);
+    AvisaErro(msg);
+    return false;
+}
+
+bool RecusaNome(const char *formato, const char *nome) {
+    char msg[300];
+    std::snprintf(msg, sizeof msg, formato, nome);
+    AvisaErro(msg);
+    return false;
+}
+
+bool TipoConhecido(int tipo) {
+    switch (tipo) {
+    case TIPO_PROC_MENSAL:
+    case TIPO_PROC_41:
+    case TIPO_PROC_COMPLEMENTAR:
+    case TIPO_PROC_ADIANT_13:
+    case TIPO_PROC_13_SALARIO:
+    case TIPO_PROC_FERIAS:
+    case TIPO_PROC_PROVISAO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ValidaData(const char *nome, int data, bool zeroPermitido) {
+    if ((data == 0 && zeroPermitido) || VerificaData(data)) return true;
+    return Recusa("ERRO: %s inválida para o cálculo: %lld (informe uma data AAAAMMDD)!", nome, data);
+}
+
+bool ValidaCodigo(const char *nome, int codigo, int minimo) {
+    if (codigo >= minimo) return true;
+    return Recusa("ERRO: Código de %s inválido para o cálculo: %lld!", nome, codigo);
+}
+
+bool ValidaProcessamento(int entidade, int competencia, int tipoProc, int codProc, int loteProc) {
+    if (!ValidaCodigo("entidade", entidade, 1)) return false;
+    if (!VerificaData(competencia) || RetornaDia(competencia) != 1)
+        return Recusa("ERRO: %s inválida para o cálculo: %lld (informe o primeiro dia do mês, "
+                      "AAAAMMDD)!",
+                      "Competência", competencia);
+    if (!TipoConhecido(tipoProc))
+        return Recusa("ERRO: %s desconhecido para o cálculo: %lld!", "Tipo de processamento",
+                      tipoProc);
+    return ValidaCodigo("processamento", codProc, 1) &&
+           ValidaCodigo("lote de processamento", loteProc, 0);
+}
+
+bool ValidaTexto(const char *nome, const char *texto) {
+    if (texto) return true;
+    return RecusaNome("ERRO: %s não informado (nulo) para o cálculo!", nome);
+}
+
+bool ValidaRegistro(const char *nome, const void *registro) {
+    if (registro) return true;
+    return RecusaNome("ERRO: %s não informados (nulo) para o cálculo!", nome);
+}
+
+bool ValidaModoProvisao(int modo) {
+    if (modo >= MODO_PROV_NORMAL && modo <= MODO_PROV_SOMENTE) return true;
+    return Recusa("ERRO: %s inválido para o cálculo: %lld (1, 2 ou 3)!", "Modo de provisão", modo);
+}
+
+bool ValidaValor(const char *nome, double valor) {
+    if (std::isfinite(valor)) return true;
+    return RecusaNome("ERRO: %s inválido para o cálculo!", nome);
+}

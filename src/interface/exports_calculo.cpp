@@ -1,0 +1,294 @@
+// The calculation exports: Calculo, CalcProvisao, CalcResc, AltSalarial and CalcOcorr. Each
+// resets the last error, checks its arguments (an argument out of range is refused before the
+// session is touched), makes sure a session is open, sets the run switches, builds one
+// context with the constructor of its kind, runs the set-up, the employee loop and possibly
+// the provisions, destroys the context and closes the session when it is its to close.
+//
+// Session handling (who opens, who closes):
+//   Calculo       opens when none is open; always closes, also a session the host opened.
+//   CalcProvisao  opens when none is open; closes only a session it opened.
+//   CalcResc      opens when conectar and none is open; closes when conectar.
+//   AltSalarial   opens when none is open; always closes.
+//   CalcOcorr     needs an open session; never opens or closes.
+#include "calculation/contexto.h"
+#include "calculation/laco_funcionarios.h"
+#include "calculation/pendentes.h"
+#include "calculation/preparacao.h"
+#include "db/sessao.h"
+#include "interface/argumentos_calculo.h"
+#include "interface/estado_processo.h"
+#include "results/cabecalhos.h"
+
+#include "win/winapi_standin.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr int kSistemaFolha = 300;
+
+// The context of one export call, destroyed on every way out.
+class ContextoExportacao {
+public:
+    ContextoExportacao() : ctx_(new ContextoCalculo()) {}
+    ~ContextoExportacao() { DestroiCalculo(ctx_.get()); }
+    ContextoExportacao(const ContextoExportacao &) = delete;
+    ContextoExportacao &operator=(const ContextoExportacao &) = delete;
+    ContextoCalculo *get() { return ctx_.get(); }
+
+private:
+    std::unique_ptr<ContextoCalculo> ctx_;
+};
+
+// Opens the session unless one is open; *abriu tells whether this call opened it.
+int GaranteSessao(const char *conexao, int entidade, bool *abriu) {
+    *abriu = false;
+    if (gConectado) return 1;
+    if (!ConectaBanco(conexao, entidade, kSistemaFolha)) return 0;
+    *abriu = true;
+    return 1;
+}
+
+void DefineChaves(HJANELA progresso, int rescVincTemp) {
+    gHwndProgresso = progresso;
+    gRescVincTemp = rescVincTemp;
+}
+
+// The host's window, shown once the set-up found employees to process.
+void MostraJanela(HJANELA janela, const ContextoCalculo *ctx) {
+    if (!janela || ctx->totalFunc <= 0) return;
+    ShowWindow(static_cast<HWND>(janela), SW_SHOW);
+    UpdateWindow(static_cast<HWND>(janela));
+}
+
+// What is left of a call stopped by an exception (no exception leaves an export): the run's
+// work is undone when the call owns the transaction, and the failure is said.
+void FalhaInterna(bool desfaz, const char *texto) {
+    if (desfaz && gConectado) ExecutaRollback();
+    DefineMsgUltErro(texto);
+}
+
+const char kSemMemoria[] = "ERRO: Memória insuficiente para o cálculo!";
+const char kFalhaInterna[] = "ERRO: Falha interna no cálculo; nada foi gravado!";
+
+int ExecutaFolha(int debug, const char *filtroFunc, const char *filtroVar,
+                 int entidade, int competencia, int tipoProc, int codProc, int loteProc,
+                 int dtPagto, int simulado, HJANELA hwndMostra, int modo,
+                 const PagtoAnterior *pagtoAnterior) {
+    ContextoExportacao c;
+    ContextoCalculo *ctx = c.get();
+    if (!CriaCalculoFolha(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
+                          codProc, loteProc, dtPagto, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO,
+                          simulado, 0, pagtoAnterior))
+        return 0;
+    ctx->modoProvisao = modo;
+    if (!CarregaDadosCalculo(ctx)) return 0;
+    MostraJanela(hwndMostra, ctx);
+    int r = 1;
+    if (modo != MODO_PROV_SOMENTE) r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
+    if (r == 1 && tipoProc != TIPO_PROC_41 && simulado != 1)
+        r = ExecutaProvisoes(ctx, competencia, tipoProc, codProc, modo);
+    return r;
+}
+
+int ExecutaProvisao(int debug, const char *filtroFunc, const char *filtroVar, int entidade,
+                    int competencia, int tipoProc, int codProc, int loteProc, int dtPagto,
+                    int simulado, int somenteBases) {
+    ContextoExportacao c;
+    ContextoCalculo *ctx = c.get();
+    if (!CriaCalculoProvisao(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
+                             codProc, loteProc, dtPagto, MODO_EXEC_NORMAL, 1, simulado))
+        return 0;
+    ctx->homolognet = somenteBases;
+    return ExecutaProvisoes(ctx, competencia, tipoProc, codProc, MODO_PROV_NORMAL);
+}
+
+int ExecutaRescisao(int debug, const char *filtroFunc, int entidade, int competencia,
+                    int tipoProc, int codProc, int loteProc, int dtPagto, int conectar,
+                    const EntradaRescisao *dadres, const VerbaRescisao *verbas, int simulado,
+                    int homolognet, const PagtoAnterior *pagtoAnterior) {
+    ContextoExportacao c;
+    ContextoCalculo *ctx = c.get();
+    if (!CriaCalculoResc(ctx, debug, filtroFunc, entidade, competencia, tipoProc, codProc,
+                         loteProc, dtPagto, MODO_EXEC_NORMAL, conectar ? 1 : 0, dadres, verbas,
+                         simulado, pagtoAnterior))
+        return 0;
+    ctx->homolognet = homolognet;
+    if (!CarregaDadosCalculo(ctx)) return 0;
+    int r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
+    if (r == 1 && simulado != 1 && homolognet != 1)
+        r = ExecutaProvisoes(ctx, competencia, tipoProc, 1, 1);
+    return r;
+}
+
+int ExecutaAltSalarial(const char *filtroFunc, int entidade, int dtAlteracao, int formaAlt,
+                       int motivoAltSal, int ato, double valorCalc, HJANELA hwndMostra) {
+    ContextoExportacao c;
+    ContextoCalculo *ctx = c.get();
+    if (!CriaCalculoAltSal(ctx, filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato,
+                           valorCalc))
+        return 0;
+    if (!CarregaDadosCalculo(ctx)) return 0;
+    MostraJanela(hwndMostra, ctx);
+    return CalcFuncionarios(ctx);
+}
+
+int ExecutaOcorrencias(int entidade, int codFunc, int dtIniApur, int dtFimApur) {
+    ContextoExportacao c;
+    ContextoCalculo *ctx = c.get();
+    if (!CriaCalculoOcorr(ctx, entidade, codFunc, dtIniApur, dtFimApur)) return 0;
+    if (!CarregaDadosCalculo(ctx)) return 0;
+    return CalcFuncionarios(ctx);
+}
+
+bool ArgumentosFolha(const char *filtroFunc, const char *filtroVar, int entidade,
+                     int competencia, int tipoProc, int codProc, int loteProc) {
+    return ValidaTexto("Filtro de funcionários", filtroFunc) &&
+           ValidaTexto("Filtro de variáveis", filtroVar) &&
+           ValidaProcessamento(entidade, competencia, tipoProc, codProc, loteProc);
+}
+
+}  // namespace
+
+extern "C" {
+
+T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *filtroFunc,
+                                 const char *filtroVar, int entidade, int competencia,
+                                 int tipoProc, int codProc, int loteProc, int dtPagto,
+                                 int simulado, HJANELA hwndMostra, HJANELA hwndProgresso,
+                                 int rescVincTemp, int modo, PagtoAnterior *pagtoAnterior) {
+    ResetaUltErro(0);
+    if (!ArgumentosFolha(filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc,
+                         loteProc) ||
+        !ValidaData("Data de pagamento", dtPagto) || !ValidaModoProvisao(modo))
+        return 0;
+    bool abriu;
+    if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
+    DefineChaves(hwndProgresso, rescVincTemp);
+    int r = 0;
+    try {
+        r = ExecutaFolha(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
+                         codProc, loteProc, dtPagto, simulado, hwndMostra, modo, pagtoAnterior);
+    } catch (const std::bad_alloc &) {
+        FalhaInterna(true, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
+    }
+    DesconectaBanco();
+    return r;
+}
+
+T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char *filtroFunc,
+                                      const char *filtroVar, int entidade, int competencia,
+                                      int tipoProc, int codProc, int loteProc, int dtPagto,
+                                      int simulado, int somenteBases, HJANELA hwndMostra,
+                                      HJANELA hwndProgresso) {
+    ResetaUltErro(0);
+    if (!ArgumentosFolha(filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc,
+                         loteProc) ||
+        !ValidaData("Data de pagamento", dtPagto, true))
+        return 0;
+    bool abriu;
+    if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
+    DefineChaves(hwndProgresso, 0);
+    int r = 0;
+    try {
+        r = ExecutaProvisao(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
+                            codProc, loteProc, dtPagto, simulado, somenteBases);
+    } catch (const std::bad_alloc &) {
+        FalhaInterna(true, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
+    }
+    if (abriu) DesconectaBanco();
+    return r;
+}
+
+T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *filtroFunc,
+                                  int entidade, int competencia, int tipoProc, int codProc,
+                                  int loteProc, int dtPagto, int conectar,
+                                  EntradaRescisao *dadres, VerbaRescisao *verbas,
+                                  int silencioso, int simulado, int homolognet,
+                                  PagtoAnterior *pagtoAnterior) {
+    ResetaUltErro(silencioso);
+    if (!ValidaRegistro("Dados da rescisão", dadres) ||
+        !ValidaTexto("Filtro de funcionários", filtroFunc) ||
+        !ValidaProcessamento(entidade, competencia, tipoProc, codProc, loteProc) ||
+        !ValidaData("Data de pagamento", dtPagto))
+        return 0;
+    bool abriu = false;
+    if (conectar && !GaranteSessao(conexao, entidade, &abriu)) return 0;
+    DefineChaves(nullptr, 0);
+    dadres->dtRescisaoOrig = dadres->dt_rescisao;
+    if (!gConectado) {
+        AvisaErro("ERRO: Não há conexão aberta com o banco de dados para o cálculo da rescisão!");
+        return 0;
+    }
+    int r = 0;
+    try {
+        r = ExecutaRescisao(debug, filtroFunc, entidade, competencia, tipoProc, codProc, loteProc,
+                            dtPagto, conectar, dadres, verbas, simulado, homolognet,
+                            pagtoAnterior);
+    } catch (const std::bad_alloc &) {
+        FalhaInterna(conectar != 0, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(conectar != 0, kFalhaInterna);
+    }
+    if (conectar) DesconectaBanco();
+    return r;
+}
+
+T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc, int entidade,
+                                     int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
+                                     double valorCalc, HJANELA hwndMostra,
+                                     HJANELA hwndProgresso) {
+    ResetaUltErro(0);
+    if (!ValidaTexto("Filtro de funcionários", filtroFunc) ||
+        !ValidaCodigo("entidade", entidade, 1) ||
+        !ValidaData("Data da alteração salarial", dtAlteracao) ||
+        !ValidaCodigo("forma de alteração salarial", formaAlt, 1) ||
+        !ValidaCodigo("motivo da alteração salarial", motivoAltSal, 0) ||
+        !ValidaCodigo("ato", ato, 0) || !ValidaValor("Valor de cálculo", valorCalc))
+        return 0;
+    bool abriu;
+    if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
+    DefineChaves(hwndProgresso, 0);
+    int r = 0;
+    try {
+        r = ExecutaAltSalarial(filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato,
+                               valorCalc, hwndMostra);
+    } catch (const std::bad_alloc &) {
+        FalhaInterna(true, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
+    }
+    DesconectaBanco();
+    return r;
+}
+
+T9_EXPORT int T9_STDCALL CalcOcorr(int, int entidade, int codFunc, int dtIniApur, int dtFimApur,
+                                   int, HJANELA hwndProgresso) {
+    ResetaUltErro(1);
+    if (!ValidaCodigo("entidade", entidade, 1) || !ValidaCodigo("funcionário", codFunc, 1) ||
+        !ValidaData("Data inicial da apuração", dtIniApur) ||
+        !ValidaData("Data final da apuração", dtFimApur))
+        return 0;
+    if (dtFimApur < dtIniApur) {
+        AvisaErro("ERRO: Período de apuração inválido: a data final é anterior à inicial!");
+        return 0;
+    }
+    if (!gConectado || !TestaConexao()) return 0;
+    DefineChaves(hwndProgresso, 0);
+    try {
+        return ExecutaOcorrencias(entidade, codFunc, dtIniApur, dtFimApur);
+    } catch (const std::bad_alloc &) {
+        FalhaInterna(true, kSemMemoria);
+        return 0;
+    } catch (...) {
+        FalhaInterna(true, kFalhaInterna);
+        return 0;
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,98 @@
+// Fixtures of the calculation exports' tests.
+#include "apoio_exportacoes.h"
+
+#include "fixture_funcionarios.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Literal(const std::string &texto) {
+    std::string s = "'";
+    for (char c : texto) {
+        if (c == '\'') s += '\'';
+        s += c;
+    }
+    return s + "'";
+}
+
+// The five queue texts of the formula just compiled, as a list of SQL literals.
+std::string Filas() {
+    std::string s;
+    for (int f = 1; f <= 5; ++f) s += ", " + Literal(RetornaFila(f));
+    return s;
+}
+
+bool Compila(const std::string &fonte, int tipo) {
+    std::string r = Compilar(fonte.c_str(), tipo);
+    EXPECT_EQ("Fórmula OK!", r) << fonte;
+    return r == "Fórmula OK!";
+}
+
+}  // namespace
+
+void InsereFolhaBasica(BancoTeste &banco, int funcionarios) {
+    banco.Executa(
+        "INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER, CONTR_CARG_NIV, "
+        "DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, DESCFAL_FERRESC, DESCFAL_13RESC, "
+        "PAGTO_1_3_FERIAS, PAGTO_13SALAD, IRRF_ULTMES_FER, LANCAR_FOLGA, RESCISAO_VINC_TEMP) "
+        "VALUES ('M', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 'N', '2', '1', 'N', 'N', 'N');"
+        "INSERT INTO ENTIDADES VALUES (1, 1);"
+        "INSERT INTO TABELAS VALUES ('2024-01-01', '2024-12-31', 1412.0, 189.59, 2259.20, 1500.0,"
+        " 10.0, 7786.02, 62.04, 62.04, 62.04, 44008.52, NULL, 1.5);");
+    for (int c = 1; c <= funcionarios; ++c) {
+        FuncionarioTeste f;
+        f.codigo = c;
+        f.nome = "FUNCIONARIO " + std::to_string(c);
+        f.salario = 1000.0 + 100.0 * c;
+        InsereFuncionario(banco, f);
+    }
+}
+
+void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte) {
+    std::string c = std::to_string(codigo);
+    if (!Compila(fonte, 1)) return;
+    std::string sql = "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, "
+                      "COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) "
+                      "VALUES (" + c + ", 'EVENTO " + c + "', '" + std::string(1, tipoPd) +
+                      "', 0, 'S', 'N', 1, 0, 0, 'N');"
+                      "INSERT INTO EVENTOS_CALC VALUES (1, 11, " + c + ");"
+                      "INSERT INTO FORMULAS_CALC VALUES (" + c + Filas();
+    for (int l = 1; l <= 3; ++l) sql += ", " + Literal(TokenOccurs(l));
+    Finalizar();
+    banco.Executa(sql + ")");
+}
+
+void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
+    if (!Compila(fonte, 2)) return;
+    std::string sql = "INSERT INTO FORMAS_ALT VALUES (" + std::to_string(forma) + Filas() + ")";
+    Finalizar();
+    banco.Executa(sql);
+}
+
+int ChamaCalculo(const ArgsCalculo &a) {
+    return Calculo(a.conexao.c_str(), a.debug, a.filtroFunc, a.filtroVar, a.entidade,
+                   a.competencia, a.tipoProc, a.codProc, a.loteProc, a.dtPagto, a.simulado,
+                   a.hwndMostra, a.hwndProgresso, a.rescVincTemp, a.modo, a.pagtoAnterior);
+}
+
+int ChamaCalcProvisao(const ArgsCalculo &a) {
+    return CalcProvisao(a.conexao.c_str(), a.debug, a.filtroFunc, a.filtroVar, a.entidade,
+                        a.competencia, a.tipoProc, a.codProc, a.loteProc, a.dtPagto, a.simulado,
+                        a.somenteBases, a.hwndMostra, a.hwndProgresso);
+}
+
+int ChamaCalcResc(const ArgsCalculo &a) {
+    return CalcResc(a.conexao.c_str(), a.debug, a.filtroFunc, a.entidade, a.competencia,
+                    a.tipoProc, a.codProc, a.loteProc, a.dtPagto, a.conectar, a.dadres, a.verbas,
+                    a.silencioso, a.simulado, a.homolognet, a.pagtoAnterior);
+}
+
+int ChamaAltSalarial(const ArgsCalculo &a) {
+    return AltSalarial(a.conexao.c_str(), a.filtroFunc, a.entidade, a.dtAlteracao, a.formaAlt,
+                       a.motivoAltSal, a.ato, a.valorCalc, a.hwndMostra, a.hwndProgresso);
+}
+
+int ChamaCalcOcorr(const ArgsCalculo &a) {
+    return CalcOcorr(0, a.entidade, a.codFunc, a.dtIniApur, a.dtFimApur, 0, a.hwndProgresso);
+}

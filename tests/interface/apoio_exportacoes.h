@@ -1,0 +1,46 @@
+// Fixtures of the calculation exports' tests: a payroll database built as a host builds it
+// (its formulas compiled through Compilar and stored as the host stores them), and calls of
+// each export with plain arguments that a case may change one at a time.
+#ifndef TRIVENA_TESTS_INTERFACE_APOIO_EXPORTACOES_H
+#define TRIVENA_TESTS_INTERFACE_APOIO_EXPORTACOES_H
+
+#include "Trivena9.h"
+#include "apoio_testes.h"
+
+#include <string>
+
+// Parameters, entity 1 and the legal values of 2024; employees 1 to n (salaries 1000 + 100 x
+// code).
+void InsereFolhaBasica(BancoTeste &banco, int funcionarios);
+// An event of the monthly payroll of entity 1 with its formula compiled and stored.
+void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte);
+// A salary-change method with its formula compiled and stored.
+void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte);
+
+// The arguments of the calculation exports, with the defaults of a monthly run of March 2024.
+struct ArgsCalculo {
+    std::string conexao;
+    int debug = 0;
+    const char *filtroFunc = "";
+    const char *filtroVar = "";
+    int entidade = 1, competencia = 20240301, tipoProc = 11, codProc = 1, loteProc = 1;
+    int dtPagto = 20240405, simulado = 0;
+    HJANELA hwndMostra = nullptr, hwndProgresso = nullptr;
+    int rescVincTemp = 0, modo = 1;
+    PagtoAnterior *pagtoAnterior = nullptr;
+    int somenteBases = 0;
+    int conectar = 1, silencioso = 0, homolognet = 0;
+    EntradaRescisao *dadres = nullptr;
+    VerbaRescisao *verbas = nullptr;
+    int dtAlteracao = 20240310, formaAlt = 1, motivoAltSal = 1, ato = 0;
+    double valorCalc = 0.0;
+    int codFunc = 1, dtIniApur = 20240301, dtFimApur = 20240331;
+};
+
+int ChamaCalculo(const ArgsCalculo &a);
+int ChamaCalcProvisao(const ArgsCalculo &a);
+int ChamaCalcResc(const ArgsCalculo &a);
+int ChamaAltSalarial(const ArgsCalculo &a);
+int ChamaCalcOcorr(const ArgsCalculo &a);
+
+#endif

@@ -1,0 +1,220 @@
+// A monthly payroll through Calculo from end to end on a fixture database: the headers and
+// movements it writes, a second run of the same processing that replaces them exactly, and
+// runs that fail (a stale formula) or are cancelled, which leave the database as it was.
+#include "apoio_exportacoes.h"
+#include "interface/estado_processo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sqlite3.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Every row of the tables a payroll run writes, in key order, as one text.
+std::string Retrato(const std::string &arquivo) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(arquivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string s;
+    for (const char *t : {"PROCESSAMENTOS", "PROCESSAMENTOS_LOTES", "DADOS_CALC", "MOVIMENTOS",
+                          "BASES_CALC", "MODALIDADES_GFIP", "PARAMETROS_FOLHA"}) {
+        sqlite3_stmt *st = nullptr;
+        std::string sql = std::string("SELECT * FROM ") + t;
+        if (std::string(t) == "PARAMETROS_FOLHA") sql = "SELECT ORDEM_CALC FROM PARAMETROS_FOLHA";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db);
+            continue;
+        }
+        std::vector<std::string> linhas;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string l;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char *v = sqlite3_column_text(st, i);
+                l += v ? reinterpret_cast<const char *>(v) : "NULL";
+                l += '|';
+            }
+            linhas.push_back(l);
+        }
+        sqlite3_finalize(st);
+        std::sort(linhas.begin(), linhas.end());
+        s += std::string(t) + ":\n";
+        for (const std::string &l : linhas) s += l + "\n";
+    }
+    sqlite3_close_v2(db);
+    return s;
+}
+
+class FolhaCompleta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        InsereFolhaBasica(banco, 3);
+        InsereEventoComFormula(banco, 1, 'P', "VLRCALC = 1000 + 500;");
+        InsereEventoComFormula(banco, 2, 'D', "VLRREF = 2; VLRCALC = 150 * VLRREF;");
+        InsereEventoComFormula(banco, 3, 'P', "VLRCALC = 0.004;");  // no value
+        args.conexao = banco.conexao();
+        args.loteProc = 0;  // the run takes the competence's batch
+    }
+    void TearDown() override {
+        if (controle) T9DestroiJanela(controle);
+        ReiniciaEstadoProcesso();
+    }
+    double Numero(const std::string &sql) { return banco.Numero(sql); }
+
+    BancoTeste banco;
+    ArgsCalculo args;
+    HWND controle = nullptr;
+};
+
+TEST_F(FolhaCompleta, AMonthlyRunWritesTheHeadersAndMovements) {
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_TRUE(caixas.caixas.empty());
+    EXPECT_EQ(1.0, Numero("SELECT COUNT(*) FROM PROCESSAMENTOS WHERE I_ENTIDADES = 1 AND "
+                          "I_TIPOS_PROC = 11 AND I_COMPETENCIAS = '2024-03-01' AND "
+                          "I_PROCESSAMENTOS = 1 AND DT_PAGTO = '2024-04-05' AND SIMULADO = 'N'"));
+    EXPECT_EQ(1.0, Numero("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES WHERE I_PROCESSAMENTOS_LOTES = 1"));
+    EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE VLR_PROVENTOS = 1500 AND "
+                          "VLR_DESCONTOS = 300 AND I_PROCESSAMENTOS_LOTES = 1 AND "
+                          "DT_PAGTO = '2024-04-05'"));
+    EXPECT_EQ(6.0, Numero("SELECT COUNT(*) FROM MOVIMENTOS"));
+    EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM MOVIMENTOS WHERE I_EVENTOS = 2 AND VLR_INF = 2 "
+                          "AND VLR_CALC = 300 AND TIPO_PD = 'D'"));
+    EXPECT_EQ(0.0, Numero("SELECT COUNT(*) FROM MOVIMENTOS WHERE I_EVENTOS = 3"));
+    EXPECT_EQ(0, gConectado);
+}
+
+TEST_F(FolhaCompleta, ASecondRunOfTheProcessingReplacesItsResultsExactly) {
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    std::string primeira = Retrato(banco.arquivo());
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_EQ(primeira, Retrato(banco.arquivo()));
+    // The same with the batch given.
+    args.loteProc = 1;
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_EQ(primeira, Retrato(banco.arquivo()));
+}
+
+TEST_F(FolhaCompleta, ARunWithAFailingFormulaLeavesTheDatabaseAsItWas) {
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    banco.Executa("UPDATE EVENTOS SET NOME = 'OUTRO' WHERE I_EVENTOS = 1");
+    std::string antes = Retrato(banco.arquivo());
+    // "INTEIRO X; X = 2;" stored against an older numbering of the symbols.
+    banco.Executa("UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
+                  "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
+                  "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = 2");
+    CapturaCaixas caixas;
+    EXPECT_EQ(0, ChamaCalculo(args));
+    EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find("Compilar Fórmulas"));
+    EXPECT_EQ(antes, Retrato(banco.arquivo()));
+    EXPECT_EQ(0, gConectado);
+}
+
+TEST_F(FolhaCompleta, ACancelledRunLeavesTheDatabaseAsItWas) {
+    std::string antes = Retrato(banco.arquivo());
+    controle = T9CriaControleEdicao();
+    T9DefineAoMudar(controle, [](HWND h, const char *texto, void *) {
+        // The poll right after the second employee's code reads the request.
+        if (std::string(texto) == "2") T9DefineTexto(h, "can");
+    }, nullptr);
+    args.hwndProgresso = controle;
+    CapturaCaixas caixas(IDYES);  // the user confirms the cancel
+    EXPECT_EQ(0, ChamaCalculo(args));
+    ASSERT_FALSE(caixas.caixas.empty());
+    EXPECT_EQ("Deseja cancelar o cálculo?", caixas.caixas[0].texto);
+    EXPECT_EQ(antes, Retrato(banco.arquivo()));
+}
+
+TEST_F(FolhaCompleta, ASimulatedRunMarksItsProcessing) {
+    args.simulado = 1;
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_EQ(1.0, Numero("SELECT COUNT(*) FROM PROCESSAMENTOS WHERE SIMULADO = 'S'"));
+}
+
+}  // namespace
+
+namespace {
+
+// The host program, built beside the tests ("" when it is not).
+std::string Host() {
+    char caminho[4096];
+    ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    if (n <= 0) return "";
+    std::string s(caminho, static_cast<size_t>(n));
+    s = s.substr(0, s.rfind('/'));  // build/tests
+    s = s.substr(0, s.rfind('/'));  // build
+    return access((s + "/trivena").c_str(), X_OK) == 0 ? s + "/trivena" : "";
+}
+
+int ExecutaHost(const std::string &args, std::string *saida) {
+    FILE *p = popen((Host() + " " + args + " 2>/dev/null").c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    size_t n;
+    saida->clear();
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida->append(buf, n);
+    int st = pclose(p);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST_F(FolhaCompleta, TheHostsCalcCommandRunsThePayrollAndSumsItUp) {
+    if (Host().empty()) GTEST_SKIP() << "the host program is not built";
+    std::string saida;
+    std::string base = "calc " + banco.arquivo() + " --entidade 1 --competencia 2024-03 --proc 1";
+    ASSERT_EQ(0, ExecutaHost(base + " --tipo 11 --pagto 2024-04-05", &saida));
+    EXPECT_EQ(0u, saida.find("employees: 3\nearnings: 4500.00\ndeductions: 900.00\nnet: 3600.00\n"
+                             "time: "))
+        << saida;
+    EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE DT_PAGTO = '2024-04-05'"));
+    // Without --pagto the payment falls on the competence's last day.
+    ASSERT_EQ(0, ExecutaHost(base + " --tipo 11", &saida));
+    EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE DT_PAGTO = '2024-03-31'"));
+    // A run the library refuses fails with status 1; bad usage with 2.
+    EXPECT_EQ(1, ExecutaHost(base + " --tipo 12", &saida));
+    EXPECT_EQ(2, ExecutaHost(base + " --tipo", &saida));
+    EXPECT_EQ(2, ExecutaHost("calc " + banco.arquivo() + " --entidade 1 --competencia 2024-13 "
+                             "--tipo 11 --proc 1", &saida));
+}
+
+}  // namespace
+
+namespace {
+
+class AlteracaoSalarial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        InsereFolhaBasica(banco, 2);
+        args.conexao = banco.conexao();
+        args.motivoAltSal = 4;
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    BancoTeste banco;
+    ArgsCalculo args;
+};
+
+// A method that changes nobody's salary leaves no history: the run fails (nothing to write)
+// and rolls back.
+TEST_F(AlteracaoSalarial, AMethodThatChangesNobodyWritesNoHistory) {
+    InsereFormaAlt(banco, 1, "VALORCALC = 10;");
+    CapturaCaixas caixas;
+    EXPECT_EQ(0, ChamaAltSalarial(args));
+    EXPECT_EQ(2.0, banco.Numero("SELECT COUNT(*) FROM HIST_SALARIAIS"));
+    EXPECT_EQ(0, gConectado);
+}
+
+// Waits for the salary built-ins (NOVOSAL), which are not built yet: until then no salary-change
+// formula can change a salary.
+TEST_F(AlteracaoSalarial, DISABLED_ARunWritesTheSalaryHistoryOfTheEmployeesItChanged) {
+    InsereFormaAlt(banco, 1, "NOVOSAL(2500);");
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, ChamaAltSalarial(args)) << GetMsgUltErro();
+    EXPECT_EQ(2.0, banco.Numero("SELECT COUNT(*) FROM HIST_SALARIAIS WHERE SALARIO = 2500 AND "
+                                "I_MOTIVOS_ALTSAL = 4 AND DT_ALTERACOES LIKE '2024-03-10 %'"));
+}
+
+}  // namespace
