@@ -3,16 +3,18 @@
 
 #include "server/calendario.h"
 
-#include <cstdio>
+#include <functional>
 #include <map>
 #include <sqlite3.h>
 #include <string>
 
 namespace {
 
-// Statements the routines prepared, per connection.
-std::map<sqlite3 *, std::map<std::string, sqlite3_stmt *>> &Preparados() {
-    static std::map<sqlite3 *, std::map<std::string, sqlite3_stmt *>> m;
+// Statements the routines prepared, per connection; looked up by text without copying it.
+using PorTexto = std::map<std::string, sqlite3_stmt *, std::less<>>;
+
+std::map<sqlite3 *, PorTexto> &Preparados() {
+    static std::map<sqlite3 *, PorTexto> m;
     return m;
 }
 
@@ -23,6 +25,8 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasSessao(db, estado);
     RegistraArredondamento(db);
     RegistraRotinasHistorico(db);
+    RegistraRotinasHistoricoFuncionario(db);
+    RegistraRotinasAfastamento(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {
@@ -98,12 +102,21 @@ std::string ArgTexto(sqlite3_value *v) {
     return t ? std::string(reinterpret_cast<const char *>(t)) : std::string();
 }
 
+void TextoData(int data, char (&txt)[11]) {
+    int a = data / 10000 % 10000, m = data / 100 % 100, d = data % 100;
+    const int digitos[] = {a / 1000, a / 100 % 10, a / 10 % 10, a % 10, -1,
+                           m / 10,   m % 10,      -1,          d / 10, d % 10};
+    for (int i = 0; i < 10; ++i)
+        txt[i] = digitos[i] < 0 ? '-' : static_cast<char>('0' + digitos[i]);
+    txt[10] = '\0';
+}
+
 void ResultadoData(sqlite3_context *ctx, int data) {
     if (data <= 0) {
         sqlite3_result_null(ctx);
         return;
     }
-    char txt[16];
-    std::snprintf(txt, sizeof txt, "%04d-%02d-%02d", data / 10000, data / 100 % 100, data % 100);
-    sqlite3_result_text(ctx, txt, -1, SQLITE_TRANSIENT);
+    char txt[11];
+    TextoData(data, txt);
+    sqlite3_result_text(ctx, txt, 10, SQLITE_TRANSIENT);
 }

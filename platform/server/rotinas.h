@@ -53,11 +53,15 @@ int ArgData(sqlite3_value *v);
 std::string ArgTexto(sqlite3_value *v);
 // Writes YYYYMMDD as 'YYYY-MM-DD' into the result; NULL for 0.
 void ResultadoData(sqlite3_context *ctx, int data);
+// 'YYYY-MM-DD' of YYYYMMDD (years 0 to 9999).
+void TextoData(int data, char (&txt)[11]);
 
 // Registration of each group of routines.
 void RegistraFuncoesDialeto(sqlite3 *db);
 void RegistraRotinasSessao(sqlite3 *db, EstadoServidor *estado);
 void RegistraArredondamento(sqlite3 *db);
 void RegistraRotinasHistorico(sqlite3 *db);
+void RegistraRotinasHistoricoFuncionario(sqlite3 *db);
+void RegistraRotinasAfastamento(sqlite3 *db);
 
 #endif

@@ -1,0 +1,17 @@
+-- The calculation header of an employee in a processing: one row per entity, process type,
+-- competence (its first day), processing and employee. DT_FECHAMENTO set: the calculation is
+-- closed and no run calculates the employee again in that processing.
+
+CREATE TABLE DADOS_CALC (
+    I_ENTIDADES      INTEGER NOT NULL,
+    I_TIPOS_PROC     INTEGER NOT NULL,
+    I_COMPETENCIAS   TEXT NOT NULL CHECK (date(I_COMPETENCIAS) IS I_COMPETENCIAS),
+    I_PROCESSAMENTOS INTEGER NOT NULL,
+    I_FUNCIONARIOS   INTEGER NOT NULL,
+    DT_FECHAMENTO    TEXT CHECK (date(DT_FECHAMENTO) IS DT_FECHAMENTO),
+    PRIMARY KEY (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS),
+    FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS)
+);
+-- The calculations of one employee.
+CREATE INDEX DADOS_CALC_FUNCIONARIO
+    ON DADOS_CALC (I_ENTIDADES, I_FUNCIONARIOS, I_TIPOS_PROC, I_COMPETENCIAS);

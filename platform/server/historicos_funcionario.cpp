@@ -1,0 +1,85 @@
+// History routines of an employee: the DT_ALTERACOES of the employment, salary and position
+// history rows in force at an instant (DBF_GETDATAHISFUN, DBF_GETDATAHISSAL,
+// DBF_GETDATAHISCAR), and the DT_OPCSAL of the salary option in force then
+// (DBF_GETDATAHISOPCSAL). The row in force is the latest one not after the instant; NULL
+// when there is none. They run once per employee and column of the employee selection: one
+// index seek each, on a statement prepared once per connection.
+#include "server/calendario.h"
+#include "server/rotinas.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+// ?1 entity, ?2 employee, ?3 instant, for each routine by its user data.
+const char *const kConsultas[] = {
+    "SELECT MAX(DT_ALTERACOES) FROM HIST_FUNCIONARIOS"
+    " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND DT_ALTERACOES <= ?3",
+    "SELECT MAX(DT_ALTERACOES) FROM HIST_SALARIAIS"
+    " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND DT_ALTERACOES <= ?3",
+    "SELECT MAX(DT_ALTERACOES) FROM HIST_CARGOS"
+    " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND DT_ALTERACOES <= ?3",
+    // the options of the position history row in force at the instant
+    "SELECT MAX(o.DT_OPCSAL) FROM HIST_CARGOS_OPCSAL o"
+    " WHERE o.I_ENTIDADES = ?1 AND o.I_FUNCIONARIOS = ?2 AND o.DT_OPCSAL <= ?3"
+    " AND o.DT_ALTERACOES = (SELECT MAX(hc.DT_ALTERACOES) FROM HIST_CARGOS hc"
+    " WHERE hc.I_ENTIDADES = ?1 AND hc.I_FUNCIONARIOS = ?2 AND hc.DT_ALTERACOES <= ?3)",
+};
+
+const char *const kNomes[] = {"DBF_GETDATAHISFUN", "DBF_GETDATAHISSAL", "DBF_GETDATAHISCAR",
+                              "DBF_GETDATAHISOPCSAL"};
+
+// The instant as the stored timestamps are written, 'YYYY-MM-DD HH:MM:SS.SSS': a date alone
+// is its midnight, missing time parts are zero. 0 when the argument holds no date.
+int Instante(sqlite3_value *v, char (&txt)[24]) {
+    static const char kMeiaNoite[] = " 00:00:00.000";
+    char lido[11];
+    const char *t;
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) {  // YYYYMMDD
+        TextoData(ArgData(v), lido);
+        t = lido;
+    } else {
+        t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    }
+    int a, m, d;
+    if (!t || !LeDataTexto(t, &a, &m, &d)) return 0;
+    std::memcpy(txt, t, 10);
+    std::memcpy(txt + 10, kMeiaNoite, sizeof kMeiaNoite);
+    size_t n = std::strlen(t);
+    if (n > 23) n = 23;
+    for (size_t i = 10; i < n; ++i) txt[i] = t[i];
+    if (txt[10] == 'T') txt[10] = ' ';
+    return 1;
+}
+
+void FnHistorico(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    char instante[24];
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+        !Instante(argv[2], instante)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    long qual = reinterpret_cast<long>(sqlite3_user_data(ctx));
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    ConsultaRotina q(db, kConsultas[qual]);
+    if (!q.ok()) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        return;
+    }
+    sqlite3_bind_value(q.st(), 1, argv[0]);
+    sqlite3_bind_value(q.st(), 2, argv[1]);
+    sqlite3_bind_text(q.st(), 3, instante, 23, SQLITE_STATIC);
+    if (sqlite3_step(q.st()) == SQLITE_ROW)
+        sqlite3_result_value(ctx, sqlite3_column_value(q.st(), 0));
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+}
+
+}  // namespace
+
+void RegistraRotinasHistoricoFuncionario(sqlite3 *db) {
+    for (long i = 0; i < 4; ++i)
+        sqlite3_create_function(db, kNomes[i], 3, SQLITE_UTF8, reinterpret_cast<void *>(i),
+                                FnHistorico, nullptr, nullptr);
+}
