@@ -5,6 +5,7 @@
 #include "common/horas.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
+#include "fixture_funcionarios.h"
 #include "interface/estado_processo.h"
 
 #include <gtest/gtest.h>
@@ -214,20 +215,27 @@ class Contagem : public Parametros {
 protected:
     void SetUp() override {
         Parametros::SetUp();
-        banco.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (1);"
-                      "INSERT INTO PESSOAS VALUES (1), (2), (3), (4);"
-                      "INSERT INTO PESSOAS_FISICAS VALUES (1), (2), (3), (4);"
-                      "INSERT INTO FUNCIONARIOS VALUES (1, 10, 1, '2020-01-01', 'F'), "
-                      "(1, 11, 2, '2024-03-20', 'A'), (1, 12, 3, '2024-04-02', 'F'), "
-                      "(2, 13, 4, '2020-01-01', 'F'), (1, 14, 1, '2020-01-01', 'F');");
-        for (const char *t : {"HIST_FUNCIONARIOS", "HIST_SALARIAIS", "HIST_CARGOS"}) {
-            std::string sql = std::string("INSERT INTO ") + t +
-                              " VALUES (1, 10, '2020-01-01 00:00:00.000'), (1, 11, "
-                              "'2024-03-20 08:00:00.000'), (1, 12, '2024-04-02 00:00:00.000'), "
-                              "(2, 13, '2020-01-01 00:00:00.000')";
-            if (std::string(t) != "HIST_SALARIAIS") sql += ", (1, 14, '2020-01-01 00:00:00.000')";
-            banco.Executa(sql);
-        }
+        banco.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (1)");
+        // 10 and 14 (a second contract of the same person, without a salary history) since
+        // 2020; 11 an autonomous worker admitted in the month; 12 admitted after it; 13 of
+        // another entity.
+        auto insere = [&](int entidade, int codigo, int pessoa, const char *admissao,
+                          char tipo = 'F', const char *historico = "") {
+            FuncionarioTeste f;
+            f.entidade = entidade;
+            f.codigo = codigo;
+            f.pessoa = pessoa;
+            f.dtAdmissao = admissao;
+            f.tipoFunc = tipo;
+            f.dtHistorico = historico;
+            InsereFuncionario(banco, f);
+        };
+        insere(1, 10, 1, "2020-01-01");
+        insere(1, 11, 2, "2024-03-20", 'A', "2024-03-20 08:00:00.000");
+        insere(1, 12, 3, "2024-04-02");
+        insere(2, 13, 4, "2020-01-01");
+        insere(1, 14, 1, "2020-01-01");
+        banco.Executa("DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 14");
     }
 };
 
