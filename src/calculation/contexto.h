@@ -259,6 +259,8 @@ struct ContextoCalculo {
     int qtdCursores = 0;    // open named cursors
     int qtdPeriodos = 0;
     int baseRecalc = 0;     // base filter of the totals, 0 = none
+    int falhaLaco = 0;      // 1: the employee loop failed (runs of modes 1 and 3 return 1
+                            // all the same: their callers read this)
 
     // 11.
     char gravaBase11 = 'N', gravaBase6 = 'N';

@@ -1,5 +1,6 @@
 // The current employee of a run: one row of the employee selection plus a few working
-// fields, refilled for every employee.
+// fields, refilled for every employee by LeProximoFuncionario (selecao_funcionarios.h):
+// texts without trailing blanks, dates YYYYMMDD (0 for none), digit codes as their values.
 #ifndef TRIVENA_CALCULATION_FUNCIONARIO_H
 #define TRIVENA_CALCULATION_FUNCIONARIO_H
 

@@ -216,25 +216,27 @@ protected:
     void SetUp() override {
         Parametros::SetUp();
         banco.Executa("INSERT INTO OCORRENCIAS_PONTO VALUES (1)");
-        // 10 and 14 (a second contract of the same person, without a salary history) since
-        // 2020; 11 an autonomous worker admitted in the month; 12 admitted after it; 13 of
-        // another entity.
-        auto insere = [&](int entidade, int codigo, int pessoa, const char *admissao,
-                          char tipo = 'F', const char *historico = "") {
-            FuncionarioTeste f;
-            f.entidade = entidade;
-            f.codigo = codigo;
-            f.pessoa = pessoa;
-            f.dtAdmissao = admissao;
-            f.tipoFunc = tipo;
-            f.dtHistorico = historico;
-            InsereFuncionario(banco, f);
+        struct Contrato {
+            int entidade, codigo, pessoa;
+            const char *admissao, *historico;
+            char tipo;
+        } contratos[] = {
+            {1, 10, 1, "2020-01-01", "", 'F'},
+            {1, 11, 2, "2024-03-20", "2024-03-20 08:00:00.000", 'A'},
+            {1, 12, 3, "2024-04-02", "", 'F'},
+            {2, 13, 4, "2020-01-01", "", 'F'},
+            {1, 14, 1, "2020-01-01", "", 'F'},
         };
-        insere(1, 10, 1, "2020-01-01");
-        insere(1, 11, 2, "2024-03-20", 'A', "2024-03-20 08:00:00.000");
-        insere(1, 12, 3, "2024-04-02");
-        insere(2, 13, 4, "2020-01-01");
-        insere(1, 14, 1, "2020-01-01");
+        for (const Contrato &k : contratos) {
+            FuncionarioTeste f;
+            f.entidade = k.entidade;
+            f.codigo = k.codigo;
+            f.pessoa = k.pessoa;
+            f.dtAdmissao = k.admissao;
+            f.dtHistorico = k.historico;
+            f.tipoFunc = k.tipo;
+            InsereFuncionario(banco, f);
+        }
         banco.Executa("DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 14");
     }
 };

@@ -30,6 +30,8 @@ struct FuncionarioTeste {
 
 // Inserts the employee and, when missing, the reference rows it needs (entity, link,
 // position type and position); a person that exists already is kept (a second contract).
+// With the calculation fixtures' InsereParametros, call it after that one (which inserts
+// entity 1 itself).
 void InsereFuncionario(BancoTeste &banco, const FuncionarioTeste &f = {});
 
 // One more row of a history, at an instant 'YYYY-MM-DD HH:MM:SS.SSS'.
