@@ -1,6 +1,8 @@
 // What the employee loop calls and is not built yet: each stands in here until the code that
 // does the work arrives, which then deletes its entry from this file. A driver does nothing
-// and returns 1 (the employee counts as done); a writer writes nothing and returns 1.
+// and returns 1 (the employee counts as done); a writer writes nothing and returns 1; a
+// loader loads nothing.
+#include "calculation/carga_rescisao.h"
 #include "calculation/drivers.h"
 #include "results/gravacao.h"
 
@@ -8,6 +10,11 @@
 int CalcEventosFuncionario(ContextoCalculo *) { return 1; }
 int CalcAltSalarialFuncionario(ContextoCalculo *) { return 1; }
 int CalcOcorrFuncionario(ContextoCalculo *) { return 1; }
+
+// Loaders of the termination run's month data.
+void CarregaFeriasRescisao(ContextoCalculo *) {}
+void CalcMesesRescisao(ContextoCalculo *) {}
+void CarregaBasesRescisao(ContextoCalculo *) {}
 
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) { return 1; }
