@@ -176,6 +176,28 @@ TEST_F(DadosFuncionarioMes, VacationHolder) {
     EXPECT_EQ('N', h->dadfer->fimAntesGozo);
 }
 
+TEST_F(DadosFuncionarioMes, ACollectiveVacationTakesItsFlagFromTheConfiguration) {
+    banco.Executa("INSERT INTO CONFIG_FERIAS VALUES (1, 30, 12, 12, 'I', 'S');"
+                  "INSERT INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, I_CONFIG_FERIAS) VALUES (1, 1, 1)");
+    struct Caso {
+        int aquisFin;
+        char fimAntesGozo;
+    } casos[] = {{20240930, 'S'}, {20240310, 'N'}};  // the period ends before the enjoyment
+    ASSERT_TRUE(banco.Conecta());
+    for (const Caso &k : casos) {
+        EntradaFerias f = Ferias(20240311, 20240330, 20240301, 20231001, k.aquisFin);
+        f.coletiva = 1;
+        RunMes run;
+        run.ferias = &f;
+        ContextoTeste ct;
+        ContextoCalculo *ctx = PreparaRun(ct, run);
+        ASSERT_TRUE(ctx && LeFuncionario(ctx, 10)) << gMsgUltErro;
+        EXPECT_EQ(1, CarregaDadosFuncionario(ctx));
+        EXPECT_EQ(k.fimAntesGozo, ctx->stFerias->dadfer->fimAntesGozo) << k.aquisFin;
+        EXPECT_EQ(0, ctx->stDadosMes->diasfercol);  // the whole right is paid ('I')
+    }
+}
+
 TEST_F(DadosFuncionarioMes, VacationFiguresWhenTheRoutinesFail) {
     banco.Executa("INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
                   " DT_AQUIS_FIN) VALUES (1, 10, 1, '2023-01-02', '2024-01-01');"

@@ -46,6 +46,18 @@ std::string RescisaoBanco(const char *dia, const char *cancelamento) {
            (cancelamento ? "'" + std::string(cancelamento) + "'" : std::string("NULL")) + ");";
 }
 
+// A collective vacation of the acquisition period 2023-10-01 to 2024-09-30, calculated in
+// 2024-03, and that period in the database.
+EntradaFerias Coletiva(int ini, int fin) {
+    EntradaFerias f = Ferias(ini, fin, 20240301, 20231001, 20240930);
+    f.coletiva = 1;
+    return f;
+}
+std::string PeriodoColetivo() {
+    return "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
+           " DT_AQUIS_FIN) VALUES (1, @, 1, '2023-10-01', '2024-09-30');";
+}
+
 struct Cenario {
     std::string nome, esperado;  // the non-zero counters, in the record's order
     int resultado = 1;
@@ -148,11 +160,19 @@ std::vector<Cenario> Cenarios() {
         Cenario("a vacation whose end comes before its start enjoys nothing", "diastrab=30")
             .Fer(Ferias(20240320, 20240310, 20240301)),
         Cenario("collective vacation beyond the proportional right", "diastrab=10 diasferias=12 diasfercol=8")
-            .Fer([] {
-                EntradaFerias f = Ferias(20240311, 20240330, 20240301, 20231001, 20240930);
-                f.coletiva = 1;
-                return f;
-            }()),
+            .Fer(Coletiva(20240311, 20240330)),
+        Cenario("collective vacation after days of its period enjoyed before",
+                "diastrab=10 diasferias=8 diasfercol=12")
+            .Fer(Coletiva(20240311, 20240330))
+            .Linhas(PeriodoColetivo() +
+                    "INSERT INTO PERIODOS_FERIAS VALUES (1, @, 1, 1, 2, '2023-12-20', 4);"),
+        Cenario("collective vacation begun in a month processed before",
+                "diastrab=14 diasferias=8 diasfercol=8")
+            .Fer(Coletiva(20240226, 20240316))
+            .Linhas(PeriodoColetivo() +
+                    "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
+                    " DT_GOZO_INI, DT_GOZO_FIN) VALUES (1, @, 1, 1, '2024-02-26', '2024-03-16');"
+                    "INSERT INTO FERIAS_PROC VALUES (1, @, 1, 80, '2024-02-01', 1, 1);"),
         Cenario("a virtual payroll with expected vacation days", "diastrab=30 diastrabprevistos=20 diasferiasprevistos=10")
             .Modo(MODO_EXEC_FOLHA_VIRTUAL).GozoPrevisto(10)
             .Linhas(FeriasBanco(1, "2024-03-21", "2024-04-10")),
