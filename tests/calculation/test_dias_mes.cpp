@@ -46,6 +46,11 @@ std::string RescisaoBanco(const char *dia, const char *cancelamento) {
            (cancelamento ? "'" + std::string(cancelamento) + "'" : std::string("NULL")) + ");";
 }
 
+// Rows inserted without the schema's checks.
+std::string SemVerificacao(const std::string &sql) {
+    return "PRAGMA ignore_check_constraints = ON;" + sql + "PRAGMA ignore_check_constraints = OFF;";
+}
+
 // A collective vacation of the acquisition period 2023-10-01 to 2024-09-30, calculated in
 // 2024-03, and that period in the database.
 EntradaFerias Coletiva(int ini, int fin) {
@@ -198,6 +203,11 @@ std::vector<Cenario> Cenarios() {
         Cenario("an absence inside the one in force, ended before the month, counts nothing",
                 "diastrab=20 afasauxdoenc=10 dtAfast[6]=20240301")
             .Linhas(Afast("2024-02-10", "2024-03-10", 6) + Afast("2024-02-15", "2024-02-20", 7)),
+        // Rows the schema refuses, found all the same in a database loaded around it.
+        Cenario("an absence ending before it starts counts nothing", "diastrab=30")
+            .Linhas(SemVerificacao(Afast("2024-03-14", "2024-03-05", 6))),
+        Cenario("a stored vacation ending before it starts counts nothing", "diastrab=30")
+            .Linhas(SemVerificacao(FeriasBanco(1, "2024-03-20", "2024-03-10"))),
         Cenario("a retirement begun in the month", "").Pula().Linhas(Afast("2024-03-15", nullptr, 9)),
         Cenario("a retirement begun before the month", "diasaposent=30 dtAfast[9]=20240301")
             .Linhas(Afast("2023-01-01", nullptr, 9)),
