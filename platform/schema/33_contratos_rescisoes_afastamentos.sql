@@ -32,6 +32,13 @@ CREATE TABLE MOTIVOS_RESC (
     DISPENSADOS    CHAR(1)
 );
 
+-- Retirement reasons of a termination. MANTEM_VINC 'S': the retired employee keeps his bond
+-- (he goes on working).
+CREATE TABLE MOTIVOS_APOS (
+    I_MOTIVOS_APOS INTEGER NOT NULL PRIMARY KEY,
+    MANTEM_VINC    CHAR(1) NOT NULL DEFAULT 'N'
+);
+
 -- Terminations of employees and of autonomous workers. A termination holds from DT_RESCISAO
 -- on; a cancelled one (DT_CANC_RESC, the day of the reinstatement) holds until the day before.
 CREATE TABLE RESCISOES (
@@ -39,6 +46,7 @@ CREATE TABLE RESCISOES (
     I_FUNCIONARIOS INTEGER NOT NULL,
     I_RESCISOES    INTEGER NOT NULL,
     I_MOTIVOS_RESC INTEGER NOT NULL REFERENCES MOTIVOS_RESC (I_MOTIVOS_RESC),
+    I_MOTIVOS_APOS INTEGER REFERENCES MOTIVOS_APOS (I_MOTIVOS_APOS),  -- a retirement's reason
     DT_RESCISAO    TEXT NOT NULL CHECK (date(DT_RESCISAO) IS DT_RESCISAO),
     DT_CANC_RESC   TEXT CHECK (date(DT_CANC_RESC) IS DT_CANC_RESC),
     TRAB_DIA_RESC  CHAR(1) NOT NULL DEFAULT 'S',  -- 'S': the termination day was worked

@@ -1,6 +1,6 @@
-// Absence routines of an employee: the class of the absence in force on a day
-// (DBF_GETTIPOAFAST) and the sickness-aid days of a month that the social security pays
-// (dbf_GetDiasIsentoINSSAfastAuxDoenca).
+// Absence routines of an employee: the class of what holds the employee on a day
+// (DBF_GETTIPOAFAST) and the day it began (DBF_GETDATAAFAST), and the sickness-aid days of a
+// month that the social security pays (dbf_GetDiasIsentoINSSAfastAuxDoenca).
 #include "server/calendario.h"
 #include "server/rotinas.h"
 
@@ -10,17 +10,19 @@ namespace {
 
 // Classes of TIPOS_AFAST the routines answer or count.
 constexpr int kClasseTrabalhando = 1;
-constexpr int kClasseRescindido = 8;
 constexpr int kClasseAuxDoenca = 6;
 constexpr int kClasseAuxDoencaProrrogacao = 12;
 // The employer pays the first 15 days of a sickness leave; the social security the rest.
 constexpr int kDiasPagosEmpregador = 15;
 
+// Each answers the class and the day it began.
 const char *const kRescisaoVigente =
-    "SELECT 1 FROM VW_RESCISOES WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2"
-    " AND DT_RESCISAO <= ?3 AND (DT_CANC_RESC IS NULL OR DT_CANC_RESC > ?3) LIMIT 1";
+    "SELECT 8, DT_RESCISAO FROM VW_RESCISOES WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2"
+    " AND DT_RESCISAO <= ?3 AND (DT_CANC_RESC IS NULL OR DT_CANC_RESC > ?3)"
+    " ORDER BY DT_RESCISAO DESC LIMIT 1";
 const char *const kAfastamentoVigente =
-    "SELECT t.CLASSIF FROM AFASTAMENTOS a JOIN TIPOS_AFAST t ON t.I_TIPOS_AFAST = a.I_TIPOS_AFAST"
+    "SELECT t.CLASSIF, a.DT_AFASTAMENTO FROM AFASTAMENTOS a"
+    " JOIN TIPOS_AFAST t ON t.I_TIPOS_AFAST = a.I_TIPOS_AFAST"
     " WHERE a.I_ENTIDADES = ?1 AND a.I_FUNCIONARIOS = ?2 AND a.DT_AFASTAMENTO <= ?3"
     " AND (a.DT_ULTIMO_DIA IS NULL OR a.DT_ULTIMO_DIA >= ?3)"
     " ORDER BY a.DT_AFASTAMENTO DESC LIMIT 1";
@@ -30,10 +32,11 @@ const char *const kAuxDoencaNoMes =
     " WHERE a.I_ENTIDADES = ?1 AND a.I_FUNCIONARIOS = ?2 AND a.DT_AFASTAMENTO <= ?4"
     " AND (a.DT_ULTIMO_DIA IS NULL OR a.DT_ULTIMO_DIA >= ?3) AND t.CLASSIF IN (?5, ?6)";
 
-// Runs a prepared lookup of ?1 entity, ?2 employee, ?3 day: 1 with *classe when it found a
-// row, 0 when none, -1 when it failed (the error is already the result).
+// Runs a prepared lookup of ?1 entity, ?2 employee (arguments 1 and 2), ?3 day: 1 with
+// *classe and inicio (the day it began) when it found a row, 0 when none, -1 when it failed
+// (the error is already the result).
 int Consulta(sqlite3_context *ctx, const char *sql, sqlite3_value **argv, const char *dia,
-             int *classe) {
+             int *classe, char (&inicio)[11]) {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     ConsultaRotina q(db, sql);
     if (!q.ok()) {
@@ -46,6 +49,12 @@ int Consulta(sqlite3_context *ctx, const char *sql, sqlite3_value **argv, const 
     int rc = sqlite3_step(q.st());
     if (rc == SQLITE_ROW) {
         *classe = sqlite3_column_int(q.st(), 0);
+        const unsigned char *t = sqlite3_column_text(q.st(), 1);
+        int a, m, d;
+        if (t && LeDataTexto(reinterpret_cast<const char *>(t), &a, &m, &d))
+            TextoData(a * 10000 + m * 100 + d, inicio);
+        else
+            inicio[0] = '\0';
         return 1;
     }
     if (rc == SQLITE_DONE) return 0;
@@ -53,29 +62,47 @@ int Consulta(sqlite3_context *ctx, const char *sql, sqlite3_value **argv, const 
     return -1;
 }
 
+// What holds the employee (arguments 1 and 2) on the day (argument 3): 8 while a termination
+// holds (from its day to the day before its cancellation), else the class of the absence in
+// force (the latest one begun), else 1 (working, inicio empty). 0 when the kind (argument 0)
+// is not 1 or the day is no date, -1 when a lookup failed (the error is the result); 1 when
+// *classe and inicio are set.
+int SituacaoNoDia(sqlite3_context *ctx, sqlite3_value **argv, int *classe, char (&inicio)[11]) {
+    int d = ArgData(argv[3]);
+    if (sqlite3_value_int(argv[0]) != 1 || !d) return 0;
+    char dia[11];
+    TextoData(d, dia);
+    int r = Consulta(ctx, kRescisaoVigente, argv, dia, classe, inicio);
+    if (r == 0) r = Consulta(ctx, kAfastamentoVigente, argv, dia, classe, inicio);
+    if (r < 0) return -1;
+    if (r == 0) {
+        *classe = kClasseTrabalhando;
+        inicio[0] = '\0';
+    }
+    return 1;
+}
+
 // DBF_GETTIPOAFAST(kind, entity, employee, day [, 'S']): for kind 1, the class of what holds
-// the employee on the day (a timestamp counts by its date): 8 while a termination holds,
-// else the class of the absence in force (the latest one begun), else 1 (working). NULL for
+// the employee on the day (a timestamp counts by its date), as SituacaoNoDia says. NULL for
 // another kind or a day that is no date. The fifth argument is accepted for the callers
 // that pass it; the answer is the same.
 void FnTipoAfast(sqlite3_context *ctx, int, sqlite3_value **argv) {
-    int d = ArgData(argv[3]);
-    if (sqlite3_value_int(argv[0]) != 1 || !d) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    char dia[11];
-    TextoData(d, dia);
     int classe = 0;
-    int r = Consulta(ctx, kRescisaoVigente, argv, dia, &classe);
-    if (r < 0) return;
-    if (r > 0) {
-        sqlite3_result_int(ctx, kClasseRescindido);
-        return;
-    }
-    r = Consulta(ctx, kAfastamentoVigente, argv, dia, &classe);
-    if (r < 0) return;
-    sqlite3_result_int(ctx, r > 0 ? classe : kClasseTrabalhando);
+    char inicio[11];
+    int r = SituacaoNoDia(ctx, argv, &classe, inicio);
+    if (r == 0) sqlite3_result_null(ctx);
+    if (r > 0) sqlite3_result_int(ctx, classe);
+}
+
+// DBF_GETDATAAFAST(kind, entity, employee, day [, 'S']): the day on which what holds the
+// employee on that day began: the termination's day, or the start of the absence in force.
+// NULL while he is working, for another kind than 1 and for a day that is no date.
+void FnDataAfast(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    int classe = 0;
+    char inicio[11];
+    int r = SituacaoNoDia(ctx, argv, &classe, inicio);
+    if (r == 0 || (r > 0 && !inicio[0])) sqlite3_result_null(ctx);
+    if (r > 0 && inicio[0]) sqlite3_result_text(ctx, inicio, 10, SQLITE_TRANSIENT);
 }
 
 // dbf_GetDiasIsentoINSSAfastAuxDoenca(entity, employee, process type, day): the days of the
@@ -136,6 +163,9 @@ void RegistraRotinasAfastamento(sqlite3 *db) {
                             nullptr);
     sqlite3_create_function(db, "DBF_GETTIPOAFAST", 5, SQLITE_UTF8, nullptr, FnTipoAfast, nullptr,
                             nullptr);
+    for (int n : {4, 5})
+        sqlite3_create_function(db, "DBF_GETDATAAFAST", n, SQLITE_UTF8, nullptr, FnDataAfast,
+                                nullptr, nullptr);
     sqlite3_create_function(db, "DBF_GETDIASISENTOINSSAFASTAUXDOENCA", 4, SQLITE_UTF8, nullptr,
                             FnDiasIsentoAuxDoenca, nullptr, nullptr);
 }

@@ -4,10 +4,8 @@
 // (DBF_GETDATAHISOPCSAL). The row in force is the latest one not after the instant; NULL
 // when there is none. They run once per employee and column of the employee selection: one
 // index seek each, on a statement prepared once per connection.
-#include "server/calendario.h"
 #include "server/rotinas.h"
 
-#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -30,33 +28,10 @@ const char *const kConsultas[] = {
 const char *const kNomes[] = {"DBF_GETDATAHISFUN", "DBF_GETDATAHISSAL", "DBF_GETDATAHISCAR",
                               "DBF_GETDATAHISOPCSAL"};
 
-// The instant as the stored timestamps are written, 'YYYY-MM-DD HH:MM:SS.SSS': a date alone
-// is its midnight, missing time parts are zero. 0 when the argument holds no date.
-int Instante(sqlite3_value *v, char (&txt)[24]) {
-    static const char kMeiaNoite[] = " 00:00:00.000";
-    char lido[11];
-    const char *t;
-    if (sqlite3_value_type(v) == SQLITE_INTEGER) {  // YYYYMMDD
-        TextoData(ArgData(v), lido);
-        t = lido;
-    } else {
-        t = reinterpret_cast<const char *>(sqlite3_value_text(v));
-    }
-    int a, m, d;
-    if (!t || !LeDataTexto(t, &a, &m, &d)) return 0;
-    std::memcpy(txt, t, 10);
-    std::memcpy(txt + 10, kMeiaNoite, sizeof kMeiaNoite);
-    size_t n = std::strlen(t);
-    if (n > 23) n = 23;
-    for (size_t i = 10; i < n; ++i) txt[i] = t[i];
-    if (txt[10] == 'T') txt[10] = ' ';
-    return 1;
-}
-
 void FnHistorico(sqlite3_context *ctx, int, sqlite3_value **argv) {
     char instante[24];
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
-        !Instante(argv[2], instante)) {
+        !ArgInstante(argv[2], instante)) {
         sqlite3_result_null(ctx);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "server/calendario.h"
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sqlite3.h>
@@ -28,6 +29,10 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasHistoricoFuncionario(db);
     RegistraRotinasAfastamento(db);
     RegistraDiasAfastamento(db);
+    RegistraRotinasConfigFerias(db);
+    RegistraRotinasPeriodosFerias(db);
+    RegistraRotinasGozoFerias(db);
+    RegistraRotinasDependentes(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {
@@ -68,6 +73,21 @@ ConsultaRotina::~ConsultaRotina() {
     }
 }
 
+void ResultadoConsulta(sqlite3_context *ctx, const ConsultaRotina &q) {
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    if (!q.ok()) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        return;
+    }
+    int rc = sqlite3_step(q.st());
+    if (rc == SQLITE_ROW)
+        sqlite3_result_value(ctx, sqlite3_column_value(q.st(), 0));
+    else if (rc == SQLITE_DONE)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+}
+
 void LevantaErroRotina(sqlite3_context *ctx, const char *objeto, int codigo,
                        std::initializer_list<std::string> parametros) {
     std::string msg = "RAISERROR executed: \t";
@@ -101,6 +121,27 @@ int ArgData(sqlite3_value *v) {
 std::string ArgTexto(sqlite3_value *v) {
     const unsigned char *t = sqlite3_value_text(v);
     return t ? std::string(reinterpret_cast<const char *>(t)) : std::string();
+}
+
+int ArgInstante(sqlite3_value *v, char (&txt)[24]) {
+    static const char kMeiaNoite[] = " 00:00:00.000";
+    char lido[11];
+    const char *t;
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) {  // YYYYMMDD
+        TextoData(ArgData(v), lido);
+        t = lido;
+    } else {
+        t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    }
+    int a, m, d;
+    if (!t || !LeDataTexto(t, &a, &m, &d)) return 0;
+    std::memcpy(txt, t, 10);
+    std::memcpy(txt + 10, kMeiaNoite, sizeof kMeiaNoite);
+    size_t n = std::strlen(t);
+    if (n > 23) n = 23;
+    for (size_t i = 10; i < n; ++i) txt[i] = t[i];
+    if (txt[10] == 'T') txt[10] = ' ';
+    return 1;
 }
 
 void TextoData(int data, char (&txt)[11]) {

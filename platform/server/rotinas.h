@@ -47,10 +47,18 @@ private:
     bool propria_ = false;
 };
 
+// Steps q once and makes its first column the routine's result: NULL when no row came; the
+// database's error when q could not be prepared or failed.
+void ResultadoConsulta(sqlite3_context *ctx, const ConsultaRotina &q);
+
 // Argument readers. A date argument is a 'YYYY-MM-DD' text (a timestamp's date part counts)
 // or an integer YYYYMMDD; 0 when NULL or unreadable.
 int ArgData(sqlite3_value *v);
 std::string ArgTexto(sqlite3_value *v);
+// An instant argument as the stored timestamps are written, 'YYYY-MM-DD HH:MM:SS.SSS': a date
+// alone (or an integer YYYYMMDD) is its midnight, missing time parts are zero. 0 when the
+// argument holds no date.
+int ArgInstante(sqlite3_value *v, char (&txt)[24]);
 // Writes YYYYMMDD as 'YYYY-MM-DD' into the result; NULL for 0.
 void ResultadoData(sqlite3_context *ctx, int data);
 // 'YYYY-MM-DD' of YYYYMMDD (years 0 to 9999).
@@ -64,5 +72,9 @@ void RegistraRotinasHistorico(sqlite3 *db);
 void RegistraRotinasHistoricoFuncionario(sqlite3 *db);
 void RegistraRotinasAfastamento(sqlite3 *db);
 void RegistraDiasAfastamento(sqlite3 *db);
+void RegistraRotinasConfigFerias(sqlite3 *db);
+void RegistraRotinasPeriodosFerias(sqlite3 *db);
+void RegistraRotinasGozoFerias(sqlite3 *db);
+void RegistraRotinasDependentes(sqlite3 *db);
 
 #endif

@@ -1,6 +1,7 @@
 // The employee drivers of event runs and of salary-change runs: what one employee goes
 // through once the loop has read it.
 #include "calculation/contexto.h"
+#include "calculation/dados_funcionario.h"
 #include "calculation/drivers.h"
 #include "calculation/execucao_formulas.h"
 #include "calculation/laco_funcionarios.h"

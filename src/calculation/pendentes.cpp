@@ -11,10 +11,11 @@
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records, averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
-// - the income-tax cash-regime test: its stated default, not composed.
-// Being built, with a header of its own to come: the employee's month data (stand-in: the
-// employee is calculated).
+// - the income-tax cash-regime test: its stated default, not composed;
+// - the termination run's loaders of vested and proportional vacation periods, months of
+//   service and bases: nothing loaded.
 #include "builtins/regime_caixa.h"
+#include "calculation/carga_rescisao.h"
 #include "calculation/drivers.h"
 #include "calculation/pendentes.h"
 #include "results/gravacao.h"
@@ -24,8 +25,10 @@ int CalcOcorrFuncionario(ContextoCalculo *) { return 1; }
 int GeraRescisaoVincTemp(ContextoCalculo *) { return 1; }
 int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) { return 1; }
 
-// Being built.
-int CarregaDadosFuncionario(ContextoCalculo *) { return 1; }
+// Loaders of the termination run's month data.
+void CarregaFeriasRescisao(ContextoCalculo *) {}
+void CalcMesesRescisao(ContextoCalculo *) {}
+void CarregaBasesRescisao(ContextoCalculo *) {}
 
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) { return 1; }

@@ -6,10 +6,6 @@
 
 struct ContextoCalculo;
 
-// The employee's month data (days, absences, dependants); 0 = the employee is not calculated
-// this month.
-int CarregaDadosFuncionario(ContextoCalculo *ctx);
-
 // The automatic termination of a temporary contract that ends in the competence month.
 int GeraRescisaoVincTemp(ContextoCalculo *ctx);
 // The provisions run of a processing (modo: the ModoProvisao of the caller).

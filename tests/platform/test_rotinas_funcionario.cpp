@@ -1,5 +1,6 @@
-// Server routines of the employee selection: the history rows in force, the class of the
-// absence in force and the sickness-aid days paid by the social security.
+// Server routines of the employee selection and the month data: the history rows in force,
+// the class of the absence in force and the day it began, and the sickness-aid days paid by
+// the social security.
 #include "apoio_testes.h"
 #include "sqlclient/sqlclient.h"
 
@@ -103,6 +104,22 @@ TEST_F(RotinasFuncionario, AbsenceClassOnADay) {
         {"DBF_GETTIPOAFAST(1, 1, 99, '2024-02-01')", "1"},
         {"DBF_GETTIPOAFAST(2, 1, 10, '2024-03-05')", "nulo"},
         {"DBF_GETTIPOAFAST(1, 1, 10, 'ontem')", "nulo"},
+    };
+    for (const Caso &c : casos) EXPECT_EQ(c.esperado, Texto(c.expr)) << c.expr;
+}
+
+TEST_F(RotinasFuncionario, DayOnWhichWhatHoldsTheEmployeeBegan) {
+    const Caso casos[] = {
+        {"DBF_GETDATAAFAST(1, 1, 10, '2024-03-10')", "2024-03-05"},
+        {"DBF_GETDATAAFAST(1, 1, 10, '2024-04-10 23:59:59.999', 'S')", "2024-03-05"},
+        {"DBF_GETDATAAFAST(1, 1, 10, '2024-03-04', 'S')", "nulo"},  // working
+        {"DBF_GETDATAAFAST(1, 1, 10, '2099-01-01', 'S')", "2024-05-01"},
+        // the termination's day while it holds, then the absence in force again
+        {"DBF_GETDATAAFAST(1, 1, 12, '2024-08-15', 'S')", "2024-08-10"},
+        {"DBF_GETDATAAFAST(1, 1, 12, '2024-08-20', 'S')", "2024-06-01"},
+        {"DBF_GETDATAAFAST(1, 1, 13, 20240201)", "2024-02-01"},
+        {"DBF_GETDATAAFAST(2, 1, 10, '2024-03-10', 'S')", "nulo"},
+        {"DBF_GETDATAAFAST(1, 1, 10, 'ontem', 'S')", "nulo"},
     };
     for (const Caso &c : casos) EXPECT_EQ(c.esperado, Texto(c.expr)) << c.expr;
 }

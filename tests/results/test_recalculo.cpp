@@ -136,6 +136,16 @@ TEST_F(Recalculo, DeletingAHeaderRemovesEveryRowThatHangsOnIt) {
                             {11, 2, 1, "2024-03-01"},   // another processing
                             {42, 1, 1, "2024-03-01"},   // another process type
                             {11, 1, 1, "2024-02-01"}};  // another competence
+    // the vacation that the FERIAS_PROC links name
+    for (int func : {1, 2}) {
+        std::string f = std::to_string(func);
+        ASSERT_EQ(1, SqlExecuta(("INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS,"
+                                 " DT_AQUIS_INI, DT_AQUIS_FIN) VALUES (1, " + f +
+                                 ", 1, '2023-01-01', '2023-12-31')").c_str()));
+        ASSERT_EQ(1, SqlExecuta(("INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS,"
+                                 " I_PERIODOS, DT_GOZO_INI, DT_GOZO_FIN) VALUES (1, " + f +
+                                 ", 1, 1, '2024-03-01', '2024-03-30')").c_str()));
+    }
     for (const Chave &k : chaves) {
         std::string chave = "1, " + std::to_string(k.tipo) + ", '" + k.cpt + "', " +
                             std::to_string(k.proc) + ", " + std::to_string(k.func);

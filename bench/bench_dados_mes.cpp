@@ -1,0 +1,132 @@
+// Month data throughput: employees per second of CarregaDadosFuncionario (clearing, organogram,
+// holders, dependants and the month's days) on a generated database (20,000 employees with
+// their histories and the month's absences unless told otherwise), next to the bare fetch of
+// the same employees, in a monthly run set up as the run does.
+//
+//   bench_dados_mes [employees] [repetitions]
+#include "calculation/contexto.h"
+#include "calculation/dados_funcionario.h"
+#include "calculation/preparacao.h"
+#include "calculation/selecao_funcionarios.h"
+#include "db/comandos.h"
+#include "db/sessao.h"
+#include "gerador.h"
+#include "interface/estado_processo.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// What the generator leaves to the run's owner: the parameters, the legal values, one event,
+// and the organogram levels of its configurations.
+bool CompletaBanco(const std::string &arquivo) {
+    sqlite3 *db = nullptr;
+    sqlite3_open(arquivo.c_str(), &db);
+    char *msg = nullptr;
+    int rc = sqlite3_exec(
+        db,
+        "BEGIN; INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER,"
+        " CONTR_CARG_NIV, DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, DESCFAL_FERRESC,"
+        " DESCFAL_13RESC, PAGTO_1_3_FERIAS, PAGTO_13SALAD, IRRF_ULTMES_FER, LANCAR_FOLGA,"
+        " RESCISAO_VINC_TEMP) VALUES ('M', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', '1', '1',"
+        " 'N', 'N', 'N');"
+        "INSERT OR IGNORE INTO ENTIDADES VALUES (1, 1);"
+        "INSERT INTO TABELAS VALUES ('2024-01-01', '2024-12-31', 1412, 189.59, 2259.2, 1500, 10,"
+        " 7786.02, 62.04, 62.04, 62.04, 44008.52, NULL, NULL);"
+        "INSERT OR IGNORE INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES,"
+        " CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES"
+        " (1, 'SALARIO', 'P', 0, 'S', 'N', 1, 0, 0, 'N');"
+        "INSERT OR IGNORE INTO NIVEIS_ORGAN SELECT DISTINCT I_CONFIG_ORGAN, 1, 2"
+        " FROM HIST_FUNCIONARIOS;"
+        "INSERT OR IGNORE INTO NIVEIS_ORGAN SELECT DISTINCT I_CONFIG_ORGAN, 2, 2"
+        " FROM HIST_FUNCIONARIOS; COMMIT;",
+        nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) std::fprintf(stderr, "database: %s\n", msg ? msg : "?");
+    sqlite3_free(msg);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+// One pass over the selection; with dados, each employee's month data too. Returns the
+// seconds taken, or a negative value on a failure; *lidos the employees read, *calculados
+// those to be calculated.
+double Passa(ContextoCalculo *ctx, bool dados, int *lidos, int *calculados) {
+    *lidos = *calculados = 0;
+    auto ini = std::chrono::steady_clock::now();
+    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, ""));
+    int r;
+    while ((r = LeProximoFuncionario(ctx, &cur)) == 1) {
+        ++*lidos;
+        if (dados) *calculados += CarregaDadosFuncionario(ctx);
+    }
+    if (r == 3) return -1.0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - ini).count();
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    int n = argc > 1 ? std::atoi(argv[1]) : 20000;
+    int reps = argc > 2 ? std::atoi(argv[2]) : 3;
+    char pasta[] = "/tmp/bench_dados_mesXXXXXX";
+    if (!mkdtemp(pasta)) return 1;
+    std::string arquivo = std::string(pasta) + "/folha.db";
+
+    OpcoesGerador op;
+    op.funcionarios = n;
+    op.competencia = 20240301;
+    op.semente = 42;
+    ResumoGerador resumo;
+    std::string erro;
+    if (!GeraBancoDemonstracao(arquivo.c_str(), op, &resumo, &erro)) {
+        std::fprintf(stderr, "generator: %s\n", erro.c_str());
+        return 1;
+    }
+    if (!CompletaBanco(arquivo)) return 1;
+    std::printf("database: %d employees, %d absences touching the month, %d terminated\n",
+                resumo.funcionarios, resumo.afastados, resumo.rescindidos);
+
+    gSilencioso = 1;
+    if (!ConectaBanco(("DBF=" + arquivo).c_str(), 1, 300)) {
+        std::fprintf(stderr, "connect: %s\n", gMsgUltErro);
+        return 1;
+    }
+    auto ctx = std::make_unique<ContextoCalculo>();
+    if (!CriaCalculoFolha(ctx.get(), 0, "", "", 1, 20240301, 11, 1, 1, 20240405, 0, 1, 1, 0, 0,
+                          nullptr) ||
+        !CarregaDadosCalculo(ctx.get())) {
+        std::fprintf(stderr, "set-up: %s\n", gMsgUltErro);
+        return 1;
+    }
+
+    double melhorFetch = 0.0, melhor = 0.0;
+    for (int r = 0; r < reps; ++r) {
+        int lidos, calculados;
+        double sFetch = Passa(ctx.get(), false, &lidos, &calculados);
+        double s = Passa(ctx.get(), true, &lidos, &calculados);
+        if (sFetch < 0 || s < 0) {
+            std::fprintf(stderr, "fetch: %s\n", gMsgUltErro);
+            return 1;
+        }
+        double porFunc = (s - sFetch) / lidos * 1e6;
+        std::printf("run %d: %d employees (%d to calculate): fetch %.3f s, fetch and month data "
+                    "%.3f s: %.1f us of month data per employee\n",
+                    r + 1, lidos, calculados, sFetch, s, porFunc);
+        if (melhor == 0.0 || porFunc < melhor) melhor = porFunc;
+        if (melhorFetch == 0.0 || lidos / sFetch > melhorFetch) melhorFetch = lidos / sFetch;
+    }
+    std::printf("best: %.1f us of month data per employee (%.0f employees/s); fetch alone "
+                "%.0f employees/s\n",
+                melhor, 1e6 / melhor, melhorFetch);
+    DestroiCalculo(ctx.get());
+    DesconectaBanco();
+    for (const char *suf : {"", "-wal", "-shm"}) unlink((arquivo + suf).c_str());
+    rmdir(pasta);
+    return 0;
+}

@@ -1,0 +1,31 @@
+-- Transfers of employees to and from other bodies, and medical certificates.
+
+-- A transfer from DT_TRANSF to DT_DEVOLUCAO (NULL: not returned). TIPO 'C': the employee is
+-- lent to another body, 'R': received from one. ONUS_ESOCIAL, the burden as eSocial codes it
+-- (1 to 4): the transfer is with burden for the lender when it is 2, or 3 for a received one.
+CREATE TABLE TRANSFERENCIAS (
+    I_ENTIDADES       INTEGER NOT NULL,
+    I_FUNCIONARIOS    INTEGER NOT NULL,
+    I_TRANSFERENCIAS  INTEGER NOT NULL,
+    TIPO              CHAR(1) NOT NULL CHECK (TIPO IN ('C', 'R')),
+    DT_TRANSF         TEXT NOT NULL CHECK (date(DT_TRANSF) IS DT_TRANSF),
+    DT_DEVOLUCAO      TEXT CHECK (date(DT_DEVOLUCAO) IS DT_DEVOLUCAO),
+    ONUS_ESOCIAL      INTEGER NOT NULL CHECK (ONUS_ESOCIAL BETWEEN 1 AND 4),
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_TRANSFERENCIAS),
+    FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS),
+    CHECK (DT_DEVOLUCAO IS NULL OR DT_DEVOLUCAO >= DT_TRANSF)
+);
+CREATE INDEX TRANSFERENCIAS_DATA ON TRANSFERENCIAS (I_ENTIDADES, I_FUNCIONARIOS, DT_TRANSF);
+
+-- A medical certificate from DT_ATESTADO until the employee's return DT_RETORNO (NULL: not
+-- back yet), both timestamps 'YYYY-MM-DD HH:MM:SS.SSS'; its last day off is the day before
+-- the return.
+CREATE TABLE ATESTADOS (
+    I_ENTIDADES    INTEGER NOT NULL,
+    I_FUNCIONARIOS INTEGER NOT NULL,
+    DT_ATESTADO    TEXT NOT NULL CHECK (strftime('%Y-%m-%d %H:%M:%f', DT_ATESTADO) IS DT_ATESTADO),
+    DT_RETORNO     TEXT CHECK (strftime('%Y-%m-%d %H:%M:%f', DT_RETORNO) IS DT_RETORNO),
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, DT_ATESTADO),
+    FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS),
+    CHECK (DT_RETORNO IS NULL OR DT_RETORNO >= DT_ATESTADO)
+);

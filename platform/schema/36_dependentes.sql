@@ -1,0 +1,40 @@
+-- Dependants: the dependants of a person, and of each of his contracts with what the payroll
+-- does with them; the family-allowance types.
+
+-- Family-allowance types (groups '1' to '4'; '5' none). IDADE_LIMITE (this schema's name):
+-- a dependant counts for the allowance while younger than it (NULL: at any age). A group
+-- without a row takes the law's 14 years.
+CREATE TABLE TIPOS_SALFAM (
+    I_TIPOS_SALFAM CHAR(1) NOT NULL PRIMARY KEY CHECK (I_TIPOS_SALFAM GLOB '[0-9]'),
+    IDADE_LIMITE   INTEGER CHECK (IDADE_LIMITE > 0)
+);
+
+-- A dependant (person I_DEPENDENTES) of a person I_PESSOAS, with the kinship GRAU.
+CREATE TABLE DEPENDENTES (
+    I_PESSOAS     INTEGER NOT NULL REFERENCES PESSOAS_FISICAS (I_PESSOAS),
+    I_DEPENDENTES INTEGER NOT NULL REFERENCES PESSOAS_FISICAS (I_PESSOAS),
+    GRAU          INTEGER NOT NULL,
+    DT_CASAMENTO  TEXT CHECK (date(DT_CASAMENTO) IS DT_CASAMENTO),
+    PRIMARY KEY (I_PESSOAS, I_DEPENDENTES),
+    CHECK (I_DEPENDENTES <> I_PESSOAS)
+);
+CREATE INDEX DEPENDENTES_DEPENDENTE ON DEPENDENTES (I_DEPENDENTES);
+
+-- A dependant for one contract: DEP_IRRF 'S' an income-tax dependant, I_TIPOS_SALFAM the
+-- family-allowance group, the funds he takes part in, and a technical or higher course
+-- (CURSO_TEC_SUP) from DT_INICIO_CURSO to DT_FINAL_CURSO.
+CREATE TABLE DEPENDENTES_FUNC (
+    I_ENTIDADES     INTEGER NOT NULL,
+    I_FUNCIONARIOS  INTEGER NOT NULL,
+    I_DEPENDENTES   INTEGER NOT NULL REFERENCES PESSOAS_FISICAS (I_PESSOAS),
+    DEP_IRRF        CHAR(1) NOT NULL DEFAULT 'N' CHECK (DEP_IRRF IN ('S', 'N')),
+    I_TIPOS_SALFAM  CHAR(1) NOT NULL DEFAULT '5' CHECK (I_TIPOS_SALFAM GLOB '[0-9]'),
+    FUNDO_ASS       CHAR(1) NOT NULL DEFAULT 'N',
+    FUNDO_PREV      CHAR(1) NOT NULL DEFAULT 'N',
+    FUNDO_FINANC    CHAR(1) NOT NULL DEFAULT 'N',
+    CURSO_TEC_SUP   CHAR(1),
+    DT_INICIO_CURSO TEXT CHECK (date(DT_INICIO_CURSO) IS DT_INICIO_CURSO),
+    DT_FINAL_CURSO  TEXT CHECK (date(DT_FINAL_CURSO) IS DT_FINAL_CURSO),
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_DEPENDENTES),
+    FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS)
+);
