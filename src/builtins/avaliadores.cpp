@@ -13,6 +13,8 @@
 // normally returns ResultadoAlfa(estado, texto).
 #include "builtins/avaliadores.h"
 
+#include "builtins/salarios.h"
+
 #include "calculation/contexto.h"
 #include "common/datas.h"
 #include "formula/interpretador/valores_formula.h"
@@ -61,7 +63,12 @@ int ExecutaFuncaoInteiro(EstadoFormula *estado, const ChamadaDecodificada &chama
 double ExecutaFuncaoValor(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
     QuadroArgumentos quadro(estado, chamada);
     double resultado = 0.0;
+    ContextoCalculo *ctx = estado->interp.contexto;
+    const ArgumentosChamada &a = quadro.args();
     switch (chamada.codigo) {
+    case 184:  // NOVOSAL(new salary)
+        resultado = FuncaoNovoSal(ctx, a.arg_decimais[0]);
+        break;
     default: break;  // not built
     }
     return resultado;

@@ -93,7 +93,7 @@ const Pendente kFuncoesPendentes[] = {
     {92, "HORASCURSO"}, {93, "DEDUCAUXMAT13"}, {94, "DIARIAS"}, {95, "VENCAPOSPENS"},
     {96, "SALDOCOMPENS"}, {99, "BASESOUTREMPR"}, {100, "ABONOCOMPENS"}, {177, "CALCULARISS"},
     // Salary progression, new salary and salary levels
-    {179, "CALCPROGTAB"}, {183, "ATUALIZAFUNC"}, {184, "NOVOSAL"}, {363, "VLRNIVEL"},
+    {179, "CALCPROGTAB"}, {183, "ATUALIZAFUNC"}, {363, "VLRNIVEL"},
     {364, "CARGHRNIVEL"},
 };
 

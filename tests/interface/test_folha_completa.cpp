@@ -207,9 +207,7 @@ TEST_F(AlteracaoSalarial, AMethodThatChangesNobodyWritesNoHistory) {
     EXPECT_EQ(0, gConectado);
 }
 
-// Waits for the salary built-ins (NOVOSAL), which are not built yet: until then no salary-change
-// formula can change a salary.
-TEST_F(AlteracaoSalarial, DISABLED_ARunWritesTheSalaryHistoryOfTheEmployeesItChanged) {
+TEST_F(AlteracaoSalarial, ARunWritesTheSalaryHistoryOfTheEmployeesItChanged) {
     InsereFormaAlt(banco, 1, "NOVOSAL(2500);");
     CapturaCaixas caixas;
     ASSERT_EQ(1, ChamaAltSalarial(args)) << GetMsgUltErro();
