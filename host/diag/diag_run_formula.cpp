@@ -9,6 +9,7 @@
 // The set-up, the selection and the interpreter are internal to the library (no export runs
 // them alone), so this diagnostic links the library's core; `trivena run-formula` runs it.
 #include "calculation/contexto.h"
+#include "calculation/dados_funcionario.h"
 #include "calculation/preparacao.h"
 #include "calculation/selecao_funcionarios.h"
 #include "common/datas.h"
@@ -154,6 +155,9 @@ int Executa(const Opcoes &o, const std::string &fonte) {
     } else if (!LeFuncionario(ctx.get(), o.funcionario)) {
         std::fprintf(stderr, "run-formula: employee %d is not selected by a run of entity %d in %s%s%s\n",
                      o.funcionario, o.entidade, ctx->cptProc, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
+    } else if (!CarregaDadosFuncionario(ctx.get())) {
+        std::fprintf(stderr, "run-formula: employee %d is not calculated this month%s%s\n",
+                     o.funcionario, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
     } else {
         std::printf("entity %d, competence %s, employee %d - %s\n", o.entidade, ctx->cptProc,
                     ctx->stFun->i_funcionarios, ctx->stFun->nome);
