@@ -7,6 +7,7 @@
 // for the progress control.
 #include "calculation/contexto.h"
 #include "calculation/parametros.h"
+#include "calculation/selecao_funcionarios.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 #include "interface/estado_processo.h"
@@ -29,23 +30,6 @@ std::string JuntaHistorico(const char *tabela, const char *alias, const char *ro
            ".i_entidades = f.i_entidades AND " + alias + ".i_funcionarios = f.i_funcionarios AND " +
            alias + ".dt_alteracoes = vizivari." + rotina +
            "(f.i_entidades, f.i_funcionarios, '" + instante + "')";
-}
-
-// " AND EXISTS (...)" over the employee's variables of the run's processing and the host's
-// variables filter.
-std::string CondicaoVariaveis(const ContextoCalculo *ctx) {
-    std::string inicio = Data(ctx->anoProc, ctx->mesProc, 1);
-    int tipo = ctx->tipoProc == TIPO_PROC_COMPLEMENTAR ? TIPO_PROC_MENSAL : ctx->tipoProc;
-    std::string s = " AND EXISTS ( SELECT 1 FROM vizivari.variaveis v WHERE v.i_entidades = "
-                    "f.i_entidades AND v.i_funcionarios = f.i_funcionarios AND (v.i_tipos_proc = " +
-                    std::to_string(tipo);
-    if (ctx->tipoProc == TIPO_PROC_FERIAS &&
-        (ctx->stParam->buscaprov_fer == 'S' || ctx->stParam->buscadesc_fer == 'S'))
-        s += " OR v.i_tipos_proc = 11";
-    int proc = ctx->tipoProc == TIPO_PROC_41 || ctx->tipoProc == TIPO_PROC_FERIAS ? ctx->codProc : 1;
-    s += ") AND v.dt_inicial <= DATE('" + inicio + "') AND v.dt_final >= DATE('" + inicio +
-         "') AND (v.i_processamentos = " + std::to_string(proc) + ") AND " + ctx->filtroVar + " )";
-    return s;
 }
 
 }  // namespace

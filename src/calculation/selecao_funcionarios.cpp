@@ -285,8 +285,9 @@ std::string CondicoesContrato(const ContextoCalculo *ctx, const DatasSelecao &d)
     return s;
 }
 
-// WHERE 9: the employee has variables of the processing that pass the host's variables
-// filter.
+
+}  // namespace
+
 std::string CondicaoVariaveis(const ContextoCalculo *ctx) {
     char inicio[16];
     std::snprintf(inicio, sizeof inicio, "%04d-%02d-01", ctx->anoProc, ctx->mesProc);
@@ -302,8 +303,6 @@ std::string CondicaoVariaveis(const ContextoCalculo *ctx) {
          "' AND (v.i_processamentos = " + std::to_string(proc) + ") AND " + ctx->filtroVar + " )";
     return s;
 }
-
-}  // namespace
 
 size_t TamanhoPrevistoSqlFuncionarios(const ContextoCalculo *ctx, const char *extra) {
     size_t tam = kTamanhoFixoSql;

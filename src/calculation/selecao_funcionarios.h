@@ -25,4 +25,8 @@ size_t TamanhoPrevistoSqlFuncionarios(const ContextoCalculo *ctx, const char *ex
 // stDadosMes): 1 a row was read, 2 no more rows, 3 the fetch failed (reported).
 int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor);
 
+// " AND EXISTS ( ... )": the employee has variables of the run's processing that pass the
+// host's variables filter (shared by the selection and the employee count).
+std::string CondicaoVariaveis(const ContextoCalculo *ctx);
+
 #endif

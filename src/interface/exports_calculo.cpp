@@ -72,6 +72,20 @@ void FalhaInterna(bool desfaz, const char *texto) {
 const char kSemMemoria[] = "ERRO: Memória insuficiente para o cálculo!";
 const char kFalhaInterna[] = "ERRO: Falha interna no cálculo; nada foi gravado!";
 
+// Runs a calculation so that no exception leaves the export: a failure inside it is rolled
+// back (when desfaz) and stated, and the result is 0.
+template <class Corpo>
+int Protegido(bool desfaz, Corpo corpo) {
+    try {
+        return corpo();
+    } catch (const std::bad_alloc &) {
+        FalhaInterna(desfaz, kSemMemoria);
+    } catch (...) {
+        FalhaInterna(desfaz, kFalhaInterna);
+    }
+    return 0;
+}
+
 int ExecutaFolha(int debug, const char *filtroFunc, const char *filtroVar,
                  int entidade, int competencia, int tipoProc, int codProc, int loteProc,
                  int dtPagto, int simulado, HJANELA hwndMostra, int modo,
@@ -166,15 +180,10 @@ T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *fil
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, rescVincTemp);
-    int r = 0;
-    try {
-        r = ExecutaFolha(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                         codProc, loteProc, dtPagto, simulado, hwndMostra, modo, pagtoAnterior);
-    } catch (const std::bad_alloc &) {
-        FalhaInterna(true, kSemMemoria);
-    } catch (...) {
-        FalhaInterna(true, kFalhaInterna);
-    }
+    int r = Protegido(true, [&] {
+        return ExecutaFolha(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc,
+                            loteProc, dtPagto, simulado, hwndMostra, modo, pagtoAnterior);
+    });
     DesconectaBanco();
     return r;
 }
@@ -192,15 +201,7 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, 0);
-    int r = 0;
-    try {
-        r = ExecutaProvisao(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                            codProc, loteProc, dtPagto, simulado, somenteBases);
-    } catch (const std::bad_alloc &) {
-        FalhaInterna(true, kSemMemoria);
-    } catch (...) {
-        FalhaInterna(true, kFalhaInterna);
-    }
+    int r = Protegido(true, [&] { return ExecutaProvisao(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc, loteProc, dtPagto, simulado, somenteBases); });
     if (abriu) DesconectaBanco();
     return r;
 }
@@ -225,16 +226,7 @@ T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *fi
         AvisaErro("ERRO: Não há conexão aberta com o banco de dados para o cálculo da rescisão!");
         return 0;
     }
-    int r = 0;
-    try {
-        r = ExecutaRescisao(debug, filtroFunc, entidade, competencia, tipoProc, codProc, loteProc,
-                            dtPagto, conectar, dadres, verbas, simulado, homolognet,
-                            pagtoAnterior);
-    } catch (const std::bad_alloc &) {
-        FalhaInterna(conectar != 0, kSemMemoria);
-    } catch (...) {
-        FalhaInterna(conectar != 0, kFalhaInterna);
-    }
+    int r = Protegido(conectar != 0, [&] { return ExecutaRescisao(debug, filtroFunc, entidade, competencia, tipoProc, codProc, loteProc, dtPagto, conectar, dadres, verbas, simulado, homolognet, pagtoAnterior); });
     if (conectar) DesconectaBanco();
     return r;
 }
@@ -254,15 +246,7 @@ T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, 0);
-    int r = 0;
-    try {
-        r = ExecutaAltSalarial(filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato,
-                               valorCalc, hwndMostra);
-    } catch (const std::bad_alloc &) {
-        FalhaInterna(true, kSemMemoria);
-    } catch (...) {
-        FalhaInterna(true, kFalhaInterna);
-    }
+    int r = Protegido(true, [&] { return ExecutaAltSalarial(filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato, valorCalc, hwndMostra); });
     DesconectaBanco();
     return r;
 }
@@ -280,15 +264,7 @@ T9_EXPORT int T9_STDCALL CalcOcorr(int, int entidade, int codFunc, int dtIniApur
     }
     if (!gConectado || !TestaConexao()) return 0;
     DefineChaves(hwndProgresso, 0);
-    try {
-        return ExecutaOcorrencias(entidade, codFunc, dtIniApur, dtFimApur);
-    } catch (const std::bad_alloc &) {
-        FalhaInterna(true, kSemMemoria);
-        return 0;
-    } catch (...) {
-        FalhaInterna(true, kFalhaInterna);
-        return 0;
-    }
+    return Protegido(true, [&] { return ExecutaOcorrencias(entidade, codFunc, dtIniApur, dtFimApur); });
 }
 
 }  // extern "C"
