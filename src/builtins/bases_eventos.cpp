@@ -114,8 +114,9 @@ bool EscolheAlvo(const ContextoCalculo *ctx, int tipo, int competencia, int cont
     a->doProprioMes = a->tipo == ctx->tipoProc && a->competencia == ctx->competencia;
     a->proprio = !aberto && a->doProprioMes && a->processamento == ctx->codProc && contratos == 0;
     a->dataPagto = a->competencia == ctx->competencia ? ctx->dtPagto : a->competencia;
-    std::snprintf(a->cpt, sizeof a->cpt, "%04d-%02d-%02d", a->competencia / 10000,
-                  a->competencia / 100 % 100, a->competencia % 100);
+    if (!a->proprio)
+        std::snprintf(a->cpt, sizeof a->cpt, "%04d-%02d-%02d", a->competencia / 10000,
+                      a->competencia / 100 % 100, a->competencia % 100);
     return true;
 }
 
