@@ -1,4 +1,5 @@
-# Front door of the build: make test builds everything and runs every test.
+# Front door of the build: make test builds everything and runs every test; make demo runs
+# the main job.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
@@ -15,6 +16,11 @@ build: configure
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The main job: a fresh demo database under the build folder, its monthly payroll, a payslip.
+demo: build
+	@rm -f $(BUILD)/demo.db $(BUILD)/demo.db-wal $(BUILD)/demo.db-shm
+	@$(BUILD)/trivena demo $(BUILD)/demo.db
 
 clean:
 	rm -rf $(BUILD)

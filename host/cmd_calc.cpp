@@ -7,9 +7,8 @@
 #include "argumentos_host.h"
 #include "comandos.h"
 #include "progresso_host.h"
+#include "resultados_host.h"
 #include "sessao_host.h"
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
@@ -58,43 +57,6 @@ bool LeOpcoes(int argc, char **argv, Opcoes *o) {
     return o->banco && temEntidade && temCompetencia && temTipo && temProc;
 }
 
-// The totals of the processing's calculation headers, read after the run (of a monthly run,
-// those of its batch: the one given, or the lowest of the competence, which a run with
-// batch 0 takes).
-struct Resumo {
-    int funcionarios = 0;
-    double proventos = 0.0, descontos = 0.0;
-};
-
-bool LeResumo(const Opcoes &o, Resumo *r, std::string *erro) {
-    const char *sql =
-        "SELECT COUNT(*), IFNULL(SUM(VLR_PROVENTOS), 0), IFNULL(SUM(VLR_DESCONTOS), 0) "
-        "FROM DADOS_CALC WHERE I_ENTIDADES = ?1 AND I_TIPOS_PROC = ?2 AND I_COMPETENCIAS = ?3 "
-        "AND I_PROCESSAMENTOS = ?4 AND (?2 <> 11 OR I_PROCESSAMENTOS_LOTES = CASE WHEN ?5 > 0 "
-        "THEN ?5 ELSE (SELECT MIN(L.I_PROCESSAMENTOS_LOTES) FROM PROCESSAMENTOS_LOTES L "
-        "WHERE L.I_ENTIDADES = ?1 AND L.I_COMPETENCIAS = ?3) END)";
-    char cpt[11];
-    TextoData(o.competencia, cpt);
-    ConsultaHost q(o.banco, sql);
-    if (!q.ok()) {
-        *erro = q.erro();
-        return false;
-    }
-    sqlite3_bind_int(q.st(), 1, o.entidade);
-    sqlite3_bind_int(q.st(), 2, o.tipo);
-    sqlite3_bind_text(q.st(), 3, cpt, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(q.st(), 4, o.proc);
-    sqlite3_bind_int(q.st(), 5, o.lote);
-    if (sqlite3_step(q.st()) != SQLITE_ROW) {
-        *erro = q.erro();
-        return false;
-    }
-    r->funcionarios = sqlite3_column_int(q.st(), 0);
-    r->proventos = sqlite3_column_double(q.st(), 1);
-    r->descontos = sqlite3_column_double(q.st(), 2);
-    return true;
-}
-
 }  // namespace
 
 int ComandoCalc(int argc, char **argv) {
@@ -122,9 +84,9 @@ int ComandoCalc(int argc, char **argv) {
         std::printf("failed after %s\n", tempo);
         return 1;
     }
-    Resumo r;
+    ResumoCalculo r;
     std::string erro;
-    if (!LeResumo(o, &r, &erro)) {
+    if (!LeResumoCalculo(o.banco, {o.entidade, o.competencia, o.tipo, o.proc, o.lote}, &r, &erro)) {
         std::fprintf(stderr, "calc: the run succeeded but its results cannot be read: %s\n",
                      erro.c_str());
         return 1;

@@ -10,5 +10,6 @@ int ComandoSetup(int argc, char **argv);
 int ComandoCalc(int argc, char **argv);
 int ComandoAltsal(int argc, char **argv);
 int ComandoRunFormula(int argc, char **argv);
+int ComandoDemo(int argc, char **argv);
 
 #endif

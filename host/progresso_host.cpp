@@ -18,6 +18,8 @@ struct Estado {
     int total = 0, atual = 0, funcionario = 0;
     char decorrido[16] = "00:00:00", restante[16] = "--:--:--";
     bool desenhou = false, respondido = false;  // respondido: the cancel question was answered
+    int pctDesenhado = -1;                      // what the bar last showed
+    char decorridoDesenhado[16] = "";
 } gEstado;
 
 // A second Ctrl-C ends the process at once; the database discards the open transaction.
@@ -32,14 +34,21 @@ double Agora() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
+// Redraws the bar when what it shows changes: its percentage, the elapsed time, the end.
 void Desenha() {
     const int largura = 30;
+    int pct = gEstado.total > 0 ? gEstado.atual * 100 / gEstado.total : 0;
+    if (pct == gEstado.pctDesenhado && gEstado.atual < gEstado.total &&
+        !std::strcmp(gEstado.decorrido, gEstado.decorridoDesenhado))
+        return;
+    gEstado.pctDesenhado = pct;
+    std::snprintf(gEstado.decorridoDesenhado, sizeof gEstado.decorridoDesenhado, "%s",
+                  gEstado.decorrido);
     int feitos = gEstado.total > 0 ? gEstado.atual * largura / gEstado.total : 0;
     if (feitos > largura) feitos = largura;
     char barra[largura + 1];
     for (int i = 0; i < largura; ++i) barra[i] = i < feitos ? '#' : '-';
     barra[largura] = '\0';
-    int pct = gEstado.total > 0 ? gEstado.atual * 100 / gEstado.total : 0;
     std::fprintf(stderr, "\r[%s] %3d%% %d/%d  employee %d  elapsed %s  remaining %s ", barra, pct,
                  gEstado.atual, gEstado.total, gEstado.funcionario, gEstado.decorrido,
                  gEstado.restante);

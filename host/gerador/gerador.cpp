@@ -3,7 +3,9 @@
 // one transaction.
 #include "gerador.h"
 
+#include "apoio_gerador.h"
 #include "esquema.h"
+#include "folha_demonstracao.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,132 +16,7 @@
 
 namespace {
 
-// splitmix64: the same numbers for the same seed on every platform.
-class Aleatorio {
-public:
-    explicit Aleatorio(unsigned long long semente) : s_(semente) {}
-    uint64_t Proximo() {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // a .. b, both included
-    int Entre(int a, int b) { return b <= a ? a : a + static_cast<int>(Proximo() % (b - a + 1u)); }
-    bool Chance(int porMil) { return static_cast<int>(Proximo() % 1000) < porMil; }
-    double Fator(double de, double ate) {
-        return de + (ate - de) * static_cast<double>(Proximo() >> 11) / 9007199254740992.0;
-    }
-
-private:
-    uint64_t s_;
-};
-
-// Dates as YYYYMMDD in the civil calendar.
-long DiasDe(int data) {
-    long y = data / 10000, m = data / 100 % 100, d = data % 100;
-    y -= m <= 2;
-    long era = (y >= 0 ? y : y - 399) / 400;
-    long yoe = y - era * 400;
-    long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-}
-
-int DataDe(long z) {
-    z += 719468;
-    long era = (z >= 0 ? z : z - 146096) / 146097;
-    long doe = z - era * 146097;
-    long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long mp = (5 * doy + 2) / 153;
-    long d = doy - (153 * mp + 2) / 5 + 1;
-    long m = mp + (mp < 10 ? 3 : -9);
-    long y = yoe + era * 400 + (m <= 2);
-    return static_cast<int>(y * 10000 + m * 100 + d);
-}
-
-int SomaDias(int data, long dias) { return DataDe(DiasDe(data) + dias); }
-
-int DiasNoMes(int ano, int mes) {
-    int prox = mes == 12 ? (ano + 1) * 10000 + 101 : ano * 10000 + (mes + 1) * 100 + 1;
-    return static_cast<int>(DiasDe(prox) - DiasDe(ano * 10000 + mes * 100 + 1));
-}
-
-// The same day months later (or the month's last day).
-int SomaMeses(int data, int meses) {
-    int n = data / 10000 * 12 + (data / 100 % 100 - 1) + meses;
-    int a = n / 12, m = n % 12 + 1;
-    int ultimo = DiasNoMes(a, m), d = data % 100;
-    return a * 10000 + m * 100 + (d < ultimo ? d : ultimo);
-}
-
-int DiaEntre(Aleatorio &r, int de, int ate) {
-    long a = DiasDe(de), b = DiasDe(ate);
-    return b <= a ? de : DataDe(a + r.Entre(0, static_cast<int>(b - a)));
-}
-
-std::string TextoData(int data) {
-    char t[16];
-    std::snprintf(t, sizeof t, "%04d-%02d-%02d", data / 10000, data / 100 % 100, data % 100);
-    return t;
-}
-
-std::string Instante(int data, const char *hora = "00:00:00.000") {
-    return TextoData(data) + " " + hora;
-}
-
-// A value bound to an insert; a text points into a string the caller keeps alive for the
-// call (a temporary of the same expression will do).
-struct Valor {
-    enum Tipo { kNulo, kInteiro, kReal, kTexto } tipo;
-    long long i = 0;
-    double d = 0.0;
-    const std::string *t = nullptr;
-    Valor(int v) : tipo(kInteiro), i(v) {}
-    Valor(double v) : tipo(kReal), d(v) {}
-    Valor(const std::string &v) : tipo(kTexto), t(&v) {}
-    Valor(std::nullptr_t) : tipo(kNulo) {}
-    static Valor Opcional(int v) { return v ? Valor(v) : Valor(nullptr); }
-};
-
-class Insercao {
-public:
-    Insercao(sqlite3 *db, const char *sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) erro_ = sqlite3_errmsg(db);
-    }
-    ~Insercao() { sqlite3_finalize(st_); }
-    Insercao(const Insercao &) = delete;
-    Insercao &operator=(const Insercao &) = delete;
-
-    bool Executa(std::initializer_list<Valor> valores) {
-        if (!st_) return false;
-        int n = 1;
-        for (const Valor &v : valores) {
-            switch (v.tipo) {
-            case Valor::kNulo: sqlite3_bind_null(st_, n); break;
-            case Valor::kInteiro: sqlite3_bind_int64(st_, n, v.i); break;
-            case Valor::kReal: sqlite3_bind_double(st_, n, v.d); break;
-            case Valor::kTexto:
-                sqlite3_bind_text(st_, n, v.t->data(), static_cast<int>(v.t->size()), SQLITE_STATIC);
-                break;
-            }
-            ++n;
-        }
-        int rc = sqlite3_step(st_);
-        sqlite3_reset(st_);
-        if (rc != SQLITE_DONE) {
-            erro_ = sqlite3_errmsg(db_);
-            return false;
-        }
-        return true;
-    }
-    const std::string &erro() const { return erro_; }
-
-private:
-    sqlite3 *db_;
-    sqlite3_stmt *st_ = nullptr;
-    std::string erro_;
-};
+using namespace gerador;
 
 // Reference rows shared by the entities of a database.
 const char *const kReferencias =
@@ -155,9 +32,6 @@ const char *const kReferencias =
     " (7, 1, '2', NULL, 50, NULL);"
     "INSERT OR IGNORE INTO TIPOS_CARGOS (I_TIPOS_CARGOS, CLASSIF) VALUES (1, '1'), (2, '2');";
 
-// Links of the plan.
-enum Vinculo { kClt = 1, kEstatutario = 2, kTemporario = 3, kEstagio = 4, kAutonomo = 5,
-               kPensionista = 6, kMagisterio = 7 };
 constexpr int kCargos = 40;         // positions 1..35 effective, 36..40 commissioned
 constexpr int kCargosEfetivos = 35;
 constexpr int kNiveis = 10;
@@ -635,6 +509,7 @@ int GeraFuncionarios(sqlite3 *db, const OpcoesGerador &op, ResumoGerador *resumo
         Gerador g(db, op, resumo);
         ok = g.Executa(erro);
     }  // statements finalised before the savepoint ends
+    if (ok && op.folha) ok = GeraFolhaDemonstracao(db, op, resumo, erro);
     if (!ok) {
         sqlite3_exec(db, "ROLLBACK TO gerador", nullptr, nullptr, nullptr);
         *resumo = ResumoGerador{};

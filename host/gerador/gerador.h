@@ -16,6 +16,10 @@ struct OpcoesGerador {
     int competencia = 20240301;    // the month the database is for: its first day, YYYYMM01
     int anosHistorico = 6;         // admissions and histories reach back this many years
     unsigned long long semente = 1;
+    // The demonstration payroll too (folha_demonstracao.h): parameters, legal values, the
+    // events with their compiled formulas, and the month's dependants, vacations and
+    // variables.
+    bool folha = false;
 };
 
 // What a generation wrote, counted by the generator itself.
@@ -31,11 +35,17 @@ struct ResumoGerador {
     int estagiarios = 0;
     int beneficiarios = 0;
     int segundosContratos = 0;     // contracts whose history names a main contract
+    // The demonstration payroll's.
+    int eventos = 0;
+    int variaveis = 0;             // informed variables of the month
+    int dependentes = 0;
+    int feriasNoMes = 0;           // vacations enjoyed in the month
 };
 
 // Fills db, a database created from the schema, with the entity of op (the entity must not
-// have employees yet; shared reference rows are inserted when missing). One transaction:
-// on failure nothing is left and *erro says why. 1 or 0.
+// have employees yet; shared reference rows are inserted when missing), and with op.folha its
+// demonstration payroll. One transaction: on failure nothing is left and *erro says why.
+// 1 or 0.
 int GeraFuncionarios(sqlite3 *db, const OpcoesGerador &op, ResumoGerador *resumo,
                      std::string *erro);
 

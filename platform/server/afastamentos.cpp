@@ -15,11 +15,13 @@ constexpr int kClasseAuxDoencaProrrogacao = 12;
 // The employer pays the first 15 days of a sickness leave; the social security the rest.
 constexpr int kDiasPagosEmpregador = 15;
 
-// Each answers the class and the day it began.
+// Each answers the class and the day it began. The latest termination in force is taken as
+// the maximum of its day rather than by sorting the view: sorting a union opens a temporary
+// table on every call, the maximum reads the two tables' indexes as they come.
 const char *const kRescisaoVigente =
-    "SELECT 8, DT_RESCISAO FROM VW_RESCISOES WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2"
+    "SELECT 8, MAX(DT_RESCISAO) FROM VW_RESCISOES WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2"
     " AND DT_RESCISAO <= ?3 AND (DT_CANC_RESC IS NULL OR DT_CANC_RESC > ?3)"
-    " ORDER BY DT_RESCISAO DESC LIMIT 1";
+    " HAVING MAX(DT_RESCISAO) IS NOT NULL";
 const char *const kAfastamentoVigente =
     "SELECT t.CLASSIF, a.DT_AFASTAMENTO FROM AFASTAMENTOS a"
     " JOIN TIPOS_AFAST t ON t.I_TIPOS_AFAST = a.I_TIPOS_AFAST"

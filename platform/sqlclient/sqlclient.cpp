@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <map>
@@ -56,6 +57,37 @@ struct Sessao {
 };
 
 Sessao gSessao;
+
+// The cache entries last found, by the address of the text they were asked with: callers pass
+// their statements as constant texts, so the same address comes back and the lookup needs no
+// copy or hash of the text. An entry is taken only when the text at that address is still
+// its statement's, so a buffer reused for another text never matches; all are forgotten
+// whenever the cache drops an entry.
+struct Recente {
+    const char *texto = nullptr;
+    const std::string *chave = nullptr;
+    Preparado *preparado = nullptr;
+};
+constexpr size_t kRecentes = 128;
+Recente gRecentes[kRecentes];
+
+Recente &RecenteDe(const char *sql) {
+    return gRecentes[(reinterpret_cast<uintptr_t>(sql) >> 4) % kRecentes];
+}
+
+void EsqueceRecentes() {
+    for (Recente &r : gRecentes) r = Recente{};
+}
+
+// The cache entry of the text, or NULL.
+Preparado *BuscaNoCache(const char *sql) {
+    Recente &r = RecenteDe(sql);
+    if (r.texto == sql && std::strcmp(r.chave->c_str(), sql) == 0) return r.preparado;
+    auto it = gSessao.cache.find(sql);
+    if (it == gSessao.cache.end()) return nullptr;
+    r = Recente{sql, &it->first, &it->second};  // element addresses stay valid until erased
+    return &it->second;
+}
 
 int Define(SQLCA *ca, int codigo, int numero, const std::string &mensagem) {
     ca->sqlcode = codigo;
@@ -119,6 +151,7 @@ void EvitaCacheCheio() {
             auto ent = gSessao.cache.find(*it);
             if (ent != gSessao.cache.end() && !ent->second.emUso) {
                 sqlite3_finalize(ent->second.st);
+                EsqueceRecentes();
                 gSessao.cache.erase(ent);
                 gSessao.usoRecente.erase(it);
                 removido = true;
@@ -150,9 +183,9 @@ bool SoFimDeTexto(const char *p) {
 int Prepara(SQLCA *ca, const char *sql, Comando *c) {
     if (!gSessao.db) return NaoConectado(ca);
     if (!sql) return Define(ca, SQLE_SYNTAX_ERROR, SQLE_SYNTAX_ERROR, "Comando SQL vazio.");
-    auto it = gSessao.cache.find(sql);
-    if (it != gSessao.cache.end() && !it->second.emUso) {
-        Preparado &p = it->second;
+    Preparado *achado = BuscaNoCache(sql);
+    if (achado && !achado->emUso) {
+        Preparado &p = *achado;
         p.emUso = true;
         gSessao.usoRecente.splice(gSessao.usoRecente.begin(), gSessao.usoRecente, p.posicao);
         *c = Comando{p.st, p.dml, &p};
@@ -171,7 +204,7 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
                       "Apenas um comando SQL pode ser executado por vez.");
     }
     bool dml = EhComandoDml(texto.c_str()) != 0;
-    if (it == gSessao.cache.end()) {
+    if (!achado) {
         EvitaCacheCheio();
         if (gSessao.cache.size() < kCapacidadeCache) {
             gSessao.usoRecente.push_front(sql);
@@ -330,6 +363,7 @@ void FechaTudo() {
     for (auto &par : gSessao.cursores) Finaliza(par.second.cmd);
     gSessao.cursores.clear();
     for (auto &par : gSessao.cache) sqlite3_finalize(par.second.st);
+    EsqueceRecentes();
     gSessao.cache.clear();
     gSessao.usoRecente.clear();
 }

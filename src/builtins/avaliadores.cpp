@@ -13,6 +13,8 @@
 // normally returns ResultadoAlfa(estado, texto).
 #include "builtins/avaliadores.h"
 
+#include "builtins/aritmetica.h"
+#include "builtins/bases_eventos.h"
 #include "builtins/salarios.h"
 
 #include "calculation/contexto.h"
@@ -54,7 +56,11 @@ const char *ResultadoAlfa(EstadoFormula *estado, const char *texto) {
 int ExecutaFuncaoInteiro(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
     QuadroArgumentos quadro(estado, chamada);
     int resultado = 0;
+    ContextoCalculo *ctx = estado->interp.contexto;
     switch (chamada.codigo) {
+    case 44:  // MONTABASE(value, base, ...)
+        resultado = FuncaoMontaBase(ctx, quadro.args());
+        break;
     default: break;  // not built, or handled by the interpreter
     }
     return resultado;
@@ -66,6 +72,27 @@ double ExecutaFuncaoValor(EstadoFormula *estado, const ChamadaDecodificada &cham
     ContextoCalculo *ctx = estado->interp.contexto;
     const ArgumentosChamada &a = quadro.args();
     switch (chamada.codigo) {
+    case 11:  // ARREDONDA(value, decimals)
+        resultado = FuncaoArredonda(a.arg_decimais[0], a.arg_inteiros[1]);
+        break;
+    case 12:  // TRUNCA(value, decimals)
+        resultado = FuncaoTrunca(a.arg_decimais[0], a.arg_inteiros[1]);
+        break;
+    case 43:  // VALORVAR(event, reading)
+        resultado = FuncaoValorVar(ctx, a);
+        break;
+    case 45:  // VALORBASE(base, type, competence, contracts, keep apart, accumulate, processing)
+        resultado = FuncaoValorBase(ctx, a);
+        break;
+    case 46:  // VALORREF(event, type, competence, contracts)
+        resultado = FuncaoValorRef(ctx, a);
+        break;
+    case 47:  // VALORCAL(event, type, competence, contracts, earlier vacations)
+        resultado = FuncaoValorCal(ctx, a);
+        break;
+    case 53:  // CALCPROP(a, b)
+        resultado = FuncaoCalcProp(ctx, a.arg_decimais[0], a.arg_decimais[1]);
+        break;
     case 184:  // NOVOSAL(new salary)
         resultado = FuncaoNovoSal(ctx, a.arg_decimais[0]);
         break;

@@ -31,7 +31,7 @@ const Pendente kFuncoesPendentes[] = {
     {110, "FREQUENCIAFUNCAO"}, {115, "NUMEROMARCACOES"}, {134, "FUNCAOMARC"},
     {137, "SEQHORAESPER"}, {138, "SEQHORAESPERPAR"}, {139, "NUMMARCHORARIO"},
     // INTEIRO built-ins: formula variables, movements and calculation hooks
-    {0, "EXIBE"}, {44, "MONTABASE"}, {54, "GERAVAR"}, {63, "CONTAMOV"}, {64, "MESVAR"},
+    {0, "EXIBE"}, {54, "GERAVAR"}, {63, "CONTAMOV"}, {64, "MESVAR"},
     {65, "TOTMESVAR"}, {67, "ULTIMOMES"}, {69, "CALCPERMED"}, {71, "SETMEDVANT"},
     {157, "EVENTOSPERFERIAS"}, {158, "MONTABASEPERFER"},
     // INTEIRO built-ins: dependants
@@ -44,10 +44,8 @@ const Pendente kFuncoesPendentes[] = {
     {91, "FUNCOESFUNC"}, {103, "ULTDIASFUNCOESFUNC"}, {180, "SOBECLASSE"}, {181, "SOBEREFR"},
     {182, "ULTALTSAL"}, {186, "MOTULTALTSAL"},
     // Arithmetic and proportion built-ins of result type VALOR
-    {11, "ARREDONDA"}, {12, "TRUNCA"}, {14, "ABSOLUTO"}, {15, "SEZERO"}, {16, "RESTO"},
-    {17, "DIFHORA"}, {53, "CALCPROP"}, {55, "CNVDPBASE"}, {61, "CALCEXCLUSIVO"},
-    // Values of events, bases and variables of the run and of other processings
-    {43, "VALORVAR"}, {45, "VALORBASE"}, {46, "VALORREF"}, {47, "VALORCAL"},
+    {14, "ABSOLUTO"}, {15, "SEZERO"}, {16, "RESTO"}, {17, "DIFHORA"}, {55, "CNVDPBASE"},
+    {61, "CALCEXCLUSIVO"},
     // Accumulations over stored movements and payroll totals
     {48, "LIQUIDO"}, {49, "ACUMULA"}, {50, "COMPUTA"}, {56, "PROVANT"}, {57, "DESCANT"},
     {58, "ACUMCLASSIF"}, {78, "MEDIA"},

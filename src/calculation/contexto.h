@@ -224,7 +224,12 @@ struct ContextoCalculo {
 
     // 9. Bases and averages accumulators. basesCalc[g][b]: g 0..100, b 1..300.
     // acumMedVant[group][base][slot]: group 0..7, base 0..300, slot 0..29.
+    // Cleared per employee (LimpaDadosFuncionario) only where they can have been written:
+    // basesCalc up to ultimaLinhaBases, the last period row SomaValorBase (the one writer of
+    // the period rows) wrote since; acumMedVant only in a run with an averages event, the one
+    // kind of event whose calculation writes it.
     std::unique_ptr<double[][kColunasBases]> basesCalc;
+    int ultimaLinhaBases = 0;
     int baseUsadaFunc[kColunasBases] = {};  // bases read by an event that produced a value
     int baseUsadaEve[kColunasBases] = {};   // bases read by the current event
     std::unique_ptr<double[][kColunasBases][kChavesMedVant]> acumMedVant;

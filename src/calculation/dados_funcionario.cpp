@@ -19,11 +19,27 @@ int CarregaDadosFuncionario(ContextoCalculo *ctx) {
     return CalcDiasMes(ctx);
 }
 
+namespace {
+
+// An event with an averages configuration and composition: only the averages of such an
+// event write the averages accumulator.
+bool TemEventoComMedias(const ContextoCalculo *ctx) {
+    for (const auto &ev : ctx->stEve)
+        if (ev && ev->medvant == 1 && !ev->composicao.empty()) return true;
+    return false;
+}
+
+}  // namespace
+
 void LimpaDadosFuncionario(ContextoCalculo *ctx) {
     std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
-    std::memset(ctx->acumMedVant.get(), 0,
-                sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
-    std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kLinhasBases * kColunasBases);
+    // The large accumulators are cleared only where they can hold anything (contexto.h).
+    if (TemEventoComMedias(ctx))
+        std::memset(ctx->acumMedVant.get(), 0,
+                    sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
+    int linhas = ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
+    std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
+    ctx->ultimaLinhaBases = 0;
     std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
     ctx->stComposicaoBase.clear();
     ctx->stMedVant.clear();
@@ -79,9 +95,20 @@ void CarregaOrganograma(ContextoCalculo *ctx) {
     }
 }
 
-void ContaDependentes(ContextoCalculo *ctx) {
-    DadosMesFuncionario *m = ctx->stDadosMes.get();
-    int codFunc = ctx->stFun->i_funcionarios;
+namespace {
+
+// The counts of an employee with no dependant named for the contract are all 0: the
+// dependants' counts below only count those rows.
+bool SemDependentes(const ContextoCalculo *ctx, int codFunc) {
+    int qtd = 0;
+    return SqlSeleciona("SELECT COUNT(*) FROM DEPENDENTES_FUNC WHERE I_ENTIDADES = :b_entidade"
+                        " AND I_FUNCIONARIOS = :b_codfunc",
+                        {ctx->entidade, codFunc}, {&qtd}) &&
+           qtd == 0;
+}
+
+// The family-allowance groups, the income-tax dependants and the living dependants.
+void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFunc) {
     char cptfin[24];
     TextoFimCompetencia(ctx, cptfin);
     for (int g = 0; g < 4; ++g) {
@@ -107,6 +134,19 @@ void ContaDependentes(ContextoCalculo *ctx) {
                       " AND IFNULL(PESSOAS_FIS_OBITO.DT_OBITO, DATE(:b_cptfin)) > :b_cptproc",
                       {ctx->entidade, codFunc, cptfin, ctx->cptProc}, {&m->numfildep}))
         m->numfildep = 0;
+}
+
+}  // namespace
+
+void ContaDependentes(ContextoCalculo *ctx) {
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    int codFunc = ctx->stFun->i_funcionarios;
+    if (SemDependentes(ctx, codFunc)) {
+        for (int &g : m->depsalfam) g = 0;
+        m->depirrf = m->numfildep = 0;
+    } else {
+        ContaCadaDependente(ctx, m, codFunc);
+    }
     ctx->stDep.reset();  // reloaded on demand for this employee
     int instituidor = 0;
     if (!SqlSeleciona("SELECT IFNULL(I_INSTITUIDOR, 0) FROM BENEFICIARIOS"

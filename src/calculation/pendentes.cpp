@@ -11,7 +11,8 @@
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records, averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
-// - the income-tax cash-regime test: its stated default, not composed;
+// - the income-tax cash-regime test and its sums by payment month: their stated defaults,
+//   not composed and 0.0;
 // - the termination run's loaders of vested and proportional vacation periods, months of
 //   service and bases: nothing loaded.
 #include "builtins/regime_caixa.h"
@@ -41,5 +42,7 @@ int GravaDespPlanoSaude(ContextoCalculo *) { return 1; }
 int GravaMovPeriodosFerias(ContextoCalculo *) { return 1; }
 int AtualizaDependentesEsocial(ContextoCalculo *) { return 1; }
 
-// The income-tax cash-regime test (its stated default: not composed).
+// The income-tax cash-regime test and sums (their stated defaults: not composed, nothing paid).
 int VerificaIrrfRegimeCaixa(ContextoCalculo *, char, int, int) { return 0; }
+double SomaBasesMovPagto(ContextoCalculo *, int, int, char, int, int, int, const char *) { return 0.0; }
+double SomaBasesMovComplementar(ContextoCalculo *, char, int) { return 0.0; }

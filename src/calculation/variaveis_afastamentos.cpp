@@ -16,6 +16,13 @@ const char kSqlDiasAfast[] =
     "SELECT IFNULL(VIZIVARI.DBF_GETDIASAFAST(:b_entidade, :b_codfunc, :b_dini, :b_dfin, 'N', "
     "'S', :b_classif, :b_tipo_afast, 'N', 'S'), 0) FROM VIZIVARI.DUMMY";
 
+// Whether an absence touches the month at all: without one, the days of every absence type
+// are 0 (the days above count these rows) and nothing is asked per type.
+const char kSqlAfastadoNoMes[] =
+    "SELECT COUNT(*) FROM VIZIVARI.AFASTAMENTOS WHERE I_ENTIDADES = :b_entidade AND "
+    "I_FUNCIONARIOS = :b_codfunc AND DT_AFASTAMENTO <= :b_dfin AND "
+    "(DT_ULTIMO_DIA IS NULL OR DT_ULTIMO_DIA >= :b_dini)";
+
 const char kSqlBuscaVar[] =
     "SELECT IFNULL(BUSCA_VAR, 'N') FROM VIZIVARI.TIPOS_AFAST WHERE I_TIPOS_AFAST = :b_tipo_afast";
 
@@ -78,6 +85,14 @@ void ReiniciaLista(ContextoCalculo *ctx) {
     DiasDoMes(ctx->anoProc, 2);
 }
 
+// An absence touches the month (or the test failed, and each type is asked).
+bool AfastadoNoMes(const ContextoCalculo *ctx, int codfunc, const std::string &fim) {
+    int qtd = 1;
+    if (!SqlSeleciona(kSqlAfastadoNoMes, {ctx->entidade, codfunc, fim, ctx->cptProc}, {&qtd}))
+        return true;
+    return qtd > 0;
+}
+
 // What the absences of the month leave of the variables.
 struct AfastamentosMes {
     bool mesInteiroSemVariaveis = false;  // nothing below the absences runs
@@ -91,7 +106,9 @@ AfastamentosMes VerificaAfastamentos(ContextoCalculo *ctx) {
     int codfunc = ctx->stFun->i_funcionarios;
     bool afastMes = true, buscaVar = false;
     int total = 0;
+    const bool afastado = AfastadoNoMes(ctx, codfunc, fim);
     for (const TipoAfast &t : ctx->stTipoAfast) {
+        if (!afastado) break;
         int dias = 0;
         if (!SqlSeleciona(kSqlDiasAfast, {ctx->entidade, codfunc, ctx->cptProc, fim, t.classif,
                                           t.i_tipos_afast},

@@ -59,6 +59,9 @@ void SomaValorBase(ContextoCalculo *ctx, double valor, int base, int periodo) {
         }
     }
     ctx->basesCalc[0][base] += soma;
-    if (periodo > 0) ctx->basesCalc[periodo][base] += soma;
+    if (periodo > 0) {
+        ctx->basesCalc[periodo][base] += soma;
+        if (periodo > ctx->ultimaLinhaBases) ctx->ultimaLinhaBases = periodo;
+    }
     ctx->stComposicaoBase.push_back(ComposicaoBase{base, evento, soma, periodo});
 }

@@ -1,6 +1,7 @@
 // The employee's month data before the formulas: the clearing of the per-employee areas,
 // the organogram levels, the vacation and termination holders and the dependants' counts,
 // on contexts built and set up as a run does.
+#include "apoio_calculo.h"
 #include "apoio_mes.h"
 #include "calculation/dados_funcionario.h"
 #include "fixture_funcionarios.h"
@@ -39,11 +40,19 @@ protected:
 TEST_F(DadosFuncionarioMes, ClearsThePreviousEmployeesAreasAndCaches) {
     banco.Executa("INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
                   " I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (1, 10, '2024-01-01', 106, NULL)");
+    // An averages event (30, composed by 5): its averages write the accumulator.
+    InsereEvento(&banco, 5);
+    InsereEvento(&banco, 30);
+    GravaFormula(&banco, 5, "VLRCALC = 1;");
+    GravaFormula(&banco, 30, "VLRCALC = 1;");
+    banco.Executa("INSERT INTO MEDIASVANT VALUES (30, 'N', '1', '1', '1', '1', '2', 'N', 'N');"
+                  "INSERT INTO MEDIASVANT_EVE VALUES (30, 5, 'A', 'B', NULL, NULL, '1');");
     ContextoCalculo *ctx = Prepara();
     ASSERT_TRUE(ctx) << gMsgUltErro;
     const int isento = ctx->stDadosMes->afasauxdoencaisentoinss;  // from the employee fetch
     EXPECT_EQ(31, isento);
     ctx->basesCalc[100][300] = ctx->basesCalc[0][1] = 5.0;
+    ctx->ultimaLinhaBases = 100;  // as SomaValorBase marks the period rows it writes
     ctx->acumMedVant[7][300][29] = ctx->acumMedVant[0][0][0] = 6.0;
     ctx->baseUsadaFunc[300] = 1;
     ctx->chaveMedVant[29] = 4;

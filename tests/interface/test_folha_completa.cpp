@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <sqlite3.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -139,30 +137,8 @@ TEST_F(FolhaCompleta, ASimulatedRunMarksItsProcessing) {
 
 namespace {
 
-// The host program, built beside the tests ("" when it is not).
-std::string Host() {
-    char caminho[4096];
-    ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    if (n <= 0) return "";
-    std::string s(caminho, static_cast<size_t>(n));
-    s = s.substr(0, s.rfind('/'));  // build/tests
-    s = s.substr(0, s.rfind('/'));  // build
-    return access((s + "/trivena").c_str(), X_OK) == 0 ? s + "/trivena" : "";
-}
-
-int ExecutaHost(const std::string &args, std::string *saida) {
-    FILE *p = popen((Host() + " " + args + " 2>/dev/null").c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    saida->clear();
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida->append(buf, n);
-    int st = pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
 TEST_F(FolhaCompleta, TheHostsCalcCommandRunsThePayrollAndSumsItUp) {
-    if (Host().empty()) GTEST_SKIP() << "the host program is not built";
+    if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
     std::string saida;
     std::string base = "calc " + banco.arquivo() + " --entidade 1 --competencia 2024-03 --proc 1";
     ASSERT_EQ(0, ExecutaHost(base + " --tipo 11 --pagto 2024-04-05", &saida));

@@ -1,6 +1,7 @@
 // Adding events' values into the calculation bases.
 #include "apoio_bases.h"
 #include "interface/estado_processo.h"
+#include "calculation/dados_funcionario.h"
 #include "results/soma_base.h"
 
 #include <cstring>
@@ -124,6 +125,21 @@ TEST_F(SomaBase, OutOfRangeCodesAddNothingAndSaySo) {
             for (int b = 0; b < kColunasBases; ++b) ASSERT_EQ(0.0, ctx->basesCalc[g][b]);
         EXPECT_NE(nullptr, std::strstr(gMsgUltErro, "não foi somado")) << gMsgUltErro;
     }
+}
+
+// The next employee's clearing reaches every period row a value went into.
+TEST_F(SomaBase, ThePeriodRowsWrittenAreClearedForTheNextEmployee) {
+    NovaExecucao(TIPO_PROC_MENSAL);
+    PoeEvento(3, 0.0, 0.0, 'P');
+    Calcula(3);
+    SomaValorBase(ctx, 10.0, 5, 57);
+    SomaValorBase(ctx, 10.0, 7, 12);
+    SomaValorBase(ctx, 10.0, 9, 100);
+    EXPECT_EQ(100, ctx->ultimaLinhaBases);
+    LimpaDadosFuncionario(ctx);
+    for (int g = 0; g < kLinhasBases; ++g)
+        for (int b = 0; b < kColunasBases; ++b) ASSERT_EQ(0.0, ctx->basesCalc[g][b]) << g << " " << b;
+    EXPECT_EQ(0, ctx->ultimaLinhaBases);
 }
 
 TEST_F(SomaBase, LaterFormulasSeeTheBaseAndTheCompositionKeepsTheOrder) {

@@ -6,9 +6,11 @@
 #include "interface/estado_processo.h"
 #include "sqlclient/sqlclient.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -98,4 +100,25 @@ void ReiniciaEstadoProcesso() {
     gCbProgresso = nullptr;
     gCbCancela = nullptr;
     gMsgUltErro[0] = '\0';
+}
+
+std::string ProgramaHost() {
+    char caminho[4096];
+    ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
+    if (n <= 0) return "";
+    std::string s(caminho, static_cast<size_t>(n));
+    s = s.substr(0, s.rfind('/'));  // build/tests
+    s = s.substr(0, s.rfind('/'));  // build
+    return access((s + "/trivena").c_str(), X_OK) == 0 ? s + "/trivena" : "";
+}
+
+int ExecutaHost(const std::string &args, std::string *saida) {
+    FILE *p = popen((ProgramaHost() + " " + args + " 2>/dev/null").c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    size_t n;
+    saida->clear();
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida->append(buf, n);
+    int st = pclose(p);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }

@@ -1,5 +1,5 @@
-// Test support: temporary databases created from the schema, captured message boxes and a
-// clean process-wide state for each test.
+// Test support: temporary databases created from the schema, captured message boxes, a
+// clean process-wide state for each test and runs of the command-line host.
 #ifndef TRIVENA_TESTS_APOIO_TESTES_H
 #define TRIVENA_TESTS_APOIO_TESTES_H
 
@@ -47,5 +47,10 @@ public:
 
 // Closes any open session and clears the process-wide state the library keeps.
 void ReiniciaEstadoProcesso();
+
+// The command-line host built beside the tests ("" when it is not built), and one run of it
+// with the arguments (standard error discarded): its exit status and standard output.
+std::string ProgramaHost();
+int ExecutaHost(const std::string &args, std::string *saida);
 
 #endif

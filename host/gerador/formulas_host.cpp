@@ -1,0 +1,93 @@
+// Compiling formulas through the library and storing their compiled form, as the desktop host
+// does.
+#include "formulas_host.h"
+
+#include "Trivena9.h"
+
+#include <sqlite3.h>
+
+const char *const kColunasFilas[5] = {"FILA_TOKENS", "FILA_INTEIROS", "FILA_DECIMAIS",
+                                      "FILA_ALFANUMS", "FILA_VARIAVEIS"};
+const char *const kColunasListas[4] = {"BASES_COMPOE", "BASES_USADAS", "EVE_USADOS",
+                                       "OCOR_USADAS"};
+
+namespace {
+
+const char kFormulaOk[] = "Fórmula OK!";
+
+// The dependency lists each table keeps, by their index in kColunasListas.
+struct ListasDoItem {
+    int primeira, quantas;
+};
+
+ListasDoItem Listas(ItemFormula item) {
+    switch (item) {
+    case ITEM_EVENTO: return {0, 3};
+    case ITEM_OCORRENCIA: return {3, 1};
+    default: return {0, 0};
+    }
+}
+
+// INSERT ... ON CONFLICT DO UPDATE of the item's row: the key, the queues, the lists.
+std::string TextoGravacao(ItemFormula item) {
+    std::string colunas = ChaveDoItem(item), valores = "?1", atualiza;
+    int n = 2;
+    auto coluna = [&](const char *nome) {
+        colunas += std::string(", ") + nome;
+        valores += ", ?" + std::to_string(n++);
+        atualiza += std::string(atualiza.empty() ? "" : ", ") + nome + " = excluded." + nome;
+    };
+    for (const char *c : kColunasFilas) coluna(c);
+    ListasDoItem l = Listas(item);
+    for (int i = 0; i < l.quantas; ++i) coluna(kColunasListas[l.primeira + i]);
+    return std::string("INSERT INTO ") + TabelaDoItem(item) + " (" + colunas + ") VALUES (" +
+           valores + ") ON CONFLICT (" + ChaveDoItem(item) + ") DO UPDATE SET " + atualiza;
+}
+
+}  // namespace
+
+bool FormaCompilada::ok() const { return resultado == kFormulaOk; }
+
+int TipoFormulaDoItem(ItemFormula item) {
+    return item == ITEM_EVENTO ? 1 : item == ITEM_OCORRENCIA ? 4 : 2;
+}
+
+const char *TabelaDoItem(ItemFormula item) {
+    return item == ITEM_EVENTO ? "FORMULAS_CALC" : item == ITEM_OCORRENCIA ? "FORMULAS_OCORR"
+                                                                           : "FORMAS_ALT";
+}
+
+const char *ChaveDoItem(ItemFormula item) {
+    return item == ITEM_EVENTO ? "I_EVENTOS" : item == ITEM_OCORRENCIA ? "I_OCORRENCIAS_PONTO"
+                                                                       : "I_FORMAS_ALT";
+}
+
+FormaCompilada CompilaFormula(const std::string &fonte, int tipo) {
+    FormaCompilada f;
+    f.resultado = Compilar(fonte.c_str(), tipo);
+    for (int i = 0; i < 5; ++i) f.filas[i] = RetornaFila(i + 1);
+    for (int i = 0; i < 4; ++i) f.listas[i] = TokenOccurs(i + 1);
+    Finalizar();
+    return f;
+}
+
+bool GravaFormula(sqlite3 *db, ItemFormula item, int codigo, const FormaCompilada &f,
+                  std::string *erro) {
+    sqlite3_stmt *st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, TextoGravacao(item).c_str(), -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+        int n = 1;
+        sqlite3_bind_int(st, n++, codigo);
+        for (const std::string &t : f.filas)
+            sqlite3_bind_text(st, n++, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
+        ListasDoItem l = Listas(item);
+        for (int i = 0; i < l.quantas; ++i) {
+            const std::string &t = f.listas[l.primeira + i];
+            sqlite3_bind_text(st, n++, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
+        }
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    if (!ok) *erro = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    return ok;
+}

@@ -1,0 +1,202 @@
+// The summary of a run and an employee's payslip, read from the database file.
+#include "resultados_host.h"
+
+#include "argumentos_host.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The headers of the processing: of a monthly run, those of its batch.
+#define T9_CABECALHOS_DO_PROCESSAMENTO                                                         \
+    "DC.I_ENTIDADES = ?1 AND DC.I_TIPOS_PROC = ?2 AND DC.I_COMPETENCIAS = ?3 AND "             \
+    "DC.I_PROCESSAMENTOS = ?4 AND (?2 <> 11 OR DC.I_PROCESSAMENTOS_LOTES = CASE WHEN ?5 > 0 "   \
+    "THEN ?5 ELSE (SELECT MIN(L.I_PROCESSAMENTOS_LOTES) FROM PROCESSAMENTOS_LOTES L "          \
+    "WHERE L.I_ENTIDADES = ?1 AND L.I_COMPETENCIAS = ?3) END)"
+
+const char kSqlResumo[] =
+    "SELECT COUNT(*), IFNULL(SUM(DC.VLR_PROVENTOS), 0), IFNULL(SUM(DC.VLR_DESCONTOS), 0) "
+    "FROM DADOS_CALC DC WHERE " T9_CABECALHOS_DO_PROCESSAMENTO;
+
+const char kSqlMaisEventos[] =
+    "SELECT DC.I_FUNCIONARIOS FROM DADOS_CALC DC JOIN MOVIMENTOS M ON M.I_ENTIDADES = "
+    "DC.I_ENTIDADES AND M.I_TIPOS_PROC = DC.I_TIPOS_PROC AND M.I_COMPETENCIAS = "
+    "DC.I_COMPETENCIAS AND M.I_PROCESSAMENTOS = DC.I_PROCESSAMENTOS AND M.I_FUNCIONARIOS = "
+    "DC.I_FUNCIONARIOS WHERE " T9_CABECALHOS_DO_PROCESSAMENTO
+    " GROUP BY DC.I_FUNCIONARIOS ORDER BY COUNT(*) DESC, DC.I_FUNCIONARIOS LIMIT 1";
+
+const char kSqlCabecalho[] =
+    "SELECT P.NOME, DC.VLR_PROVENTOS, DC.VLR_DESCONTOS, IFNULL(DC.DT_PAGTO, '') "
+    "FROM DADOS_CALC DC JOIN FUNCIONARIOS F ON F.I_ENTIDADES = DC.I_ENTIDADES AND "
+    "F.I_FUNCIONARIOS = DC.I_FUNCIONARIOS JOIN PESSOAS P ON P.I_PESSOAS = F.I_PESSOAS "
+    "WHERE " T9_CABECALHOS_DO_PROCESSAMENTO " AND DC.I_FUNCIONARIOS = ?6";
+
+const char kSqlMovimentos[] =
+    "SELECT M.I_EVENTOS, E.NOME, M.VLR_INF, M.VLR_CALC, M.TIPO_PD, M.COMPOE_LIQ "
+    "FROM MOVIMENTOS M JOIN EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS "
+    "WHERE M.I_ENTIDADES = ?1 AND M.I_TIPOS_PROC = ?2 AND M.I_COMPETENCIAS = ?3 AND "
+    "M.I_PROCESSAMENTOS = ?4 AND M.I_FUNCIONARIOS = ?5 "
+    "ORDER BY M.COMPOE_LIQ DESC, M.TIPO_PD DESC, M.I_EVENTOS";
+
+const char kSqlBases[] =
+    "SELECT I_TIPOS_BASES, SUM(VLR_BASE) FROM BASES_CALC WHERE I_ENTIDADES = ?1 AND "
+    "I_TIPOS_PROC = ?2 AND I_COMPETENCIAS = ?3 AND I_PROCESSAMENTOS = ?4 AND "
+    "I_FUNCIONARIOS = ?5 GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES";
+
+#undef T9_CABECALHOS_DO_PROCESSAMENTO
+
+// Binds entity, type, competence, processing and the fifth value (the batch, or the
+// employee), leaving the competence text alive in cpt.
+void VinculaProcessamento(sqlite3_stmt *st, const ProcessamentoHost &p, int quinto,
+                          char (&cpt)[11]) {
+    TextoData(p.competencia, cpt);
+    sqlite3_bind_int(st, 1, p.entidade);
+    sqlite3_bind_int(st, 2, p.tipo);
+    sqlite3_bind_text(st, 3, cpt, -1, SQLITE_STATIC);
+    sqlite3_bind_int(st, 4, p.proc);
+    sqlite3_bind_int(st, 5, quinto);
+}
+
+std::string Texto(sqlite3_stmt *st, int coluna) {
+    const unsigned char *t = sqlite3_column_text(st, coluna);
+    return t ? reinterpret_cast<const char *>(t) : "";
+}
+
+// The text padded with blanks (or cut) to a width in characters, UTF-8 counted as such.
+std::string Coluna(const std::string &texto, size_t largura) {
+    std::string s;
+    size_t chars = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        bool inicio = (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80;
+        if (inicio && chars == largura) break;
+        if (inicio) ++chars;
+        s += texto[i];
+    }
+    return s + std::string(largura - chars, ' ');
+}
+
+const char *NomeBase(int base) {
+    switch (base) {
+    case 1: return "HORAS PAGAS";
+    case 6: return "FGTS";
+    case 11: return "INSS";
+    case 13: return "PREVIDÊNCIA PRÓPRIA";
+    case 35: return "IRRF";
+    default: return "";
+    }
+}
+
+struct Movimento {
+    int evento;
+    std::string nome;
+    double ref, valor;
+    char tipo, liquido;
+};
+
+bool LeMovimentos(const char *banco, const ProcessamentoHost &p, int funcionario,
+                  std::vector<Movimento> *m, std::string *erro) {
+    ConsultaHost q(banco, kSqlMovimentos);
+    if (!q.ok()) return *erro = q.erro(), false;
+    char cpt[11];
+    VinculaProcessamento(q.st(), p, funcionario, cpt);
+    int rc;
+    while ((rc = sqlite3_step(q.st())) == SQLITE_ROW)
+        m->push_back({sqlite3_column_int(q.st(), 0), Texto(q.st(), 1),
+                      sqlite3_column_double(q.st(), 2), sqlite3_column_double(q.st(), 3),
+                      Texto(q.st(), 4)[0], Texto(q.st(), 5)[0]});
+    if (rc != SQLITE_DONE) return *erro = q.erro(), false;
+    return true;
+}
+
+// One line of the payslip: the value in the earnings or the deductions column; no reference
+// when the event has none.
+void MostraMovimento(const Movimento &m) {
+    char ref[24] = "", valor[24];
+    if (m.ref != 0.0) std::snprintf(ref, sizeof ref, "%.2f", m.ref);
+    std::snprintf(valor, sizeof valor, "%12.2f", m.valor);
+    std::printf("  %4d  %s %10s  %s%s%s\n", m.evento, Coluna(m.nome, 46).c_str(), ref,
+                m.tipo == 'P' ? valor : "            ", m.tipo == 'P' ? "" : "  ",
+                m.tipo == 'P' ? "" : valor);
+}
+
+bool MostraBases(const char *banco, const ProcessamentoHost &p, int funcionario,
+                 std::string *erro) {
+    ConsultaHost q(banco, kSqlBases);
+    if (!q.ok()) return *erro = q.erro(), false;
+    char cpt[11];
+    VinculaProcessamento(q.st(), p, funcionario, cpt);
+    std::printf("  bases\n");
+    int rc;
+    while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {
+        int base = sqlite3_column_int(q.st(), 0);
+        std::printf("  %4d  %s %12.2f\n", base, Coluna(NomeBase(base), 46).c_str(),
+                    sqlite3_column_double(q.st(), 1));
+    }
+    if (rc != SQLITE_DONE) return *erro = q.erro(), false;
+    return true;
+}
+
+}  // namespace
+
+bool LeResumoCalculo(const char *banco, const ProcessamentoHost &p, ResumoCalculo *r,
+                     std::string *erro) {
+    ConsultaHost q(banco, kSqlResumo);
+    if (!q.ok()) return *erro = q.erro(), false;
+    char cpt[11];
+    VinculaProcessamento(q.st(), p, p.lote, cpt);
+    if (sqlite3_step(q.st()) != SQLITE_ROW) return *erro = q.erro(), false;
+    r->funcionarios = sqlite3_column_int(q.st(), 0);
+    r->proventos = sqlite3_column_double(q.st(), 1);
+    r->descontos = sqlite3_column_double(q.st(), 2);
+    return true;
+}
+
+int FuncionarioComMaisEventos(const char *banco, const ProcessamentoHost &p) {
+    ConsultaHost q(banco, kSqlMaisEventos);
+    if (!q.ok()) return 0;
+    char cpt[11];
+    VinculaProcessamento(q.st(), p, p.lote, cpt);
+    return sqlite3_step(q.st()) == SQLITE_ROW ? sqlite3_column_int(q.st(), 0) : 0;
+}
+
+bool MostraHolerite(const char *banco, const ProcessamentoHost &p, int funcionario,
+                    std::string *erro) {
+    ConsultaHost q(banco, kSqlCabecalho);
+    if (!q.ok()) return *erro = q.erro(), false;
+    char cpt[11];
+    VinculaProcessamento(q.st(), p, p.lote, cpt);
+    sqlite3_bind_int(q.st(), 6, funcionario);
+    int rc = sqlite3_step(q.st());
+    if (rc != SQLITE_ROW) {
+        *erro = rc == SQLITE_DONE ? "employee " + std::to_string(funcionario) +
+                                        " has no calculation in the processing"
+                                  : q.erro();
+        return false;
+    }
+    std::vector<Movimento> movs;
+    if (!LeMovimentos(banco, p, funcionario, &movs, erro)) return false;
+    double proventos = sqlite3_column_double(q.st(), 1), descontos = sqlite3_column_double(q.st(), 2);
+    std::printf("payslip of employee %d - %s, competence %.7s, process type %d, processing %d, "
+                "paid %s\n",
+                funcionario, Texto(q.st(), 0).c_str(), cpt, p.tipo, p.proc,
+                Texto(q.st(), 3).c_str());
+    std::printf("  code  %s  reference      earnings    deductions\n", Coluna("event", 46).c_str());
+    for (const Movimento &m : movs)
+        if (m.liquido == 'S') MostraMovimento(m);
+    std::printf("        %s             %12.2f  %12.2f\n", Coluna("totals", 46).c_str(), proventos,
+                descontos);
+    std::printf("        %s                           %12.2f\n", Coluna("net", 46).c_str(),
+                proventos - descontos);
+    bool informativos = false;
+    for (const Movimento &m : movs) {
+        if (m.liquido == 'S') continue;
+        if (!informativos) std::printf("  informative (not in the net)\n");
+        informativos = true;
+        MostraMovimento(m);
+    }
+    return MostraBases(banco, p, funcionario, erro);
+}

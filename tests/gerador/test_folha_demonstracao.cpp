@@ -1,0 +1,280 @@
+// The demonstration payroll: what the generator writes for it, the monthly payroll of a small
+// demo database checked against payslips worked out by hand, and `trivena demo` end to end.
+#include "Trivena9.h"
+#include "apoio_testes.h"
+#include "folha_demonstracao.h"
+#include "gerador.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// 120 employees of seed 1 in March 2024: the database `trivena demo --funcionarios 120`
+// creates.
+OpcoesGerador OpcoesDemo() {
+    OpcoesGerador op;
+    op.funcionarios = 120;
+    op.competencia = 20240301;
+    op.semente = 1;
+    op.folha = true;
+    return op;
+}
+
+class FolhaDemonstracao : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(banco.arquivo().c_str(), &db));
+        std::string erro;
+        int ok = GeraFuncionarios(db, OpcoesDemo(), &resumo, &erro);
+        sqlite3_close_v2(db);
+        ASSERT_EQ(1, ok) << erro;
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    int Calcula() {
+        CapturaCaixas caixas;
+        int r = Calculo(banco.conexao().c_str(), 0, "", "", 1, 20240301, 11, 1, 0, 20240405, 0,
+                        nullptr, nullptr, 0, 1, nullptr);
+        EXPECT_TRUE(caixas.caixas.empty()) << caixas.caixas[0].texto;
+        return r;
+    }
+    double Numero(const std::string &sql) { return banco.Numero(sql); }
+    BancoTeste banco;
+    ResumoGerador resumo;
+};
+
+TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAndTheMonth) {
+    EXPECT_EQ(34, resumo.eventos);
+    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11"));
+    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
+                         "FILA_VARIAVEIS <> ''"));
+    // the dependency lists the host stores: INSS reads base 11 and composes 35
+    EXPECT_EQ("35", banco.Texto("SELECT BASES_COMPOE FROM FORMULAS_CALC WHERE I_EVENTOS = 23"));
+    EXPECT_EQ("11", banco.Texto("SELECT BASES_USADAS FROM FORMULAS_CALC WHERE I_EVENTOS = 23"));
+    EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
+    EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM TABELAS WHERE DT_VIGENCIA_INI = '2024-01-01'"));
+    EXPECT_EQ(resumo.variaveis, Numero("SELECT COUNT(*) FROM VARIAVEIS"));
+    EXPECT_EQ(resumo.feriasNoMes, Numero("SELECT COUNT(*) FROM FERIAS WHERE DT_GOZO_INI "
+                                         "BETWEEN '2024-03-01' AND '2024-03-31'"));
+    EXPECT_EQ(resumo.dependentes, Numero("SELECT COUNT(*) FROM DEPENDENTES"));
+    for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados})
+        EXPECT_GT(n, 0);
+}
+
+TEST_F(FolhaDemonstracao, ASecondEntityOfTheDatabaseSharesItsEventsAndParameters) {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(banco.arquivo().c_str(), &db));
+    OpcoesGerador op = OpcoesDemo();
+    op.entidade = 2;
+    op.funcionarios = 10;
+    std::string erro;
+    ResumoGerador r;
+    EXPECT_EQ(1, GeraFuncionarios(db, op, &r, &erro)) << erro;
+    sqlite3_close_v2(db);
+    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
+    EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM TABELAS"));
+    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
+}
+
+// One line of a payslip: the event with its reference and value.
+struct Linha {
+    int evento;
+    double referencia, valor;
+};
+
+struct Holerite {
+    const char *quem;
+    int funcionario;
+    std::vector<Linha> linhas;  // every movement, in event order
+    double proventos, descontos;
+    std::vector<Linha> bases;   // base code (in evento) and total (in valor)
+};
+
+// Worked out by hand from the generated rows of each employee (salary in force at the end of
+// March 2024, days, variables, dependants). March 2024 has 31 days and 5 Sundays: a rest day
+// is paid as 1/26 of the variables times 5. INSS brackets: 7.5% to 1,412.00 (105.90), 9% to
+// 2,666.68 (218.82), 12% to 4,000.03 (378.82), 14% to 7,786.02. Income tax: legal deductions
+// (the pension scheme, 189.59 per dependant) or the simplified 564.80 off the gross, whichever
+// is lower, then 7.5% - 169.44, 15% - 381.44, 22.5% - 662.77, 27.5% - 896.00.
+const Holerite kHolerites[] = {
+    {"a CLT employee with overtime, its rest days, the transport voucher and life insurance "
+     "(group 3), no dependants",
+     83,
+     {
+         {1, 30, 5707.90},    // salary 5,707.90 x 30 / 30
+         {5, 38.5, 1498.32},  // 38.5 h x 5,707.90 / 220 x 1.5 = 1,498.32375
+         {8, 5, 288.14},      // 1,498.32 / 26 x 5 = 288.138
+         {23, 11.58, 868.03}, // base 7,494.36: 378.82 + (7,494.36 - 4,000.03) x 0.14 = 868.0262;
+                              // 868.03 / 7,494.36 = 11.58%
+         {26, 27.5, 926.24},  // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
+                              // 6,626.33 x 0.275 - 896.00 = 926.24075
+         {27, 6, 286.00},     // 6% of 5,707.90 = 342.47, up to the fares of 286.00
+         {35, 0.4, 22.83},    // 0.4% of 5,707.90 = 22.8316
+         {36, 30, 45.00},     // 30 days x 1.50
+         {38, 8, 599.55},     // FGTS 8% of 7,494.36 = 599.5488 (informative)
+     },
+     7494.36,  // 5,707.90 + 1,498.32 + 288.14
+     2148.10,  // 868.03 + 926.24 + 286.00 + 22.83 + 45.00
+     {{6, 0, 7494.36}, {11, 0, 7494.36}, {35, 0, 6626.33}}},
+    {"a CLT employee with an absence and its lost rest day, the union's month, the health "
+     "plan of a 63-year-old with three dependants, two of them for income tax",
+     88,
+     {
+         {1, 30, 6336.51},
+         {20, 1, 211.22},     // 6,336.51 / 30 = 211.217
+         {21, 1, 211.22},     // one absence, one rest day
+         {23, 10.94, 646.79}, // base 6,336.51 - 422.44 = 5,914.07: 378.82 + 1,914.04 x 0.14 =
+                              // 646.7856; 646.79 / 5,914.07 = 10.94%
+         {26, 27.5, 448.23},  // legal 5,914.07 - 646.79 - 2 x 189.59 = 4,888.10 (simplified
+                              // 5,349.27): 4,888.10 x 0.275 - 896.00 = 448.2275
+         {28, 1, 211.22},     // one day's salary in the union's month (March)
+         {30, 4, 809.60},     // 419.90 from 49 years on + 3 x 129.90
+         {36, 30, 45.00},
+         {38, 8, 473.13},     // 8% of 5,914.07 = 473.1256
+     },
+     6336.51,
+     2583.28,  // 211.22 + 211.22 + 646.79 + 448.23 + 211.22 + 809.60 + 45.00
+     {{6, 0, 5914.07}, {11, 0, 5914.07}, {35, 0, 5267.28}}},
+    {"a civil servant of the own pension scheme, a year of service, whose salary rose on "
+     "March 10th",
+     8,
+     {
+         {1, 30, 4767.73},    // the salary in force at the end of the month
+         {12, 1, 47.68},      // (20240301 - 20220518) / 10000 = 1.98: 1 year, 1% = 47.6773
+         {25, 14, 674.16},    // 14% of 4,815.41 = 674.1574
+         {26, 22.5, 269.01},  // legal 4,815.41 - 674.16 = 4,141.25 (simplified 4,250.61):
+                              // 4,141.25 x 0.225 - 662.77 = 269.01125
+         {35, 0.4, 19.07},    // 0.4% of 4,767.73 = 19.07092
+         {36, 30, 45.00},
+     },
+     4815.41, 1007.24,  // 674.16 + 269.01 + 19.07 + 45.00
+     {{13, 0, 4815.41}, {35, 0, 4141.25}}},
+    {"a civil servant on vacation from March 18th to 27th (20 days worked), with the "
+     "unhealthy-work additional of position 2, three years of service, health and dental plans",
+     112,
+     {
+         {1, 20, 9977.90},    // 14,966.85 x 20 / 30
+         {9, 20, 188.27},     // 20% of 1,412.00 = 282.40 x 20 / 30 = 188.2667
+         {12, 3, 299.34},     // (20240301 - 20200711) / 10000 = 3.96: 3% = 449.0055 x 20 / 30
+         {25, 14, 1465.17},   // 14% of 10,465.51 = 1,465.1714
+         {26, 27.5, 1579.09}, // legal 10,465.51 - 1,465.17 = 9,000.34 (simplified 9,900.71):
+                              // 9,000.34 x 0.275 - 896.00 = 1,579.0935
+         {30, 1, 419.90},     // 58 years old, no dependants
+         {31, 1, 29.90},
+         {36, 20, 30.00},     // 20 days x 1.50
+     },
+     10465.51, 3524.06,  // 1,465.17 + 1,579.09 + 419.90 + 29.90 + 30.00
+     {{13, 0, 10465.51}, {35, 0, 9000.34}}},
+    {"an autonomous worker with two services in the month, taxed with the simplified discount",
+     32,
+     {
+         {4, 0, 4196.92},     // 2,310.81 + 1,886.11
+         {24, 11, 461.66},    // 11% of 4,196.92 = 461.6612
+         {26, 15, 163.38},    // simplified 4,196.92 - 564.80 = 3,632.12 (legal 3,735.26):
+                              // 3,632.12 x 0.15 - 381.44 = 163.378
+     },
+     4196.92, 625.04,
+     {{11, 0, 4196.92}, {35, 0, 3735.26}}},
+    {"a pension beneficiary",
+     79,
+     {
+         {3, 0, 5208.65},
+         {26, 22.5, 382.10},  // simplified 5,208.65 - 564.80 = 4,643.85: x 0.225 - 662.77
+     },
+     5208.65, 382.10,
+     {{35, 0, 5208.65}}},
+};
+
+std::vector<Linha> Linhas(BancoTeste &banco, const std::string &sql) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(banco.arquivo().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    std::vector<Linha> l;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            l.push_back({sqlite3_column_int(st, 0), sqlite3_column_double(st, 1),
+                         sqlite3_column_double(st, 2)});
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    return l;
+}
+
+void Compara(const std::vector<Linha> &esperadas, const std::vector<Linha> &lidas,
+             const std::string &onde) {
+    ASSERT_EQ(esperadas.size(), lidas.size()) << onde;
+    for (size_t i = 0; i < esperadas.size(); ++i) {
+        EXPECT_EQ(esperadas[i].evento, lidas[i].evento) << onde;
+        EXPECT_NEAR(esperadas[i].referencia, lidas[i].referencia, 0.001) << onde << " " << lidas[i].evento;
+        EXPECT_NEAR(esperadas[i].valor, lidas[i].valor, 0.001) << onde << " " << lidas[i].evento;
+    }
+}
+
+TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
+    ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
+    for (const Holerite &h : kHolerites) {
+        std::string f = std::to_string(h.funcionario);
+        std::string chave = " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
+                            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " + f;
+        Compara(h.linhas,
+                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
+                                  " ORDER BY I_EVENTOS"),
+                h.quem);
+        Compara(h.bases,
+                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
+                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
+                h.quem);
+        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001) << h.quem;
+        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001) << h.quem;
+    }
+}
+
+TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
+    ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
+    const char *soma = "SELECT COUNT(*) || ' ' || SUM(VLR_PROVENTOS) || ' ' || SUM(VLR_DESCONTOS) "
+                       "|| ' ' || (SELECT COUNT(*) FROM MOVIMENTOS) || ' ' || (SELECT COUNT(*) "
+                       "FROM BASES_CALC) FROM DADOS_CALC";
+    std::string primeira = banco.Texto(soma);
+    ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
+    EXPECT_EQ(primeira, banco.Texto(soma));
+}
+
+TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
+    if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
+    BancoTeste pasta;  // a temporary folder; the demo creates its own file in it
+    std::string arquivo = pasta.arquivo() + ".demo";
+    std::string saida;
+    ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
+    for (const char *trecho :
+         {"demo database ", ": 120 employees", "34 events with their formulas",
+          "employees: 110\n", "payslip of employee 83 - ",
+          "    23  INSS                                                11.58                      868.03\n",
+          "        net                                                                           5346.26\n",
+          "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
+          "    35  IRRF                                                6626.33\n"})
+        EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
+    // the file exists now: the demo refuses to overwrite it
+    EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));
+    EXPECT_EQ(2, ExecutaHost("demo", &saida));
+    EXPECT_EQ(2, ExecutaHost("demo " + arquivo + " --funcionarios 0", &saida));
+    for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());
+}
+
+TEST(TrivenaDemo, WithoutAnEmployeeItShowsTheOneWithTheMostEvents) {
+    if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
+    BancoTeste pasta;
+    std::string arquivo = pasta.arquivo() + ".demo";
+    std::string saida;
+    ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120", &saida));
+    // employees 56 and 113 have 12 movements, the most of the 120: the lower code is shown
+    EXPECT_NE(std::string::npos, saida.find("payslip of employee 56 - ")) << saida;
+    for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());
+}
+
+}  // namespace
