@@ -39,7 +39,7 @@ bool LeInteiro(const char *texto, int *valor) {
     return true;
 }
 
-bool LeDecimal(const char *texto, double *valor) {
+bool LeNumeroDecimal(const char *texto, double *valor) {
     if (!texto || !*texto) return false;
     char *fim = nullptr;
     double v = std::strtod(texto, &fim);
@@ -67,7 +67,7 @@ int UltimoDiaDoMes(int data) {
     return a * 10000 + m * 100 + DiasDoMes(a, m);
 }
 
-void TextoData(int data, char (&txt)[11]) {
+void FormataDataHost(int data, char (&txt)[11]) {
     unsigned a = static_cast<unsigned>(data / 10000 % 10000), m = static_cast<unsigned>(data / 100 % 100),
              d = static_cast<unsigned>(data % 100);
     std::snprintf(txt, sizeof txt, "%04u-%02u-%02u", a % 10000, m % 100, d % 100);

@@ -10,13 +10,13 @@ struct sqlite3_stmt;
 
 // A whole int; false for NULL, empty, trailing text or out of range.
 bool LeInteiro(const char *texto, int *valor);
-bool LeDecimal(const char *texto, double *valor);
+bool LeNumeroDecimal(const char *texto, double *valor);
 // 'YYYY-MM' into YYYYMM01; 'YYYY-MM-DD' into YYYYMMDD (a calendar date).
 bool LeCompetencia(const char *texto, int *data);
 bool LeData(const char *texto, int *data);
 int UltimoDiaDoMes(int data);
 // 'YYYY-MM-DD' of YYYYMMDD.
-void TextoData(int data, char (&txt)[11]);
+void FormataDataHost(int data, char (&txt)[11]);
 
 // One statement on the database file, opened read-only for the summary of a run.
 class ConsultaHost {

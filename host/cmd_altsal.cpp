@@ -5,13 +5,13 @@
 #include "Trivena9.h"
 #include "argumentos_host.h"
 #include "comandos.h"
+#include "opcoes_host.h"
 #include "progresso_host.h"
 #include "sessao_host.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -28,28 +28,16 @@ struct Opcoes {
 };
 
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    bool temEntidade = false, temData = false, temForma = false, temMotivo = false;
-    for (int i = 0; i < argc; ++i) {
-        const char *a = argv[i];
-        const char *v = i + 1 < argc ? argv[i + 1] : nullptr;
-        bool ok = true;
-        if (!std::strcmp(a, "--entidade")) ok = temEntidade = LeInteiro(v, &o->entidade);
-        else if (!std::strcmp(a, "--data")) ok = temData = LeData(v, &o->data);
-        else if (!std::strcmp(a, "--forma")) ok = temForma = LeInteiro(v, &o->forma);
-        else if (!std::strcmp(a, "--motivo")) ok = temMotivo = LeInteiro(v, &o->motivo);
-        else if (!std::strcmp(a, "--ato")) ok = LeInteiro(v, &o->ato);
-        else if (!std::strcmp(a, "--valor")) ok = LeDecimal(v, &o->valor);
-        else if (!std::strcmp(a, "--filtro")) ok = (o->filtro = v) != nullptr;
-        else if (!o->banco && a[0] != '-') {
-            o->banco = a;
-            continue;
-        } else {
-            return false;
-        }
-        if (!ok) return false;
-        ++i;
-    }
-    return o->banco && temEntidade && temData && temForma && temMotivo;
+    const OpcaoHost opcoes[] = {
+        {"--entidade", OP_INTEIRO, &o->entidade, true},
+        {"--data", OP_DATA, &o->data, true},
+        {"--forma", OP_INTEIRO, &o->forma, true},
+        {"--motivo", OP_INTEIRO, &o->motivo, true},
+        {"--ato", OP_INTEIRO, &o->ato, false},
+        {"--valor", OP_DECIMAL, &o->valor, false},
+        {"--filtro", OP_TEXTO, &o->filtro, false},
+    };
+    return LeOpcoesHost(argc, argv, opcoes, &o->banco, 1);
 }
 
 // The salary history rows of the change's reason: how many, and their salaries.
@@ -91,30 +79,17 @@ int ComandoAltsal(int argc, char **argv) {
         return 1;
     }
     std::string conexao = TextoConexao(o.banco);
-    int ok;
-    double segundos;
-    bool cancelado;
-    {
-        ProgressoTerminal progresso;
-        ok = AltSalarial(conexao.c_str(), o.filtro, o.entidade, o.data, o.forma, o.motivo, o.ato,
-                         o.valor, nullptr, progresso.controle());
-        segundos = progresso.segundos();
-        cancelado = progresso.cancelado();
-    }
-    char tempo[16];
-    FormataTempo(segundos, tempo);
-    if (!ok) {
-        if (cancelado) std::fprintf(stderr, "altsal: cancelled; nothing was written\n");
-        else MostraUltimoErro("altsal");
-        std::printf("failed after %s\n", tempo);
-        return 1;
-    }
+    ExecucaoComProgresso e = RodaComProgresso("altsal", [&](HWND controle) {
+        return AltSalarial(conexao.c_str(), o.filtro, o.entidade, o.data, o.forma, o.motivo, o.ato,
+                           o.valor, nullptr, controle);
+    });
+    if (!e.ok) return 1;
     if (!LeHistorico(o, &depois, &erro)) {
         std::fprintf(stderr, "altsal: the run succeeded but its results cannot be read: %s\n",
                      erro.c_str());
         return 1;
     }
     std::printf("salary changes: %d\nnew salaries: %.2f\ntime: %s\n", depois.linhas - antes.linhas,
-                depois.salarios - antes.salarios, tempo);
+                depois.salarios - antes.salarios, e.tempo);
     return 0;
 }

@@ -6,12 +6,12 @@
 #include "Trivena9.h"
 #include "argumentos_host.h"
 #include "comandos.h"
+#include "opcoes_host.h"
 #include "progresso_host.h"
 #include "resultados_host.h"
 #include "sessao_host.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -28,33 +28,19 @@ struct Opcoes {
 };
 
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    bool temEntidade = false, temCompetencia = false, temTipo = false, temProc = false;
-    for (int i = 0; i < argc; ++i) {
-        const char *a = argv[i];
-        const char *v = i + 1 < argc ? argv[i + 1] : nullptr;
-        bool ok = true;
-        if (!std::strcmp(a, "--simulado")) {
-            o->simulado = 1;
-            continue;
-        }
-        if (!std::strcmp(a, "--entidade")) ok = temEntidade = LeInteiro(v, &o->entidade);
-        else if (!std::strcmp(a, "--competencia")) ok = temCompetencia = LeCompetencia(v, &o->competencia);
-        else if (!std::strcmp(a, "--tipo")) ok = temTipo = LeInteiro(v, &o->tipo);
-        else if (!std::strcmp(a, "--proc")) ok = temProc = LeInteiro(v, &o->proc);
-        else if (!std::strcmp(a, "--lote")) ok = LeInteiro(v, &o->lote);
-        else if (!std::strcmp(a, "--pagto")) ok = LeData(v, &o->pagto);
-        else if (!std::strcmp(a, "--filtro")) ok = (o->filtro = v) != nullptr;
-        else if (!o->banco && a[0] != '-') {
-            o->banco = a;
-            continue;
-        } else {
-            return false;
-        }
-        if (!ok) return false;
-        ++i;
-    }
-    if (!o->pagto && temCompetencia) o->pagto = UltimoDiaDoMes(o->competencia);
-    return o->banco && temEntidade && temCompetencia && temTipo && temProc;
+    const OpcaoHost opcoes[] = {
+        {"--entidade", OP_INTEIRO, &o->entidade, true},
+        {"--competencia", OP_COMPETENCIA, &o->competencia, true},
+        {"--tipo", OP_INTEIRO, &o->tipo, true},
+        {"--proc", OP_INTEIRO, &o->proc, true},
+        {"--lote", OP_INTEIRO, &o->lote, false},
+        {"--pagto", OP_DATA, &o->pagto, false},
+        {"--filtro", OP_TEXTO, &o->filtro, false},
+        {"--simulado", OP_SINALIZADOR, &o->simulado, false},
+    };
+    if (!LeOpcoesHost(argc, argv, opcoes, &o->banco, 1)) return false;
+    if (!o->pagto) o->pagto = UltimoDiaDoMes(o->competencia);
+    return true;
 }
 
 }  // namespace
@@ -66,24 +52,11 @@ int ComandoCalc(int argc, char **argv) {
         return 2;
     }
     std::string conexao = TextoConexao(o.banco);
-    int ok;
-    double segundos;
-    bool cancelado;
-    {
-        ProgressoTerminal progresso;
-        ok = Calculo(conexao.c_str(), 0, o.filtro, "", o.entidade, o.competencia, o.tipo, o.proc,
-                     o.lote, o.pagto, o.simulado, nullptr, progresso.controle(), 0, 1, nullptr);
-        segundos = progresso.segundos();
-        cancelado = progresso.cancelado();
-    }
-    char tempo[16];
-    FormataTempo(segundos, tempo);
-    if (!ok) {
-        if (cancelado) std::fprintf(stderr, "calc: cancelled; nothing was written\n");
-        else MostraUltimoErro("calc");
-        std::printf("failed after %s\n", tempo);
-        return 1;
-    }
+    ExecucaoComProgresso e = RodaComProgresso("calc", [&](HWND controle) {
+        return Calculo(conexao.c_str(), 0, o.filtro, "", o.entidade, o.competencia, o.tipo, o.proc,
+                       o.lote, o.pagto, o.simulado, nullptr, controle, 0, 1, nullptr);
+    });
+    if (!e.ok) return 1;
     ResumoCalculo r;
     std::string erro;
     if (!LeResumoCalculo(o.banco, {o.entidade, o.competencia, o.tipo, o.proc, o.lote}, &r, &erro)) {
@@ -92,6 +65,6 @@ int ComandoCalc(int argc, char **argv) {
         return 1;
     }
     std::printf("employees: %d\nearnings: %.2f\ndeductions: %.2f\nnet: %.2f\ntime: %s\n",
-                r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, tempo);
+                r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, e.tempo);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "Trivena9.h"
 #include "argumentos_host.h"
 #include "comandos.h"
+#include "opcoes_host.h"
 #include "gerador.h"
 #include "progresso_host.h"
 #include "resultados_host.h"
@@ -17,7 +18,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -35,23 +35,13 @@ struct Opcoes {
 };
 
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    for (int i = 0; i < argc; ++i) {
-        const char *a = argv[i];
-        const char *v = i + 1 < argc ? argv[i + 1] : nullptr;
-        bool ok;
-        if (!std::strcmp(a, "--funcionarios")) ok = LeInteiro(v, &o->funcionarios) && o->funcionarios > 0;
-        else if (!std::strcmp(a, "--semente")) ok = LeInteiro(v, &o->semente);
-        else if (!std::strcmp(a, "--funcionario")) ok = LeInteiro(v, &o->funcionario) && o->funcionario > 0;
-        else if (!o->banco && a[0] != '-') {
-            o->banco = a;
-            continue;
-        } else {
-            return false;
-        }
-        if (!ok) return false;
-        ++i;
-    }
-    return o->banco != nullptr;
+    const OpcaoHost opcoes[] = {
+        {"--funcionarios", OP_INTEIRO, &o->funcionarios, false},
+        {"--semente", OP_INTEIRO, &o->semente, false},
+        {"--funcionario", OP_INTEIRO, &o->funcionario, false},
+    };
+    return LeOpcoesHost(argc, argv, opcoes, &o->banco, 1) && o->funcionarios > 0 &&
+           o->funcionario >= 0;
 }
 
 double Segundos(std::chrono::steady_clock::time_point desde) {
@@ -98,30 +88,21 @@ int ComandoDemo(int argc, char **argv) {
     std::string conexao = TextoConexao(o.banco);
     std::printf("monthly payroll of 2024-03 (process type 11, processing 1, paid 2024-04-05)\n");
     std::fflush(stdout);
-    int ok;
-    double segundos;
-    {
-        ProgressoTerminal progresso;
-        ok = Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
-                     p.lote, kPagamento, 0, nullptr, progresso.controle(), 0, 1, nullptr);
-        segundos = progresso.segundos();
-    }
-    if (!ok) {
-        MostraUltimoErro("demo");
-        return 1;
-    }
+    ExecucaoComProgresso e = RodaComProgresso("demo", [&](HWND controle) {
+        return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
+                       p.lote, kPagamento, 0, nullptr, controle, 0, 1, nullptr);
+    });
+    if (!e.ok) return 1;
     ResumoCalculo r;
     std::string erro;
     if (!LeResumoCalculo(o.banco, p, &r, &erro)) {
         std::fprintf(stderr, "demo: the results cannot be read: %s\n", erro.c_str());
         return 1;
     }
-    char tempo[16];
-    FormataTempo(segundos, tempo);
     std::printf("employees: %d\nearnings: %.2f\ndeductions: %.2f\nnet: %.2f\ntime: %s (%.2f s, "
                 "%.0f employees/s)\n\n",
-                r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, tempo,
-                segundos, segundos > 0 ? r.funcionarios / segundos : 0.0);
+                r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, e.tempo,
+                e.segundos, e.segundos > 0 ? r.funcionarios / e.segundos : 0.0);
     int funcionario = o.funcionario ? o.funcionario : FuncionarioComMaisEventos(o.banco, p);
     if (!MostraHolerite(o.banco, p, funcionario, &erro)) {
         std::fprintf(stderr, "demo: %s\n", erro.c_str());

@@ -1,6 +1,8 @@
 // Terminal progress bar and Ctrl-C cancel of the host's calculation commands.
 #include "progresso_host.h"
 
+#include "sessao_host.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -131,4 +133,22 @@ double ProgressoTerminal::segundos() const { return Agora() - inicio_; }
 void FormataTempo(double segundos, char (&txt)[16]) {
     int s = segundos > 0 && segundos < 3600.0 * 9999 ? static_cast<int>(segundos + 0.5) : 0;
     std::snprintf(txt, sizeof txt, "%02d:%02d:%02d", s / 3600 % 10000, s / 60 % 60, s % 60);
+}
+
+ExecucaoComProgresso RodaComProgresso(const char *nome, const std::function<int(HWND)> &executa) {
+    ExecucaoComProgresso r;
+    bool cancelado;
+    {
+        ProgressoTerminal progresso;
+        r.ok = executa(progresso.controle());
+        r.segundos = progresso.segundos();
+        cancelado = progresso.cancelado();
+    }
+    FormataTempo(r.segundos, r.tempo);
+    if (!r.ok) {
+        if (cancelado) std::fprintf(stderr, "%s: cancelled; nothing was written\n", nome);
+        else MostraUltimoErro(nome);
+        std::printf("failed after %s\n", r.tempo);
+    }
+    return r;
 }

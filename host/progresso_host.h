@@ -7,6 +7,8 @@
 
 #include "standin_host.h"
 
+#include <functional>
+
 class ProgressoTerminal {
 public:
     // Creates the control, installs the Ctrl-C handler and the message boxes on the terminal.
@@ -29,5 +31,16 @@ private:
 
 // hh:mm:ss of a number of seconds.
 void FormataTempo(double segundos, char (&txt)[16]);
+
+// A calculation export run with the terminal progress bar.
+struct ExecucaoComProgresso {
+    int ok = 0;             // the export's result
+    double segundos = 0.0;  // how long it ran
+    char tempo[16] = {};    // the same as hh:mm:ss
+};
+
+// Runs executa with the progress control; when it fails, prints under nome that the user
+// cancelled (nothing was written) or the library's last-error text, and the time it ran.
+ExecucaoComProgresso RodaComProgresso(const char *nome, const std::function<int(HWND)> &executa);
 
 #endif

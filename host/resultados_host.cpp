@@ -53,7 +53,7 @@ const char kSqlBases[] =
 // employee), leaving the competence text alive in cpt.
 void VinculaProcessamento(sqlite3_stmt *st, const ProcessamentoHost &p, int quinto,
                           char (&cpt)[11]) {
-    TextoData(p.competencia, cpt);
+    FormataDataHost(p.competencia, cpt);
     sqlite3_bind_int(st, 1, p.entidade);
     sqlite3_bind_int(st, 2, p.tipo);
     sqlite3_bind_text(st, 3, cpt, -1, SQLITE_STATIC);

@@ -22,6 +22,10 @@
 #include "interface/estado_processo.h"
 #include "win/standin_host.h"
 
+#include "argumentos_host.h"
+#include "opcoes_host.h"
+#include "sessao_host.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,42 +43,23 @@ const char kUso[] =
 
 struct Opcoes {
     const char *banco = nullptr, *arquivo = nullptr;
-    int entidade = 0, ano = 0, mes = 0, funcionario = 0, evento = 0, tipo = 11, proc = 1;
+    int entidade = 0, competencia = 0, funcionario = 0, evento = 0, tipo = 11, proc = 1;
 };
 
-bool LeInteiro(const char *s, int *v) {
-    char *fim = nullptr;
-    long n = s ? std::strtol(s, &fim, 10) : 0;
-    if (!s || !*s || *fim || n < -2147483647L || n > 2147483647L) return false;
-    *v = static_cast<int>(n);
-    return true;
-}
-
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    for (int i = 0; i < argc; ++i) {
-        const char *a = argv[i], *v = i + 1 < argc ? argv[i + 1] : nullptr;
-        bool ok = true;
-        if (!std::strcmp(a, "--entidade")) ok = LeInteiro(v, &o->entidade), ++i;
-        else if (!std::strcmp(a, "--funcionario")) ok = LeInteiro(v, &o->funcionario), ++i;
-        else if (!std::strcmp(a, "--evento")) ok = LeInteiro(v, &o->evento), ++i;
-        else if (!std::strcmp(a, "--tipo")) ok = LeInteiro(v, &o->tipo), ++i;
-        else if (!std::strcmp(a, "--proc")) ok = LeInteiro(v, &o->proc), ++i;
-        else if (!std::strcmp(a, "--competencia"))
-            ok = v && std::strlen(v) == 7 && std::sscanf(v, "%4d-%2d", &o->ano, &o->mes) == 2 &&
-                 VerificaDataYMD(o->ano, o->mes, 1),
-            ++i;
-        else if (a[0] == '-') ok = false;
-        else if (!o->banco) o->banco = a;
-        else if (!o->arquivo) o->arquivo = a;
-        else ok = false;
-        if (!ok) return false;
-    }
-    return o->banco && o->arquivo && o->entidade && o->ano && o->funcionario;
-}
-
-int CaixaTerminal(HWND, const char *texto, const char *titulo, UINT tipo, void *) {
-    std::fprintf(stderr, "[%s] %s\n", titulo, texto);
-    return T9RespostaPadrao(tipo);
+    const OpcaoHost opcoes[] = {
+        {"--entidade", OP_INTEIRO, &o->entidade, true},
+        {"--competencia", OP_COMPETENCIA, &o->competencia, true},
+        {"--funcionario", OP_INTEIRO, &o->funcionario, true},
+        {"--evento", OP_INTEIRO, &o->evento, false},
+        {"--tipo", OP_INTEIRO, &o->tipo, false},
+        {"--proc", OP_INTEIRO, &o->proc, false},
+    };
+    const char *posicionais[2] = {};
+    if (!LeOpcoesHost(argc, argv, opcoes, posicionais, 2)) return false;
+    o->banco = posicionais[0];
+    o->arquivo = posicionais[1];
+    return true;
 }
 
 bool LeArquivo(const char *nome, std::string *texto) {
@@ -143,8 +128,8 @@ int Executa(const Opcoes &o, const std::string &fonte) {
         std::fprintf(stderr, "run-formula: %s\n", programa->erro.c_str());
         return 1;
     }
-    int competencia = MontaData(o.ano, o.mes, 1);
-    int fim = MontaData(o.ano, o.mes, DiasDoMes(o.ano, o.mes));
+    int competencia = o.competencia;
+    int fim = UltimoDiaDoMes(competencia);
     auto ctx = std::make_unique<ContextoCalculo>();
     int status = 1;
     if (!CriaCalculoFolha(ctx.get(), 0, "", "", o.entidade, competencia, o.tipo, o.proc, 0, fim,
@@ -188,7 +173,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "run-formula: cannot read %s\n", o.arquivo);
         return 1;
     }
-    T9DefineCaixaMensagem(CaixaTerminal, nullptr);
+    InstalaMensagensTerminal();
     std::string conexao = std::string("UID=trivena;DBF=") + o.banco;
     if (!ConectaBanco(conexao.c_str(), o.entidade, 300)) {
         std::fprintf(stderr, "run-formula: %s\n", gMsgUltErro);

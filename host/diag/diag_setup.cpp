@@ -15,6 +15,10 @@
 #include "interface/estado_processo.h"
 #include "win/standin_host.h"
 
+#include "argumentos_host.h"
+#include "opcoes_host.h"
+#include "sessao_host.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,38 +32,17 @@ const char kUso[] =
 
 struct Opcoes {
     const char *banco = nullptr;
-    int entidade = 1, ano = 0, mes = 0, tipo = 11, proc = 1;
+    int entidade = 1, competencia = 0, tipo = 11, proc = 1;
 };
 
-bool LeInteiro(const char *s, int *v) {
-    char *fim = nullptr;
-    long n = s ? std::strtol(s, &fim, 10) : 0;
-    if (!s || !*s || *fim || n < -2147483647L || n > 2147483647L) return false;
-    *v = static_cast<int>(n);
-    return true;
-}
-
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    for (int i = 0; i < argc; ++i) {
-        const char *a = argv[i], *v = i + 1 < argc ? argv[i + 1] : nullptr;
-        bool ok = true;
-        if (!std::strcmp(a, "--entidade")) ok = LeInteiro(v, &o->entidade), ++i;
-        else if (!std::strcmp(a, "--tipo")) ok = LeInteiro(v, &o->tipo), ++i;
-        else if (!std::strcmp(a, "--proc")) ok = LeInteiro(v, &o->proc), ++i;
-        else if (!std::strcmp(a, "--competencia"))
-            ok = v && std::sscanf(v, "%4d-%2d", &o->ano, &o->mes) == 2 && std::strlen(v) == 7 &&
-                 VerificaDataYMD(o->ano, o->mes, 1),
-            ++i;
-        else if (!o->banco && a[0] != '-') o->banco = a;
-        else ok = false;
-        if (!ok) return false;
-    }
-    return o->banco && o->ano;
-}
-
-int CaixaTerminal(HWND, const char *texto, const char *titulo, UINT tipo, void *) {
-    std::fprintf(stderr, "[%s] %s\n", titulo, texto);
-    return T9RespostaPadrao(tipo);
+    const OpcaoHost opcoes[] = {
+        {"--entidade", OP_INTEIRO, &o->entidade, false},
+        {"--competencia", OP_COMPETENCIA, &o->competencia, true},
+        {"--tipo", OP_INTEIRO, &o->tipo, false},
+        {"--proc", OP_INTEIRO, &o->proc, false},
+    };
+    return LeOpcoesHost(argc, argv, opcoes, &o->banco, 1);
 }
 
 std::string Lista(const std::vector<int> &v) {
@@ -160,14 +143,14 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s", kUso);
         return 2;
     }
-    T9DefineCaixaMensagem(CaixaTerminal, nullptr);
+    InstalaMensagensTerminal();
     std::string conexao = std::string("UID=trivena;DBF=") + o.banco;
     if (!ConectaBanco(conexao.c_str(), o.entidade, 300)) {
         std::fprintf(stderr, "setup: %s\n", gMsgUltErro);
         return 1;
     }
-    int competencia = MontaData(o.ano, o.mes, 1);
-    int fim = MontaData(o.ano, o.mes, DiasDoMes(o.ano, o.mes));
+    int competencia = o.competencia;
+    int fim = UltimoDiaDoMes(competencia);
     auto ctx = std::make_unique<ContextoCalculo>();
     int status = 0;
     if (!CriaCalculoFolha(ctx.get(), 0, "", "", o.entidade, competencia, o.tipo, o.proc, 0, fim,
