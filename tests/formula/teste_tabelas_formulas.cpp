@@ -9,38 +9,13 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-// The host program, built beside the tests.
-std::string Host() {
-    char caminho[4096];
-    ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
-    if (n <= 0) return "";
-    std::string s(caminho, static_cast<size_t>(n));
-    s = s.substr(0, s.rfind('/'));      // build/tests
-    s = s.substr(0, s.rfind('/'));      // build
-    return access((s + "/trivena").c_str(), X_OK) == 0 ? s + "/trivena" : "";
-}
-
-// Runs the host with the arguments; its standard output and exit status.
-int Executa(const std::string &args, std::string *saida) {
-    FILE *p = popen((Host() + " " + args + " 2>/dev/null").c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    saida->clear();
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida->append(buf, n);
-    int st = pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
 
 class ComandoCompile : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (Host().empty()) GTEST_SKIP() << "the host program is not built";
+        if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
         arquivo_ = banco_.arquivo() + ".formula";
     }
     void TearDown() override { unlink(arquivo_.c_str()); }
@@ -53,7 +28,7 @@ protected:
 TEST_F(ComandoCompile, MostraFilasEListas) {
     Escreve("VALOR X; X = VALORBASE(5) + 1.5;");
     std::string saida;
-    EXPECT_EQ(Executa("compile " + arquivo_, &saida), 0);
+    EXPECT_EQ(ExecutaHost("compile " + arquivo_, &saida), 0);
     EXPECT_EQ(saida,
               "Fórmula OK!\n"
               "FILA_TOKENS: 11 84 78 84 77 84 63 85 64 65 86 78\n"
@@ -66,7 +41,7 @@ TEST_F(ComandoCompile, MostraFilasEListas) {
               "EVE_USADOS: \n"
               "OCOR_USADAS: \n");
     Escreve("VLRREF = 1;");
-    EXPECT_EQ(Executa("compile --tipo 2 " + arquivo_, &saida), 1);
+    EXPECT_EQ(ExecutaHost("compile --tipo 2 " + arquivo_, &saida), 1);
     EXPECT_EQ(saida.substr(0, saida.find('\n')),
               Entrada("A variável 'VLRREF', não é compatível com esta fórmula.", 1));
 }
@@ -74,9 +49,9 @@ TEST_F(ComandoCompile, MostraFilasEListas) {
 TEST_F(ComandoCompile, GravaEOCarregadorLe) {
     Escreve("ALFA S = \" a\" + \"b\";\nMONTABASE(1.5, 10, 12);\nVLRCALC = VALORCAL(3);");
     std::string saida;
-    ASSERT_EQ(Executa("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0) << saida;
+    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0) << saida;
     // Stored again: the row is replaced.
-    ASSERT_EQ(Executa("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0) << saida;
+    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0) << saida;
     EXPECT_EQ(banco_.Numero("SELECT COUNT(*) FROM FORMULAS_CALC"), 1);
     std::string t[5];
     const char *colunas[5] = {"FILA_TOKENS", "FILA_INTEIROS", "FILA_DECIMAIS", "FILA_ALFANUMS", "FILA_VARIAVEIS"};
@@ -97,24 +72,24 @@ TEST_F(ComandoCompile, GravaEOCarregadorLe) {
 TEST_F(ComandoCompile, OcorrenciaEFormaDeAlteracao) {
     Escreve("VLROCOR = VALOROCOR(4);");
     std::string saida;
-    ASSERT_EQ(Executa("compile --store " + banco_.arquivo() + " --ocorrencia 3 " + arquivo_, &saida), 0) << saida;
+    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --ocorrencia 3 " + arquivo_, &saida), 0) << saida;
     EXPECT_EQ(banco_.Texto("SELECT FILA_TOKENS || '|' || OCOR_USADAS FROM FORMULAS_OCORR WHERE I_OCORRENCIAS_PONTO = 3"),
               "84 77 84 63 85 64 78|4");
     Escreve("NOVOSAL(SALCONTR * 1.1);");  // an expression as argument: refused, nothing stored
-    EXPECT_EQ(Executa("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida), 1);
+    EXPECT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida), 1);
     EXPECT_EQ(banco_.Numero("SELECT COUNT(*) FROM FORMAS_ALT"), 0);
     Escreve("VALOR N = SALCONTR * 1.1;\nNOVOSAL(N);");
-    ASSERT_EQ(Executa("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida), 0) << saida;
+    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida), 0) << saida;
     EXPECT_EQ(banco_.Texto("SELECT FILA_VARIAVEIS FROM FORMAS_ALT WHERE I_FORMAS_ALT = 2"), "423 334 184 423");
 }
 
 TEST_F(ComandoCompile, UsoErrado) {
     std::string saida;
-    EXPECT_EQ(Executa("compile", &saida), 2);
-    EXPECT_EQ(Executa("compile --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);
-    EXPECT_EQ(Executa("compile --evento 1 " + arquivo_, &saida), 2);
-    EXPECT_EQ(Executa("compile --evento x --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);
-    EXPECT_EQ(Executa("compile /nao/existe", &saida), 1);
+    EXPECT_EQ(ExecutaHost("compile", &saida), 2);
+    EXPECT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);
+    EXPECT_EQ(ExecutaHost("compile --evento 1 " + arquivo_, &saida), 2);
+    EXPECT_EQ(ExecutaHost("compile --evento x --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);
+    EXPECT_EQ(ExecutaHost("compile /nao/existe", &saida), 1);
 }
 
 }  // namespace
