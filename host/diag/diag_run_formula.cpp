@@ -23,6 +23,7 @@
 #include "win/standin_host.h"
 
 #include "argumentos_host.h"
+#include "diag/diag_contexto.h"
 #include "opcoes_host.h"
 #include "sessao_host.h"
 
@@ -115,6 +116,34 @@ void ImprimeResultado(EstadoFormula *interp, const EstadoFormula &compilacao, co
     }
 }
 
+// Runs the formula for the employee in the set-up context; the process exit status.
+int RodaNoContexto(const Opcoes &o, ContextoCalculo *ctx, const EstadoFormula &compilacao,
+                   const ProgramaFormula &programa) {
+    int status = 1;
+    if (!CarregaDadosCalculo(ctx)) {
+        std::fprintf(stderr, "run-formula: the run's set-up failed: %s\n", gMsgUltErro);
+    } else if (!LeFuncionario(ctx, o.funcionario)) {
+        std::fprintf(stderr, "run-formula: employee %d is not selected by a run of entity %d in %s%s%s\n",
+                     o.funcionario, o.entidade, ctx->cptProc, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
+    } else if (!CarregaDadosFuncionario(ctx)) {
+        std::fprintf(stderr, "run-formula: employee %d is not calculated this month%s%s\n",
+                     o.funcionario, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
+    } else {
+        std::printf("entity %d, competence %s, employee %d - %s\n", o.entidade, ctx->cptProc,
+                    ctx->stFun->i_funcionarios, ctx->stFun->nome);
+        ctx->posAtual = PreparaPosicao(ctx, o.evento);
+        std::printf("formula run as event %d at position %d of the run list\n", o.evento, ctx->posAtual);
+        CarregaPrograma(ctx->stFormula.get(), &programa);
+        if (ExecutaFormula(ctx->stFormula.get())) {
+            ImprimeResultado(ctx->stFormula.get(), compilacao, ctx);
+            status = 0;
+        } else {
+            std::fprintf(stderr, "run-formula: %s\n", gMsgUltErro);
+        }
+    }
+    return status;
+}
+
 int Executa(const Opcoes &o, const std::string &fonte) {
     EstadoFormula compilacao;
     InicializaFormula(&compilacao, fonte.c_str(), TIPO_FORMULA_EVENTO);
@@ -128,34 +157,11 @@ int Executa(const Opcoes &o, const std::string &fonte) {
         std::fprintf(stderr, "run-formula: %s\n", programa->erro.c_str());
         return 1;
     }
-    int competencia = o.competencia;
-    int fim = UltimoDiaDoMes(competencia);
     auto ctx = std::make_unique<ContextoCalculo>();
-    int status = 1;
-    if (!CriaCalculoFolha(ctx.get(), 0, "", "", o.entidade, competencia, o.tipo, o.proc, 0, fim,
-                          MODO_EXEC_NORMAL, 0, TIPO_FORMULA_EVENTO, 1, 0, nullptr)) {
-        std::fprintf(stderr, "run-formula: %s\n", gMsgUltErro);
-    } else if (!CarregaDadosCalculo(ctx.get())) {
-        std::fprintf(stderr, "run-formula: the run's set-up failed: %s\n", gMsgUltErro);
-    } else if (!LeFuncionario(ctx.get(), o.funcionario)) {
-        std::fprintf(stderr, "run-formula: employee %d is not selected by a run of entity %d in %s%s%s\n",
-                     o.funcionario, o.entidade, ctx->cptProc, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
-    } else if (!CarregaDadosFuncionario(ctx.get())) {
-        std::fprintf(stderr, "run-formula: employee %d is not calculated this month%s%s\n",
-                     o.funcionario, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
-    } else {
-        std::printf("entity %d, competence %s, employee %d - %s\n", o.entidade, ctx->cptProc,
-                    ctx->stFun->i_funcionarios, ctx->stFun->nome);
-        ctx->posAtual = PreparaPosicao(ctx.get(), o.evento);
-        std::printf("formula run as event %d at position %d of the run list\n", o.evento, ctx->posAtual);
-        CarregaPrograma(ctx->stFormula.get(), programa.get());
-        if (ExecutaFormula(ctx->stFormula.get())) {
-            ImprimeResultado(ctx->stFormula.get(), compilacao, ctx.get());
-            status = 0;
-        } else {
-            std::fprintf(stderr, "run-formula: %s\n", gMsgUltErro);
-        }
-    }
+    int status = CriaContextoDiagnostico("run-formula", ctx.get(), o.entidade, o.competencia,
+                                         o.tipo, o.proc)
+                     ? RodaNoContexto(o, ctx.get(), compilacao, *programa)
+                     : 1;
     DestroiCalculo(ctx.get());
     return status;
 }
@@ -173,14 +179,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "run-formula: cannot read %s\n", o.arquivo);
         return 1;
     }
-    InstalaMensagensTerminal();
-    std::string conexao = std::string("UID=trivena;DBF=") + o.banco;
-    if (!ConectaBanco(conexao.c_str(), o.entidade, 300)) {
-        std::fprintf(stderr, "run-formula: %s\n", gMsgUltErro);
-        return 1;
-    }
+    if (!AbreSessaoDiagnostico("run-formula", o.banco, o.entidade)) return 1;
     int status = Executa(o, fonte);
-    ExecutaRollback();
-    DesconectaBanco();
+    FechaSessaoDiagnostico();
     return status;
 }

@@ -16,6 +16,7 @@
 #include "win/standin_host.h"
 
 #include "argumentos_host.h"
+#include "diag/diag_contexto.h"
 #include "opcoes_host.h"
 #include "sessao_host.h"
 
@@ -143,19 +144,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s", kUso);
         return 2;
     }
-    InstalaMensagensTerminal();
-    std::string conexao = std::string("UID=trivena;DBF=") + o.banco;
-    if (!ConectaBanco(conexao.c_str(), o.entidade, 300)) {
-        std::fprintf(stderr, "setup: %s\n", gMsgUltErro);
-        return 1;
-    }
-    int competencia = o.competencia;
-    int fim = UltimoDiaDoMes(competencia);
+    if (!AbreSessaoDiagnostico("setup", o.banco, o.entidade)) return 1;
     auto ctx = std::make_unique<ContextoCalculo>();
     int status = 0;
-    if (!CriaCalculoFolha(ctx.get(), 0, "", "", o.entidade, competencia, o.tipo, o.proc, 0, fim,
-                          MODO_EXEC_NORMAL, 0, TIPO_FORMULA_EVENTO, 1, 0, nullptr)) {
-        std::fprintf(stderr, "setup: %s\n", gMsgUltErro);
+    if (!CriaContextoDiagnostico("setup", ctx.get(), o.entidade, o.competencia, o.tipo, o.proc)) {
         status = 1;
     } else {
         std::printf("entity %d, competence %s, process type %d, processing %d\n", o.entidade,
@@ -179,7 +171,6 @@ int main(int argc, char **argv) {
         }
     }
     DestroiCalculo(ctx.get());
-    ExecutaRollback();
-    DesconectaBanco();
+    FechaSessaoDiagnostico();
     return status;
 }
