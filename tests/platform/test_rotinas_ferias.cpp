@@ -54,12 +54,7 @@ protected:
     }
     void TearDown() override { db_disconnect(&sqlca); }
 
-    std::string Texto(const std::string &expr) {
-        std::string sql = "SELECT IFNULL(" + expr + ", 'nulo')", r;
-        VarSql s{DT_TEXTO, &r, 0};
-        int c = db_select_into(&sqlca, sql.c_str(), nullptr, 0, &s, 1);
-        return c < 0 ? "erro" : c == 100 ? "sem linha" : r;
-    }
+    std::string Texto(const std::string &expr) { return TextoExpressaoSql(expr); }
     void Verifica(std::initializer_list<Caso> casos) {
         for (const Caso &c : casos) EXPECT_EQ(c.esperado, Texto(c.expr)) << c.expr;
     }

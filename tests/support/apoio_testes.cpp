@@ -122,3 +122,10 @@ int ExecutaHost(const std::string &args, std::string *saida) {
     int st = pclose(p);
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
+
+std::string TextoExpressaoSql(const std::string &expr) {
+    std::string sql = "SELECT IFNULL(" + expr + ", 'nulo')", r;
+    VarSql s{DT_TEXTO, &r, 0};
+    int c = db_select_into(&sqlca, sql.c_str(), nullptr, 0, &s, 1);
+    return c < 0 ? "erro" : c == 100 ? "sem linha" : r;
+}

@@ -45,6 +45,10 @@ public:
     int resposta;
 };
 
+// The text of one SQL expression on the client layer's open connection: 'nulo' for NULL,
+// "sem linha" for no row, "erro" for a failure. For tables of routine answers.
+std::string TextoExpressaoSql(const std::string &expr);
+
 // Closes any open session and clears the process-wide state the library keeps.
 void ReiniciaEstadoProcesso();
 
