@@ -29,22 +29,10 @@ const int kPadroes[] = {30, 12, 12};
 // (entity, employee, instant): the figure of the configuration in force; NULL for a NULL
 // entity or employee or an instant that holds no date.
 void FnFiguraFerias(sqlite3_context *ctx, int, sqlite3_value **argv) {
-    char instante[24];
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
-        !ArgInstante(argv[2], instante)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     long qual = reinterpret_cast<long>(sqlite3_user_data(ctx));
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     ConsultaRotina q(db, kConfigNoInstante);
-    if (!q.ok()) {
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-        return;
-    }
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, instante, 23, SQLITE_STATIC);
+    if (!VinculaChaveInstante(ctx, argv, q)) return;
     int rc = sqlite3_step(q.st());
     if (rc == SQLITE_ROW)
         sqlite3_result_int(ctx, sqlite3_column_int(q.st(), static_cast<int>(qual)));

@@ -29,22 +29,10 @@ const char *const kNomes[] = {"DBF_GETDATAHISFUN", "DBF_GETDATAHISSAL", "DBF_GET
                               "DBF_GETDATAHISOPCSAL"};
 
 void FnHistorico(sqlite3_context *ctx, int, sqlite3_value **argv) {
-    char instante[24];
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
-        !ArgInstante(argv[2], instante)) {
-        sqlite3_result_null(ctx);
-        return;
-    }
     long qual = reinterpret_cast<long>(sqlite3_user_data(ctx));
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     ConsultaRotina q(db, kConsultas[qual]);
-    if (!q.ok()) {
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-        return;
-    }
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, instante, 23, SQLITE_STATIC);
+    if (!VinculaChaveInstante(ctx, argv, q)) return;
     if (sqlite3_step(q.st()) == SQLITE_ROW)
         sqlite3_result_value(ctx, sqlite3_column_value(q.st(), 0));
     else

@@ -162,3 +162,20 @@ void ResultadoData(sqlite3_context *ctx, int data) {
     TextoData(data, txt);
     sqlite3_result_text(ctx, txt, 10, SQLITE_TRANSIENT);
 }
+
+bool VinculaChaveInstante(sqlite3_context *ctx, sqlite3_value **argv, ConsultaRotina &q) {
+    char instante[24];
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
+        !ArgInstante(argv[2], instante)) {
+        sqlite3_result_null(ctx);
+        return false;
+    }
+    if (!q.ok()) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(sqlite3_context_db_handle(ctx)), -1);
+        return false;
+    }
+    sqlite3_bind_value(q.st(), 1, argv[0]);
+    sqlite3_bind_value(q.st(), 2, argv[1]);
+    sqlite3_bind_text(q.st(), 3, instante, 23, SQLITE_TRANSIENT);
+    return true;
+}

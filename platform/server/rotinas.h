@@ -59,6 +59,11 @@ std::string ArgTexto(sqlite3_value *v);
 // alone (or an integer YYYYMMDD) is its midnight, missing time parts are zero. 0 when the
 // argument holds no date.
 int ArgInstante(sqlite3_value *v, char (&txt)[24]);
+// The prologue of a routine of (entity, employee, instant) over one query: binds the two keys
+// as ?1 and ?2 and the instant as ?3. False when there is nothing to look up, with the
+// routine's result already set: NULL for a NULL key or an instant that holds no date, the
+// error when the query cannot be prepared.
+bool VinculaChaveInstante(sqlite3_context *ctx, sqlite3_value **argv, ConsultaRotina &q);
 // Writes YYYYMMDD as 'YYYY-MM-DD' into the result; NULL for 0.
 void ResultadoData(sqlite3_context *ctx, int data);
 // 'YYYY-MM-DD' of YYYYMMDD (years 0 to 9999).
