@@ -5,13 +5,13 @@
 //
 //   bench_dados_mes [employees] [repetitions]
 #include "calculation/contexto.h"
-#include "calculation/dados_funcionario.h"
-#include "calculation/preparacao.h"
-#include "calculation/selecao_funcionarios.h"
+#include "calculation/dados_mes/dados_funcionario.h"
+#include "calculation/preparacao/preparacao.h"
+#include "calculation/selecao/selecao_funcionarios.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "gerador.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <chrono>
 #include <cstdio>

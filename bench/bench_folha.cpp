@@ -10,7 +10,7 @@
 // Each size runs in a child process of its own, so its peak memory is its own.
 #include "Trivena9.h"
 #include "gerador.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <sqlite3.h>
 #include <sys/resource.h>

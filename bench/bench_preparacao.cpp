@@ -4,13 +4,13 @@
 //
 //   build/bench_preparacao [repetitions]
 #include "calculation/contexto.h"
-#include "calculation/preparacao.h"
+#include "calculation/preparacao/preparacao.h"
 #include "db/sessao.h"
 #include "esquema.h"
 #include "formula/compilador.h"
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <algorithm>
 #include <chrono>

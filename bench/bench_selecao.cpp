@@ -4,11 +4,11 @@
 //
 //   bench_selecao [employees] [repetitions] [--plano]
 #include "calculation/contexto.h"
-#include "calculation/selecao_funcionarios.h"
+#include "calculation/selecao/selecao_funcionarios.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "gerador.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "sqlclient/sqlclient.h"
 
 #include <chrono>

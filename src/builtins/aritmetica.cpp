@@ -3,7 +3,7 @@
 #include "builtins/aritmetica.h"
 
 #include "calculation/contexto.h"
-#include "calculation/dias_mes.h"
+#include "calculation/dias_mes/dias_mes.h"
 #include "common/datas.h"
 #include "common/numeros.h"
 

@@ -5,7 +5,7 @@
 #include "common/datas.h"
 #include "formula/estado_formula.h"
 #include "formula/interpretador/interpretador.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cstdio>
 #include <cstring>

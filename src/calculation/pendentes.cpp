@@ -16,8 +16,8 @@
 // - the termination run's loaders of vested and proportional vacation periods, months of
 //   service and bases: nothing loaded.
 #include "builtins/regime_caixa.h"
-#include "calculation/carga_rescisao.h"
-#include "calculation/drivers.h"
+#include "calculation/dados_mes/carga_rescisao.h"
+#include "calculation/drivers/drivers.h"
 #include "calculation/pendentes.h"
 #include "results/gravacao.h"
 

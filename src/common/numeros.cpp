@@ -3,7 +3,8 @@
 
 #include "common/datas.h"
 #include "common/textos.h"
-#include "db/sessao.h"
+#include "server/arredondamento.h"
+#include "server/calendario.h"
 
 #include <cmath>
 #include <string>
@@ -23,10 +24,14 @@ double TruncaDecimais(double valor, int casas) {
 
 double ArredondaBanco(double valor, int casas) {
     if (valor == 0.0) return valor;
-    return ArredondaNoBanco(valor, casas);
+    return ArredondaDecimal(valor, casas);  // the database's DBF_ROUND, in-process
 }
 
-int RetornaDiaSemana(int data) { return DiaSemanaNoBanco(ConverteDataStr(data).c_str()); }
+// The database's DOW, in-process: 1 = Sunday to 7 = Saturday; 0 when data is no calendar date.
+int RetornaDiaSemana(int data) {
+    int a, m, d;
+    return LeDataTexto(ConverteDataStr(data).c_str(), &a, &m, &d) ? DiaDaSemanaCivil(a, m, d) : 0;
+}
 
 int DoubleParaInt(double valor) {
     if (!std::isfinite(valor) || valor <= -2147483649.0 || valor >= 2147483648.0) return 0;

@@ -3,7 +3,7 @@
 
 #include "common/textos.h"
 #include "db/comandos.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,9 +3,7 @@
 
 #include "db/comandos.h"
 #include "db/erro_sql.h"
-#include "interface/estado_processo.h"
-#include "server/arredondamento.h"
-#include "server/calendario.h"
+#include "common/estado_processo.h"
 
 int ConectaBanco(const char *conexao, int entidade, int sistema) {
     db_init(&sqlca);
@@ -60,11 +58,4 @@ double ExecutaSqlRetNumero(const char *sql) {
 int TestaConexao() {
     int um = 0;
     return SqlSeleciona("SELECT 1 FROM DUMMY", {}, {&um}) ? um : 0;
-}
-
-double ArredondaNoBanco(double valor, int casas) { return ArredondaDecimal(valor, casas); }
-
-int DiaSemanaNoBanco(const char *dataTexto) {
-    int a, m, d;
-    return LeDataTexto(dataTexto, &a, &m, &d) ? DiaDaSemanaCivil(a, m, d) : 0;
 }

@@ -15,9 +15,4 @@ int TestaConexao();
 // 1 when the code is a success: not negative and not 100 (no row).
 inline int VerificaSqlOk(int sqlcode) { return sqlcode >= 0 && sqlcode != 100 ? 1 : 0; }
 
-// Rounding and day of the week as the database computes them, in-process.
-double ArredondaNoBanco(double valor, int casas);
-// 1 = Sunday to 7 = Saturday of a 'YYYY-MM-DD' text; 0 when the text is no calendar date.
-int DiaSemanaNoBanco(const char *dataTexto);
-
 #endif

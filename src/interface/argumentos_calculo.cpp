@@ -3,7 +3,7 @@
 
 #include "calculation/contexto.h"
 #include "common/datas.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -11,12 +11,12 @@
 //   AltSalarial   opens when none is open; always closes.
 //   CalcOcorr     needs an open session; never opens or closes.
 #include "calculation/contexto.h"
-#include "calculation/laco_funcionarios.h"
+#include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/pendentes.h"
-#include "calculation/preparacao.h"
+#include "calculation/preparacao/preparacao.h"
 #include "db/sessao.h"
 #include "interface/argumentos_calculo.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/cabecalhos.h"
 
 #include "win/winapi_standin.h"

@@ -6,7 +6,7 @@
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
 #include "formula/forma_compilada.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <new>
 #include <string>

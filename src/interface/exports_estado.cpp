@@ -1,6 +1,6 @@
 // Exports that set and read the host's state: callbacks, owner window, cancel request and
 // the last failure.
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 extern "C" {
 

@@ -5,7 +5,7 @@
 #include "common/datas.h"
 #include "common/horas.h"
 #include "common/numeros.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/gravacao.h"
 #include "results/valores_sql.h"
 

@@ -2,7 +2,7 @@
 // with its vacation-period row in a vacation run; in a HOMOLOGNET run into the HOMOLOGNET
 // tables, with the month's vacation movements copied there.
 #include "calculation/contexto.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/gravacao.h"
 #include "results/valores_sql.h"
 

@@ -2,7 +2,7 @@
 #include "results/soma_base.h"
 
 #include "calculation/contexto.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cmath>
 #include <cstdio>

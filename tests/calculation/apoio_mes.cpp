@@ -1,10 +1,10 @@
 // Fixtures of the month-data tests.
 #include "apoio_mes.h"
 
-#include "calculation/preparacao.h"
-#include "calculation/selecao_funcionarios.h"
+#include "calculation/preparacao/preparacao.h"
+#include "calculation/selecao/selecao_funcionarios.h"
 #include "db/comandos.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,7 @@
 // release of everything the context owns.
 #include "apoio_calculo.h"
 #include "common/datas.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

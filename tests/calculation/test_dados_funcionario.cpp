@@ -3,9 +3,9 @@
 // on contexts built and set up as a run does.
 #include "apoio_calculo.h"
 #include "apoio_mes.h"
-#include "calculation/dados_funcionario.h"
+#include "calculation/dados_mes/dados_funcionario.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 #include <string>

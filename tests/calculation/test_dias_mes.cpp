@@ -3,9 +3,9 @@
 // up as a run does, and CarregaDadosFuncionario must give the expected result and exactly
 // the expected non-zero counters.
 #include "apoio_mes.h"
-#include "calculation/dados_funcionario.h"
+#include "calculation/dados_mes/dados_funcionario.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,10 +2,10 @@
 // forms, the stored order, the event records with their averages configuration and
 // composition, the compiled formulas and the run list.
 #include "apoio_calculo.h"
-#include "calculation/eventos.h"
-#include "calculation/formas_armazenadas.h"
+#include "calculation/preparacao/eventos.h"
+#include "calculation/preparacao/formas_armazenadas.h"
 #include "formula/codigos_formula.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 // stored form; occurrences and the salary-change method.
 #include "apoio_calculo.h"
 #include "apoio_interpretador.h"
-#include "calculation/execucao_formulas.h"
-#include "calculation/preparacao.h"
+#include "calculation/drivers/execucao_formulas.h"
+#include "calculation/preparacao/preparacao.h"
 #include "db/sessao.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 // The employee loop: passes, progress texts, cancel, commit and rollback by run mode, fetch
 // and statement failures; and the savepoint of one employee's work.
 #include "apoio_calculo.h"
-#include "calculation/laco_funcionarios.h"
-#include "calculation/ponto_salvamento.h"
+#include "calculation/drivers/laco_funcionarios.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "sqlclient/sqlclient.h"
 
 #include <gtest/gtest.h>

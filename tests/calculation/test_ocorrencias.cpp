@@ -1,7 +1,7 @@
 // Loaders of the time-clock occurrences and of the salary-change method's formula.
 #include "apoio_calculo.h"
-#include "calculation/ocorrencias.h"
-#include "calculation/preparacao.h"
+#include "calculation/preparacao/ocorrencias.h"
+#include "calculation/preparacao/preparacao.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 

@@ -1,7 +1,7 @@
 // The dependency sort of the calculation order, over compiled formulas held in memory.
 #include "apoio_calculo.h"
-#include "calculation/formas_armazenadas.h"
-#include "calculation/ordenacao.h"
+#include "calculation/preparacao/formas_armazenadas.h"
+#include "calculation/preparacao/ordenacao.h"
 #include "formula/compilador.h"
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"

@@ -1,12 +1,12 @@
 // Run parameters and legal values: what each loader reads, its defaults, the messages that
 // stop a run, the processing batch and the employee count.
 #include "apoio_calculo.h"
-#include "calculation/parametros.h"
+#include "calculation/preparacao/parametros.h"
 #include "common/horas.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 

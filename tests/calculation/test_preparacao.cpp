@@ -1,11 +1,11 @@
 // The set-up sequence of a run: what each kind of run loads, what stops it, and the computed
 // order stored inside the caller's transaction.
 #include "apoio_calculo.h"
-#include "calculation/parametros.h"
-#include "calculation/preparacao.h"
+#include "calculation/preparacao/parametros.h"
+#include "calculation/preparacao/preparacao.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

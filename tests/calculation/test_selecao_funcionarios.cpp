@@ -1,10 +1,10 @@
 // The employee selection: which employees each kind of run selects, in which order, and the
 // fields of a row.
 #include "apoio_calculo.h"
-#include "calculation/selecao_funcionarios.h"
+#include "calculation/selecao/selecao_funcionarios.h"
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,12 +1,12 @@
 // The run-list reset of an employee (absences of the month, informed termination items,
 // variables, real salary) and the event driver's choice of the employees it leaves out.
 #include "apoio_calculo.h"
-#include "calculation/drivers.h"
-#include "calculation/preparacao.h"
-#include "calculation/variaveis_afastamentos.h"
+#include "calculation/drivers/drivers.h"
+#include "calculation/preparacao/preparacao.h"
+#include "calculation/drivers/variaveis_afastamentos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 

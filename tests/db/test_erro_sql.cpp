@@ -3,7 +3,7 @@
 #include "apoio_testes.h"
 #include "db/comandos.h"
 #include "db/erro_sql.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "server/rotinas.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "apoio_testes.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

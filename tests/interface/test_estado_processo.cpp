@@ -1,7 +1,7 @@
 // Host state: messages, the progress control, the cancel poll and the last-error text.
 #include "Trivena9.h"
 #include "apoio_testes.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

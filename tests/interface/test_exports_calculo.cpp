@@ -3,7 +3,7 @@
 // anything (the database and the session are then as they were).
 #include "apoio_exportacoes.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 

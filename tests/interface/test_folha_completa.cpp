@@ -2,7 +2,7 @@
 // movements it writes, a second run of the same processing that replaces them exactly, and
 // runs that fail (a stale formula) or are cancelled, which leave the database as it was.
 #include "apoio_exportacoes.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Fixtures of the results tests.
 #include "apoio_resultados.h"
 
-#include "calculation/laco_funcionarios.h"
-#include "calculation/ponto_salvamento.h"
+#include "calculation/drivers/laco_funcionarios.h"
+#include "db/comandos.h"
 #include "fixture_funcionarios.h"
 #include "results/exclusao_resultados.h"
 #include "sqlclient/sqlclient.h"

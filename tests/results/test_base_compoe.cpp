@@ -1,6 +1,6 @@
 // Whether an event's stored formula composes a base.
 #include "apoio_testes.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/base_compoe.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "apoio_resultados.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/cabecalhos.h"
 #include "results/gravacao.h"
 #include "results/valores_sql.h"

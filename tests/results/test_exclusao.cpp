@@ -4,7 +4,7 @@
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/exclusao_resultados.h"
 #include "results/valores_sql.h"
 

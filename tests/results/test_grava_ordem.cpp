@@ -3,7 +3,7 @@
 #include "calculation/contexto.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/grava_ordem.h"
 
 #include <gtest/gtest.h>

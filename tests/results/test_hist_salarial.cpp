@@ -3,7 +3,7 @@
 #include "common/horas.h"
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/gravacao.h"
 #include "results/hist_salarial.h"
 

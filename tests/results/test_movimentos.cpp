@@ -2,7 +2,7 @@
 // rows of a vacation run and the HOMOLOGNET tables.
 #include "apoio_resultados.h"
 #include "db/comandos.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/gravacao.h"
 
 #include <gtest/gtest.h>

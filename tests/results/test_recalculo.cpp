@@ -2,7 +2,7 @@
 // together, inside the employee's savepoint; and the delete cascade of the calculation header.
 #include "apoio_resultados.h"
 #include "db/comandos.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "results/cabecalhos.h"
 #include "results/exclusao_resultados.h"
 

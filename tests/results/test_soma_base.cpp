@@ -1,7 +1,7 @@
 // Adding events' values into the calculation bases.
 #include "apoio_bases.h"
-#include "interface/estado_processo.h"
-#include "calculation/dados_funcionario.h"
+#include "common/estado_processo.h"
+#include "calculation/dados_mes/dados_funcionario.h"
 #include "results/soma_base.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include "db/sessao.h"
 #include "esquema.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 #include "sqlclient/sqlclient.h"
 
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include "common/numeros.h"
 #include "formula/simbolos.h"
 #include "formula/interpretador/valores_formula.h"
-#include "interface/estado_processo.h"
+#include "common/estado_processo.h"
 
 #include <climits>
 #include <cmath>

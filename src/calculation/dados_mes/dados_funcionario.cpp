@@ -1,0 +1,157 @@
+// Preparation of the current employee's month: the sequence of its steps, the clearing of
+// the per-employee areas, the organogram levels and the dependants' counts.
+#include "calculation/dados_mes/dados_funcionario.h"
+
+#include "calculation/contexto.h"
+#include "calculation/dias_mes/dias_mes.h"
+#include "db/comandos.h"
+
+#include <climits>
+#include <cstring>
+
+int CarregaDadosFuncionario(ContextoCalculo *ctx) {
+    if (!ctx || !ctx->stFun || !ctx->stDadosMes || !ctx->stFerias || !ctx->stResc) return 0;
+    LimpaDadosFuncionario(ctx);
+    CarregaOrganograma(ctx);
+    CompletaDadosFerias(ctx);
+    CompletaDadosRescisao(ctx);
+    ContaDependentes(ctx);
+    return CalcDiasMes(ctx);
+}
+
+namespace {
+
+// An event with an averages configuration and composition: only the averages of such an
+// event write the averages accumulator.
+bool TemEventoComMedias(const ContextoCalculo *ctx) {
+    for (const auto &ev : ctx->stEve)
+        if (ev && ev->medvant == 1 && !ev->composicao.empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void LimpaDadosFuncionario(ContextoCalculo *ctx) {
+    std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
+    // The large accumulators are cleared only where they can hold anything (contexto.h).
+    if (TemEventoComMedias(ctx))
+        std::memset(ctx->acumMedVant.get(), 0,
+                    sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
+    int linhas = ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
+    std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
+    ctx->ultimaLinhaBases = 0;
+    std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
+    ctx->stComposicaoBase.clear();
+    ctx->stMedVant.clear();
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    m->totalProv = m->totalDesc = 0.0;
+    m->cacheHorasMes = m->cacheSalario = -1.0;
+    m->chaveSalario = m->avos13Mes = m->avos13N = m->avos13S = m->mesesMat13 = -1;
+    m->compoemes = 0.0;
+    m->cacheBaseMesAnt[0] = m->cacheBaseMesAnt[1] = 0.0;
+}
+
+namespace {
+
+// The integer value of a piece of an organogram code as atoi reads it (leading blanks, then
+// digits); 0 when it does not fit an int.
+int ValorNivel(const char *texto, int tam) {
+    int i = 0;
+    while (i < tam && texto[i] == ' ') ++i;
+    long long v = 0;
+    for (; i < tam && texto[i] >= '0' && texto[i] <= '9'; ++i) {
+        v = v * 10 + (texto[i] - '0');
+        if (v > INT_MAX) return 0;
+    }
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+void CarregaOrganograma(ContextoCalculo *ctx) {
+    DadosFuncionario *f = ctx->stFun.get();
+    // Every employee starts without levels: none is left over from the previous one.
+    std::memset(f->organ, 0, sizeof f->organ);
+    int niveis = 0;
+    if (!SqlSeleciona("SELECT IFNULL(COUNT(*), 0) FROM NIVEIS_ORGAN"
+                      " WHERE I_CONFIG_ORGAN = :b_configorgan",
+                      {f->i_config_organ}, {&niveis}))
+        niveis = 0;
+    const char *codigo = f->i_organogramas;
+    int tam = static_cast<int>(strnlen(codigo, sizeof f->i_organogramas));
+    if (tam == 0 || niveis <= 0) return;
+    int pos = 0;
+    int ultimo = niveis < 16 ? niveis : 16;
+    for (int z = 1; z <= ultimo; ++z) {
+        int digitos = 0;
+        if (!SqlSeleciona("SELECT IFNULL(NUM_DIGITOS, 0) FROM NIVEIS_ORGAN"
+                          " WHERE I_CONFIG_ORGAN = :b_configorgan AND I_NIVEIS_ORGAN = :b_auxsql",
+                          {f->i_config_organ, z}, {&digitos}))
+            continue;  // the level stays 0 and the position does not move
+        if (digitos < 0) digitos = 0;
+        int tomados = pos >= tam ? 0 : (digitos < tam - pos ? digitos : tam - pos);
+        f->organ[z - 1] = ValorNivel(codigo + pos, tomados);  // past the end: blanks, 0
+        pos += tomados;
+    }
+}
+
+namespace {
+
+// The counts of an employee with no dependant named for the contract are all 0: the
+// dependants' counts below only count those rows.
+bool SemDependentes(const ContextoCalculo *ctx, int codFunc) {
+    int qtd = 0;
+    return SqlSeleciona("SELECT COUNT(*) FROM DEPENDENTES_FUNC WHERE I_ENTIDADES = :b_entidade"
+                        " AND I_FUNCIONARIOS = :b_codfunc",
+                        {ctx->entidade, codFunc}, {&qtd}) &&
+           qtd == 0;
+}
+
+// The family-allowance groups, the income-tax dependants and the living dependants.
+void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFunc) {
+    char cptfin[24];
+    TextoFimCompetencia(ctx, cptfin);
+    for (int g = 0; g < 4; ++g) {
+        if (!SqlSeleciona("SELECT DBF_GETDEPSALFAM(:b_entidade, :b_codfunc, DATE(:b_cptproc),"
+                          " :b_tipo)",
+                          {ctx->entidade, codFunc, ctx->cptProc,
+                           Entrada::Caractere(static_cast<char>('1' + g))},
+                          {&m->depsalfam[g]}))
+            m->depsalfam[g] = 0;
+    }
+    char fimMes[11];
+    TextoFimMes(ctx, fimMes);  // the last day of the competence month
+    if (!SqlSeleciona("SELECT DBF_GETDEPIRRF(:b_entidade, :b_codfunc, :b_fimCptDepIrrf)",
+                      {ctx->entidade, codFunc, fimMes}, {&m->depirrf}))
+        m->depirrf = 0;
+    if (!SqlSeleciona("SELECT IFNULL(COUNT(*), 0) FROM DEPENDENTES_FUNC"
+                      " JOIN PESSOAS_FISICAS ON PESSOAS_FISICAS.I_PESSOAS ="
+                      " DEPENDENTES_FUNC.I_DEPENDENTES"
+                      " LEFT OUTER JOIN PESSOAS_FIS_OBITO ON PESSOAS_FIS_OBITO.I_PESSOAS ="
+                      " PESSOAS_FISICAS.I_PESSOAS"
+                      " WHERE DEPENDENTES_FUNC.I_ENTIDADES = :b_entidade"
+                      " AND DEPENDENTES_FUNC.I_FUNCIONARIOS = :b_codfunc"
+                      " AND IFNULL(PESSOAS_FIS_OBITO.DT_OBITO, DATE(:b_cptfin)) > :b_cptproc",
+                      {ctx->entidade, codFunc, cptfin, ctx->cptProc}, {&m->numfildep}))
+        m->numfildep = 0;
+}
+
+}  // namespace
+
+void ContaDependentes(ContextoCalculo *ctx) {
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    int codFunc = ctx->stFun->i_funcionarios;
+    if (SemDependentes(ctx, codFunc)) {
+        for (int &g : m->depsalfam) g = 0;
+        m->depirrf = m->numfildep = 0;
+    } else {
+        ContaCadaDependente(ctx, m, codFunc);
+    }
+    ctx->stDep.reset();  // reloaded on demand for this employee
+    int instituidor = 0;
+    if (!SqlSeleciona("SELECT IFNULL(I_INSTITUIDOR, 0) FROM BENEFICIARIOS"
+                      " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc",
+                      {ctx->entidade, codFunc}, {&instituidor}))
+        instituidor = 0;
+    m->recebepensao = instituidor != 0 ? 'S' : 'N';
+}

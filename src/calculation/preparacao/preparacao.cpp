@@ -1,0 +1,62 @@
+// The set-up sequence of a run.
+#include "calculation/preparacao/preparacao.h"
+
+#include "calculation/contexto.h"
+#include "calculation/preparacao/eventos.h"
+#include "calculation/preparacao/ocorrencias.h"
+#include "calculation/preparacao/ordenacao.h"
+#include "calculation/preparacao/parametros.h"
+#include "results/grava_ordem.h"
+
+namespace {
+
+// Events: legal values (mandatory), the stored order, the events with their formulas, the
+// computed order when none is stored, and the run list.
+int PreparaEventos(ContextoCalculo *ctx) {
+    if (!CarregaTabelasLegais(ctx)) return 0;
+    CarregaOrdemCalc(ctx);
+    CarregaEventos(ctx);
+    if (ctx->ordemAuto == 1) {
+        OrdenaEventos(ctx);
+        GravaOrdemCalculo(ctx);  // a failure is reported; the run goes on with this order
+    }
+    CarregaEventosCalc(ctx);
+    return 1;
+}
+
+// Occurrences: the stored order, the occurrences with their formulas, the computed order
+// when none is stored, and the occurrences to calculate. None of them stops the run.
+void PreparaOcorrencias(ContextoCalculo *ctx) {
+    CarregaOrdemCalcOcorr(ctx);
+    CarregaOcorrencias(ctx);
+    if (ctx->ordemAuto == 1) {
+        OrdenaOcorrencias(ctx);
+        GravaOrdemCalculo(ctx);  // a failure is reported; the run goes on with this order
+    }
+    CarregaOcorrenciasCalc(ctx);
+}
+
+}  // namespace
+
+int CarregaDadosCalculo(ContextoCalculo *ctx) {
+    if (!CarregaParametrosFolha(ctx)) return 0;
+    BuscaCodigoFpas(ctx);
+    CarregaParamEsocial(ctx);
+    switch (ctx->tipoFormula) {
+    case TIPO_FORMULA_EVENTO:
+        if (!PreparaEventos(ctx)) return 0;
+        break;
+    case TIPO_FORMULA_ALTSAL:
+        // Legal values, then the salary-change method with its formula: both mandatory.
+        if (!CarregaTabelasLegais(ctx) || !CarregaFormaAlt(ctx)) return 0;
+        break;
+    case TIPO_FORMULA_OCORR:
+        PreparaOcorrencias(ctx);
+        break;
+    default:
+        break;
+    }
+    CarregaTiposAfast(ctx);
+    ContaFuncionarios(ctx);
+    return 1;
+}
