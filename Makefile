@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
 
-.PHONY: all configure build test demo clean
+.PHONY: all configure build test demo format clean
 
 all: build
 
@@ -21,6 +21,10 @@ test: build
 demo: build
 	@rm -f $(BUILD)/demo.db $(BUILD)/demo.db-wal $(BUILD)/demo.db-shm
 	@$(BUILD)/trivena demo $(BUILD)/demo.db
+
+# Applies the repository's .clang-format to every C and C++ source of the project.
+format:
+	@git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD)

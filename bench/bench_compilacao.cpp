@@ -143,7 +143,8 @@ const char *const kFormulas[] = {
 constexpr int kQtdFormulas = sizeof kFormulas / sizeof kFormulas[0];
 
 double Agora() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Stored {
@@ -183,8 +184,10 @@ int main(int argc, char **argv) {
         t = Agora();
     }
     double s = t - t0;
-    std::printf("compile (Compilar + 5 queues + 4 lists + Finalizar): %.0f formulas/s, %.1f MB/s of source\n",
-                n / s, n / s * (static_cast<double>(bytes) / kQtdFormulas) / 1e6);
+    std::printf(
+        "compile (Compilar + 5 queues + 4 lists + Finalizar): %.0f formulas/s, %.1f MB/s of "
+        "source\n",
+        n / s, n / s * (static_cast<double>(bytes) / kQtdFormulas) / 1e6);
 
     // The run's load of a stored form.
     FilasFormula filas;
@@ -194,14 +197,14 @@ int main(int argc, char **argv) {
     while (t - t0 < segundos) {
         for (int i = 0; i < kQtdFormulas; ++i, ++n) {
             const Stored &a = armazenadas[static_cast<size_t>(i)];
-            CarregaFilas(&filas, a.filas[0].c_str(), a.filas[1].c_str(), a.filas[2].c_str(), a.filas[3].c_str(),
-                         a.filas[4].c_str());
+            CarregaFilas(&filas, a.filas[0].c_str(), a.filas[1].c_str(), a.filas[2].c_str(),
+                         a.filas[3].c_str(), a.filas[4].c_str());
             tokens += filas.tokens.size();
         }
         t = Agora();
     }
     s = t - t0;
-    std::printf("load (CarregaFilas of the five stored texts): %.0f forms/s (%.0f tokens each)\n", n / s,
-                static_cast<double>(tokens) / static_cast<double>(n));
+    std::printf("load (CarregaFilas of the five stored texts): %.0f forms/s (%.0f tokens each)\n",
+                n / s, static_cast<double>(tokens) / static_cast<double>(n));
     return tamanho == 0;
 }

@@ -8,18 +8,18 @@
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/preparacao/preparacao.h"
 #include "calculation/selecao/selecao_funcionarios.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "gerador.h"
-#include "common/estado_processo.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -115,15 +115,17 @@ int main(int argc, char **argv) {
             return 1;
         }
         double porFunc = (s - sFetch) / lidos * 1e6;
-        std::printf("run %d: %d employees (%d to calculate): fetch %.3f s, fetch and month data "
-                    "%.3f s: %.1f us of month data per employee\n",
-                    r + 1, lidos, calculados, sFetch, s, porFunc);
+        std::printf(
+            "run %d: %d employees (%d to calculate): fetch %.3f s, fetch and month data "
+            "%.3f s: %.1f us of month data per employee\n",
+            r + 1, lidos, calculados, sFetch, s, porFunc);
         if (melhor == 0.0 || porFunc < melhor) melhor = porFunc;
         if (melhorFetch == 0.0 || lidos / sFetch > melhorFetch) melhorFetch = lidos / sFetch;
     }
-    std::printf("best: %.1f us of month data per employee (%.0f employees/s); fetch alone "
-                "%.0f employees/s\n",
-                melhor, 1e6 / melhor, melhorFetch);
+    std::printf(
+        "best: %.1f us of month data per employee (%.0f employees/s); fetch alone "
+        "%.0f employees/s\n",
+        melhor, 1e6 / melhor, melhorFetch);
     DestroiCalculo(ctx.get());
     DesconectaBanco();
     for (const char *suf : {"", "-wal", "-shm"}) unlink((arquivo + suf).c_str());

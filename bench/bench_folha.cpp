@@ -9,8 +9,8 @@
 //
 // Each size runs in a child process of its own, so its peak memory is its own.
 #include "Trivena9.h"
-#include "gerador.h"
 #include "common/estado_processo.h"
+#include "gerador.h"
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -27,7 +27,8 @@
 namespace {
 
 double Agora() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Medida {
@@ -40,7 +41,8 @@ struct Medida {
 double Processador() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    return r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6;
+    return r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec +
+           r.ru_stime.tv_usec / 1e6;
 }
 
 // The calculation headers the run left.
@@ -130,16 +132,19 @@ int main(int argc, char **argv) {
     std::vector<int> tamanhos;
     std::string baseline = "/tmp/sqlbase";
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--baseline") && i + 1 < argc) baseline = argv[++i];
-        else if (!std::strcmp(argv[i], "--sem-baseline")) baseline.clear();
-        else if (std::atoi(argv[i]) > 0) tamanhos.push_back(std::atoi(argv[i]));
+        if (!std::strcmp(argv[i], "--baseline") && i + 1 < argc)
+            baseline = argv[++i];
+        else if (!std::strcmp(argv[i], "--sem-baseline"))
+            baseline.clear();
+        else if (std::atoi(argv[i]) > 0)
+            tamanhos.push_back(std::atoi(argv[i]));
     }
     if (tamanhos.empty()) tamanhos = {1000, 5000, 20000};
     char pasta[] = "/tmp/bench_folhaXXXXXX";
     if (!mkdtemp(pasta)) return 1;
-    std::printf("%8s %10s | %8s %8s %8s | %8s %8s %8s | %7s | %9s %9s | %6s %6s\n",
-                "employees", "calculated", "first s", "cpu s", "emp/s", "recalc s", "cpu s",
-                "emp/s", "peak MB", "sql emp/s", "recalc", "ratio", "recalc");
+    std::printf("%8s %10s | %8s %8s %8s | %8s %8s %8s | %7s | %9s %9s | %6s %6s\n", "employees",
+                "calculated", "first s", "cpu s", "emp/s", "recalc s", "cpu s", "emp/s", "peak MB",
+                "sql emp/s", "recalc", "ratio", "recalc");
     int falhas = 0;
     for (int n : tamanhos) {
         std::string arquivo = std::string(pasta) + "/folha" + std::to_string(n) + ".db";

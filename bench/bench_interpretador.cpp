@@ -35,15 +35,20 @@ void *operator new(std::size_t n) {
     if (void *p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
 const char *const kFormulas[] = {
     // Proportional salary by category.
     "VALOR S = SALCONTR;\n"
-    "SE (CATEGFUN == \"M\"); SE (DIASTRAB < 30); VLRCALC = S / 30 * DIASTRAB; SENAO; VLRCALC = S; FIMSE;\n"
+    "SE (CATEGFUN == \"M\"); SE (DIASTRAB < 30); VLRCALC = S / 30 * DIASTRAB; SENAO; VLRCALC = S; "
+    "FIMSE;\n"
     "SENAO; VLRCALC = HRSMES * S; FIMSE;",
     // Progressive social security table.
     "VALOR B = SALCONTR, T, FAIXA, ANT, ALIQ; INTEIRO I;\n"
@@ -52,7 +57,8 @@ const char *const kFormulas[] = {
     "  SE (I == 2); FAIXA = 2666.68; ALIQ = 0.09; FIMSE;\n"
     "  SE (I == 3); FAIXA = 4000.03; ALIQ = 0.12; FIMSE;\n"
     "  SE (I == 4); FAIXA = 7786.02; ALIQ = 0.14; FIMSE;\n"
-    "  SE (B > ANT); SE (B < FAIXA); T += (B - ANT) * ALIQ; SENAO; T += (FAIXA - ANT) * ALIQ; FIMSE; FIMSE;\n"
+    "  SE (B > ANT); SE (B < FAIXA); T += (B - ANT) * ALIQ; SENAO; T += (FAIXA - ANT) * ALIQ; "
+    "FIMSE; FIMSE;\n"
     "  ANT = FAIXA;\n"
     "FIMPARA;\n"
     "VLRCALC = T;",
@@ -67,7 +73,8 @@ const char *const kFormulas[] = {
     "VALOR H = HRSMES, Q = SALCONTR / H; VLRREF = 10;\n"
     "VLRCALC = Q * 1.5 * VLRREF + ARREDONDA(Q, 2);",
     // FGTS by the employee's flags.
-    "SE (OPTFGTS == \"S\") E (TIPOFUNC == \"F\"); VLRCALC = SALCONTR * 0.08; SENAO; VLRCALC = 0; FIMSE;",
+    "SE (OPTFGTS == \"S\") E (TIPOFUNC == \"F\"); VLRCALC = SALCONTR * 0.08; SENAO; VLRCALC = 0; "
+    "FIMSE;",
 };
 constexpr int kQtdFormulas = sizeof kFormulas / sizeof kFormulas[0];
 constexpr int kFuncionarios = 1000;
@@ -83,9 +90,10 @@ std::vector<Funcionario> Funcionarios() {
     unsigned s = 12345;
     auto aleatorio = [&s] { return (s = s * 1103515245u + 12345u) >> 8; };
     for (int i = 0; i < kFuncionarios; ++i)
-        v.push_back({1412.0 + aleatorio() % 1200000 / 100.0, 220.0, 10 + static_cast<int>(aleatorio() % 21),
-                     static_cast<int>(aleatorio() % 4), aleatorio() % 10 ? 'M' : 'H',
-                     aleatorio() % 5 ? 'S' : 'N', aleatorio() % 7 ? 'F' : 'A'});
+        v.push_back({1412.0 + aleatorio() % 1200000 / 100.0, 220.0,
+                     10 + static_cast<int>(aleatorio() % 21), static_cast<int>(aleatorio() % 4),
+                     aleatorio() % 10 ? 'M' : 'H', aleatorio() % 5 ? 'S' : 'N',
+                     aleatorio() % 7 ? 'F' : 'A'});
     return v;
 }
 
@@ -135,7 +143,9 @@ double Ns(Relogio::time_point a, Relogio::time_point b, long execucoes) {
     return std::chrono::duration<double, std::nano>(b - a).count() / static_cast<double>(execucoes);
 }
 
-double Arredonda2(double v) { return v < 0 || !std::isfinite(v) ? 0.0 : ArredondaBanco(v, 2); }
+double Arredonda2(double v) {
+    return v < 0 || !std::isfinite(v) ? 0.0 : ArredondaBanco(v, 2);
+}
 
 // The same five formulas written in C++ over the same fields, results stored as the
 // interpreter stores them.
@@ -143,40 +153,47 @@ void FormulasCpp(ContextoCalculo &c, int k) {
     const DadosFuncionario &f = *c.stFun;
     double &calc = c.vlrCalc[0];
     switch (k) {
-    case 0: {
-        double s = f.salc;
-        int dias = c.stDadosMes->diastrab;
-        calc = Arredonda2(f.categoria == 'M' ? (dias < 30 ? s / 30 * dias : s) : f.hrsmes * s);
-        break;
-    }
-    case 1: {
-        const double faixas[4] = {1412.00, 2666.68, 4000.03, 7786.02}, aliq[4] = {0.075, 0.09, 0.12, 0.14};
-        double b = f.salc, t = 0, ant = 0;
-        for (int i = 0; i < 4; ++i) {
-            if (b > ant) t += ((b < faixas[i] ? b : faixas[i]) - ant) * aliq[i];
-            ant = faixas[i];
+        case 0: {
+            double s = f.salc;
+            int dias = c.stDadosMes->diastrab;
+            calc = Arredonda2(f.categoria == 'M' ? (dias < 30 ? s / 30 * dias : s) : f.hrsmes * s);
+            break;
         }
-        calc = Arredonda2(t);
-        break;
-    }
-    case 2: {
-        double base = f.salc - f.salc * 0.11 - c.stDadosMes->depirrf * c.stValLegais->vlr_dependente, ir = 0;
-        if (base > 4664.68) ir = base * 0.275 - 896.00;
-        else if (base > 3751.05) ir = base * 0.225 - 662.77;
-        else if (base > 2826.65) ir = base * 0.15 - 381.44;
-        else if (base > 2259.20) ir = base * 0.075 - 169.44;
-        calc = Arredonda2(ir);
-        break;
-    }
-    case 3: {
-        double h = f.hrsmes, q = f.salc / h;
-        c.vlrRef[0] = Arredonda2(10);
-        calc = Arredonda2(q * 1.5 * c.vlrRef[0] + 0.0 /* the built-in, not built */);
-        break;
-    }
-    default:
-        calc = Arredonda2(f.optante_fgts == 'S' && f.tipo_func == 'F' ? f.salc * 0.08 : 0);
-        break;
+        case 1: {
+            const double faixas[4] = {1412.00, 2666.68, 4000.03, 7786.02},
+                         aliq[4] = {0.075, 0.09, 0.12, 0.14};
+            double b = f.salc, t = 0, ant = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (b > ant) t += ((b < faixas[i] ? b : faixas[i]) - ant) * aliq[i];
+                ant = faixas[i];
+            }
+            calc = Arredonda2(t);
+            break;
+        }
+        case 2: {
+            double base = f.salc - f.salc * 0.11 -
+                          c.stDadosMes->depirrf * c.stValLegais->vlr_dependente,
+                   ir = 0;
+            if (base > 4664.68)
+                ir = base * 0.275 - 896.00;
+            else if (base > 3751.05)
+                ir = base * 0.225 - 662.77;
+            else if (base > 2826.65)
+                ir = base * 0.15 - 381.44;
+            else if (base > 2259.20)
+                ir = base * 0.075 - 169.44;
+            calc = Arredonda2(ir);
+            break;
+        }
+        case 3: {
+            double h = f.hrsmes, q = f.salc / h;
+            c.vlrRef[0] = Arredonda2(10);
+            calc = Arredonda2(q * 1.5 * c.vlrRef[0] + 0.0 /* the built-in, not built */);
+            break;
+        }
+        default:
+            calc = Arredonda2(f.optante_fgts == 'S' && f.tipo_func == 'F' ? f.salc * 0.08 : 0);
+            break;
     }
 }
 
@@ -280,8 +297,8 @@ int main(int argc, char **argv) {
         }
     auto t2 = Relogio::now();
     double nsInterp = Ns(t0, t1, execucoes), nsCpp = Ns(t1, t2, execucoes);
-    std::printf("formulas %d, employees %d, rounds %d: %ld formula runs\n", kQtdFormulas, kFuncionarios,
-                rodadas, execucoes);
+    std::printf("formulas %d, employees %d, rounds %d: %ld formula runs\n", kQtdFormulas,
+                kFuncionarios, rodadas, execucoes);
     std::printf("interpreter: %8.1f ns per formula run (checksum %.2f)\n", nsInterp, somaInterp);
     std::printf("C++:         %8.1f ns per formula run (checksum %.2f)\n", nsCpp, somaCpp);
     std::printf("interpreter / C++: %.2f\n", nsInterp / nsCpp);

@@ -5,21 +5,21 @@
 //   build/bench_preparacao [repetitions]
 #include "calculation/contexto.h"
 #include "calculation/preparacao/preparacao.h"
+#include "common/estado_processo.h"
 #include "db/sessao.h"
 #include "esquema.h"
 #include "formula/compilador.h"
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
-#include "common/estado_processo.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -67,8 +67,9 @@ bool CriaBanco(const std::string &arquivo) {
         "62.04, 44008.52, NULL, NULL);";
     for (int e = 1; e <= kEventos; ++e) {
         std::string c = std::to_string(e);
-        sql += "INSERT INTO EVENTOS VALUES (" + c + ", 'EVENTO " + c + "', 'P', 1.5, 'S', 'N', 1, " +
-               std::to_string(e % 3) + ", 0, 'N', NULL, NULL, NULL, NULL);";
+        sql += "INSERT INTO EVENTOS VALUES (" + c + ", 'EVENTO " + c +
+               "', 'P', 1.5, 'S', 'N', 1, " + std::to_string(e % 3) +
+               ", 0, 'N', NULL, NULL, NULL, NULL);";
         sql += "INSERT INTO EVENTOS_CALC VALUES (1, 11, " + c + ");";
         EstadoFormula estado;
         InicializaFormula(&estado, Formula(e).c_str(), 1);
@@ -82,7 +83,8 @@ bool CriaBanco(const std::string &arquivo) {
         sql += ");";
         FinalizaFormula(&estado);
         if (e % 20 == 0) {
-            sql += "INSERT INTO MEDIASVANT VALUES (" + c + ", 'S', '1', '1', '2', '1', NULL, 'N', 'N');";
+            sql += "INSERT INTO MEDIASVANT VALUES (" + c +
+                   ", 'S', '1', '1', '2', '1', NULL, 'N', 'N');";
             for (int k = 1; k <= 5; ++k)
                 sql += "INSERT INTO MEDIASVANT_EVE VALUES (" + c + ", " + std::to_string(e - k) +
                        ", '1', '1', NULL, " + std::to_string(k) + ", '1');";
@@ -97,8 +99,8 @@ bool CriaBanco(const std::string &arquivo) {
 double UmaPreparacao() {
     auto inicio = std::chrono::steady_clock::now();
     auto ctx = std::make_unique<ContextoCalculo>();
-    int ok = CriaCalculoFolha(ctx.get(), 0, "", "", 1, 20240301, 11, 1, 1, 20240405, 0, 1, 1, 1,
-                              0, nullptr) &&
+    int ok = CriaCalculoFolha(ctx.get(), 0, "", "", 1, 20240301, 11, 1, 1, 20240405, 0, 1, 1, 1, 0,
+                              nullptr) &&
              CarregaDadosCalculo(ctx.get()) && ctx->qtdEveLista == kEventos;
     DestroiCalculo(ctx.get());
     ctx.reset();
@@ -115,8 +117,10 @@ void Mede(const char *nome, int repeticoes, bool gravaOrdem) {
             return;
         }
         t.push_back(ms);
-        if (gravaOrdem) ExecutaCommit();  // keeps the computed order for the next runs
-        else ExecutaRollback();           // so the order is computed again
+        if (gravaOrdem)
+            ExecutaCommit();  // keeps the computed order for the next runs
+        else
+            ExecutaRollback();  // so the order is computed again
     }
     std::sort(t.begin(), t.end());
     std::printf("%-28s %3d events  median %7.2f ms  min %7.2f ms  max %7.2f ms\n", nome, kEventos,

@@ -5,20 +5,20 @@
 //   bench_selecao [employees] [repetitions] [--plano]
 #include "calculation/contexto.h"
 #include "calculation/selecao/selecao_funcionarios.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "gerador.h"
-#include "common/estado_processo.h"
 #include "sqlclient/sqlclient.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -83,7 +83,8 @@ int main(int argc, char **argv) {
         lidos = 0;
         auto ini = std::chrono::steady_clock::now();
         for (const char *condicao : passes) {
-            CursorSql cur(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx.get(), condicao));
+            CursorSql cur(ctx->modoExec, &ctx->qtdCursores,
+                          MontaSqlFuncionarios(ctx.get(), condicao));
             int lido;
             while ((lido = LeProximoFuncionario(ctx.get(), &cur)) == 1) ++lidos;
             if (lido == 3) {

@@ -68,8 +68,8 @@ int UltimoDiaDoMes(int data) {
 }
 
 void FormataDataHost(int data, char (&txt)[11]) {
-    unsigned a = static_cast<unsigned>(data / 10000 % 10000), m = static_cast<unsigned>(data / 100 % 100),
-             d = static_cast<unsigned>(data % 100);
+    unsigned a = static_cast<unsigned>(data / 10000 % 10000),
+             m = static_cast<unsigned>(data / 100 % 100), d = static_cast<unsigned>(data % 100);
     std::snprintf(txt, sizeof txt, "%04u-%02u-%02u", a % 10000, m % 100, d % 100);
 }
 

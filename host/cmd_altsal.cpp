@@ -29,12 +29,9 @@ struct Opcoes {
 
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {
     const OpcaoHost opcoes[] = {
-        {"--entidade", OP_INTEIRO, &o->entidade, true},
-        {"--data", OP_DATA, &o->data, true},
-        {"--forma", OP_INTEIRO, &o->forma, true},
-        {"--motivo", OP_INTEIRO, &o->motivo, true},
-        {"--ato", OP_INTEIRO, &o->ato, false},
-        {"--valor", OP_DECIMAL, &o->valor, false},
+        {"--entidade", OP_INTEIRO, &o->entidade, true}, {"--data", OP_DATA, &o->data, true},
+        {"--forma", OP_INTEIRO, &o->forma, true},       {"--motivo", OP_INTEIRO, &o->motivo, true},
+        {"--ato", OP_INTEIRO, &o->ato, false},          {"--valor", OP_DECIMAL, &o->valor, false},
         {"--filtro", OP_TEXTO, &o->filtro, false},
     };
     return LeOpcoesHost(argc, argv, opcoes, &o->banco, 1);
@@ -47,8 +44,9 @@ struct Historico {
 };
 
 bool LeHistorico(const Opcoes &o, Historico *h, std::string *erro) {
-    ConsultaHost q(o.banco, "SELECT COUNT(*), IFNULL(SUM(SALARIO), 0) FROM HIST_SALARIAIS "
-                            "WHERE I_ENTIDADES = ?1 AND I_MOTIVOS_ALTSAL = ?2");
+    ConsultaHost q(o.banco,
+                   "SELECT COUNT(*), IFNULL(SUM(SALARIO), 0) FROM HIST_SALARIAIS "
+                   "WHERE I_ENTIDADES = ?1 AND I_MOTIVOS_ALTSAL = ?2");
     if (!q.ok()) {
         *erro = q.erro();
         return false;

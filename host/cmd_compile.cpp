@@ -19,7 +19,8 @@ namespace {
 
 const char kUso[] =
     "usage: trivena compile FILE [--tipo 1|2|4]\n"
-    "       trivena compile --store DB (--evento N | --ocorrencia N | --forma N) [--tipo 1|2|4] FILE\n";
+    "       trivena compile --store DB (--evento N | --ocorrencia N | --forma N) [--tipo 1|2|4] "
+    "FILE\n";
 
 struct Opcoes {
     const char *arquivo = nullptr;
@@ -59,7 +60,8 @@ bool LeOpcoes(int argc, char **argv, Opcoes *o) {
             if (!valor) return false;
             o->banco = valor;
             ++i;
-        } else if (!std::strcmp(a, "--evento") || !std::strcmp(a, "--ocorrencia") || !std::strcmp(a, "--forma")) {
+        } else if (!std::strcmp(a, "--evento") || !std::strcmp(a, "--ocorrencia") ||
+                   !std::strcmp(a, "--forma")) {
             if (!DefineItem(o, a, valor)) return false;
             ++i;
         } else if (!o->arquivo && a[0] != '-') {

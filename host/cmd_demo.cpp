@@ -8,8 +8,8 @@
 #include "Trivena9.h"
 #include "argumentos_host.h"
 #include "comandos.h"
-#include "opcoes_host.h"
 #include "gerador.h"
+#include "opcoes_host.h"
 #include "progresso_host.h"
 #include "resultados_host.h"
 #include "sessao_host.h"
@@ -61,11 +61,12 @@ bool Gera(const Opcoes &o) {
         std::fprintf(stderr, "demo: the database cannot be created: %s\n", erro.c_str());
         return false;
     }
-    std::printf("demo database %s: %d employees (%d people, %d dependants), %d events with "
-                "their formulas, %d variables, %d absences, %d vacations and %d admissions in "
-                "the month; generated in %.2f s\n",
-                o.banco, r.funcionarios, r.pessoas, r.dependentes, r.eventos, r.variaveis,
-                r.afastados, r.feriasNoMes, r.admitidosNoMes, Segundos(inicio));
+    std::printf(
+        "demo database %s: %d employees (%d people, %d dependants), %d events with "
+        "their formulas, %d variables, %d absences, %d vacations and %d admissions in "
+        "the month; generated in %.2f s\n",
+        o.banco, r.funcionarios, r.pessoas, r.dependentes, r.eventos, r.variaveis, r.afastados,
+        r.feriasNoMes, r.admitidosNoMes, Segundos(inicio));
     std::fflush(stdout);
     return true;
 }
@@ -99,10 +100,11 @@ int ComandoDemo(int argc, char **argv) {
         std::fprintf(stderr, "demo: the results cannot be read: %s\n", erro.c_str());
         return 1;
     }
-    std::printf("employees: %d\nearnings: %.2f\ndeductions: %.2f\nnet: %.2f\ntime: %s (%.2f s, "
-                "%.0f employees/s)\n\n",
-                r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, e.tempo,
-                e.segundos, e.segundos > 0 ? r.funcionarios / e.segundos : 0.0);
+    std::printf(
+        "employees: %d\nearnings: %.2f\ndeductions: %.2f\nnet: %.2f\ntime: %s (%.2f s, "
+        "%.0f employees/s)\n\n",
+        r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, e.tempo, e.segundos,
+        e.segundos > 0 ? r.funcionarios / e.segundos : 0.0);
     int funcionario = o.funcionario ? o.funcionario : FuncionarioComMaisEventos(o.banco, p);
     if (!MostraHolerite(o.banco, p, funcionario, &erro)) {
         std::fprintf(stderr, "demo: %s\n", erro.c_str());

@@ -4,4 +4,6 @@
 #include "comandos.h"
 #include "diagnostico.h"
 
-int ComandoSetup(int argc, char **argv) { return ExecutaDiagnostico("setup", "trivena-setup", argc, argv); }
+int ComandoSetup(int argc, char **argv) {
+    return ExecutaDiagnostico("setup", "trivena-setup", argc, argv);
+}

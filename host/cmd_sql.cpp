@@ -13,10 +13,14 @@ int ComandoSql(int argc, char **argv) {
     bool numero = false;
     const char *arquivo = nullptr, *texto = nullptr;
     for (int i = 0; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--numero")) numero = true;
-        else if (!arquivo) arquivo = argv[i];
-        else if (!texto) texto = argv[i];
-        else arquivo = nullptr, i = argc;  // too many arguments
+        if (!std::strcmp(argv[i], "--numero"))
+            numero = true;
+        else if (!arquivo)
+            arquivo = argv[i];
+        else if (!texto)
+            texto = argv[i];
+        else
+            arquivo = nullptr, i = argc;  // too many arguments
     }
     if (!arquivo || !texto) {
         std::fprintf(stderr, "usage: trivena sql DB \"TEXT\" [--numero]\n");

@@ -16,12 +16,23 @@ struct Comando {
 const Comando kComandos[] = {
     {"init", ComandoInit, "init DB                      creates a new database from the schema"},
     {"sql", ComandoSql, "sql DB \"TEXT\" [--numero]     runs a statement of the host's own"},
-    {"compile", ComandoCompile, "compile FILE [--tipo T] [--store DB --evento|--ocorrencia|--forma N]  compiles a formula"},
-    {"setup", ComandoSetup, "setup DB [--entidade E] [--competencia YYYY-MM] [--tipo T] [--proc P]  prints what a run loads"},
-    {"calc", ComandoCalc, "calc DB --entidade E --competencia YYYY-MM --tipo T --proc P [--lote L] [--pagto YYYY-MM-DD] [--filtro SQL] [--simulado]  runs a payroll"},
-    {"altsal", ComandoAltsal, "altsal DB --entidade E --data YYYY-MM-DD --forma F --motivo M [--ato A] [--valor V] [--filtro SQL]  runs a salary change"},
-    {"demo", ComandoDemo, "demo DB [--funcionarios N] [--semente S] [--funcionario C]  generates a demo database, runs its monthly payroll, prints a payslip"},
-    {"run-formula", ComandoRunFormula, "run-formula DB --entidade E --competencia YYYY-MM --funcionario N FILE [--evento C]  runs a formula for one employee"},
+    {"compile", ComandoCompile,
+     "compile FILE [--tipo T] [--store DB --evento|--ocorrencia|--forma N]  compiles a formula"},
+    {"setup", ComandoSetup,
+     "setup DB [--entidade E] [--competencia YYYY-MM] [--tipo T] [--proc P]  prints what a run "
+     "loads"},
+    {"calc", ComandoCalc,
+     "calc DB --entidade E --competencia YYYY-MM --tipo T --proc P [--lote L] [--pagto YYYY-MM-DD] "
+     "[--filtro SQL] [--simulado]  runs a payroll"},
+    {"altsal", ComandoAltsal,
+     "altsal DB --entidade E --data YYYY-MM-DD --forma F --motivo M [--ato A] [--valor V] "
+     "[--filtro SQL]  runs a salary change"},
+    {"demo", ComandoDemo,
+     "demo DB [--funcionarios N] [--semente S] [--funcionario C]  generates a demo database, runs "
+     "its monthly payroll, prints a payslip"},
+    {"run-formula", ComandoRunFormula,
+     "run-formula DB --entidade E --competencia YYYY-MM --funcionario N FILE [--evento C]  runs a "
+     "formula for one employee"},
 };
 
 void Uso() {

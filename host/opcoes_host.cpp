@@ -10,16 +10,12 @@ namespace {
 
 bool LeValor(const OpcaoHost &o, const char *v) {
     switch (o.tipo) {
-    case OP_INTEIRO: return LeInteiro(v, static_cast<int *>(o.destino));
-    case OP_DECIMAL: return LeNumeroDecimal(v, static_cast<double *>(o.destino));
-    case OP_DATA: return LeData(v, static_cast<int *>(o.destino));
-    case OP_COMPETENCIA: return LeCompetencia(v, static_cast<int *>(o.destino));
-    case OP_TEXTO:
-        *static_cast<const char **>(o.destino) = v;
-        return v != nullptr;
-    case OP_SINALIZADOR:
-        *static_cast<int *>(o.destino) = 1;
-        return true;
+        case OP_INTEIRO: return LeInteiro(v, static_cast<int *>(o.destino));
+        case OP_DECIMAL: return LeNumeroDecimal(v, static_cast<double *>(o.destino));
+        case OP_DATA: return LeData(v, static_cast<int *>(o.destino));
+        case OP_COMPETENCIA: return LeCompetencia(v, static_cast<int *>(o.destino));
+        case OP_TEXTO: *static_cast<const char **>(o.destino) = v; return v != nullptr;
+        case OP_SINALIZADOR: *static_cast<int *>(o.destino) = 1; return true;
     }
     return false;
 }

@@ -3,12 +3,12 @@
 
 #include "sessao_host.h"
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -126,9 +126,13 @@ ProgressoTerminal::~ProgressoTerminal() {
     T9DestroiJanela(controle_);
 }
 
-bool ProgressoTerminal::cancelado() const { return gPedidoCancelamento != 0; }
+bool ProgressoTerminal::cancelado() const {
+    return gPedidoCancelamento != 0;
+}
 
-double ProgressoTerminal::segundos() const { return Agora() - inicio_; }
+double ProgressoTerminal::segundos() const {
+    return Agora() - inicio_;
+}
 
 void FormataTempo(double segundos, char (&txt)[16]) {
     int s = segundos > 0 && segundos < 3600.0 * 9999 ? static_cast<int>(segundos + 0.5) : 0;
@@ -146,8 +150,10 @@ ExecucaoComProgresso RodaComProgresso(const char *nome, const std::function<int(
     }
     FormataTempo(r.segundos, r.tempo);
     if (!r.ok) {
-        if (cancelado) std::fprintf(stderr, "%s: cancelled; nothing was written\n", nome);
-        else MostraUltimoErro(nome);
+        if (cancelado)
+            std::fprintf(stderr, "%s: cancelled; nothing was written\n", nome);
+        else
+            MostraUltimoErro(nome);
         std::printf("failed after %s\n", r.tempo);
     }
     return r;

@@ -12,10 +12,10 @@
 namespace {
 
 // The headers of the processing: of a monthly run, those of its batch.
-#define T9_CABECALHOS_DO_PROCESSAMENTO                                                         \
-    "DC.I_ENTIDADES = ?1 AND DC.I_TIPOS_PROC = ?2 AND DC.I_COMPETENCIAS = ?3 AND "             \
-    "DC.I_PROCESSAMENTOS = ?4 AND (?2 <> 11 OR DC.I_PROCESSAMENTOS_LOTES = CASE WHEN ?5 > 0 "   \
-    "THEN ?5 ELSE (SELECT MIN(L.I_PROCESSAMENTOS_LOTES) FROM PROCESSAMENTOS_LOTES L "          \
+#define T9_CABECALHOS_DO_PROCESSAMENTO                                                        \
+    "DC.I_ENTIDADES = ?1 AND DC.I_TIPOS_PROC = ?2 AND DC.I_COMPETENCIAS = ?3 AND "            \
+    "DC.I_PROCESSAMENTOS = ?4 AND (?2 <> 11 OR DC.I_PROCESSAMENTOS_LOTES = CASE WHEN ?5 > 0 " \
+    "THEN ?5 ELSE (SELECT MIN(L.I_PROCESSAMENTOS_LOTES) FROM PROCESSAMENTOS_LOTES L "         \
     "WHERE L.I_ENTIDADES = ?1 AND L.I_COMPETENCIAS = ?3) END)"
 
 const char kSqlResumo[] =
@@ -81,12 +81,12 @@ std::string Coluna(const std::string &texto, size_t largura) {
 
 const char *NomeBase(int base) {
     switch (base) {
-    case 1: return "HORAS PAGAS";
-    case 6: return "FGTS";
-    case 11: return "INSS";
-    case 13: return "PREVIDÊNCIA PRÓPRIA";
-    case 35: return "IRRF";
-    default: return "";
+        case 1: return "HORAS PAGAS";
+        case 6: return "FGTS";
+        case 11: return "INSS";
+        case 13: return "PREVIDÊNCIA PRÓPRIA";
+        case 35: return "IRRF";
+        default: return "";
     }
 }
 
@@ -179,11 +179,12 @@ bool MostraHolerite(const char *banco, const ProcessamentoHost &p, int funcionar
     }
     std::vector<Movimento> movs;
     if (!LeMovimentos(banco, p, funcionario, &movs, erro)) return false;
-    double proventos = sqlite3_column_double(q.st(), 1), descontos = sqlite3_column_double(q.st(), 2);
-    std::printf("payslip of employee %d - %s, competence %.7s, process type %d, processing %d, "
-                "paid %s\n",
-                funcionario, Texto(q.st(), 0).c_str(), cpt, p.tipo, p.proc,
-                Texto(q.st(), 3).c_str());
+    double proventos = sqlite3_column_double(q.st(), 1),
+           descontos = sqlite3_column_double(q.st(), 2);
+    std::printf(
+        "payslip of employee %d - %s, competence %.7s, process type %d, processing %d, "
+        "paid %s\n",
+        funcionario, Texto(q.st(), 0).c_str(), cpt, p.tipo, p.proc, Texto(q.st(), 3).c_str());
     std::printf("  code  %s  reference      earnings    deductions\n", Coluna("event", 46).c_str());
     for (const Movimento &m : movs)
         if (m.liquido == 'S') MostraMovimento(m);

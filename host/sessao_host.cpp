@@ -6,7 +6,9 @@
 
 #include <cstdio>
 
-std::string TextoConexao(const std::string &arquivo) { return "UID=trivena;DBF=" + arquivo; }
+std::string TextoConexao(const std::string &arquivo) {
+    return "UID=trivena;DBF=" + arquivo;
+}
 
 bool AbreSessao(const std::string &arquivo, int entidade) {
     if (!ConectaDB(TextoConexao(arquivo).c_str(), entidade, 300)) {
@@ -16,7 +18,9 @@ bool AbreSessao(const std::string &arquivo, int entidade) {
     return true;
 }
 
-void FechaSessao() { DisconectaDB(); }
+void FechaSessao() {
+    DisconectaDB();
+}
 
 void MostraUltimoErro(const char *prefixo) {
     const char *msg = GetMsgUltErro();
@@ -32,4 +36,6 @@ int CaixaTerminal(HWND, const char *texto, const char *titulo, UINT tipo, void *
 
 }  // namespace
 
-void InstalaMensagensTerminal() { T9DefineCaixaMensagem(CaixaTerminal, nullptr); }
+void InstalaMensagensTerminal() {
+    T9DefineCaixaMensagem(CaixaTerminal, nullptr);
+}

@@ -47,10 +47,10 @@ typedef struct DadosCancela {
 
 /* The vacation to calculate, with the months it spans (at most 6). */
 typedef struct EntradaFerias {
-    int ferias;          /* I_FERIAS; 0 = no vacation */
-    int periodo;         /* I_PERIODOS, the acquisition period */
-    int ferias_progr;    /* I_FERIAS_PROGR (0 = none) */
-    int ato;             /* I_ATOS (0 = none) */
+    int ferias;       /* I_FERIAS; 0 = no vacation */
+    int periodo;      /* I_PERIODOS, the acquisition period */
+    int ferias_progr; /* I_FERIAS_PROGR (0 = none) */
+    int ato;          /* I_ATOS (0 = none) */
     int dt_aquis_ini;
     int dt_aquis_fin;
     int num_dias_gozo;
@@ -66,34 +66,34 @@ typedef struct EntradaFerias {
     int num_dias_dir;
     int desc_ferias;
     int pagto_ferias;
-    char adiant_13sal;   /* 'S' also calculates the 13th-salary advance events */
+    char adiant_13sal; /* 'S' also calculates the 13th-salary advance events */
     char pag_nao_goza;
-    int coletiva;        /* 0 = 'N', else 'S' */
+    int coletiva; /* 0 = 'N', else 'S' */
     char irrf_ultmes_fer;
-    int meses_fer;       /* vacation months, 1 to 6 */
-    int comp_fer[6];     /* competence of each month */
-    int procFer[6];      /* processing number of each month's vacation run */
-    int diasGozoMes[6];  /* days of leave in each month */
-    int loteFer[6];      /* batch of each month's monthly payroll */
+    int meses_fer;      /* vacation months, 1 to 6 */
+    int comp_fer[6];    /* competence of each month */
+    int procFer[6];     /* processing number of each month's vacation run */
+    int diasGozoMes[6]; /* days of leave in each month */
+    int loteFer[6];     /* batch of each month's monthly payroll */
     char formapag13ferias;
     int num_dias_ferias_config;
     int num_faltas_apu;
-    char *filtroFerias;  /* employee filter of the last monthly recomputation */
-    int codfunc;         /* I_FUNCIONARIOS */
+    char *filtroFerias; /* employee filter of the last monthly recomputation */
+    int codfunc;        /* I_FUNCIONARIOS */
 } EntradaFerias;
 
 /* The termination to calculate. */
 typedef struct EntradaRescisao {
-    int rescisao;        /* termination number; 0 = no termination */
-    int motivoresc;      /* termination reason */
+    int rescisao;   /* termination number; 0 = no termination */
+    int motivoresc; /* termination reason */
     int motivoapos;
     int ato;
-    int dt_aviso;        /* notice date; 19000101 = none */
+    int dt_aviso; /* notice date; 19000101 = none */
     int dt_rescisao;
     char aviso_ind;
     double vlr_saldo_fgts;
     char fgts_mesant;
-    char compl_mensal;   /* 'S': the informed items join the run list */
+    char compl_mensal; /* 'S': the informed items join the run list */
     char calc_princ;
     char verba_resc;
     char trab_dia_resc;
@@ -110,11 +110,11 @@ typedef struct EntradaRescisao {
     int dias_aviso_desc;
     int qtd_dsr_dir_afast;
     int meses_mov_financ;
-    int dtRescisaoOrig;  /* the termination date as the host gave it */
+    int dtRescisaoOrig; /* the termination date as the host gave it */
     char tipoRescisaoFunc;
     char *causa_afastamento;
     char *nexo_causal;
-    int cumprimento;     /* -1 = none */
+    int cumprimento; /* -1 = none */
     int tipo_aviso;
     int i_pessoas_empregador;
     char *observacao;
@@ -123,11 +123,11 @@ typedef struct EntradaRescisao {
 /* A termination item informed by the host; an array of them ends with an item whose evento
  * is 0. */
 typedef struct VerbaRescisao {
-    int evento;          /* event code */
-    double vlr_inf;      /* informed value */
-    double vlr_calc;     /* calculated value */
-    char indicador1;     /* the last three fields are carried for the host and copied, */
-    char indicador2;     /* never read by the library */
+    int evento;      /* event code */
+    double vlr_inf;  /* informed value */
+    double vlr_calc; /* calculated value */
+    char indicador1; /* the last three fields are carried for the host and copied, */
+    char indicador2; /* never read by the library */
     int complemento;
 } VerbaRescisao;
 
@@ -158,7 +158,8 @@ T9_VERIFICA(offsetof(EntradaFerias, num_faltas) == 53, "EntradaFerias.num_faltas
 T9_VERIFICA(offsetof(EntradaFerias, coletiva) == 75, "EntradaFerias.coletiva at 75");
 T9_VERIFICA(offsetof(EntradaFerias, comp_fer) == 84, "EntradaFerias.comp_fer at 84");
 T9_VERIFICA(offsetof(EntradaFerias, loteFer) == 156, "EntradaFerias.loteFer at 156");
-T9_VERIFICA(offsetof(EntradaFerias, num_dias_ferias_config) == 181, "num_dias_ferias_config at 181");
+T9_VERIFICA(offsetof(EntradaFerias, num_dias_ferias_config) == 181,
+            "num_dias_ferias_config at 181");
 T9_VERIFICA(offsetof(EntradaFerias, filtroFerias) == 189, "EntradaFerias.filtroFerias at 189");
 T9_VERIFICA(offsetof(EntradaFerias, codfunc) == 193, "EntradaFerias.codfunc at 193");
 T9_VERIFICA(sizeof(EntradaRescisao) == 92, "EntradaRescisao is 92 bytes");
@@ -221,10 +222,10 @@ T9_EXPORT void T9_STDCALL Finalizar(void);
  * CalcOcorr needs the host's open session and leaves it open. An argument out of range is
  * refused with result 0 and its text in GetMsgUltErro, before the session is touched. */
 T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *filtroFunc,
-                                 const char *filtroVar, int entidade, int competencia,
-                                 int tipoProc, int codProc, int loteProc, int dtPagto,
-                                 int simulado, HJANELA hwndMostra, HJANELA hwndProgresso,
-                                 int rescVincTemp, int modo, PagtoAnterior *pagtoAnterior);
+                                 const char *filtroVar, int entidade, int competencia, int tipoProc,
+                                 int codProc, int loteProc, int dtPagto, int simulado,
+                                 HJANELA hwndMostra, HJANELA hwndProgresso, int rescVincTemp,
+                                 int modo, PagtoAnterior *pagtoAnterior);
 T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char *filtroFunc,
                                       const char *filtroVar, int entidade, int competencia,
                                       int tipoProc, int codProc, int loteProc, int dtPagto,
@@ -233,14 +234,12 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
 /* The host's dadres has its dtRescisaoOrig set to its dt_rescisao; verbas may be NULL. */
 T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *filtroFunc,
                                   int entidade, int competencia, int tipoProc, int codProc,
-                                  int loteProc, int dtPagto, int conectar,
-                                  EntradaRescisao *dadres, VerbaRescisao *verbas,
-                                  int silencioso, int simulado, int homolognet,
-                                  PagtoAnterior *pagtoAnterior);
+                                  int loteProc, int dtPagto, int conectar, EntradaRescisao *dadres,
+                                  VerbaRescisao *verbas, int silencioso, int simulado,
+                                  int homolognet, PagtoAnterior *pagtoAnterior);
 T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc, int entidade,
                                      int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
-                                     double valorCalc, HJANELA hwndMostra,
-                                     HJANELA hwndProgresso);
+                                     double valorCalc, HJANELA hwndMostra, HJANELA hwndProgresso);
 /* The first and sixth arguments are not used. */
 T9_EXPORT int T9_STDCALL CalcOcorr(int, int entidade, int codFunc, int dtIniApur, int dtFimApur,
                                    int, HJANELA hwndProgresso);

@@ -1,13 +1,15 @@
 // Creation of a database from the embedded schema.
 #include "esquema.h"
 
-#include <cstdio>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <cstdio>
 
 extern const char *const kTextoEsquema;
 
-const char *TextoEsquema() { return kTextoEsquema; }
+const char *TextoEsquema() {
+    return kTextoEsquema;
+}
 
 int CriaBancoDados(const char *arquivo, std::string *erro) {
     if (!arquivo || !*arquivo) {

@@ -3,11 +3,11 @@
 
 #include "server/rotinas.h"
 
+#include <sqlite3.h>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <sqlite3.h>
 
 double ArredondaDecimal(double valor, int casas) {
     if (valor == 0.0 || !std::isfinite(valor)) return 0.0;

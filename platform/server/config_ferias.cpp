@@ -13,7 +13,8 @@ namespace {
 const char *const kConfigNoInstante =
     "SELECT c.NUM_DIAS_FERIAS, c.MESES_AQUISICAO, c.MESES_CONCESSAO"
     " FROM HIST_CARGOS hc"
-    " JOIN FUNCIONARIOS f ON f.I_ENTIDADES = hc.I_ENTIDADES AND f.I_FUNCIONARIOS = hc.I_FUNCIONARIOS"
+    " JOIN FUNCIONARIOS f ON f.I_ENTIDADES = hc.I_ENTIDADES AND f.I_FUNCIONARIOS = "
+    "hc.I_FUNCIONARIOS"
     " JOIN CARGOS_COMPL cc ON cc.I_ENTIDADES = hc.I_ENTIDADES AND cc.I_CARGOS = hc.I_CARGOS"
     " JOIN CONFIG_FERIAS c ON c.I_CONFIG_FERIAS ="
     " CASE WHEN f.CONTA_VAGA = 'S' THEN cc.I_CONFIG_FERIAS ELSE cc.I_CONFIG_FERIAS_SUBST END"
@@ -22,8 +23,7 @@ const char *const kConfigNoInstante =
     " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND DT_ALTERACOES <= ?3)";
 
 // By the routine's user data: 0 days of right, 1 acquisition months, 2 concession months.
-const char *const kNomes[] = {"DBF_GETDIREITOFERIAS", "DBF_GETMESESAQUIS",
-                              "DBF_GETMESESCONCESSAO"};
+const char *const kNomes[] = {"DBF_GETDIREITOFERIAS", "DBF_GETMESESAQUIS", "DBF_GETMESESCONCESSAO"};
 const int kPadroes[] = {30, 12, 12};
 
 // (entity, employee, instant): the figure of the configuration in force; NULL for a NULL

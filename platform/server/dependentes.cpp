@@ -63,8 +63,8 @@ void FnDepIrrf(sqlite3_context *ctx, int, sqlite3_value **argv) {
 }  // namespace
 
 void RegistraRotinasDependentes(sqlite3 *db) {
-    sqlite3_create_function(db, "DBF_GETDEPSALFAM", 4, SQLITE_UTF8, nullptr, FnDepSalFam,
-                            nullptr, nullptr);
+    sqlite3_create_function(db, "DBF_GETDEPSALFAM", 4, SQLITE_UTF8, nullptr, FnDepSalFam, nullptr,
+                            nullptr);
     sqlite3_create_function(db, "DBF_GETDEPIRRF", 3, SQLITE_UTF8, nullptr, FnDepIrrf, nullptr,
                             nullptr);
 }

@@ -3,8 +3,8 @@
 #include "server/calendario.h"
 #include "server/rotinas.h"
 
-#include <algorithm>
 #include <sqlite3.h>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,7 +19,9 @@ const char *const kAfastamentosJanela =
     " AND (?5 IS NULL OR t.CLASSIF = ?5) AND (?6 IS NULL OR a.I_TIPOS_AFAST = ?6)"
     " ORDER BY a.DT_AFASTAMENTO";
 
-long Dias(int data) { return DiasDesdeEpoca(data / 10000, data / 100 % 100, data % 100); }
+long Dias(int data) {
+    return DiasDesdeEpoca(data / 10000, data / 100 % 100, data % 100);
+}
 
 bool Sim(sqlite3_value *v) {
     std::string t = ArgTexto(v);

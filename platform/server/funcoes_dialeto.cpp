@@ -2,9 +2,9 @@
 #include "server/calendario.h"
 #include "server/rotinas.h"
 
+#include <sqlite3.h>
 #include <cstdio>
 #include <ctime>
-#include <sqlite3.h>
 
 namespace {
 
@@ -64,12 +64,12 @@ void FnYmd(sqlite3_context *ctx, int, sqlite3_value **argv) {
 void RegistraFuncoesDialeto(sqlite3 *db) {
     const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(db, "DOW", 1, det, nullptr, FnDow, nullptr, nullptr);
-    sqlite3_create_function(db, "YEAR", 1, det, reinterpret_cast<void *>(0L), FnParteData,
-                            nullptr, nullptr);
-    sqlite3_create_function(db, "MONTH", 1, det, reinterpret_cast<void *>(1L), FnParteData,
-                            nullptr, nullptr);
-    sqlite3_create_function(db, "DAY", 1, det, reinterpret_cast<void *>(2L), FnParteData,
-                            nullptr, nullptr);
+    sqlite3_create_function(db, "YEAR", 1, det, reinterpret_cast<void *>(0L), FnParteData, nullptr,
+                            nullptr);
+    sqlite3_create_function(db, "MONTH", 1, det, reinterpret_cast<void *>(1L), FnParteData, nullptr,
+                            nullptr);
+    sqlite3_create_function(db, "DAY", 1, det, reinterpret_cast<void *>(2L), FnParteData, nullptr,
+                            nullptr);
     sqlite3_create_function(db, "TODAY", 0, SQLITE_UTF8, nullptr, FnToday, nullptr, nullptr);
     sqlite3_create_function(db, "YMD", 3, det, nullptr, FnYmd, nullptr, nullptr);
 }

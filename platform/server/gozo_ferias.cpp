@@ -2,8 +2,8 @@
 #include "server/calendario.h"
 #include "server/rotinas.h"
 
-#include <cstdio>
 #include <sqlite3.h>
+#include <cstdio>
 
 namespace {
 
@@ -103,6 +103,6 @@ void FnDiasFerias(sqlite3_context *ctx, int, sqlite3_value **argv) {
 }  // namespace
 
 void RegistraRotinasGozoFerias(sqlite3 *db) {
-    sqlite3_create_function(db, "DBF_GETDIASFERIAS", 3, SQLITE_UTF8, nullptr, FnDiasFerias,
-                            nullptr, nullptr);
+    sqlite3_create_function(db, "DBF_GETDIASFERIAS", 3, SQLITE_UTF8, nullptr, FnDiasFerias, nullptr,
+                            nullptr);
 }

@@ -3,10 +3,10 @@
 
 #include "server/calendario.h"
 
+#include <sqlite3.h>
 #include <cstring>
 #include <functional>
 #include <map>
-#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -104,17 +104,16 @@ void LevantaErroRotina(sqlite3_context *ctx, const char *objeto, int codigo,
 
 int ArgData(sqlite3_value *v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: {
-        sqlite3_int64 n = sqlite3_value_int64(v);
-        return n > 0 && n < 100000000 ? static_cast<int>(n) : 0;
-    }
-    case SQLITE_TEXT: {
-        int a, m, d;
-        const char *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
-        return LeDataTexto(t, &a, &m, &d) ? a * 10000 + m * 100 + d : 0;
-    }
-    default:
-        return 0;
+        case SQLITE_INTEGER: {
+            sqlite3_int64 n = sqlite3_value_int64(v);
+            return n > 0 && n < 100000000 ? static_cast<int>(n) : 0;
+        }
+        case SQLITE_TEXT: {
+            int a, m, d;
+            const char *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            return LeDataTexto(t, &a, &m, &d) ? a * 10000 + m * 100 + d : 0;
+        }
+        default: return 0;
     }
 }
 
@@ -147,7 +146,7 @@ int ArgInstante(sqlite3_value *v, char (&txt)[24]) {
 void TextoData(int data, char (&txt)[11]) {
     int a = data / 10000 % 10000, m = data / 100 % 100, d = data % 100;
     const int digitos[] = {a / 1000, a / 100 % 10, a / 10 % 10, a % 10, -1,
-                           m / 10,   m % 10,      -1,          d / 10, d % 10};
+                           m / 10,   m % 10,       -1,          d / 10, d % 10};
     for (int i = 0; i < 10; ++i)
         txt[i] = digitos[i] < 0 ? '-' : static_cast<char>('0' + digitos[i]);
     txt[10] = '\0';

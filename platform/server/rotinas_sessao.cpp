@@ -2,8 +2,8 @@
 // menu path of an action (FG_CAMINHOMENU).
 #include "server/rotinas.h"
 
-#include <cctype>
 #include <sqlite3.h>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -67,6 +67,6 @@ void RegistraRotinasSessao(sqlite3 *db, EstadoServidor *estado) {
                             nullptr);
     sqlite3_create_function(db, "PG_SETOPTION", 2, SQLITE_UTF8, estado, FnSetOption, nullptr,
                             nullptr);
-    sqlite3_create_function(db, "FG_CAMINHOMENU", 4, SQLITE_UTF8, estado, FnCaminhoMenu,
-                            nullptr, nullptr);
+    sqlite3_create_function(db, "FG_CAMINHOMENU", 4, SQLITE_UTF8, estado, FnCaminhoMenu, nullptr,
+                            nullptr);
 }

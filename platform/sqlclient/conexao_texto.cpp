@@ -38,9 +38,12 @@ int LeTextoConexao(const char *texto, ParametrosConexao *p, std::string *erro) {
         if (igual != std::string::npos) {
             std::string chave = Maiusculas(Apara(par.substr(0, igual)));
             std::string valor = Apara(par.substr(igual + 1));
-            if (chave == "DBF") p->arquivo = valor;
-            else if (chave == "UID") p->usuario = valor;
-            else if (chave == "USUARIO_SESSAO") p->usuarioSessao = valor;
+            if (chave == "DBF")
+                p->arquivo = valor;
+            else if (chave == "UID")
+                p->usuario = valor;
+            else if (chave == "USUARIO_SESSAO")
+                p->usuarioSessao = valor;
         }
         i = fim + 1;
     }

@@ -5,9 +5,9 @@
 #include <string>
 
 struct ParametrosConexao {
-    std::string arquivo;       // DBF=: the database file
-    std::string usuario;       // UID=: the connection's user
-    std::string usuarioSessao; // USUARIO_SESSAO=: the user SetUserDB switches to
+    std::string arquivo;        // DBF=: the database file
+    std::string usuario;        // UID=: the connection's user
+    std::string usuarioSessao;  // USUARIO_SESSAO=: the user SetUserDB switches to
 };
 
 // Reads the keys the client uses; the others (a password among them) are skipped and never

@@ -7,6 +7,8 @@
 #include "sqlclient/conexao_texto.h"
 #include "sqlclient/dialeto.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -14,9 +16,7 @@
 #include <cstring>
 #include <list>
 #include <map>
-#include <sqlite3.h>
 #include <string>
-#include <sys/stat.h>
 #include <unordered_map>
 
 SQLCA sqlca;
@@ -226,8 +226,8 @@ int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia
     if (nent != esperado)
         return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
                       "O número de variáveis de entrada (" + std::to_string(nent) +
-                          ") difere do número pedido pelo comando (" +
-                          std::to_string(esperado) + ").");
+                          ") difere do número pedido pelo comando (" + std::to_string(esperado) +
+                          ").");
     auto destino = copia ? SQLITE_TRANSIENT : SQLITE_STATIC;
     for (int i = 0; i < nent; ++i) {
         const VarSql &v = ent[i];
@@ -236,22 +236,26 @@ int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia
             rc = sqlite3_bind_null(st, i + 1);
         } else {
             switch (v.tipo) {
-            case DT_INT: rc = sqlite3_bind_int(st, i + 1, *static_cast<const int *>(v.dado)); break;
-            case DT_DOUBLE:
-                rc = sqlite3_bind_double(st, i + 1, *static_cast<const double *>(v.dado));
-                break;
-            case DT_STRING:
-                rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), -1, destino);
-                break;
-            case DT_FIXCHAR:
-                rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1,
-                                       SQLITE_TRANSIENT);
-                break;
-            case DT_TEXTO: {
-                const auto *s = static_cast<const std::string *>(v.dado);
-                rc = sqlite3_bind_text(st, i + 1, s->data(), static_cast<int>(s->size()), destino);
-                break;
-            }
+                case DT_INT:
+                    rc = sqlite3_bind_int(st, i + 1, *static_cast<const int *>(v.dado));
+                    break;
+                case DT_DOUBLE:
+                    rc = sqlite3_bind_double(st, i + 1, *static_cast<const double *>(v.dado));
+                    break;
+                case DT_STRING:
+                    rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), -1,
+                                           destino);
+                    break;
+                case DT_FIXCHAR:
+                    rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1,
+                                           SQLITE_TRANSIENT);
+                    break;
+                case DT_TEXTO: {
+                    const auto *s = static_cast<const std::string *>(v.dado);
+                    rc = sqlite3_bind_text(st, i + 1, s->data(), static_cast<int>(s->size()),
+                                           destino);
+                    break;
+                }
             }
         }
         if (rc != SQLITE_OK) return FalhaSqlite(ca, rc);
@@ -286,62 +290,62 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
                           ").");
     if (!v.dado) return 0;
     switch (v.tipo) {
-    case DT_INT:
-    case DT_DOUBLE: {
-        double d;
-        if (tipo == SQLITE_INTEGER) {
-            sqlite3_int64 n = sqlite3_column_int64(st, i);
-            if (v.tipo == DT_DOUBLE) {
-                *static_cast<double *>(v.dado) = static_cast<double>(n);
+        case DT_INT:
+        case DT_DOUBLE: {
+            double d;
+            if (tipo == SQLITE_INTEGER) {
+                sqlite3_int64 n = sqlite3_column_int64(st, i);
+                if (v.tipo == DT_DOUBLE) {
+                    *static_cast<double *>(v.dado) = static_cast<double>(n);
+                    return 0;
+                }
+                if (n < INT32_MIN || n > INT32_MAX)
+                    return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
+                                  "Valor fora do intervalo de um inteiro (coluna " +
+                                      std::to_string(i + 1) + ").");
+                *static_cast<int *>(v.dado) = static_cast<int>(n);
                 return 0;
             }
-            if (n < INT32_MIN || n > INT32_MAX)
+            if (tipo == SQLITE_FLOAT) {
+                d = sqlite3_column_double(st, i);
+            } else {
+                const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+                if (!LeDouble(t, static_cast<size_t>(sqlite3_column_bytes(st, i)), &d))
+                    return Define(ca, SQLE_CONVERSION_ERROR, SQLE_CONVERSION_ERROR,
+                                  "Não foi possível converter o texto da coluna " +
+                                      std::to_string(i + 1) + " em número.");
+            }
+            if (v.tipo == DT_DOUBLE) {
+                *static_cast<double *>(v.dado) = d;
+                return 0;
+            }
+            if (!std::isfinite(d) || d < -2147483648.0 || d >= 2147483648.0)
                 return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
                               "Valor fora do intervalo de um inteiro (coluna " +
                                   std::to_string(i + 1) + ").");
-            *static_cast<int *>(v.dado) = static_cast<int>(n);
+            *static_cast<int *>(v.dado) = static_cast<int>(d);
             return 0;
         }
-        if (tipo == SQLITE_FLOAT) {
-            d = sqlite3_column_double(st, i);
-        } else {
+        case DT_TEXTO: {
             const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-            if (!LeDouble(t, static_cast<size_t>(sqlite3_column_bytes(st, i)), &d))
-                return Define(ca, SQLE_CONVERSION_ERROR, SQLE_CONVERSION_ERROR,
-                              "Não foi possível converter o texto da coluna " +
-                                  std::to_string(i + 1) + " em número.");
-        }
-        if (v.tipo == DT_DOUBLE) {
-            *static_cast<double *>(v.dado) = d;
+            static_cast<std::string *>(v.dado)->assign(
+                t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
             return 0;
         }
-        if (!std::isfinite(d) || d < -2147483648.0 || d >= 2147483648.0)
-            return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
-                          "Valor fora do intervalo de um inteiro (coluna " +
-                              std::to_string(i + 1) + ").");
-        *static_cast<int *>(v.dado) = static_cast<int>(d);
-        return 0;
-    }
-    case DT_TEXTO: {
-        const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-        static_cast<std::string *>(v.dado)->assign(t ? t : "",
-                                                   static_cast<size_t>(sqlite3_column_bytes(st, i)));
-        return 0;
-    }
-    case DT_STRING:
-    case DT_FIXCHAR: {
-        const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-        size_t tam = static_cast<size_t>(sqlite3_column_bytes(st, i));
-        if (v.tipo == DT_FIXCHAR) {
-            *static_cast<char *>(v.dado) = tam ? t[0] : ' ';
-            return tam > 1 ? SQLE_TRUNCATED : 0;
+        case DT_STRING:
+        case DT_FIXCHAR: {
+            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            size_t tam = static_cast<size_t>(sqlite3_column_bytes(st, i));
+            if (v.tipo == DT_FIXCHAR) {
+                *static_cast<char *>(v.dado) = tam ? t[0] : ' ';
+                return tam > 1 ? SQLE_TRUNCATED : 0;
+            }
+            if (v.tam <= 0) return tam ? SQLE_TRUNCATED : 0;
+            size_t n = CorteUtf8(t, tam, static_cast<size_t>(v.tam - 1));
+            std::memcpy(v.dado, t, n);
+            static_cast<char *>(v.dado)[n] = '\0';
+            return n < tam ? SQLE_TRUNCATED : 0;
         }
-        if (v.tam <= 0) return tam ? SQLE_TRUNCATED : 0;
-        size_t n = CorteUtf8(t, tam, static_cast<size_t>(v.tam - 1));
-        std::memcpy(v.dado, t, n);
-        static_cast<char *>(v.dado)[n] = '\0';
-        return n < tam ? SQLE_TRUNCATED : 0;
-    }
     }
     return 0;
 }
@@ -375,9 +379,13 @@ int db_init(SQLCA *ca) {
     return 1;
 }
 
-int db_fini(SQLCA *ca) { return 1; }
+int db_fini(SQLCA *ca) {
+    return 1;
+}
 
-int db_conectado() { return gSessao.db != nullptr; }
+int db_conectado() {
+    return gSessao.db != nullptr;
+}
 
 int db_string_connect(SQLCA *ca, const char *conexao) {
     if (gSessao.db) db_disconnect(ca);
@@ -396,8 +404,8 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        std::string motivo = rc == SQLITE_NOTADB ? "o arquivo não é um banco de dados"
-                                                 : sqlite3_errstr(rc);
+        std::string motivo =
+            rc == SQLITE_NOTADB ? "o arquivo não é um banco de dados" : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         return Define(ca, SQLE_CANNOT_OPEN_DB, rc,
                       "Não foi possível abrir o banco de dados " + p.arquivo + ": " + motivo + ".");
@@ -591,7 +599,9 @@ void sqlerror_message(SQLCA *ca, char *buf, int max) {
     buf[n] = '\0';
 }
 
-int db_numero_ultimo_erro() { return sqlca.sqlcode < 0 ? sqlca.sqlerrno : 0; }
+int db_numero_ultimo_erro() {
+    return sqlca.sqlcode < 0 ? sqlca.sqlerrno : 0;
+}
 
 int db_define_usuario(SQLCA *ca, const char *usuario) {
     if (!gSessao.db) return NaoConectado(ca);
@@ -599,8 +609,14 @@ int db_define_usuario(SQLCA *ca, const char *usuario) {
     return Sucesso(ca);
 }
 
-const char *db_usuario_atual() { return gSessao.estado.usuario.c_str(); }
+const char *db_usuario_atual() {
+    return gSessao.estado.usuario.c_str();
+}
 
-const char *db_usuario_sessao() { return gSessao.usuarioSessao.c_str(); }
+const char *db_usuario_sessao() {
+    return gSessao.usuarioSessao.c_str();
+}
 
-sqlite3 *db_conexao_nativa() { return gSessao.db; }
+sqlite3 *db_conexao_nativa() {
+    return gSessao.db;
+}

@@ -14,9 +14,9 @@
 struct sqlite3;
 
 struct SQLCA {
-    int sqlcode;   // code of the last call
-    int sqlerrno;  // number of the last failure: 19000 for an error raised by a routine
-    long rowcount; // rows changed by the last INSERT/UPDATE/DELETE, rows fetched by a cursor
+    int sqlcode;    // code of the last call
+    int sqlerrno;   // number of the last failure: 19000 for an error raised by a routine
+    long rowcount;  // rows changed by the last INSERT/UPDATE/DELETE, rows fetched by a cursor
 };
 
 extern SQLCA sqlca;

@@ -58,8 +58,12 @@ HWND Cria(bool edicao) {
 
 extern "C" {
 
-HWND T9CriaJanela(void) { return Cria(false); }
-HWND T9CriaControleEdicao(void) { return Cria(true); }
+HWND T9CriaJanela(void) {
+    return Cria(false);
+}
+HWND T9CriaControleEdicao(void) {
+    return Cria(true);
+}
 
 void T9DestroiJanela(HWND hwnd) {
     std::lock_guard<std::mutex> g(gTrava);
@@ -117,12 +121,12 @@ int T9RespostaPadrao(UINT tipo) {
     bool segundo = (tipo & 0xF00u) == MB_DEFBUTTON2;
     bool terceiro = (tipo & 0xF00u) == MB_DEFBUTTON3;
     switch (botoes) {
-    case MB_OKCANCEL: return segundo ? IDCANCEL : IDOK;
-    case 2u: return terceiro ? 5 : segundo ? 4 : 3;  // abort, retry, ignore
-    case MB_YESNOCANCEL: return terceiro ? IDCANCEL : segundo ? IDNO : IDYES;
-    case MB_YESNO: return segundo ? IDNO : IDYES;
-    case 5u: return segundo ? IDCANCEL : 4;  // retry, cancel
-    default: return IDOK;
+        case MB_OKCANCEL: return segundo ? IDCANCEL : IDOK;
+        case 2u: return terceiro ? 5 : segundo ? 4 : 3;  // abort, retry, ignore
+        case MB_YESNOCANCEL: return terceiro ? IDCANCEL : segundo ? IDNO : IDYES;
+        case MB_YESNO: return segundo ? IDNO : IDYES;
+        case 5u: return segundo ? IDCANCEL : 4;  // retry, cancel
+        default: return IDOK;
     }
 }
 
@@ -131,36 +135,35 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (!j || !j->controleEdicao) return 0;
     const size_t tam = j->texto.size();
     switch (msg) {
-    case EM_SETSEL: {
-        long ini = static_cast<long>(static_cast<intptr_t>(wparam));
-        long fim = static_cast<long>(lparam);
-        if (ini == -1) {  // remove the selection, keep the caret
-            j->selIni = j->selFim;
+        case EM_SETSEL: {
+            long ini = static_cast<long>(static_cast<intptr_t>(wparam));
+            long fim = static_cast<long>(lparam);
+            if (ini == -1) {  // remove the selection, keep the caret
+                j->selIni = j->selFim;
+                return 0;
+            }
+            size_t a = ini < 0 ? 0 : std::min(static_cast<size_t>(ini), tam);
+            size_t b = fim < 0 ? tam : std::min(static_cast<size_t>(fim), tam);
+            if (a > b) std::swap(a, b);
+            j->selIni = a;
+            j->selFim = b;
             return 0;
         }
-        size_t a = ini < 0 ? 0 : std::min(static_cast<size_t>(ini), tam);
-        size_t b = fim < 0 ? tam : std::min(static_cast<size_t>(fim), tam);
-        if (a > b) std::swap(a, b);
-        j->selIni = a;
-        j->selFim = b;
-        return 0;
-    }
-    case EM_REPLACESEL: {
-        const char *novo = reinterpret_cast<const char *>(lparam);
-        std::string ins = novo ? novo : "";
-        size_t resto = tam - (j->selFim - j->selIni);
-        size_t cabe = j->limite > resto ? j->limite - resto : 0;
-        ins.resize(CorteUtf8(ins, cabe));
-        j->texto.replace(j->selIni, j->selFim - j->selIni, ins);
-        j->selIni = j->selFim = j->selIni + ins.size();
-        Notifica(j);
-        return 0;
-    }
-    case EM_LIMITTEXT:
-        j->limite = wparam == 0 ? 0x7FFFFFFE : static_cast<size_t>(wparam);
-        return 0;
-    default:
-        return 0;
+        case EM_REPLACESEL: {
+            const char *novo = reinterpret_cast<const char *>(lparam);
+            std::string ins = novo ? novo : "";
+            size_t resto = tam - (j->selFim - j->selIni);
+            size_t cabe = j->limite > resto ? j->limite - resto : 0;
+            ins.resize(CorteUtf8(ins, cabe));
+            j->texto.replace(j->selIni, j->selFim - j->selIni, ins);
+            j->selIni = j->selFim = j->selIni + ins.size();
+            Notifica(j);
+            return 0;
+        }
+        case EM_LIMITTEXT:
+            j->limite = wparam == 0 ? 0x7FFFFFFE : static_cast<size_t>(wparam);
+            return 0;
+        default: return 0;
     }
 }
 
@@ -206,6 +209,8 @@ int MessageBoxA(HWND owner, const char *text, const char *caption, UINT type) {
     return T9RespostaPadrao(type);
 }
 
-void Sleep(unsigned int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(unsigned int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 }  // extern "C"

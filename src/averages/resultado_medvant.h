@@ -22,7 +22,7 @@ struct ResultadoMedVant {
     int evento = 0;       // the composing event
     double vlrRef = 0.0;
     double vlrCalc = 0.0;
-    char perMedia = 0;    // the five characters and the fields up to tipoBase: percentual only
+    char perMedia = 0;  // the five characters and the fields up to tipoBase: percentual only
     char periodo = 0;
     char valor = 0;
     char proporcional = 0;

@@ -9,7 +9,9 @@
 
 namespace {
 
-int CasasDecimais(int casas) { return casas < 0 || casas > 12 ? 2 : casas; }
+int CasasDecimais(int casas) {
+    return casas < 0 || casas > 12 ? 2 : casas;
+}
 
 // The month's length in the employee's pay kind: calendar days for daily and hourly pay,
 // 30 for every other.

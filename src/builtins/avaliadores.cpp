@@ -33,7 +33,9 @@ ChavesExecucao ChavesDe(const ContextoCalculo *ctx) {
     return c;
 }
 
-int AmpliaDataInicio(int data) { return data < 10000000 ? data * 100 + 1 : data; }
+int AmpliaDataInicio(int data) {
+    return data < 10000000 ? data * 100 + 1 : data;
+}
 
 int AmpliaDataFim(int data) {
     if (data >= 10000000) return data;
@@ -58,10 +60,10 @@ int ExecutaFuncaoInteiro(EstadoFormula *estado, const ChamadaDecodificada &chama
     int resultado = 0;
     ContextoCalculo *ctx = estado->interp.contexto;
     switch (chamada.codigo) {
-    case 44:  // MONTABASE(value, base, ...)
-        resultado = FuncaoMontaBase(ctx, quadro.args());
-        break;
-    default: break;  // not built, or handled by the interpreter
+        case 44:  // MONTABASE(value, base, ...)
+            resultado = FuncaoMontaBase(ctx, quadro.args());
+            break;
+        default: break;  // not built, or handled by the interpreter
     }
     return resultado;
 }
@@ -72,31 +74,32 @@ double ExecutaFuncaoValor(EstadoFormula *estado, const ChamadaDecodificada &cham
     ContextoCalculo *ctx = estado->interp.contexto;
     const ArgumentosChamada &a = quadro.args();
     switch (chamada.codigo) {
-    case 11:  // ARREDONDA(value, decimals)
-        resultado = FuncaoArredonda(a.arg_decimais[0], a.arg_inteiros[1]);
-        break;
-    case 12:  // TRUNCA(value, decimals)
-        resultado = FuncaoTrunca(a.arg_decimais[0], a.arg_inteiros[1]);
-        break;
-    case 43:  // VALORVAR(event, reading)
-        resultado = FuncaoValorVar(ctx, a);
-        break;
-    case 45:  // VALORBASE(base, type, competence, contracts, keep apart, accumulate, processing)
-        resultado = FuncaoValorBase(ctx, a);
-        break;
-    case 46:  // VALORREF(event, type, competence, contracts)
-        resultado = FuncaoValorRef(ctx, a);
-        break;
-    case 47:  // VALORCAL(event, type, competence, contracts, earlier vacations)
-        resultado = FuncaoValorCal(ctx, a);
-        break;
-    case 53:  // CALCPROP(a, b)
-        resultado = FuncaoCalcProp(ctx, a.arg_decimais[0], a.arg_decimais[1]);
-        break;
-    case 184:  // NOVOSAL(new salary)
-        resultado = FuncaoNovoSal(ctx, a.arg_decimais[0]);
-        break;
-    default: break;  // not built
+        case 11:  // ARREDONDA(value, decimals)
+            resultado = FuncaoArredonda(a.arg_decimais[0], a.arg_inteiros[1]);
+            break;
+        case 12:  // TRUNCA(value, decimals)
+            resultado = FuncaoTrunca(a.arg_decimais[0], a.arg_inteiros[1]);
+            break;
+        case 43:  // VALORVAR(event, reading)
+            resultado = FuncaoValorVar(ctx, a);
+            break;
+        case 45:  // VALORBASE(base, type, competence, contracts, keep apart, accumulate,
+                  // processing)
+            resultado = FuncaoValorBase(ctx, a);
+            break;
+        case 46:  // VALORREF(event, type, competence, contracts)
+            resultado = FuncaoValorRef(ctx, a);
+            break;
+        case 47:  // VALORCAL(event, type, competence, contracts, earlier vacations)
+            resultado = FuncaoValorCal(ctx, a);
+            break;
+        case 53:  // CALCPROP(a, b)
+            resultado = FuncaoCalcProp(ctx, a.arg_decimais[0], a.arg_decimais[1]);
+            break;
+        case 184:  // NOVOSAL(new salary)
+            resultado = FuncaoNovoSal(ctx, a.arg_decimais[0]);
+            break;
+        default: break;  // not built
     }
     return resultado;
 }
@@ -106,7 +109,7 @@ const char *ExecutaFuncaoAlfa(EstadoFormula *estado, const ChamadaDecodificada &
     char *resultado = estado->interp.texto_funcao;
     resultado[0] = '\0';  // an early refusal returns the empty text
     switch (chamada.codigo) {
-    default: break;  // not built
+        default: break;  // not built
     }
     return resultado;
 }

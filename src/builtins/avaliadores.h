@@ -23,7 +23,7 @@ struct ChavesExecucao {
     const char *cptProc = "";  // competence "YYYY-MM-DD"
     int tipoProc = 0;
     int codProc = 0;
-    int codFunc = 0;           // i_funcionarios of the current employee
+    int codFunc = 0;  // i_funcionarios of the current employee
 };
 ChavesExecucao ChavesDe(const ContextoCalculo *ctx);
 

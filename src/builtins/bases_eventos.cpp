@@ -29,9 +29,9 @@ const char kSqlContratos[] =
     "AND FUNC_PRINC = :b_codfunc AND DT_ALTERACOES = "
     "VIZIVARI.DBF_GETDATAHISFUN(:b_entidade, I_FUNCIONARIOS, :b_fimcpt)";
 
-#define T9_MOVIMENTOS_DE                                                                     \
-    " FROM VIZIVARI.MOVIMENTOS WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = "       \
-    ":b_codfunc AND I_EVENTOS = :b_evento AND I_TIPOS_PROC = :b_tipoproc AND "               \
+#define T9_MOVIMENTOS_DE                                                              \
+    " FROM VIZIVARI.MOVIMENTOS WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = " \
+    ":b_codfunc AND I_EVENTOS = :b_evento AND I_TIPOS_PROC = :b_tipoproc AND "        \
     "I_COMPETENCIAS = :b_cpt"
 const char kSqlRef[] = "SELECT IFNULL(SUM(VLR_INF), 0)" T9_MOVIMENTOS_DE;
 const char kSqlRefAnteriores[] =
@@ -41,18 +41,18 @@ const char kSqlCalAnteriores[] =
     "SELECT IFNULL(SUM(VLR_CALC), 0)" T9_MOVIMENTOS_DE " AND I_PROCESSAMENTOS < :b_codproc";
 #undef T9_MOVIMENTOS_DE
 
-#define T9_BASES_DE                                                                          \
-    "SELECT IFNULL(SUM(VLR_BASE), 0) FROM VIZIVARI.BASES_CALC WHERE I_ENTIDADES = "          \
-    ":b_entidade AND I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_BASES = :b_base AND "            \
+#define T9_BASES_DE                                                                 \
+    "SELECT IFNULL(SUM(VLR_BASE), 0) FROM VIZIVARI.BASES_CALC WHERE I_ENTIDADES = " \
+    ":b_entidade AND I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_BASES = :b_base AND "  \
     "I_COMPETENCIAS = :b_cpt AND "
 // The processing itself ('N') or those before it ('S').
-const char kSqlBaseProcesso[] =
-    T9_BASES_DE "I_TIPOS_PROC = :b_tipoproc AND ((I_PROCESSAMENTOS = :b_codproc AND "
+const char kSqlBaseProcesso[] = T9_BASES_DE
+    "I_TIPOS_PROC = :b_tipoproc AND ((I_PROCESSAMENTOS = :b_codproc AND "
     ":b_AcumularProcAnteriores = 'N') OR (I_PROCESSAMENTOS < :b_codproc AND "
     ":b_AcumularProcAnteriores = 'S'))";
 // The processing itself, and with 'S' those before it too.
-const char kSqlBaseAteProcesso[] =
-    T9_BASES_DE "I_TIPOS_PROC = :b_tipoproc AND ((I_PROCESSAMENTOS = :b_codproc) OR "
+const char kSqlBaseAteProcesso[] = T9_BASES_DE
+    "I_TIPOS_PROC = :b_tipoproc AND ((I_PROCESSAMENTOS = :b_codproc) OR "
     "(I_PROCESSAMENTOS <= :b_codproc AND :b_AcumularProcAnteriores = 'S'))";
 const char kSqlBaseTipos[] = T9_BASES_DE "I_TIPOS_PROC IN (:b_tipoproc, :b_tpro)";
 #undef T9_BASES_DE
@@ -90,8 +90,8 @@ struct Alvo {
     bool proprio = false;
     bool doProprioMes = false;  // the run's own type and competence
     int regimeCaixa = 0;
-    int dataPagto = 0;          // the payment month the cash regime looks at
-    char cpt[16] = {};          // the competence as 'YYYY-MM-DD' (database targets)
+    int dataPagto = 0;  // the payment month the cash regime looks at
+    char cpt[16] = {};  // the competence as 'YYYY-MM-DD' (database targets)
 };
 
 // The target of a call, or false when its competence is not a valid date. processamento is
@@ -105,7 +105,7 @@ bool EscolheAlvo(const ContextoCalculo *ctx, int tipo, int competencia, int cont
         a->competencia = ctx->competencia;
     } else {
         a->tipo = tipo;
-        a->competencia = competencia == 0 ? ctx->competencia
+        a->competencia = competencia == 0        ? ctx->competencia
                          : competencia > 9999999 ? competencia / 100 * 100 + 1
                                                  : competencia * 100 + 1;
         if (!VerificaData(a->competencia)) return false;
@@ -191,13 +191,16 @@ double MovimentosGravados(ContextoCalculo *ctx, bool calculado, int evento, Cont
     return SomaContratos(ctx, qual, a, [&](int contrato) {
         if (calculado && a.regimeCaixa) {
             char filtro[48] = "";
-            if (anteriores) std::snprintf(filtro, sizeof filtro, " TAB.I_PROCESSAMENTOS < %d ", a.processamento);
+            if (anteriores)
+                std::snprintf(filtro, sizeof filtro, " TAB.I_PROCESSAMENTOS < %d ",
+                              a.processamento);
             return SomaBasesMovPagto(ctx, contrato, a.dataPagto, 'E', evento, a.tipo, 0, filtro);
         }
         const char *sql = calculado ? (anteriores ? kSqlCalAnteriores : kSqlCal)
                                     : (anteriores ? kSqlRefAnteriores : kSqlRef);
         if (anteriores)
-            return Seleciona(sql, {ctx->entidade, contrato, evento, a.tipo, a.cpt, a.processamento});
+            return Seleciona(sql,
+                             {ctx->entidade, contrato, evento, a.tipo, a.cpt, a.processamento});
         return Seleciona(sql, {ctx->entidade, contrato, evento, a.tipo, a.cpt});
     });
 }
@@ -216,15 +219,17 @@ double ValorEvento(ContextoCalculo *ctx, const ArgumentosChamada &args, bool cal
         return calculado ? CalProprio(ctx, evento, p, args.arg_inteiros[4], a) : ctx->vlrRef[p];
     }
     Contratos qual = SO_FUNCIONARIO;
-    if (calculado ? contratos == 1 : contratos != 0) qual = CONTRATOS_DEPENDENTES;
-    else if (calculado && contratos == 2) qual = CONTRATO_PRINCIPAL;
+    if (calculado ? contratos == 1 : contratos != 0)
+        qual = CONTRATOS_DEPENDENTES;
+    else if (calculado && contratos == 2)
+        qual = CONTRATO_PRINCIPAL;
     return MovimentosGravados(ctx, calculado, evento, qual, a);
 }
 
 // The month's days that count as worked for the second process type of VALORBASE.
 int DiasComTrabalho(const DadosMesFuncionario &m) {
-    int dias = m.diastrab + m.afasdirinteg + m.afasacidtrab + m.afasacidtrabemp +
-               m.afasservmil + m.cedidosemonus + m.diasaposent;
+    int dias = m.diastrab + m.afasdirinteg + m.afasacidtrab + m.afasacidtrabemp + m.afasservmil +
+               m.cedidosemonus + m.diasaposent;
     if (m.pagtoauxmat == 2)
         dias += m.afaslicmat + m.afasprorroglicmat + m.afasprorroglicmatlei11770 + m.afasaborto +
                 m.afasadocaoate1 + m.afasadocao1ate4 + m.afasadocao4ate8;
@@ -260,12 +265,14 @@ double BasePropria(ContextoCalculo *ctx, int base, const Alvo &a) {
 
 // The accumulate flag as it goes into a filter text: 'S', 'N', or a character that matches
 // neither (and cannot end the quoted text).
-char FlagAcumula(char c) { return c == 'S' || c == 'N' ? c : '-'; }
+char FlagAcumula(char c) {
+    return c == 'S' || c == 'N' ? c : '-';
+}
 
 double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, char acumula,
                      const Alvo &a) {
-    const bool porProcesso = a.tipo == TIPO_PROC_COMPLEMENTAR ||
-                             (ctx->modoExec != MODO_EXEC_NORMAL && a.doProprioMes);
+    const bool porProcesso =
+        a.tipo == TIPO_PROC_COMPLEMENTAR || (ctx->modoExec != MODO_EXEC_NORMAL && a.doProprioMes);
     const bool soAnteriores = a.doProprioMes && contratos == 0;
     const int tpro = contratos != 0 ? SegundoTipo(ctx, a, separa) : 0;
     const Contratos qual = contratos != 0 ? CONTRATOS_DEPENDENTES : SO_FUNCIONARIO;
@@ -318,9 +325,8 @@ double FuncaoValorCal(ContextoCalculo *ctx, const ArgumentosChamada &a) {
 double FuncaoValorBase(ContextoCalculo *ctx, const ArgumentosChamada &args) {
     const int base = args.arg_inteiros[0], contratos = args.arg_inteiros[3];
     Alvo a;
-    if (!ExisteBase(base) ||
-        !EscolheAlvo(ctx, args.arg_inteiros[1], args.arg_inteiros[2], contratos,
-                     args.arg_inteiros[6], &a))
+    if (!ExisteBase(base) || !EscolheAlvo(ctx, args.arg_inteiros[1], args.arg_inteiros[2],
+                                          contratos, args.arg_inteiros[6], &a))
         return 0.0;
     a.regimeCaixa = VerificaIrrfRegimeCaixa(ctx, 'B', base, a.competencia);
     if (a.proprio) return BasePropria(ctx, base, a);

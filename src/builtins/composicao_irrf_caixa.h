@@ -8,8 +8,8 @@ struct ComposicaoIrrfCaixa {
     int competencia = 0;  // YYYYMMDD
     int i_processamentos = 0;
     int i_funcionarios = 0;
-    char tipo = 0;        // 'B' found through a base, 'E' through an event
-    int codigo = 0;       // the base or event code
+    char tipo = 0;   // 'B' found through a base, 'E' through an event
+    int codigo = 0;  // the base or event code
 };
 
 #endif

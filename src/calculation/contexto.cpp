@@ -3,9 +3,9 @@
 #include "calculation/contexto.h"
 
 #include "common/datas.h"
+#include "common/estado_processo.h"
 #include "formula/estado_formula.h"
 #include "formula/interpretador/interpretador.h"
-#include "common/estado_processo.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,7 +56,9 @@ void AlocaRegistros(ContextoCalculo *ctx, int diasGozoMes) {
     std::strcpy(ctx->codfpas, "000");
 }
 
-std::string TextoOuVazio(const char *texto) { return texto ? texto : ""; }
+std::string TextoOuVazio(const char *texto) {
+    return texto ? texto : "";
+}
 
 }  // namespace
 
@@ -122,8 +124,8 @@ ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, int debug, const char *f
                                   int modoExec, int commitFunc, int tipoFormula, int simulado,
                                   int diasGozoMes, const PagtoAnterior *pagtoAnterior) {
     if (!InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                           codProc, loteProc, dtPagto, modoExec, commitFunc, tipoFormula,
-                           simulado, diasGozoMes))
+                           codProc, loteProc, dtPagto, modoExec, commitFunc, tipoFormula, simulado,
+                           diasGozoMes))
         return nullptr;
     ctx->stPagtoAnt = pagtoAnterior;
     return ctx;
@@ -212,8 +214,8 @@ void CopiaRescisao(CopiaEntradaRescisao *c, const EntradaRescisao &e) {
 }  // namespace
 
 ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   int entidade, int dtPagto, int modoExec, int commitFunc,
-                                   int mes, const EntradaFerias *dadfer,
+                                   int entidade, int dtPagto, int modoExec, int commitFunc, int mes,
+                                   const EntradaFerias *dadfer,
                                    std::vector<ValorEventoVirtual> *eveVirtual,
                                    std::vector<ValorBaseVirtual> *baseVirtual, int simulado) {
     if (!dadfer || mes < 0 || mes > 5) {
@@ -221,8 +223,8 @@ ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *
         return nullptr;
     }
     if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, dadfer->comp_fer[mes],
-                           TIPO_PROC_FERIAS, dadfer->procFer[mes], 0, dtPagto, modoExec,
-                           commitFunc, TIPO_FORMULA_EVENTO, simulado, 0))
+                           TIPO_PROC_FERIAS, dadfer->procFer[mes], 0, dtPagto, modoExec, commitFunc,
+                           TIPO_FORMULA_EVENTO, simulado, 0))
         return nullptr;
     ctx->stFerias->mesfer = mes;
     CopiaFerias(ctx->stFerias->dadfer.get(), *dadfer);
@@ -236,8 +238,8 @@ ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, int debug, const char
                                      int tipoProc, int codProc, int loteProc, int dtPagto,
                                      int modoExec, int commitFunc, int simulado) {
     return InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                             codProc, loteProc, dtPagto, modoExec, commitFunc,
-                             TIPO_FORMULA_EVENTO, simulado, 0);
+                             codProc, loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO,
+                             simulado, 0);
 }
 
 ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *filtroFunc,
@@ -250,8 +252,8 @@ ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *fi
         return nullptr;
     }
     if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, competencia, tipoProc, codProc,
-                           loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO,
-                           simulado, 0))
+                           loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO, simulado,
+                           0))
         return nullptr;
     ctx->stPagtoAnt = pagtoAnterior;
     CopiaRescisao(ctx->stResc->dadres.get(), *dadres);
@@ -279,8 +281,8 @@ ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc,
     return ctx;
 }
 
-ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFunc,
-                                  int dtIniApur, int dtFimApur) {
+ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFunc, int dtIniApur,
+                                  int dtFimApur) {
     char filtro[48];
     std::snprintf(filtro, sizeof filtro, "f.i_funcionarios = %d", codFunc);
     return InicializaCalculo(ctx, 0, filtro, "", entidade, dtIniApur, TIPO_PROC_NENHUM, 0, 0,

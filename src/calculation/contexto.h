@@ -26,9 +26,9 @@
 #include "calculation/dados_mes/dependente.h"
 #include "calculation/drivers/dia_ponto.h"
 #include "calculation/preparacao/evento.h"
-#include "calculation/selecao/funcionario.h"
 #include "calculation/preparacao/ocorrencia.h"
 #include "calculation/preparacao/parametros.h"
+#include "calculation/selecao/funcionario.h"
 #include "provisions/periodo_aquisitivo.h"
 #include "provisions/taxas_encargos.h"
 #include "results/composicao_base.h"
@@ -50,16 +50,16 @@ enum TipoFormula {
 };
 
 enum ModoExecucao {
-    MODO_EXEC_NORMAL = 0,         // earlier results deleted, new ones written; the only mode that commits
-    MODO_EXEC_RECALC = 1,         // nested recalculation (RECALC): nothing deleted or written
+    MODO_EXEC_NORMAL = 0,  // earlier results deleted, new ones written; the only mode that commits
+    MODO_EXEC_RECALC = 1,  // nested recalculation (RECALC): nothing deleted or written
     MODO_EXEC_VINC_TEMP = 2,      // nested termination of a temporary contract: written as in 0
     MODO_EXEC_FOLHA_VIRTUAL = 3,  // virtual monthly payroll of a vacation: values handed on
 };
 
 enum ModoProvisao {
-    MODO_PROV_NORMAL = 1,     // provisions for every selected employee
-    MODO_PROV_EXISTENTES = 2, // only for employees with provisions in the competence
-    MODO_PROV_SOMENTE = 3,    // Calculo runs only the provisions
+    MODO_PROV_NORMAL = 1,      // provisions for every selected employee
+    MODO_PROV_EXISTENTES = 2,  // only for employees with provisions in the competence
+    MODO_PROV_SOMENTE = 3,     // Calculo runs only the provisions
 };
 
 enum TipoProcessamento {
@@ -73,7 +73,7 @@ enum TipoProcessamento {
     TIPO_PROC_PROVISAO = 90,
 };
 
-constexpr int kLinhasBases = 101;      // basesCalc rows: 0 the run, g the acquisition period g
+constexpr int kLinhasBases = 101;  // basesCalc rows: 0 the run, g the acquisition period g
 constexpr int kColunasBases = kMaxBase + 1;
 constexpr int kCapacidadePorUltimo = 96;  // first capacity of porUltimo
 
@@ -117,11 +117,11 @@ struct CopiaEntradaRescisao {
 // Holder of the vacation input (stFerias). The run has a vacation when dadfer->ferias is not 0.
 struct DadosFerias {
     std::unique_ptr<CopiaEntradaFerias> dadfer;
-    int mesfer = 0;        // 0-based index of the vacation month this context calculates
+    int mesfer = 0;  // 0-based index of the vacation month this context calculates
     int diasSusp = 0;
     int diasdirfer = 0;
     int mesesaquis = 0;
-    int feriasGravada = 0; // 0 = this context writes the FERIAS record
+    int feriasGravada = 0;  // 0 = this context writes the FERIAS record
     char formapag13feriasant = 0;
     int mesesconces = 0;
 };
@@ -148,9 +148,9 @@ struct DadosAltSalarial {
     int i_formas_alt = 0;
     int i_motivos_altsal = 0;
     int i_atos = 0;
-    double valorCalc = 0.0;  // VALORCALC: the host's value, then what the formula wrote
+    double valorCalc = 0.0;         // VALORCALC: the host's value, then what the formula wrote
     double valorCalcInicial = 0.0;  // the host's value, VALORCALC's start for every employee
-    FilasFormula filas;      // the five queues; qtd_* are their sizes
+    FilasFormula filas;             // the five queues; qtd_* are their sizes
     std::shared_ptr<const ProgramaFormula> programa;  // the queues decoded for the interpreter
 };
 
@@ -164,9 +164,9 @@ struct ContextoCalculo {
     std::unique_ptr<ParametrosFolha> stParam;
     std::unique_ptr<OpcoesCalculo> stOpcoes;
     std::unique_ptr<TaxasEncargosProv> stTaxasProv;
-    std::vector<std::unique_ptr<DadosEvento>> stEve;      // by code; null where not loaded
-    std::vector<std::unique_ptr<DadosEvento>> stEveProv;  // provision events, by code
-    std::vector<std::unique_ptr<DadosOcorrencia>> stOcor; // by occurrence code
+    std::vector<std::unique_ptr<DadosEvento>> stEve;       // by code; null where not loaded
+    std::vector<std::unique_ptr<DadosEvento>> stEveProv;   // provision events, by code
+    std::vector<std::unique_ptr<DadosOcorrencia>> stOcor;  // by occurrence code
     std::unique_ptr<ValoresLegais> stValLegais;
     std::vector<TipoAfast> stTipoAfast;  // stPriTipoAfast / stUltTipoAfast
     std::unique_ptr<DadosFuncionario> stFun;
@@ -176,7 +176,8 @@ struct ContextoCalculo {
     char codfpas[4] = "000";
     std::unique_ptr<DadosFerias> stFerias;
     std::unique_ptr<DadosRescisao> stResc;
-    std::array<std::unique_ptr<PeriodoAquisitivo>, kMaxPeriodosAquis> stPeriodos;  // qtdPeriodos used
+    std::array<std::unique_ptr<PeriodoAquisitivo>, kMaxPeriodosAquis>
+        stPeriodos;  // qtdPeriodos used
 
     // 2. Result lists of the current employee, emptied by LiberaListasFunc.
     std::vector<ComposicaoBase> stComposicaoBase;   // stPriComposicaoBase / stUltComposicaoBase
@@ -207,12 +208,12 @@ struct ContextoCalculo {
                                           // doubly linked list), kept for the whole run
 
     // 7. Per-code and per-position arrays, tamEve entries each.
-    std::vector<int> eveCalc;       // event codes of the run list, by position
-    std::vector<int> eveProv;       // provision event codes
-    std::vector<int> ocorCalc;      // occurrence codes to calculate
-    std::vector<double> vlrRef;     // informed value, by position
-    std::vector<double> vlrCalc;    // calculated value, by position
-    std::vector<double> vlrVarS;    // variable values, by position; -1.0 = none
+    std::vector<int> eveCalc;     // event codes of the run list, by position
+    std::vector<int> eveProv;     // provision event codes
+    std::vector<int> ocorCalc;    // occurrence codes to calculate
+    std::vector<double> vlrRef;   // informed value, by position
+    std::vector<double> vlrCalc;  // calculated value, by position
+    std::vector<double> vlrVarS;  // variable values, by position; -1.0 = none
     std::vector<double> vlrVarN;
     std::vector<double> vlrOcor;    // occurrence value, by position
     std::vector<char> movResc;      // 'S'/'N', by position
@@ -243,50 +244,50 @@ struct ContextoCalculo {
     int dataRef = 0;        // the payment date, or the end of the apuration period
     char dataRefStr[11] = {};
     int dtIniApur = 0, dtFinApur = 0, dtIniPerApur = 0, dtFinPerApur = 0, dataApur = 0;
-    int codProc = 0;        // I_PROCESSAMENTOS
-    int loteProc = 0;       // I_PROCESSAMENTOS_LOTES
+    int codProc = 0;   // I_PROCESSAMENTOS
+    int loteProc = 0;  // I_PROCESSAMENTOS_LOTES
     int anoProc = 0, mesProc = 0;
     int dtPagto = 0;
-    int emProvisao = 0;     // 1 during the provisions run
-    int homolognet = 0;     // termination: results to the _RESC_HOMOLOGNET tables;
-                            // CalcProvisao: bases only; temporary contract: its flag
+    int emProvisao = 0;  // 1 during the provisions run
+    int homolognet = 0;  // termination: results to the _RESC_HOMOLOGNET tables;
+                         // CalcProvisao: bases only; temporary contract: its flag
     int modoProvisao = MODO_PROV_NORMAL;
-    int tamEve = 0;         // largest code + 1
+    int tamEve = 0;  // largest code + 1
     int qtdEveCalc = 0, qtdEveProv = 0, qtdOcorCalc = 0;
     int qtdPorUltimo = 0;
     std::vector<int> porUltimo;  // codes queued by PORULTIMO; its size is the capacity
                                  // (capPorUltimo), doubled when full
     int emPorUltimo = 0;
     int procGravado = 0;
-    int totalFunc = 0;      // employees to process
-    int segPausa = 0;       // seconds spent in cancel questions
-    int modoExec = 0;       // ModoExecucao
-    int commitFunc = 0;     // 1 = the run owns its transaction
-    int tipoFormula = 0;    // TipoFormula
-    int simulado = 0;       // 1 = simulated; -1 in salary-change and occurrence runs
-    int qtdCursores = 0;    // open named cursors
+    int totalFunc = 0;    // employees to process
+    int segPausa = 0;     // seconds spent in cancel questions
+    int modoExec = 0;     // ModoExecucao
+    int commitFunc = 0;   // 1 = the run owns its transaction
+    int tipoFormula = 0;  // TipoFormula
+    int simulado = 0;     // 1 = simulated; -1 in salary-change and occurrence runs
+    int qtdCursores = 0;  // open named cursors
     int qtdPeriodos = 0;
-    int baseRecalc = 0;     // base filter of the totals, 0 = none
-    int falhaLaco = 0;      // 1: the employee loop failed (runs of modes 1 and 3 return 1
-                            // all the same: their callers read this)
+    int baseRecalc = 0;  // base filter of the totals, 0 = none
+    int falhaLaco = 0;   // 1: the employee loop failed (runs of modes 1 and 3 return 1
+                         // all the same: their callers read this)
 
     // 11.
-    char gravaBase11 = 0, gravaBase6 = 0;  // 1 when an event of class 62 (93) got a value
+    char gravaBase11 = 0, gravaBase6 = 0;      // 1 when an event of class 62 (93) got a value
     std::unique_ptr<EstadoFormula> stFormula;  // the interpreter (created by its subsystem)
-    int ordemAuto = 0;      // 1 = no order is stored: it is computed
-    std::string filtroFunc, filtroVar;  // the host's filters
+    int ordemAuto = 0;                         // 1 = no order is stored: it is computed
+    std::string filtroFunc, filtroVar;         // the host's filters
     int qtdEveResc = 0;
-    int qtdEveLista = 0;    // events in the run list
+    int qtdEveLista = 0;  // events in the run list
     int qtdEveFormula = 0, qtdOcorFormula = 0;
-    int falhaFormula = 0;   // 1 once a formula of this run failed (also in modes 1 and 3,
-                            // whose loop still returns 1)
+    int falhaFormula = 0;  // 1 once a formula of this run failed (also in modes 1 and 3,
+                           // whose loop still returns 1)
 
     // 12. tamEve entries each.
-    std::vector<int> eveFormula;   // codes whose formula is loaded, in load order
+    std::vector<int> eveFormula;  // codes whose formula is loaded, in load order
     std::vector<int> ocorFormula;
-    std::vector<int> ordemCalc;    // execution order (codes; 0 entries are skipped)
-    std::vector<int> eveNaLista;   // by event code: in the run list
-    std::vector<int> posEve;       // by event code: its position
+    std::vector<int> ordemCalc;   // execution order (codes; 0 entries are skipped)
+    std::vector<int> eveNaLista;  // by event code: in the run list
+    std::vector<int> posEve;      // by event code: its position
     std::vector<int> ocorNaLista;
     std::vector<int> posOcor;
 
@@ -300,7 +301,9 @@ inline bool ExisteCodigo(const ContextoCalculo *ctx, int codigo) {
     return codigo > 0 && codigo < ctx->tamEve;
 }
 // 1 when base is a calculation base (1..300).
-inline bool ExisteBase(int base) { return base > 0 && base <= kMaxBase; }
+inline bool ExisteBase(int base) {
+    return base > 0 && base <= kMaxBase;
+}
 
 // The common initialiser, called by the constructors: sizes the per-code arrays from the
 // largest event code (the largest occurrence code in occurrence runs) and sets the run block.
@@ -323,8 +326,8 @@ ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, int debug, const char *f
 // mes indexes dadfer's month arrays (0..5; another value, or a NULL dadfer, is refused); the
 // virtual lists stay the caller's.
 ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   int entidade, int dtPagto, int modoExec, int commitFunc,
-                                   int mes, const EntradaFerias *dadfer,
+                                   int entidade, int dtPagto, int modoExec, int commitFunc, int mes,
+                                   const EntradaFerias *dadfer,
                                    std::vector<ValorEventoVirtual> *eveVirtual,
                                    std::vector<ValorBaseVirtual> *baseVirtual, int simulado);
 ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, int debug, const char *filtroFunc,
@@ -341,8 +344,8 @@ ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *fi
 ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc, int entidade,
                                    int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
                                    double valorCalc);
-ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFunc,
-                                  int dtIniApur, int dtFimApur);
+ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFunc, int dtIniApur,
+                                  int dtFimApur);
 
 // Releases everything the context owns (not the host's records, stPagtoAnt or the virtual
 // lists); the caller then releases the context itself. Returns ctx.

@@ -15,16 +15,22 @@
 //   not composed and 0.0;
 // - the termination run's loaders of vested and proportional vacation periods, months of
 //   service and bases: nothing loaded.
+#include "calculation/pendentes.h"
 #include "builtins/regime_caixa.h"
 #include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
-#include "calculation/pendentes.h"
 #include "results/gravacao.h"
 
 // Not built yet.
-int CalcOcorrFuncionario(ContextoCalculo *) { return 1; }
-int GeraRescisaoVincTemp(ContextoCalculo *) { return 1; }
-int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) { return 1; }
+int CalcOcorrFuncionario(ContextoCalculo *) {
+    return 1;
+}
+int GeraRescisaoVincTemp(ContextoCalculo *) {
+    return 1;
+}
+int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
+    return 1;
+}
 
 // Loaders of the termination run's month data.
 void CarregaFeriasRescisao(ContextoCalculo *) {}
@@ -32,17 +38,41 @@ void CalcMesesRescisao(ContextoCalculo *) {}
 void CarregaBasesRescisao(ContextoCalculo *) {}
 
 // Writers of an employee's results.
-int GravaFerias(ContextoCalculo *) { return 1; }
-int GravaRescisao(ContextoCalculo *) { return 1; }
-int GravaComposicaoIrrfCaixa(ContextoCalculo *) { return 1; }
-int GravaMediasVant(ContextoCalculo *) { return 1; }
-int BaixaParcelasEmprestimos(ContextoCalculo *) { return 1; }
-int BaixaParcelasAutorizacoes(ContextoCalculo *) { return 1; }
-int GravaDespPlanoSaude(ContextoCalculo *) { return 1; }
-int GravaMovPeriodosFerias(ContextoCalculo *) { return 1; }
-int AtualizaDependentesEsocial(ContextoCalculo *) { return 1; }
+int GravaFerias(ContextoCalculo *) {
+    return 1;
+}
+int GravaRescisao(ContextoCalculo *) {
+    return 1;
+}
+int GravaComposicaoIrrfCaixa(ContextoCalculo *) {
+    return 1;
+}
+int GravaMediasVant(ContextoCalculo *) {
+    return 1;
+}
+int BaixaParcelasEmprestimos(ContextoCalculo *) {
+    return 1;
+}
+int BaixaParcelasAutorizacoes(ContextoCalculo *) {
+    return 1;
+}
+int GravaDespPlanoSaude(ContextoCalculo *) {
+    return 1;
+}
+int GravaMovPeriodosFerias(ContextoCalculo *) {
+    return 1;
+}
+int AtualizaDependentesEsocial(ContextoCalculo *) {
+    return 1;
+}
 
 // The income-tax cash-regime test and sums (their stated defaults: not composed, nothing paid).
-int VerificaIrrfRegimeCaixa(ContextoCalculo *, char, int, int) { return 0; }
-double SomaBasesMovPagto(ContextoCalculo *, int, int, char, int, int, int, const char *) { return 0.0; }
-double SomaBasesMovComplementar(ContextoCalculo *, char, int) { return 0.0; }
+int VerificaIrrfRegimeCaixa(ContextoCalculo *, char, int, int) {
+    return 0;
+}
+double SomaBasesMovPagto(ContextoCalculo *, int, int, char, int, int, int, const char *) {
+    return 0.0;
+}
+double SomaBasesMovComplementar(ContextoCalculo *, char, int) {
+    return 0.0;
+}

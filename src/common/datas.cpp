@@ -34,13 +34,21 @@ int MontaData(int ano, int mes, int dia) {
     return ano * 10000 + mes * 100 + (dia < ultimo ? dia : ultimo);
 }
 
-int RetornaDia(int data) { return VerificaData(data) ? data % 100 : 0; }
-int RetornaMes(int data) { return VerificaData(data) ? data / 100 % 100 : 0; }
-int RetornaAno(int data) { return VerificaData(data) ? data / 10000 : 0; }
+int RetornaDia(int data) {
+    return VerificaData(data) ? data % 100 : 0;
+}
+int RetornaMes(int data) {
+    return VerificaData(data) ? data / 100 % 100 : 0;
+}
+int RetornaAno(int data) {
+    return VerificaData(data) ? data / 10000 : 0;
+}
 
 namespace {
 
-int DivPiso(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int DivPiso(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // Day number of a valid date in the library's calendar (every fourth year a leap year).
 long Serial(int a, int m, int d) {

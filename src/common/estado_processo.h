@@ -23,8 +23,8 @@ extern int gCancelado;
 extern char gMsgUltErro[kTamMsgUltErro];
 
 // Message box types the library uses.
-constexpr unsigned kCaixaAviso = 0x30u;        // warning icon, OK
-constexpr unsigned kCaixaPerguntaNao = 0x124u; // yes/no, question icon, "no" as default
+constexpr unsigned kCaixaAviso = 0x30u;         // warning icon, OK
+constexpr unsigned kCaixaPerguntaNao = 0x124u;  // yes/no, question icon, "no" as default
 constexpr int kRespostaSim = 6;
 
 void ResetaUltErro(int silencioso);

@@ -47,4 +47,6 @@ std::string ConverteHoraStr(int hora) {
     return txt;
 }
 
-double ConverteHoraDecimal(int hora) { return HoraDe(hora) + MinutoDe(hora) / 60.0; }
+double ConverteHoraDecimal(int hora) {
+    return HoraDe(hora) + MinutoDe(hora) / 60.0;
+}

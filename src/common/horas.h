@@ -7,9 +7,15 @@
 inline int EmpacotaHora(int hora, int minuto, int segundo) {
     return (minuto & 0xFF) | ((hora & 0xFF) << 8) | ((segundo & 0xFF) << 24);
 }
-inline int HoraDe(int h) { return (h >> 8) & 0xFF; }
-inline int MinutoDe(int h) { return h & 0xFF; }
-inline int SegundoDe(int h) { return (h >> 24) & 0xFF; }
+inline int HoraDe(int h) {
+    return (h >> 8) & 0xFF;
+}
+inline int MinutoDe(int h) {
+    return h & 0xFF;
+}
+inline int SegundoDe(int h) {
+    return (h >> 24) & 0xFF;
+}
 
 void RetornaHoraAtual(int *hora);
 int CalcDifSegundos(int horaIni, int horaFim);

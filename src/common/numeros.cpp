@@ -38,4 +38,6 @@ int DoubleParaInt(double valor) {
     return static_cast<int>(valor);
 }
 
-int MesmosCentavos(double a, double b) { return ArredondaBanco(a, 2) == ArredondaBanco(b, 2); }
+int MesmosCentavos(double a, double b) {
+    return ArredondaBanco(a, 2) == ArredondaBanco(b, 2);
+}

@@ -1,7 +1,7 @@
 // The progress protocol with the host: texts written into its edit control, the progress
 // callback and the cancel poll.
-#include "common/horas.h"
 #include "common/estado_processo.h"
+#include "common/horas.h"
 
 #include "win/winapi_standin.h"
 
@@ -50,8 +50,8 @@ int VerificaCancelamento(int *segPausa) {
     if (std::strcmp(buf, "can") != 0) return 0;
     int antes = 0, depois = 0;
     RetornaHoraAtual(&antes);
-    int resposta = MostraMensagem(gHwndProgresso, "Deseja cancelar o cálculo?", "cálculo",
-                                  kCaixaPerguntaNao);
+    int resposta =
+        MostraMensagem(gHwndProgresso, "Deseja cancelar o cálculo?", "cálculo", kCaixaPerguntaNao);
     RetornaHoraAtual(&depois);
     if (segPausa) *segPausa += CalcDifSegundos(antes, depois);
     return resposta == kRespostaSim ? 1 : 0;

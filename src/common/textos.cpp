@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cstring>
 
-std::string ConverteCharStr(char c) { return std::string(1, c); }
+std::string ConverteCharStr(char c) {
+    return std::string(1, c);
+}
 
 void RetiraBrancosDireita(char *texto) {
     if (!texto) return;

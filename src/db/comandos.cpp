@@ -109,9 +109,13 @@ CursorSql::~CursorSql() {
 }
 
 // The savepoint of one employee's work.
-PontoSalvamento::PontoSalvamento() { aberto_ = SqlExecuta("SAVEPOINT funcionario") == 1; }
+PontoSalvamento::PontoSalvamento() {
+    aberto_ = SqlExecuta("SAVEPOINT funcionario") == 1;
+}
 
-PontoSalvamento::~PontoSalvamento() { Desfaz(); }
+PontoSalvamento::~PontoSalvamento() {
+    Desfaz();
+}
 
 int PontoSalvamento::Confirma() {
     if (!aberto_) return 0;

@@ -35,9 +35,12 @@ public:
 
 private:
     void Reaponta(const Entrada &o) {
-        if (o.var_.dado == &o.i_) var_.dado = &i_;
-        else if (o.var_.dado == &o.d_) var_.dado = &d_;
-        else if (o.var_.dado == o.c_) var_.dado = c_;
+        if (o.var_.dado == &o.i_)
+            var_.dado = &i_;
+        else if (o.var_.dado == &o.d_)
+            var_.dado = &d_;
+        else if (o.var_.dado == o.c_)
+            var_.dado = c_;
     }
     VarSql var_;
     int i_ = 0;

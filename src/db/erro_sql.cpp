@@ -1,9 +1,9 @@
 // The SQL error report and the composition of an application error raised by the database.
 #include "db/erro_sql.h"
 
+#include "common/estado_processo.h"
 #include "common/textos.h"
 #include "db/comandos.h"
-#include "common/estado_processo.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr size_t kTamObjeto = 49;   // text of 50 bytes with its terminator
+constexpr size_t kTamObjeto = 49;  // text of 50 bytes with its terminator
 constexpr size_t kDigitosCodigo = 7;
 constexpr size_t kLimiteSolucaoComCaminho = 198;
 constexpr unsigned kLimiteRelato = kTamMsgUltErro - 1;
@@ -48,8 +48,8 @@ MensagemRaiserror LeMensagem(const std::string &texto) {
     m.objeto = CorteBytes(t.substr(0, tab1), kTamObjeto);
     if (tab1 == std::string::npos) return m;
     size_t tab2 = t.find('\t', tab1 + 1);
-    std::string cod = t.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos
-                                                                    : tab2 - tab1 - 1);
+    std::string cod =
+        t.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
     size_t digitos = 0;
     while (digitos < cod.size() && digitos < kDigitosCodigo && cod[digitos] >= '0' &&
            cod[digitos] <= '9')
@@ -57,8 +57,8 @@ MensagemRaiserror LeMensagem(const std::string &texto) {
     for (size_t i = 0; i < digitos; ++i) m.codigo = m.codigo * 10 + (cod[i] - '0');
     while (tab2 != std::string::npos) {
         size_t prox = t.find('\t', tab2 + 1);
-        m.parametros.push_back(t.substr(tab2 + 1, prox == std::string::npos ? std::string::npos
-                                                                             : prox - tab2 - 1));
+        m.parametros.push_back(
+            t.substr(tab2 + 1, prox == std::string::npos ? std::string::npos : prox - tab2 - 1));
         tab2 = prox;
     }
     return m;
@@ -103,8 +103,7 @@ void MontaMsgErroBanco() {
             tipo == 'A' ? "\n\nTipo do Erro: Aplicação" : "\n\nTipo do erro: Banco";
         std::string relato = "Número do erro: " + m.objeto + " - " + std::to_string(m.codigo) +
                              " " + textoTipo + " \n\nDescrição:\n" + descricao;
-        if (ContaCaracteres(solucao) > 1)
-            relato += "\n\nSolução:\n" + SolucaoComCaminho(solucao);
+        if (ContaCaracteres(solucao) > 1) relato += "\n\nSolução:\n" + SolucaoComCaminho(solucao);
         for (const std::string &p : m.parametros) {
             int pos = PosicaoStr(relato.c_str(), "?", 1);
             if (!pos) continue;

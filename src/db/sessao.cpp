@@ -1,9 +1,9 @@
 // The database session and the pass-through statements of the host.
 #include "db/sessao.h"
 
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/erro_sql.h"
-#include "common/estado_processo.h"
 
 int ConectaBanco(const char *conexao, int entidade, int sistema) {
     db_init(&sqlca);
@@ -28,9 +28,13 @@ int DesconectaBanco() {
     return 1;
 }
 
-int ExecutaCommit() { return db_commit(&sqlca); }
+int ExecutaCommit() {
+    return db_commit(&sqlca);
+}
 
-int ExecutaRollback() { return db_rollback(&sqlca); }
+int ExecutaRollback() {
+    return db_rollback(&sqlca);
+}
 
 int SetaUsuarioSessao() {
     if (db_define_usuario(&sqlca, nullptr) < 0) MostraErroSql();

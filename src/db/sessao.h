@@ -13,6 +13,8 @@ double ExecutaSqlRetNumero(const char *sql);
 int TestaConexao();
 
 // 1 when the code is a success: not negative and not 100 (no row).
-inline int VerificaSqlOk(int sqlcode) { return sqlcode >= 0 && sqlcode != 100 ? 1 : 0; }
+inline int VerificaSqlOk(int sqlcode) {
+    return sqlcode >= 0 && sqlcode != 100 ? 1 : 0;
+}
 
 #endif

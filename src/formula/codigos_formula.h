@@ -6,11 +6,11 @@
 
 // Kind of a symbol (tipo_simb).
 enum TipoSimbolo {
-    SIMB_LIVRE = -1,          // free row
-    SIMB_VAR_INTEIRO = 1,     // INTEIRO variable (system or declared)
-    SIMB_VAR_VALOR = 2,       // VALOR variable
-    SIMB_VAR_ALFA = 3,        // ALFA variable
-    SIMB_VET_INTEIRO = 4,     // INTEIRO vector (one subscript)
+    SIMB_LIVRE = -1,       // free row
+    SIMB_VAR_INTEIRO = 1,  // INTEIRO variable (system or declared)
+    SIMB_VAR_VALOR = 2,    // VALOR variable
+    SIMB_VAR_ALFA = 3,     // ALFA variable
+    SIMB_VET_INTEIRO = 4,  // INTEIRO vector (one subscript)
     SIMB_VET_VALOR = 5,
     SIMB_VET_ALFA = 6,
     SIMB_FUNCAO_INTEIRO = 7,  // function returning an integer
@@ -77,10 +77,10 @@ enum TipoToken {
     TK_VIRGULA = 79,
     TK_POT = 80,
     TK_RESTO = 81,
-    TK_IDENT = 84,           // its symbol code goes to the symbol-code queue
-    TK_CONST_INTEIRO = 85,   // integer queue
-    TK_CONST_VALOR = 86,     // decimal queue
-    TK_CONST_ALFA = 87,      // text queue
+    TK_IDENT = 84,          // its symbol code goes to the symbol-code queue
+    TK_CONST_INTEIRO = 85,  // integer queue
+    TK_CONST_VALOR = 86,    // decimal queue
+    TK_CONST_ALFA = 87,     // text queue
     TK_MAIS_ATRIB = 88,
     TK_MENOS_ATRIB = 89,
     TK_MULT_ATRIB = 90,
@@ -96,15 +96,15 @@ constexpr int kTipoFormulaEvento = 1;
 constexpr int kTipoFormulaAltSal = 2;
 constexpr int kTipoFormulaOcorr = 4;
 
-constexpr int kQtdSimbolosSistema = 423;   // built-in keywords: codes 0 to 422
-constexpr int kPrimeiroDeclarado = 423;    // declared variables take codes from here on
-constexpr int kTamTabelaSimbolos = 2048;   // rows of the symbol table
-constexpr int kMaxArgsLista = 9;           // argument codes kept per function
-constexpr int kMaxCaracteresAlfa = 100;    // characters of a text constant or ALFA value
-constexpr int kMaxCaracteresToken = 255;   // characters of an identifier or number
-constexpr int kMaxArgsChamada = 20;        // argument positions of a call frame
-constexpr int kMaxNivelChamada = 20;       // calls nested inside calls
-constexpr int kMaxNivelPara = 20;          // PARA loops open at once
-constexpr int kMaxNivelSe = 255;           // SE conditions open at once
+constexpr int kQtdSimbolosSistema = 423;  // built-in keywords: codes 0 to 422
+constexpr int kPrimeiroDeclarado = 423;   // declared variables take codes from here on
+constexpr int kTamTabelaSimbolos = 2048;  // rows of the symbol table
+constexpr int kMaxArgsLista = 9;          // argument codes kept per function
+constexpr int kMaxCaracteresAlfa = 100;   // characters of a text constant or ALFA value
+constexpr int kMaxCaracteresToken = 255;  // characters of an identifier or number
+constexpr int kMaxArgsChamada = 20;       // argument positions of a call frame
+constexpr int kMaxNivelChamada = 20;      // calls nested inside calls
+constexpr int kMaxNivelPara = 20;         // PARA loops open at once
+constexpr int kMaxNivelSe = 255;          // SE conditions open at once
 
 #endif

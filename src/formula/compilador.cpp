@@ -21,7 +21,9 @@ constexpr int kMaxVerificacoes = 64;
 constexpr int kDeclaracao = CLASSE_DECLARACAO;
 constexpr int kLinhaFimComando = 8;
 
-bool Gravavel(int c) { return c == COD_VLRREF || c == COD_VLRCALC || c == COD_VALORCALC || c == COD_VLROCOR; }
+bool Gravavel(int c) {
+    return c == COD_VLRREF || c == COD_VLRCALC || c == COD_VALORCALC || c == COD_VLROCOR;
+}
 
 bool Geradora(int c) {
     return c == COD_MONTABASE || c == COD_GERAVAR || c == COD_GERAPENSJUD || c == COD_GERAPENSMOR ||
@@ -50,9 +52,12 @@ ListaArgs LeListaArgs(const int *args) {
     l.codigos = args;
     for (int i = 0; args && i < kMaxArgsLista && args[i]; ++i) {
         int a = args[i];
-        if (a <= ARG_OPCIONAL) ++l.obrigatorios;
-        else if (a <= ARG_REPETIDO) ++l.opcionais;
-        else l.repetido = a;
+        if (a <= ARG_OPCIONAL)
+            ++l.obrigatorios;
+        else if (a <= ARG_REPETIDO)
+            ++l.opcionais;
+        else
+            l.repetido = a;
     }
     return l;
 }
@@ -60,29 +65,37 @@ ListaArgs LeListaArgs(const int *args) {
 bool AceitaArgumento(int base, int token, int tipo) {
     bool ident = token == TK_IDENT;
     switch (base) {
-    case ARG_INTEIRO_CONST: return token == TK_CONST_INTEIRO;
-    case ARG_INTEIRO:
-        return token == TK_CONST_INTEIRO ||
-               (ident && (tipo == SIMB_VAR_INTEIRO || tipo == SIMB_VET_INTEIRO || tipo == SIMB_FUNCAO_INTEIRO));
-    case ARG_VALOR_CONST: return token == TK_CONST_INTEIRO || token == TK_CONST_VALOR;
-    case ARG_VALOR:
-        return !(token == TK_CONST_ALFA ||
-                 (ident && (tipo == SIMB_VAR_ALFA || tipo == SIMB_VET_ALFA || tipo == SIMB_FUNCAO_ALFA)));
-    case ARG_ALFA_CONST: return token == TK_CONST_INTEIRO || token == TK_CONST_VALOR || token == TK_CONST_ALFA;
-    default: return true;
+        case ARG_INTEIRO_CONST: return token == TK_CONST_INTEIRO;
+        case ARG_INTEIRO:
+            return token == TK_CONST_INTEIRO ||
+                   (ident && (tipo == SIMB_VAR_INTEIRO || tipo == SIMB_VET_INTEIRO ||
+                              tipo == SIMB_FUNCAO_INTEIRO));
+        case ARG_VALOR_CONST: return token == TK_CONST_INTEIRO || token == TK_CONST_VALOR;
+        case ARG_VALOR:
+            return !(token == TK_CONST_ALFA ||
+                     (ident && (tipo == SIMB_VAR_ALFA || tipo == SIMB_VET_ALFA ||
+                                tipo == SIMB_FUNCAO_ALFA)));
+        case ARG_ALFA_CONST:
+            return token == TK_CONST_INTEIRO || token == TK_CONST_VALOR || token == TK_CONST_ALFA;
+        default: return true;
     }
 }
 
 // Checks the argument at position p (from 0) against its code in the list.
-void ChecaArgumento(EstadoFormula &e, const ListaArgs &l, int p, bool funcao, const char *nome, int tipo) {
+void ChecaArgumento(EstadoFormula &e, const ListaArgs &l, int p, bool funcao, const char *nome,
+                    int tipo) {
     int codigo;
-    if (p < l.obrigatorios + l.opcionais) codigo = l.codigos[p];
-    else if (l.repetido) codigo = l.repetido;
+    if (p < l.obrigatorios + l.opcionais)
+        codigo = l.codigos[p];
+    else if (l.repetido)
+        codigo = l.repetido;
     else {
         GeraMsgErro(&e, ERRO_QTD_ARGUMENTOS, nome);
         return;
     }
-    int base = codigo > ARG_REPETIDO ? codigo - ARG_REPETIDO : codigo > ARG_OPCIONAL ? codigo - ARG_OPCIONAL : codigo;
+    int base = codigo > ARG_REPETIDO   ? codigo - ARG_REPETIDO
+               : codigo > ARG_OPCIONAL ? codigo - ARG_OPCIONAL
+                                       : codigo;
     if (AceitaArgumento(base, e.token, tipo)) return;
     if (!funcao && (base == ARG_INTEIRO_CONST || base == ARG_INTEIRO) && p < l.obrigatorios)
         GeraMsgErro(&e, ERRO_INDICE, nome);
@@ -91,8 +104,10 @@ void ChecaArgumento(EstadoFormula &e, const ListaArgs &l, int p, bool funcao, co
 }
 
 void AbreChamadaFuncao(EstadoFormula &e, int codigo) {
-    if (!e.chamou_geradora && Geradora(codigo)) e.chamou_geradora = 1;
-    else if (e.chamou_geradora && codigo == COD_CANCELA) GeraMsgErro(&e, ERRO_CANCELA, "");
+    if (!e.chamou_geradora && Geradora(codigo))
+        e.chamou_geradora = 1;
+    else if (e.chamou_geradora && codigo == COD_CANCELA)
+        GeraMsgErro(&e, ERRO_CANCELA, "");
     if (++e.nivel_chamada > kMaxNivelChamada) GeraMsgErro(&e, ERRO_NIVEL_CHAMADAS, "");
     if (codigo == COD_PORULTIMO) e.chamou_porultimo = 1;
 }
@@ -130,12 +145,12 @@ int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const 
 
 // What the driver keeps for one compile.
 struct Comando {
-    int inicio = 1;        // the next token starts a statement
-    int tipo = 0;          // kind: its start token or class
+    int inicio = 1;                // the next token starts a statement
+    int tipo = 0;                  // kind: its start token or class
     int primeira = 0, ultima = 0;  // its rows of the statement grammar
-    int linha = 0;         // current grammar row
-    int inicializador = 0; // inside a declaration initialiser or an ALFA assignment
-    int alfa = 0;          // an ALFA declaration or an ALFA target
+    int linha = 0;                 // current grammar row
+    int inicializador = 0;         // inside a declaration initialiser or an ALFA assignment
+    int alfa = 0;                  // an ALFA declaration or an ALFA target
 };
 
 // Open SE and PARA statements, innermost last; an SE carries whether its SENAO may come.
@@ -151,14 +166,14 @@ struct Aninhamento {
 
 bool FaixaDoComando(int tipo, int *primeira, int *ultima) {
     switch (tipo) {
-    case TK_IDENT: *primeira = 0, *ultima = 8; return true;
-    case TK_SE: *primeira = 9, *ultima = 17; return true;
-    case TK_SENAO: *primeira = 18, *ultima = 19; return true;
-    case TK_FIMSE: *primeira = 20, *ultima = 21; return true;
-    case TK_PARA: *primeira = 22, *ultima = 26; return true;
-    case TK_FIMPARA: *primeira = 27, *ultima = 28; return true;
-    case kDeclaracao: *primeira = 29, *ultima = 37; return true;
-    default: *primeira = *ultima = 0; return false;
+        case TK_IDENT: *primeira = 0, *ultima = 8; return true;
+        case TK_SE: *primeira = 9, *ultima = 17; return true;
+        case TK_SENAO: *primeira = 18, *ultima = 19; return true;
+        case TK_FIMSE: *primeira = 20, *ultima = 21; return true;
+        case TK_PARA: *primeira = 22, *ultima = 26; return true;
+        case TK_FIMPARA: *primeira = 27, *ultima = 28; return true;
+        case kDeclaracao: *primeira = 29, *ultima = 37; return true;
+        default: *primeira = *ultima = 0; return false;
     }
 }
 
@@ -184,7 +199,8 @@ void IniciaComando(EstadoFormula &e, Comando &c) {
             if (e.token != TK_PONTO_VIRG) GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
             return;
         }
-        if (cod < kPrimeiroDeclarado && !Gravavel(cod)) GeraMsgErro(&e, ERRO_ATRIBUICAO, NomeSimb(&e, cod));
+        if (cod < kPrimeiroDeclarado && !Gravavel(cod))
+            GeraMsgErro(&e, ERRO_ATRIBUICAO, NomeSimb(&e, cod));
         if (EhVetor(tipo)) {
             VerificaChamada(&e, kGramaticaIndice, kLinhasIndice);
         } else if (tipo == SIMB_VAR_ALFA) {
@@ -206,8 +222,10 @@ void FechaInicializador(EstadoFormula &e, Comando &c) {
 }
 
 void ProcuraLinha(EstadoFormula &e, const Comando &c) {
-    if (c.alfa && c.inicializador) AvancaGramatica(&e, c.linha, 5, kGramaticaAlfa);
-    else AvancaGramatica(&e, c.linha, c.ultima, kGramaticaComando);
+    if (c.alfa && c.inicializador)
+        AvancaGramatica(&e, c.linha, 5, kGramaticaAlfa);
+    else
+        AvancaGramatica(&e, c.linha, c.ultima, kGramaticaComando);
 }
 
 // An expected token inside a statement.
@@ -216,22 +234,29 @@ void ContinuaComando(EstadoFormula &e, Comando &c) {
     if (declaracao && e.token == TK_ATRIB) {
         c.linha = c.alfa ? 1 : c.linha + 2;
         c.inicializador = 1;
-    } else if (declaracao && c.inicializador && (e.token == TK_VIRGULA || e.token == TK_PONTO_VIRG)) {
+    } else if (declaracao && c.inicializador &&
+               (e.token == TK_VIRGULA || e.token == TK_PONTO_VIRG)) {
         FechaInicializador(e, c);
     }
     if (e.token == TK_IDENT) {
         int cod = e.ult_ident;
         int tipo = TipoSimb(&e, cod);
         if (e.qtd_para > 0 && e.qtd_de == 0 && e.qtd_ate == 0) {
-            if (cod < kPrimeiroDeclarado) GeraMsgErro(&e, ERRO_ATRIBUICAO, NomeSimb(&e, cod));
-            else if (tipo != SIMB_VAR_INTEIRO) GeraMsgErro(&e, ERRO_CONTROLE_PARA, NomeSimb(&e, cod));
+            if (cod < kPrimeiroDeclarado)
+                GeraMsgErro(&e, ERRO_ATRIBUICAO, NomeSimb(&e, cod));
+            else if (tipo != SIMB_VAR_INTEIRO)
+                GeraMsgErro(&e, ERRO_CONTROLE_PARA, NomeSimb(&e, cod));
         }
         if (EhFuncao(tipo) || EhVetor(tipo)) {
-            if (EhFuncao(tipo)) VerificaChamada(&e, kGramaticaChamada, kLinhasChamada);
-            else VerificaChamada(&e, kGramaticaIndice, kLinhasIndice);
-            if (declaracao && c.inicializador && (e.token == TK_VIRGULA || e.token == TK_PONTO_VIRG)) {
+            if (EhFuncao(tipo))
+                VerificaChamada(&e, kGramaticaChamada, kLinhasChamada);
+            else
+                VerificaChamada(&e, kGramaticaIndice, kLinhasIndice);
+            if (declaracao && c.inicializador &&
+                (e.token == TK_VIRGULA || e.token == TK_PONTO_VIRG)) {
                 FechaInicializador(e, c);
-                if (c.alfa && e.token == TK_VIRGULA) GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
+                if (c.alfa && e.token == TK_VIRGULA)
+                    GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
             }
         }
     }
@@ -241,10 +266,14 @@ void ContinuaComando(EstadoFormula &e, Comando &c) {
 // The end of a statement: balances and the PARA header checked, counters zeroed.
 void FechaComando(EstadoFormula &e, Comando &c) {
     c.inicio = 1;
-    if (e.saldo_par > 0) GeraMsgErro(&e, ERRO_FECHA_PAR, "");
-    else if (e.saldo_par < 0) GeraMsgErro(&e, ERRO_ABRE_PAR, "");
-    if (e.saldo_col > 0) GeraMsgErro(&e, ERRO_FECHA_COL, "");
-    else if (e.saldo_col < 0) GeraMsgErro(&e, ERRO_ABRE_COL, "");
+    if (e.saldo_par > 0)
+        GeraMsgErro(&e, ERRO_FECHA_PAR, "");
+    else if (e.saldo_par < 0)
+        GeraMsgErro(&e, ERRO_ABRE_PAR, "");
+    if (e.saldo_col > 0)
+        GeraMsgErro(&e, ERRO_FECHA_COL, "");
+    else if (e.saldo_col < 0)
+        GeraMsgErro(&e, ERRO_ABRE_COL, "");
     if (e.qtd_para != 0 && !(e.qtd_para == 1 && e.qtd_de == 1 && e.qtd_ate == 1))
         GeraMsgErro(&e, ERRO_ESTRUTURA_PARA, "");
     e.saldo_par = e.saldo_col = e.nivel_chamada = e.qtd_para = e.qtd_de = e.qtd_ate = 0;
@@ -257,37 +286,39 @@ void AtualizaBlocos(EstadoFormula &e, Aninhamento &a) {
     bool topo_se = !a.blocos.empty() && a.blocos.back().tipo == 'S';
     bool topo_para = !a.blocos.empty() && a.blocos.back().tipo == 'P';
     switch (e.token) {
-    case TK_SE:
-        if (a.qtd_se == kMaxNivelSe) GeraMsgErro(&e, ERRO_NIVEL_SE, "");
-        a.blocos.push_back({'S', 1});
-        ++a.qtd_se;
-        break;
-    case TK_SENAO:
-        if (!topo_se || !a.blocos.back().antes_senao) GeraMsgErro(&e, ERRO_SENAO_INESPERADO, "");
-        else a.blocos.back().antes_senao = 0;
-        break;
-    case TK_FIMSE:
-        if (!topo_se) {
-            GeraMsgErro(&e, ERRO_FIMSE_INESPERADO, "");
-        } else {
-            a.blocos.pop_back();
-            --a.qtd_se;
-        }
-        break;
-    case TK_PARA:
-        if (a.qtd_para == kMaxNivelPara) GeraMsgErro(&e, ERRO_NIVEL_PARA, "");
-        a.blocos.push_back({'P', 0});
-        ++a.qtd_para;
-        break;
-    case TK_FIMPARA:
-        if (!topo_para) {
-            GeraMsgErro(&e, ERRO_ESTRUTURA_PARA, "");
-        } else {
-            a.blocos.pop_back();
-            --a.qtd_para;
-        }
-        break;
-    default: break;
+        case TK_SE:
+            if (a.qtd_se == kMaxNivelSe) GeraMsgErro(&e, ERRO_NIVEL_SE, "");
+            a.blocos.push_back({'S', 1});
+            ++a.qtd_se;
+            break;
+        case TK_SENAO:
+            if (!topo_se || !a.blocos.back().antes_senao)
+                GeraMsgErro(&e, ERRO_SENAO_INESPERADO, "");
+            else
+                a.blocos.back().antes_senao = 0;
+            break;
+        case TK_FIMSE:
+            if (!topo_se) {
+                GeraMsgErro(&e, ERRO_FIMSE_INESPERADO, "");
+            } else {
+                a.blocos.pop_back();
+                --a.qtd_se;
+            }
+            break;
+        case TK_PARA:
+            if (a.qtd_para == kMaxNivelPara) GeraMsgErro(&e, ERRO_NIVEL_PARA, "");
+            a.blocos.push_back({'P', 0});
+            ++a.qtd_para;
+            break;
+        case TK_FIMPARA:
+            if (!topo_para) {
+                GeraMsgErro(&e, ERRO_ESTRUTURA_PARA, "");
+            } else {
+                a.blocos.pop_back();
+                --a.qtd_para;
+            }
+            break;
+        default: break;
     }
 }
 
@@ -315,7 +346,8 @@ void VerificaChamada(EstadoFormula *estado, const LinhaGramatica *tabela, int li
     int qtd = LeArgumentos(e, tabela, linhas, l, funcao, nome);
     --e.nivel_verificacao;
     bool vazia = !args || !args[0];
-    if (qtd < l.obrigatorios || (!l.repetido && qtd > l.obrigatorios + l.opcionais) || (vazia && qtd > 0))
+    if (qtd < l.obrigatorios || (!l.repetido && qtd > l.obrigatorios + l.opcionais) ||
+        (vazia && qtd > 0))
         GeraMsgErro(&e, ERRO_QTD_ARGUMENTOS, nome);
     if (funcao) --e.nivel_chamada;
     LeGravaConta(e);

@@ -22,18 +22,23 @@ struct Leitura {
     explicit Leitura(const FilasFormula &filas) : f(filas), operando(filas.tokens.size(), -1) {
         int ni = 0, nv = 0;
         for (size_t i = 0; i < f.tokens.size(); ++i) {
-            if (f.tokens[i] == TK_CONST_INTEIRO) operando[i] = ni++;
-            else if (f.tokens[i] == TK_IDENT) operando[i] = nv++;
+            if (f.tokens[i] == TK_CONST_INTEIRO)
+                operando[i] = ni++;
+            else if (f.tokens[i] == TK_IDENT)
+                operando[i] = nv++;
         }
     }
     int Simbolo(size_t i) const {
         int k = operando[i];
-        return k >= 0 && static_cast<size_t>(k) < f.variaveis.size() ? f.variaveis[static_cast<size_t>(k)] : -1;
+        return k >= 0 && static_cast<size_t>(k) < f.variaveis.size()
+                   ? f.variaveis[static_cast<size_t>(k)]
+                   : -1;
     }
     // The value of the integer constant at i; false when i is not one.
     bool Inteiro(size_t i, int *v) const {
         int k = operando[i];
-        if (f.tokens[i] != TK_CONST_INTEIRO || k < 0 || static_cast<size_t>(k) >= f.inteiros.size()) return false;
+        if (f.tokens[i] != TK_CONST_INTEIRO || k < 0 || static_cast<size_t>(k) >= f.inteiros.size())
+            return false;
         *v = f.inteiros[static_cast<size_t>(k)];
         return true;
     }
@@ -55,10 +60,13 @@ Argumentos LeArgumentosChamada(const Leitura &l, size_t i) {
     for (size_t j = i + 2; j < t.size(); ++j) {
         int tk = t[j];
         if (tk == TK_PONTO_VIRG) break;
-        if (tk == TK_ABRE_PAR) ++nivel;
-        else if (tk == TK_FECHA_PAR && nivel > 0) --nivel;
+        if (tk == TK_ABRE_PAR)
+            ++nivel;
+        else if (tk == TK_FECHA_PAR && nivel > 0)
+            --nivel;
         else if (tk == TK_FECHA_PAR || (tk == TK_VIRGULA && nivel == 0)) {
-            if (j > inicio || tk == TK_VIRGULA || !a.faixas.empty()) a.faixas.push_back({inicio, j});
+            if (j > inicio || tk == TK_VIRGULA || !a.faixas.empty())
+                a.faixas.push_back({inicio, j});
             inicio = j + 1;
             if (tk == TK_FECHA_PAR) {
                 a.fechada = true;
@@ -83,11 +91,13 @@ void AcrescentaValor(std::string *s, int v) {
 // and within the positions of a call frame; each value once.
 void BasesCompoe(const Leitura &l, size_t i, size_t primeira, std::vector<int> *bases) {
     Argumentos a = LeArgumentosChamada(l, i);
-    for (size_t p = primeira; p < a.faixas.size() && p < static_cast<size_t>(kMaxArgsChamada); ++p) {
+    for (size_t p = primeira; p < a.faixas.size() && p < static_cast<size_t>(kMaxArgsChamada);
+         ++p) {
         int v;
         if (!ArgumentoConstante(l, a.faixas[p], &v)) continue;
         if (v == 0) break;
-        if (v >= kMenorBase && v <= kMaiorBase && std::find(bases->begin(), bases->end(), v) == bases->end())
+        if (v >= kMenorBase && v <= kMaiorBase &&
+            std::find(bases->begin(), bases->end(), v) == bases->end())
             bases->push_back(v);
     }
 }
@@ -103,19 +113,22 @@ bool UltimoConstante(const Leitura &l, size_t i, size_t n, int *v) {
 // constant as second and last argument), 0 when it does not.
 size_t FormaDaLista(int lista, int codigo) {
     switch (lista) {
-    case LISTA_BASES_USADAS:
-        return codigo == COD_VALORBASE ? 1 : codigo == COD_VALORBASEPERFER ? 2 : 0;
-    case LISTA_EVE_USADOS:
-        return codigo == COD_VALORCAL || codigo == COD_VALORREF ? 1 : codigo == COD_VALORCALPERFER ? 2 : 0;
-    case LISTA_OCOR_USADAS: return codigo == COD_VALOROCOR ? 1 : 0;
-    default: return 0;
+        case LISTA_BASES_USADAS:
+            return codigo == COD_VALORBASE ? 1 : codigo == COD_VALORBASEPERFER ? 2 : 0;
+        case LISTA_EVE_USADOS:
+            return codigo == COD_VALORCAL || codigo == COD_VALORREF ? 1
+                   : codigo == COD_VALORCALPERFER                   ? 2
+                                                                    : 0;
+        case LISTA_OCOR_USADAS: return codigo == COD_VALOROCOR ? 1 : 0;
+        default: return 0;
     }
 }
 
 }  // namespace
 
 std::string ListaDependencias(const FilasFormula &filas, int lista) {
-    if (filas.tokens.empty() || lista < LISTA_BASES_COMPOE || lista > LISTA_OCOR_USADAS) return std::string();
+    if (filas.tokens.empty() || lista < LISTA_BASES_COMPOE || lista > LISTA_OCOR_USADAS)
+        return std::string();
     Leitura l(filas);
     std::vector<int> bases;
     std::string s;
@@ -123,8 +136,10 @@ std::string ListaDependencias(const FilasFormula &filas, int lista) {
         if (filas.tokens[i] != TK_IDENT) continue;
         int codigo = l.Simbolo(i);
         if (lista == LISTA_BASES_COMPOE) {
-            if (codigo == COD_MONTABASE) BasesCompoe(l, i, 1, &bases);
-            else if (codigo == COD_MONTABASEPERFER) BasesCompoe(l, i, 2, &bases);
+            if (codigo == COD_MONTABASE)
+                BasesCompoe(l, i, 1, &bases);
+            else if (codigo == COD_MONTABASEPERFER)
+                BasesCompoe(l, i, 2, &bases);
             continue;
         }
         int v;

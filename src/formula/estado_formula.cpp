@@ -14,11 +14,12 @@ const SimboloDeclarado *Declarado(const EstadoFormula *estado, int codigo) {
     return s->tipo == SIMB_LIVRE ? nullptr : s;
 }
 
-
 }  // namespace
 
 EstadoFormula::EstadoFormula() = default;
-EstadoFormula::~EstadoFormula() { FinalizaFormula(this); }
+EstadoFormula::~EstadoFormula() {
+    FinalizaFormula(this);
+}
 
 EstadoFormula *InicializaFormula(EstadoFormula *estado, const char *texto, int tipo_formula) {
     EstadoFormula &e = *estado;

@@ -6,9 +6,9 @@
 #ifndef TRIVENA_FORMULA_ESTADO_FORMULA_H
 #define TRIVENA_FORMULA_ESTADO_FORMULA_H
 
-#include "formula/interpretador/camada_interpretador.h"
 #include "formula/codigos_formula.h"
 #include "formula/forma_compilada.h"
+#include "formula/interpretador/camada_interpretador.h"
 
 #include <bitset>
 #include <cstddef>
@@ -45,14 +45,14 @@ struct EstadoFormula {
     int maior_lista_args = 0;
 
     // Parser.
-    int declarando = 0;        // 1 while the declaration pre-scan runs
-    int chamou_geradora = 0;   // a generating function was called in this text
-    int chamou_porultimo = 0;  // PORULTIMO was called in this text
-    int fim_subexpr = 0;       // end of a call or subscript sub-parse reached
-    int ult_ident = -1;        // symbol code of the last identifier looked up
+    int declarando = 0;          // 1 while the declaration pre-scan runs
+    int chamou_geradora = 0;     // a generating function was called in this text
+    int chamou_porultimo = 0;    // PORULTIMO was called in this text
+    int fim_subexpr = 0;         // end of a call or subscript sub-parse reached
+    int ult_ident = -1;          // symbol code of the last identifier looked up
     std::bitset<128> esperados;  // the expected-token set, by token code
     int saldo_par = 0, saldo_col = 0, nivel_chamada = 0, qtd_para = 0, qtd_de = 0, qtd_ate = 0;
-    int nivel_verificacao = 0;   // call and subscript checks open (recursion guard)
+    int nivel_verificacao = 0;  // call and subscript checks open (recursion guard)
 
     // Error report.
     std::string msg_erros;
@@ -62,14 +62,14 @@ struct EstadoFormula {
     std::string texto_ult_erro;
 
     // Lexer.
-    std::string texto_token;   // text of the current token
-    int num_ponto = 0;         // a decimal point was read in the current number
-    int linha_fonte = 1;       // current source line, from 1
-    std::string texto_fonte;   // copy of the formula text
-    size_t pos_fonte = 0;      // index of the byte after the look-ahead
+    std::string texto_token;        // text of the current token
+    int num_ponto = 0;              // a decimal point was read in the current number
+    int linha_fonte = 1;            // current source line, from 1
+    std::string texto_fonte;        // copy of the formula text
+    size_t pos_fonte = 0;           // index of the byte after the look-ahead
     unsigned char car_atual = ' ';  // the look-ahead character (0 at the end of the text)
-    int em_alfa = 0;           // 1 inside a text constant
-    int tipo_formula = 0;      // TipoFormula of the text compiled, or of the calculation
+    int em_alfa = 0;                // 1 inside a text constant
+    int tipo_formula = 0;           // TipoFormula of the text compiled, or of the calculation
 
     // The result of the compile: "Fórmula OK!" or the report.
     std::string resultado;

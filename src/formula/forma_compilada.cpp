@@ -55,7 +55,9 @@ std::string JuntaTextos(const std::vector<std::string> &itens) {
     return s;
 }
 
-bool EhEspaco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool EhEspaco(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // An integer item as strtol reads it: leading blanks, a sign, digits. Not a number, or out of
 // the 32-bit range: 0.
@@ -97,7 +99,9 @@ void PercorreItens(const char *texto, char sep, Fn fn) {
 }
 
 void LeInteiros(std::vector<int> *destino, const char *texto) {
-    PercorreItens(texto, ' ', [destino](const char *a, const char *b) { destino->push_back(LeItemInteiro(a, b)); });
+    PercorreItens(texto, ' ', [destino](const char *a, const char *b) {
+        destino->push_back(LeItemInteiro(a, b));
+    });
 }
 
 // The stored form holds a decimal constant when its written form reads back as the same value.
@@ -153,12 +157,12 @@ std::string FormataDecimalFila(double valor) {
 
 std::string EscreveFilaTexto(const FilasFormula &filas, int fila) {
     switch (fila) {
-    case FILA_TOKENS: return JuntaNumeros(filas.tokens);
-    case FILA_INTEIROS: return JuntaNumeros(filas.inteiros);
-    case FILA_DECIMAIS: return JuntaDecimais(filas.decimais);
-    case FILA_ALFANUMS: return JuntaTextos(filas.alfanums);
-    case FILA_VARIAVEIS: return JuntaNumeros(filas.variaveis);
-    default: return std::string();
+        case FILA_TOKENS: return JuntaNumeros(filas.tokens);
+        case FILA_INTEIROS: return JuntaNumeros(filas.inteiros);
+        case FILA_DECIMAIS: return JuntaDecimais(filas.decimais);
+        case FILA_ALFANUMS: return JuntaTextos(filas.alfanums);
+        case FILA_VARIAVEIS: return JuntaNumeros(filas.variaveis);
+        default: return std::string();
     }
 }
 
@@ -174,7 +178,8 @@ int CarregaFilas(FilasFormula *filas, const char *tokens, const char *inteiros,
     PercorreItens(decimais, ' ', [filas](const char *a, const char *b) {
         filas->decimais.push_back(LeItemDecimal(a, b));
     });
-    PercorreItens(alfanums, '\t', [filas](const char *a, const char *b) { filas->alfanums.emplace_back(a, b); });
+    PercorreItens(alfanums, '\t',
+                  [filas](const char *a, const char *b) { filas->alfanums.emplace_back(a, b); });
     LeInteiros(&filas->variaveis, variaveis);
     return 1;
 }
@@ -186,7 +191,9 @@ int CarregaFilas(EstadoFormula *estado, const char *tokens, const char *inteiros
     return 1;
 }
 
-void ReiniciaLeitura(EstadoFormula *estado) { estado->cursor = CursorFilas(); }
+void ReiniciaLeitura(EstadoFormula *estado) {
+    estado->cursor = CursorFilas();
+}
 
 int ProximoToken(EstadoFormula *estado, int *inteiro, double *decimal, std::string *texto,
                  int *simbolo) {
@@ -199,34 +206,36 @@ int ProximoToken(EstadoFormula *estado, int *inteiro, double *decimal, std::stri
     int t = f.tokens[static_cast<size_t>(c.pos_tokens++)];
     estado->token = t;
     switch (t) {
-    case TK_IDENT: {
-        bool tem = static_cast<size_t>(c.pos_variaveis) < f.variaveis.size();
-        if (simbolo) *simbolo = tem ? f.variaveis[static_cast<size_t>(c.pos_variaveis)] : -1;
-        if (tem) ++c.pos_variaveis;
-        break;
-    }
-    case TK_CONST_INTEIRO: {
-        bool tem = static_cast<size_t>(c.pos_inteiros) < f.inteiros.size();
-        if (inteiro) *inteiro = tem ? f.inteiros[static_cast<size_t>(c.pos_inteiros)] : 0;
-        if (tem) ++c.pos_inteiros;
-        break;
-    }
-    case TK_CONST_VALOR: {
-        bool tem = static_cast<size_t>(c.pos_decimais) < f.decimais.size();
-        if (decimal) *decimal = tem ? f.decimais[static_cast<size_t>(c.pos_decimais)] : 0.0;
-        if (tem) ++c.pos_decimais;
-        break;
-    }
-    case TK_CONST_ALFA: {
-        bool tem = static_cast<size_t>(c.pos_alfanums) < f.alfanums.size();
-        if (texto) {
-            if (tem) *texto = f.alfanums[static_cast<size_t>(c.pos_alfanums)];
-            else texto->clear();
+        case TK_IDENT: {
+            bool tem = static_cast<size_t>(c.pos_variaveis) < f.variaveis.size();
+            if (simbolo) *simbolo = tem ? f.variaveis[static_cast<size_t>(c.pos_variaveis)] : -1;
+            if (tem) ++c.pos_variaveis;
+            break;
         }
-        if (tem) ++c.pos_alfanums;
-        break;
-    }
-    default: break;
+        case TK_CONST_INTEIRO: {
+            bool tem = static_cast<size_t>(c.pos_inteiros) < f.inteiros.size();
+            if (inteiro) *inteiro = tem ? f.inteiros[static_cast<size_t>(c.pos_inteiros)] : 0;
+            if (tem) ++c.pos_inteiros;
+            break;
+        }
+        case TK_CONST_VALOR: {
+            bool tem = static_cast<size_t>(c.pos_decimais) < f.decimais.size();
+            if (decimal) *decimal = tem ? f.decimais[static_cast<size_t>(c.pos_decimais)] : 0.0;
+            if (tem) ++c.pos_decimais;
+            break;
+        }
+        case TK_CONST_ALFA: {
+            bool tem = static_cast<size_t>(c.pos_alfanums) < f.alfanums.size();
+            if (texto) {
+                if (tem)
+                    *texto = f.alfanums[static_cast<size_t>(c.pos_alfanums)];
+                else
+                    texto->clear();
+            }
+            if (tem) ++c.pos_alfanums;
+            break;
+        }
+        default: break;
     }
     return t;
 }
@@ -236,10 +245,10 @@ void GravaToken(EstadoFormula *estado) {
     if (e.token == TK_FIM) return;
     e.filas.tokens.push_back(e.token);
     switch (e.token) {
-    case TK_CONST_INTEIRO: GravaInteiro(e); break;
-    case TK_CONST_VALOR: GravaDecimal(e); break;
-    case TK_CONST_ALFA: e.filas.alfanums.push_back(e.texto_token); break;
-    case TK_IDENT: e.filas.variaveis.push_back(e.ult_ident); break;
-    default: break;
+        case TK_CONST_INTEIRO: GravaInteiro(e); break;
+        case TK_CONST_VALOR: GravaDecimal(e); break;
+        case TK_CONST_ALFA: e.filas.alfanums.push_back(e.texto_token); break;
+        case TK_IDENT: e.filas.variaveis.push_back(e.ult_ident); break;
+        default: break;
     }
 }

@@ -24,11 +24,11 @@ struct EstadoFormula;
 // The five queues. A run loads each stored formula once into one of these and reuses it
 // for every employee.
 struct FilasFormula {
-    std::vector<int> tokens;              // TipoToken codes
-    std::vector<int> inteiros;            // values of the TK_CONST_INTEIRO tokens
-    std::vector<double> decimais;         // values of the TK_CONST_VALOR tokens
-    std::vector<std::string> alfanums;    // texts of the TK_CONST_ALFA tokens (UTF-8)
-    std::vector<int> variaveis;           // symbol codes of the TK_IDENT tokens
+    std::vector<int> tokens;            // TipoToken codes
+    std::vector<int> inteiros;          // values of the TK_CONST_INTEIRO tokens
+    std::vector<double> decimais;       // values of the TK_CONST_VALOR tokens
+    std::vector<std::string> alfanums;  // texts of the TK_CONST_ALFA tokens (UTF-8)
+    std::vector<int> variaveis;         // symbol codes of the TK_IDENT tokens
 };
 
 enum FilaFormula {

@@ -54,29 +54,27 @@ const LinhaGramatica kGramaticaComando[38] = {
 };
 
 const LinhaGramatica kGramaticaAlfa[6] = {
-    {84, {77, 78}}, {77, {87, 1000}}, {87, {65, 78}},
+    {84, {77, 78}},   {77, {87, 1000}}, {87, {65, 78}},
     {65, {87, 1000}}, {1000, {65, 78}}, {78, {1003}},
 };
 
 const LinhaGramatica kGramaticaIndice[4] = {
-    {84, {75}}, {75, {1000}}, {1000, {76}}, {76, {800}},
+    {84, {75}},
+    {75, {1000}},
+    {1000, {76}},
+    {76, {800}},
 };
 
 const LinhaGramatica kGramaticaChamada[8] = {
-    {84, {63}},
-    {63, {1000, 87, 64}},
-    {1000, {64, 79, 75, 76}},
-    {87, {64, 79}},
-    {79, {1000, 87}},
-    {64, {800}},
-    {75, {1000}},
-    {76, {79, 64}},
+    {84, {63}},  {63, {1000, 87, 64}}, {1000, {64, 79, 75, 76}}, {87, {64, 79}}, {79, {1000, 87}},
+    {64, {800}}, {75, {1000}},         {76, {79, 64}},
 };
 
 namespace {
 
 const int kOperando[] = {TK_CONST_INTEIRO, TK_CONST_VALOR, TK_IDENT};
-const int kRelacional[] = {TK_IGUAL, TK_MENOR, TK_MENOR_IGUAL, TK_DIFERENTE, TK_MAIOR, TK_MAIOR_IGUAL};
+const int kRelacional[] = {TK_IGUAL,     TK_MENOR, TK_MENOR_IGUAL,
+                           TK_DIFERENTE, TK_MAIOR, TK_MAIOR_IGUAL};
 const int kAritmetico[] = {TK_MAIS, TK_MULT, TK_MENOS, TK_DIV, TK_POT, TK_RESTO};
 const int kInicioComando[] = {TK_SE,      TK_SENAO, TK_FIMSE, TK_PARA, TK_FIMPARA,
                               TK_INTEIRO, TK_VALOR, TK_ALFA,  TK_IDENT};
@@ -91,13 +89,13 @@ struct Membros {
 
 Membros MembrosDaClasse(int classe) {
     switch (classe) {
-    case CLASSE_OPERANDO: return {kOperando, 3};
-    case CLASSE_RELACIONAL: return {kRelacional, 6};
-    case CLASSE_ARITMETICO: return {kAritmetico, 6};
-    case CLASSE_INICIO_COMANDO: return {kInicioComando, 9};
-    case CLASSE_DECLARACAO: return {kDeclaracao, 3};
-    case CLASSE_ATRIBUICAO: return {kAtribuicao, 7};
-    default: return {nullptr, 0};
+        case CLASSE_OPERANDO: return {kOperando, 3};
+        case CLASSE_RELACIONAL: return {kRelacional, 6};
+        case CLASSE_ARITMETICO: return {kAritmetico, 6};
+        case CLASSE_INICIO_COMANDO: return {kInicioComando, 9};
+        case CLASSE_DECLARACAO: return {kDeclaracao, 3};
+        case CLASSE_ATRIBUICAO: return {kAtribuicao, 7};
+        default: return {nullptr, 0};
     }
 }
 
@@ -117,8 +115,9 @@ Conjunto TokensDoCodigo(int codigo) {
 }
 
 const Conjunto &TokensDaClasse(int classe) {
-    static const Conjunto classes[6] = {TokensDoCodigo(1000), TokensDoCodigo(1001), TokensDoCodigo(1002),
-                                        TokensDoCodigo(1003), TokensDoCodigo(1004), TokensDoCodigo(1005)};
+    static const Conjunto classes[6] = {TokensDoCodigo(1000), TokensDoCodigo(1001),
+                                        TokensDoCodigo(1002), TokensDoCodigo(1003),
+                                        TokensDoCodigo(1004), TokensDoCodigo(1005)};
     return classes[classe - CLASSE_OPERANDO];
 }
 
@@ -126,7 +125,8 @@ const Conjunto &TokensDaClasse(int classe) {
 
 int TokenDaClasse(int codigo, int token) {
     if (codigo == token) return 1;
-    if (codigo < CLASSE_OPERANDO || codigo > CLASSE_ATRIBUICAO || token < 0 || token >= 128) return 0;
+    if (codigo < CLASSE_OPERANDO || codigo > CLASSE_ATRIBUICAO || token < 0 || token >= 128)
+        return 0;
     return TokensDaClasse(codigo).test(static_cast<size_t>(token));
 }
 
@@ -138,8 +138,10 @@ void SetaTokensEsperados(EstadoFormula *estado, const int *seguintes, int qtd) {
             estado->fim_subexpr = 1;
             continue;
         }
-        if (c >= CLASSE_OPERANDO && c <= CLASSE_ATRIBUICAO) estado->esperados |= TokensDaClasse(c);
-        else Acrescenta(&estado->esperados, c);
+        if (c >= CLASSE_OPERANDO && c <= CLASSE_ATRIBUICAO)
+            estado->esperados |= TokensDaClasse(c);
+        else
+            Acrescenta(&estado->esperados, c);
     }
 }
 
@@ -165,19 +167,19 @@ int AvancaGramatica(EstadoFormula *estado, int primeira, int ultima, const Linha
 void ContaDelimitadores(EstadoFormula *estado) {
     EstadoFormula &e = *estado;
     switch (e.token) {
-    case TK_ABRE_PAR: ++e.saldo_par; break;
-    case TK_FECHA_PAR: --e.saldo_par; break;
-    case TK_ABRE_COL: ++e.saldo_col; break;
-    case TK_FECHA_COL: --e.saldo_col; break;
-    case TK_PARA: ++e.qtd_para; break;
-    case TK_DE:
-        ++e.qtd_de;
-        if (e.qtd_ate > 0) GeraMsgErro(estado, ERRO_ESTRUTURA_PARA, "");
-        break;
-    case TK_ATE:
-        ++e.qtd_ate;
-        if (e.qtd_de == 0) GeraMsgErro(estado, ERRO_ESTRUTURA_PARA, "");
-        break;
-    default: break;
+        case TK_ABRE_PAR: ++e.saldo_par; break;
+        case TK_FECHA_PAR: --e.saldo_par; break;
+        case TK_ABRE_COL: ++e.saldo_col; break;
+        case TK_FECHA_COL: --e.saldo_col; break;
+        case TK_PARA: ++e.qtd_para; break;
+        case TK_DE:
+            ++e.qtd_de;
+            if (e.qtd_ate > 0) GeraMsgErro(estado, ERRO_ESTRUTURA_PARA, "");
+            break;
+        case TK_ATE:
+            ++e.qtd_ate;
+            if (e.qtd_de == 0) GeraMsgErro(estado, ERRO_ESTRUTURA_PARA, "");
+            break;
+        default: break;
     }
 }

@@ -22,7 +22,9 @@ bool PalavraDeclaracao(const EstadoFormula &e) {
 }
 
 int TipoDeclarado(int token) {
-    return token == TK_INTEIRO ? SIMB_VAR_INTEIRO : token == TK_VALOR ? SIMB_VAR_VALOR : SIMB_VAR_ALFA;
+    return token == TK_INTEIRO ? SIMB_VAR_INTEIRO
+           : token == TK_VALOR ? SIMB_VAR_VALOR
+                               : SIMB_VAR_ALFA;
 }
 
 // Registers the name just read by the pre-scan, after its checks.
@@ -32,8 +34,10 @@ void RegistraNome(EstadoFormula &e, int tipo) {
         GeraMsgErro(&e, ERRO_NOME_INVALIDO, nome);
     } else {
         int c = BuscaSimbolo(&e, nome);
-        if (c > kQtdSimbolosSistema - 1) GeraMsgErro(&e, ERRO_JA_DECLARADA, nome);
-        else if (c >= 0) GeraMsgErro(&e, ERRO_RESERVADA_SISTEMA, nome);
+        if (c > kQtdSimbolosSistema - 1)
+            GeraMsgErro(&e, ERRO_JA_DECLARADA, nome);
+        else if (c >= 0)
+            GeraMsgErro(&e, ERRO_RESERVADA_SISTEMA, nome);
     }
     if (RegistraVariavel(&e, e.tipo_formula, nome, -1, tipo) < 0)
         GeraMsgErro(&e, ERRO_DECLARADAS_LIMITE, nome);

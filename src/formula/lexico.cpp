@@ -22,10 +22,18 @@ struct Validos {
 };
 const Validos kValidos;
 
-bool EhLetra(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-bool EhDigito(unsigned char c) { return c >= '0' && c <= '9'; }
-bool EhBranco(unsigned char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
-bool EhContinuacao(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool EhLetra(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool EhDigito(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+bool EhBranco(unsigned char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
+}
+bool EhContinuacao(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Takes the next character of the text into the look-ahead.
 void Avanca(EstadoFormula &e) {
@@ -46,10 +54,14 @@ size_t ComprimentoUtf8(const EstadoFormula &e) {
     if (c < 0x80) return 1;
     size_t n;
     unsigned char min = 0x80, max = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, min = c == 0xE0 ? 0xA0 : 0x80, max = c == 0xED ? 0x9F : 0xBF;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, min = c == 0xF0 ? 0x90 : 0x80, max = c == 0xF4 ? 0x8F : 0xBF;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3, min = c == 0xE0 ? 0xA0 : 0x80, max = c == 0xED ? 0x9F : 0xBF;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4, min = c == 0xF0 ? 0x90 : 0x80, max = c == 0xF4 ? 0x8F : 0xBF;
+    else
+        return 0;
     const std::string &t = e.texto_fonte;
     if (e.pos_fonte + (n - 1) > t.size()) return 0;
     for (size_t i = 0; i < n - 1; ++i) {
@@ -114,7 +126,9 @@ void LeNumero(EstadoFormula &e) {
     e.token = e.num_ponto ? TK_CONST_VALOR : TK_CONST_INTEIRO;
 }
 
-bool SoBrancos(const std::string &s) { return s.find_first_not_of(' ') == std::string::npos; }
+bool SoBrancos(const std::string &s) {
+    return s.find_first_not_of(' ') == std::string::npos;
+}
 
 // A text constant, from its opening quote: taken up to the next quote, nothing folded.
 void LeAlfa(EstadoFormula &e) {
@@ -132,13 +146,17 @@ void LeAlfa(EstadoFormula &e) {
             GeraMsgErro(&e, ERRO_CARACTER_INVALIDO, kSubstituto);
             continue;
         }
-        if (++caracteres <= kMaxCaracteresAlfa) e.texto_token += c;
-        else if (caracteres == kMaxCaracteresAlfa + 1) GeraMsgErro(&e, ERRO_ALFA_LONGA, "");
+        if (++caracteres <= kMaxCaracteresAlfa)
+            e.texto_token += c;
+        else if (caracteres == kMaxCaracteresAlfa + 1)
+            GeraMsgErro(&e, ERRO_ALFA_LONGA, "");
     }
     bool fechada = e.car_atual == '"';
     e.em_alfa = 0;
-    if (fechada) Avanca(e);
-    else GeraMsgErro(&e, ERRO_FIM_ALFA, "");
+    if (fechada)
+        Avanca(e);
+    else
+        GeraMsgErro(&e, ERRO_FIM_ALFA, "");
     if (SoBrancos(e.texto_token)) GeraMsgErro(&e, ERRO_ALFA_VAZIA, "");
     e.token = TK_CONST_ALFA;
 }
@@ -187,36 +205,36 @@ int LeOperador(EstadoFormula &e) {
     static const int kMenor[] = {TK_MENOR_IGUAL, TK_DIFERENTE};
     static const int kMaior[] = {TK_MAIOR_IGUAL};
     switch (e.car_atual) {
-    case ';': LeCaracter(&e); return TK_PONTO_VIRG;
-    case '(': LeCaracter(&e); return TK_ABRE_PAR;
-    case ')': LeCaracter(&e); return TK_FECHA_PAR;
-    case '[': LeCaracter(&e); return TK_ABRE_COL;
-    case ']': LeCaracter(&e); return TK_FECHA_COL;
-    case ',': LeCaracter(&e); return TK_VIRGULA;
-    case '+': return Operador(e, TK_MAIS, "=+", kMais);
-    case '-': return Operador(e, TK_MENOS, "=-", kMenos);
-    case '*': return Operador(e, TK_MULT, "=", kMult);
-    case '^': return Operador(e, TK_POT, "=", kPot);
-    case '%': return Operador(e, TK_RESTO, "=", kResto);
-    case '=': return Operador(e, TK_ATRIB, "=", kIgual);
-    case '<': return Operador(e, TK_MENOR, "=>", kMenor);
-    case '>': return Operador(e, TK_MAIOR, "=", kMaior);
-    case '/':
-        LeCaracter(&e);
-        if (e.car_atual == '=') {
+        case ';': LeCaracter(&e); return TK_PONTO_VIRG;
+        case '(': LeCaracter(&e); return TK_ABRE_PAR;
+        case ')': LeCaracter(&e); return TK_FECHA_PAR;
+        case '[': LeCaracter(&e); return TK_ABRE_COL;
+        case ']': LeCaracter(&e); return TK_FECHA_COL;
+        case ',': LeCaracter(&e); return TK_VIRGULA;
+        case '+': return Operador(e, TK_MAIS, "=+", kMais);
+        case '-': return Operador(e, TK_MENOS, "=-", kMenos);
+        case '*': return Operador(e, TK_MULT, "=", kMult);
+        case '^': return Operador(e, TK_POT, "=", kPot);
+        case '%': return Operador(e, TK_RESTO, "=", kResto);
+        case '=': return Operador(e, TK_ATRIB, "=", kIgual);
+        case '<': return Operador(e, TK_MENOR, "=>", kMenor);
+        case '>': return Operador(e, TK_MAIOR, "=", kMaior);
+        case '/':
             LeCaracter(&e);
-            return TK_DIV_ATRIB;
-        }
-        if (e.car_atual == '*') {
-            Avanca(e);
-            PulaComentarioBloco(e);
-            return 0;
-        }
-        if (e.car_atual == '/') {
-            PulaComentarioLinha(e);
-            return 0;
-        }
-        return TK_DIV;
+            if (e.car_atual == '=') {
+                LeCaracter(&e);
+                return TK_DIV_ATRIB;
+            }
+            if (e.car_atual == '*') {
+                Avanca(e);
+                PulaComentarioBloco(e);
+                return 0;
+            }
+            if (e.car_atual == '/') {
+                PulaComentarioLinha(e);
+                return 0;
+            }
+            return TK_DIV;
     }
     CaracterInvalido(e);
     return 0;

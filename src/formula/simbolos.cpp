@@ -7,8 +7,8 @@
 
 namespace {
 
-const char *const kReservadas[12] = {"SE",   "SENAO", "FIMSE",   "E",       "OU",    "PARA",
-                                     "DE",   "ATE",   "FIMPARA", "INTEIRO", "VALOR", "ALFA"};
+const char *const kReservadas[12] = {"SE", "SENAO", "FIMSE",   "E",       "OU",    "PARA",
+                                     "DE", "ATE",   "FIMPARA", "INTEIRO", "VALOR", "ALFA"};
 
 uint32_t Espalha(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -65,9 +65,13 @@ int ComprimentoLista(const int *args) {
 
 }  // namespace
 
-const Simbolo &SimboloSistema(int codigo) { return CatalogoSimbolos()[codigo]; }
+const Simbolo &SimboloSistema(int codigo) {
+    return CatalogoSimbolos()[codigo];
+}
 
-int BuscaSimboloSistema(std::string_view nome) { return IndiceCatalogo().Busca(nome); }
+int BuscaSimboloSistema(std::string_view nome) {
+    return IndiceCatalogo().Busca(nome);
+}
 
 int BuscaPalavraReservada(std::string_view nome) {
     int t = IndiceReservadas().Busca(nome);
@@ -80,15 +84,14 @@ const char *PalavraReservada(int token) {
 
 int UsoAceito(int uso, int tipo_formula) {
     switch (tipo_formula) {
-    case kTipoFormulaEvento:
-        return uso == USO_EVENTO || uso == USO_EVENTO_ALTSAL || uso == USO_EVENTO_OCORR ||
-               uso == USO_TODAS;
-    case kTipoFormulaAltSal:
-        return uso == USO_ALTSAL || uso == USO_EVENTO_ALTSAL || uso == USO_TODAS;
-    case kTipoFormulaOcorr:
-        return uso == USO_OCORR || uso == USO_EVENTO_OCORR || uso == USO_TODAS;
-    default:
-        return 1;
+        case kTipoFormulaEvento:
+            return uso == USO_EVENTO || uso == USO_EVENTO_ALTSAL || uso == USO_EVENTO_OCORR ||
+                   uso == USO_TODAS;
+        case kTipoFormulaAltSal:
+            return uso == USO_ALTSAL || uso == USO_EVENTO_ALTSAL || uso == USO_TODAS;
+        case kTipoFormulaOcorr:
+            return uso == USO_OCORR || uso == USO_EVENTO_OCORR || uso == USO_TODAS;
+        default: return 1;
     }
 }
 

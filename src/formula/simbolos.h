@@ -38,9 +38,15 @@ int UsoAceito(int uso, int tipo_formula);
 // Length of the longest function argument list of the catalogue, terminator included.
 int MaiorListaArgs();
 
-inline bool EhFuncao(int tipo) { return tipo >= SIMB_FUNCAO_INTEIRO && tipo <= SIMB_FUNCAO_ALFA; }
-inline bool EhVetor(int tipo) { return tipo >= SIMB_VET_INTEIRO && tipo <= SIMB_VET_ALFA; }
-inline bool EhVariavel(int tipo) { return tipo >= SIMB_VAR_INTEIRO && tipo <= SIMB_VAR_ALFA; }
+inline bool EhFuncao(int tipo) {
+    return tipo >= SIMB_FUNCAO_INTEIRO && tipo <= SIMB_FUNCAO_ALFA;
+}
+inline bool EhVetor(int tipo) {
+    return tipo >= SIMB_VET_INTEIRO && tipo <= SIMB_VET_ALFA;
+}
+inline bool EhVariavel(int tipo) {
+    return tipo >= SIMB_VAR_INTEIRO && tipo <= SIMB_VAR_ALFA;
+}
 
 // Codes of the symbols the compiler and the dependency lists know by name.
 enum CodigoSimbolo {

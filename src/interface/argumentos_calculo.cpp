@@ -27,16 +27,14 @@ bool RecusaNome(const char *formato, const char *nome) {
 
 bool TipoConhecido(int tipo) {
     switch (tipo) {
-    case TIPO_PROC_MENSAL:
-    case TIPO_PROC_41:
-    case TIPO_PROC_COMPLEMENTAR:
-    case TIPO_PROC_ADIANT_13:
-    case TIPO_PROC_13_SALARIO:
-    case TIPO_PROC_FERIAS:
-    case TIPO_PROC_PROVISAO:
-        return true;
-    default:
-        return false;
+        case TIPO_PROC_MENSAL:
+        case TIPO_PROC_41:
+        case TIPO_PROC_COMPLEMENTAR:
+        case TIPO_PROC_ADIANT_13:
+        case TIPO_PROC_13_SALARIO:
+        case TIPO_PROC_FERIAS:
+        case TIPO_PROC_PROVISAO: return true;
+        default: return false;
     }
 }
 
@@ -44,7 +42,8 @@ bool TipoConhecido(int tipo) {
 
 bool ValidaData(const char *nome, int data, bool zeroPermitido) {
     if ((data == 0 && zeroPermitido) || VerificaData(data)) return true;
-    return Recusa("ERRO: %s inválida para o cálculo: %lld (informe uma data AAAAMMDD)!", nome, data);
+    return Recusa("ERRO: %s inválida para o cálculo: %lld (informe uma data AAAAMMDD)!", nome,
+                  data);
 }
 
 bool ValidaCodigo(const char *nome, int codigo, int minimo) {
@@ -55,9 +54,10 @@ bool ValidaCodigo(const char *nome, int codigo, int minimo) {
 bool ValidaProcessamento(int entidade, int competencia, int tipoProc, int codProc, int loteProc) {
     if (!ValidaCodigo("entidade", entidade, 1)) return false;
     if (!VerificaData(competencia) || RetornaDia(competencia) != 1)
-        return Recusa("ERRO: %s inválida para o cálculo: %lld (informe o primeiro dia do mês, "
-                      "AAAAMMDD)!",
-                      "Competência", competencia);
+        return Recusa(
+            "ERRO: %s inválida para o cálculo: %lld (informe o primeiro dia do mês, "
+            "AAAAMMDD)!",
+            "Competência", competencia);
     if (!TipoConhecido(tipoProc))
         return Recusa("ERRO: %s desconhecido para o cálculo: %lld!", "Tipo de processamento",
                       tipoProc);

@@ -14,9 +14,9 @@
 #include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/pendentes.h"
 #include "calculation/preparacao/preparacao.h"
+#include "common/estado_processo.h"
 #include "db/sessao.h"
 #include "interface/argumentos_calculo.h"
-#include "common/estado_processo.h"
 #include "results/cabecalhos.h"
 
 #include "win/winapi_standin.h"
@@ -86,10 +86,9 @@ int Protegido(bool desfaz, Corpo corpo) {
     return 0;
 }
 
-int ExecutaFolha(int debug, const char *filtroFunc, const char *filtroVar,
-                 int entidade, int competencia, int tipoProc, int codProc, int loteProc,
-                 int dtPagto, int simulado, HJANELA hwndMostra, int modo,
-                 const PagtoAnterior *pagtoAnterior) {
+int ExecutaFolha(int debug, const char *filtroFunc, const char *filtroVar, int entidade,
+                 int competencia, int tipoProc, int codProc, int loteProc, int dtPagto,
+                 int simulado, HJANELA hwndMostra, int modo, const PagtoAnterior *pagtoAnterior) {
     ContextoExportacao c;
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoFolha(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
@@ -118,15 +117,15 @@ int ExecutaProvisao(int debug, const char *filtroFunc, const char *filtroVar, in
     return ExecutaProvisoes(ctx, competencia, tipoProc, codProc, MODO_PROV_NORMAL);
 }
 
-int ExecutaRescisao(int debug, const char *filtroFunc, int entidade, int competencia,
-                    int tipoProc, int codProc, int loteProc, int dtPagto, int conectar,
+int ExecutaRescisao(int debug, const char *filtroFunc, int entidade, int competencia, int tipoProc,
+                    int codProc, int loteProc, int dtPagto, int conectar,
                     const EntradaRescisao *dadres, const VerbaRescisao *verbas, int simulado,
                     int homolognet, const PagtoAnterior *pagtoAnterior) {
     ContextoExportacao c;
     ContextoCalculo *ctx = c.get();
-    if (!CriaCalculoResc(ctx, debug, filtroFunc, entidade, competencia, tipoProc, codProc,
-                         loteProc, dtPagto, MODO_EXEC_NORMAL, conectar ? 1 : 0, dadres, verbas,
-                         simulado, pagtoAnterior))
+    if (!CriaCalculoResc(ctx, debug, filtroFunc, entidade, competencia, tipoProc, codProc, loteProc,
+                         dtPagto, MODO_EXEC_NORMAL, conectar ? 1 : 0, dadres, verbas, simulado,
+                         pagtoAnterior))
         return 0;
     ctx->homolognet = homolognet;
     if (!CarregaDadosCalculo(ctx)) return 0;
@@ -156,8 +155,8 @@ int ExecutaOcorrencias(int entidade, int codFunc, int dtIniApur, int dtFimApur) 
     return CalcFuncionarios(ctx);
 }
 
-bool ArgumentosFolha(const char *filtroFunc, const char *filtroVar, int entidade,
-                     int competencia, int tipoProc, int codProc, int loteProc) {
+bool ArgumentosFolha(const char *filtroFunc, const char *filtroVar, int entidade, int competencia,
+                     int tipoProc, int codProc, int loteProc) {
     return ValidaTexto("Filtro de funcionários", filtroFunc) &&
            ValidaTexto("Filtro de variáveis", filtroVar) &&
            ValidaProcessamento(entidade, competencia, tipoProc, codProc, loteProc);
@@ -168,10 +167,10 @@ bool ArgumentosFolha(const char *filtroFunc, const char *filtroVar, int entidade
 extern "C" {
 
 T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *filtroFunc,
-                                 const char *filtroVar, int entidade, int competencia,
-                                 int tipoProc, int codProc, int loteProc, int dtPagto,
-                                 int simulado, HJANELA hwndMostra, HJANELA hwndProgresso,
-                                 int rescVincTemp, int modo, PagtoAnterior *pagtoAnterior) {
+                                 const char *filtroVar, int entidade, int competencia, int tipoProc,
+                                 int codProc, int loteProc, int dtPagto, int simulado,
+                                 HJANELA hwndMostra, HJANELA hwndProgresso, int rescVincTemp,
+                                 int modo, PagtoAnterior *pagtoAnterior) {
     ResetaUltErro(0);
     if (!ArgumentosFolha(filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc,
                          loteProc) ||
@@ -201,17 +200,19 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, 0);
-    int r = Protegido(true, [&] { return ExecutaProvisao(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc, loteProc, dtPagto, simulado, somenteBases); });
+    int r = Protegido(true, [&] {
+        return ExecutaProvisao(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
+                               codProc, loteProc, dtPagto, simulado, somenteBases);
+    });
     if (abriu) DesconectaBanco();
     return r;
 }
 
 T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *filtroFunc,
                                   int entidade, int competencia, int tipoProc, int codProc,
-                                  int loteProc, int dtPagto, int conectar,
-                                  EntradaRescisao *dadres, VerbaRescisao *verbas,
-                                  int silencioso, int simulado, int homolognet,
-                                  PagtoAnterior *pagtoAnterior) {
+                                  int loteProc, int dtPagto, int conectar, EntradaRescisao *dadres,
+                                  VerbaRescisao *verbas, int silencioso, int simulado,
+                                  int homolognet, PagtoAnterior *pagtoAnterior) {
     ResetaUltErro(silencioso);
     if (!ValidaRegistro("Dados da rescisão", dadres) ||
         !ValidaTexto("Filtro de funcionários", filtroFunc) ||
@@ -226,15 +227,18 @@ T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *fi
         AvisaErro("ERRO: Não há conexão aberta com o banco de dados para o cálculo da rescisão!");
         return 0;
     }
-    int r = Protegido(conectar != 0, [&] { return ExecutaRescisao(debug, filtroFunc, entidade, competencia, tipoProc, codProc, loteProc, dtPagto, conectar, dadres, verbas, simulado, homolognet, pagtoAnterior); });
+    int r = Protegido(conectar != 0, [&] {
+        return ExecutaRescisao(debug, filtroFunc, entidade, competencia, tipoProc, codProc,
+                               loteProc, dtPagto, conectar, dadres, verbas, simulado, homolognet,
+                               pagtoAnterior);
+    });
     if (conectar) DesconectaBanco();
     return r;
 }
 
 T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc, int entidade,
                                      int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
-                                     double valorCalc, HJANELA hwndMostra,
-                                     HJANELA hwndProgresso) {
+                                     double valorCalc, HJANELA hwndMostra, HJANELA hwndProgresso) {
     ResetaUltErro(0);
     if (!ValidaTexto("Filtro de funcionários", filtroFunc) ||
         !ValidaCodigo("entidade", entidade, 1) ||
@@ -246,7 +250,10 @@ T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, 0);
-    int r = Protegido(true, [&] { return ExecutaAltSalarial(filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato, valorCalc, hwndMostra); });
+    int r = Protegido(true, [&] {
+        return ExecutaAltSalarial(filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato,
+                                  valorCalc, hwndMostra);
+    });
     DesconectaBanco();
     return r;
 }
@@ -264,7 +271,8 @@ T9_EXPORT int T9_STDCALL CalcOcorr(int, int entidade, int codFunc, int dtIniApur
     }
     if (!gConectado || !TestaConexao()) return 0;
     DefineChaves(hwndProgresso, 0);
-    return Protegido(true, [&] { return ExecutaOcorrencias(entidade, codFunc, dtIniApur, dtFimApur); });
+    return Protegido(true,
+                     [&] { return ExecutaOcorrencias(entidade, codFunc, dtIniApur, dtFimApur); });
 }
 
 }  // extern "C"

@@ -2,11 +2,11 @@
 // state lives from Compilar to Finalizar (or the next Compilar). Each export keeps the last
 // text it returned, valid until its next call or Finalizar. These exports never touch the
 // database, the last-error text or the silent switch.
+#include "common/estado_processo.h"
 #include "formula/compilador.h"
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
 #include "formula/forma_compilada.h"
-#include "common/estado_processo.h"
 
 #include <new>
 #include <string>

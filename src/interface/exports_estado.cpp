@@ -11,10 +11,16 @@ T9_EXPORT void T9_STDCALL SetaCallback(CallbackMensagem cbMsg, CallbackProgresso
     gCbCancela = cbCanc;
 }
 
-T9_EXPORT void T9_STDCALL SetaParent(HJANELA hwnd) { gHwndParent = hwnd; }
+T9_EXPORT void T9_STDCALL SetaParent(HJANELA hwnd) {
+    gHwndParent = hwnd;
+}
 
-T9_EXPORT void T9_STDCALL SetaCancelado(int cancelado) { gCancelado = cancelado; }
+T9_EXPORT void T9_STDCALL SetaCancelado(int cancelado) {
+    gCancelado = cancelado;
+}
 
-T9_EXPORT const char *T9_STDCALL GetMsgUltErro(void) { return gMsgUltErro; }
+T9_EXPORT const char *T9_STDCALL GetMsgUltErro(void) {
+    return gMsgUltErro;
+}
 
 }  // extern "C"

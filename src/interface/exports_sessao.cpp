@@ -1,6 +1,6 @@
 // Exports of the database session and of the host's own statements.
-#include "db/sessao.h"
 #include "common/estado_processo.h"
+#include "db/sessao.h"
 
 extern "C" {
 

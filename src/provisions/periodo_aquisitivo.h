@@ -8,11 +8,11 @@ struct PeriodoAquisitivo {
     int i_periodos = 0;
     int dt_aquis_ini = 0;
     int dt_aquis_fin = 0;
-    int diasDir = 0;      // days of right
-    int mesesAquis = 0;   // months of acquisition
-    int dtCanc = 0;       // cancellation date; 19000101 when not cancelled
-    int mes_ferias = 0;   // month of the period's latest vacation processed in the competence
-    int qtdProc = 0;      // processings of that vacation, set only with mes_ferias
+    int diasDir = 0;     // days of right
+    int mesesAquis = 0;  // months of acquisition
+    int dtCanc = 0;      // cancellation date; 19000101 when not cancelled
+    int mes_ferias = 0;  // month of the period's latest vacation processed in the competence
+    int qtdProc = 0;     // processings of that vacation, set only with mes_ferias
 };
 
 #endif

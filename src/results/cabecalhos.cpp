@@ -91,14 +91,14 @@ int InsereProcessamento(ContextoCalculo *ctx, const PagtoAnteriorSql &pa) {
     std::string efeito = ConverteDataStr(pa.dtEfeitoLegal);
     std::string assinatura = ConverteDataStr(pa.dtAssinatura);
     std::string devida = ConverteDataStr(pa.cptDevida);
-    return SqlExecuta(kSqlInsereProcessamento,
-                      {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, dtPagto,
-                       ctx->simulado, CaractereOuNulo(pa.eh), CaractereOuNulo(pa.tipo),
-                       TextoOuNulo(pa.descricao, EmBranco(pa.descricao)),
-                       CaractereOuNulo(pa.natureza),
-                       TextoOuNulo(efeito, DataAusente(pa.dtEfeitoLegal)),
-                       TextoOuNulo(assinatura, DataAusente(pa.dtAssinatura)),
-                       TextoOuNulo(devida, DataAusente(pa.cptDevida))});
+    return SqlExecuta(
+        kSqlInsereProcessamento,
+        {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, dtPagto, ctx->simulado,
+         CaractereOuNulo(pa.eh), CaractereOuNulo(pa.tipo),
+         TextoOuNulo(pa.descricao, EmBranco(pa.descricao)), CaractereOuNulo(pa.natureza),
+         TextoOuNulo(efeito, DataAusente(pa.dtEfeitoLegal)),
+         TextoOuNulo(assinatura, DataAusente(pa.dtAssinatura)),
+         TextoOuNulo(devida, DataAusente(pa.cptDevida))});
 }
 
 // NULL before the provisions start (none set, or the competence before its month), else 'N'.
@@ -120,9 +120,9 @@ bool MarcaGfipNoTipo(int tipoProc) {
 int GravaProcessamento(ContextoCalculo *ctx) {
     PagtoAnteriorSql pa = LePagtoAnterior(ctx->stPagtoAnt);
     char dtPagtoLido[11] = {};
-    int achou = SqlSeleciona(kSqlLeProcessamento,
-                             {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc},
-                             {dtPagtoLido});
+    int achou =
+        SqlSeleciona(kSqlLeProcessamento,
+                     {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc}, {dtPagtoLido});
     int ok;
     if (!achou) {  // missing, or the read failed: the insert is tried
         ok = InsereProcessamento(ctx, pa);
@@ -130,9 +130,8 @@ int GravaProcessamento(ContextoCalculo *ctx) {
         ok = 1;  // a header with its payment date is left as it is
     } else {
         std::string dtPagto = ConverteDataStr(ctx->dtPagto);
-        ok = SqlExecuta(kSqlAtualizaProcessamento,
-                        {dtPagto, CaractereOuNulo(pa.eh), ctx->entidade, ctx->tipoProc,
-                         ctx->cptProc, ctx->codProc});
+        ok = SqlExecuta(kSqlAtualizaProcessamento, {dtPagto, CaractereOuNulo(pa.eh), ctx->entidade,
+                                                    ctx->tipoProc, ctx->cptProc, ctx->codProc});
     }
     if (ok) ctx->procGravado = 1;
     return ok;
@@ -150,11 +149,11 @@ int GravaDadosCalc(ContextoCalculo *ctx) {
     if (!ctx->procGravado && !GravaProcessamento(ctx)) return 0;
     if (!ResolveLoteProcessamento(ctx)) return 0;
     std::string dtPagto = ConverteDataStr(ctx->dtPagto);
-    return SqlExecuta(kSqlInsereDadosCalc,
-                      {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
-                       ctx->stFun->i_funcionarios, ctx->stDadosMes->totalProv,
-                       ctx->stDadosMes->totalDesc, dtPagto, ctx->loteProc, Provisionado(ctx),
-                       ctx->stFun->ordcalc_func});
+    return SqlExecuta(
+        kSqlInsereDadosCalc,
+        {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios,
+         ctx->stDadosMes->totalProv, ctx->stDadosMes->totalDesc, dtPagto, ctx->loteProc,
+         Provisionado(ctx), ctx->stFun->ordcalc_func});
 }
 
 int GravaModalidadeGfip(ContextoCalculo *ctx, int tipoProc, int codProc) {

@@ -55,8 +55,7 @@ bool PrimeiroDoProcessamento(const std::vector<ComposicaoIrrfCaixa> &lista, size
 
 }  // namespace
 
-void AplicaDeducao(double pagoInf, double pagoCalc, double *vlrInf, double *vlrCalc,
-                   int deduzInf) {
+void AplicaDeducao(double pagoInf, double pagoCalc, double *vlrInf, double *vlrCalc, int deduzInf) {
     if (deduzInf == 1) *vlrInf = pagoInf >= *vlrInf ? 0.0 : *vlrInf - pagoInf;
     if (pagoCalc >= *vlrCalc) {
         *vlrCalc = 0.0;
@@ -71,10 +70,10 @@ int DeduzPagoComplEvento(ContextoCalculo *ctx, int evento, double *vlrInf, doubl
     if (ctx->tipoProc != TIPO_PROC_COMPLEMENTAR) return 0;
     if (VerificaIrrfRegimeCaixa(ctx, 'E', evento, ctx->competencia)) return 0;
     double pagoInf = 0.0, pagoCalc = 0.0;
-    if (!SqlSeleciona(kSqlPagoCompl,
-                      {ctx->entidade, ctx->codProc, ctx->cptProc, ctx->stFun->i_funcionarios,
-                       evento},
-                      {&pagoInf, &pagoCalc}))
+    if (!SqlSeleciona(
+            kSqlPagoCompl,
+            {ctx->entidade, ctx->codProc, ctx->cptProc, ctx->stFun->i_funcionarios, evento},
+            {&pagoInf, &pagoCalc}))
         pagoInf = pagoCalc = 0.0;
     AplicaDeducao(pagoInf, pagoCalc, vlrInf, vlrCalc, deduzInf);
     return 1;

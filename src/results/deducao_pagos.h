@@ -9,8 +9,7 @@ struct ContextoCalculo;
 // The deduction rule for a paid informed sum pagoInf and a paid calculated sum pagoCalc:
 // with deduzInf 1 the informed value loses pagoInf (0 when it is paid in full); the calculated
 // value loses pagoCalc, and when it is paid in full both values become 0.
-void AplicaDeducao(double pagoInf, double pagoCalc, double *vlrInf, double *vlrCalc,
-                   int deduzInf);
+void AplicaDeducao(double pagoInf, double pagoCalc, double *vlrInf, double *vlrCalc, int deduzInf);
 
 // Complementary payroll (process type 42) outside the cash regime: deducts the event's
 // movements of the monthly payroll (11, processing 1) and of the earlier complementary

@@ -93,8 +93,7 @@ int ExcluiDadosCalc(ContextoCalculo *ctx, int tipoProc, int codProc, int lotePro
             if (!OkOuSemLinha(SqlExecuta(sql, {atual, ctx->cptProc, ctx->entidade}))) return 0;
     }
     return OkOuSemLinha(SqlExecuta(
-        kSqlExcluiDadosCalc,
-        {ctx->entidade, tipoProc, ctx->cptProc, codProc, codFunc, loteProc}));
+        kSqlExcluiDadosCalc, {ctx->entidade, tipoProc, ctx->cptProc, codProc, codFunc, loteProc}));
 }
 
 int ExcluiFolhaMensalFerias(ContextoCalculo *ctx, int codFunc) {

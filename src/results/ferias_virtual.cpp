@@ -29,8 +29,8 @@ void EntregaEventos(const ContextoCalculo *ctx, std::vector<ValorEventoVirtual> 
             const int pos = ctx->posEve[e];
             if (pos < 0 || pos >= ctx->qtdEveCalc) continue;
             if (TemEvento(*lista, ctx->competencia, e)) continue;
-            lista->push_back(ValorEventoVirtual{ctx->competencia, e, ctx->vlrRef[pos],
-                                                ctx->vlrCalc[pos]});
+            lista->push_back(
+                ValorEventoVirtual{ctx->competencia, e, ctx->vlrRef[pos], ctx->vlrCalc[pos]});
         }
     }
 }

@@ -29,8 +29,10 @@ int FinalizaPosicao(ContextoCalculo *ctx, int pos, int evento) {
     if (calc > kLimiteZero) {
         const DadosEvento *ev = ctx->stEve[evento].get();
         if (complementar && ev && ev->compoe_liq == 'S') {
-            if (ev->tipo_pd == PD_PROVENTO) ctx->stDadosMes->totalProv += calc;
-            else ctx->stDadosMes->totalDesc += calc;
+            if (ev->tipo_pd == PD_PROVENTO)
+                ctx->stDadosMes->totalProv += calc;
+            else
+                ctx->stDadosMes->totalDesc += calc;
         }
         return 1;
     }

@@ -79,12 +79,12 @@ constexpr const char *kSqlPagoPeriodo =
     "AND ((BASES_CALC.I_TIPOS_PROC = 11 AND BASES_CALC.I_PROCESSAMENTOS = 1) "
     "OR (BASES_CALC.I_TIPOS_PROC = 42 AND BASES_CALC.I_PROCESSAMENTOS < :b_codproc))";
 
-#define T9_COLUNAS_BASE                                                                     \
-    "(I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, "         \
+#define T9_COLUNAS_BASE                                                              \
+    "(I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, " \
     "I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, VLR_BASE, PROVISAO)"
-#define T9_VALORES_BASE                                                                     \
-    " VALUES (:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc, :b_codfunc, :b_tipobase, "  \
-    ":b_sequencial, :b_evento, :b_vlrbase, (SELECT TIPOS_BASES.PROVISAO "                   \
+#define T9_VALORES_BASE                                                                    \
+    " VALUES (:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc, :b_codfunc, :b_tipobase, " \
+    ":b_sequencial, :b_evento, :b_vlrbase, (SELECT TIPOS_BASES.PROVISAO "                  \
     "FROM VIZIVARI.TIPOS_BASES WHERE TIPOS_BASES.I_TIPOS_BASES = :b_tipobase))"
 
 constexpr const char *kSqlInsereBase =
@@ -110,10 +110,14 @@ constexpr const char *kSqlCopiaFeriasHn =
 #undef T9_VALORES_BASE
 
 // A contribution strictly between -0.01 and 0.01 is not written.
-bool Desprezivel(double v) { return v > -0.01 && v < 0.01; }
+bool Desprezivel(double v) {
+    return v > -0.01 && v < 0.01;
+}
 
 // The flags of the events of classes 62 and 93: 1 when set.
-bool Marcado(char flag) { return flag == 1; }
+bool Marcado(char flag) {
+    return flag == 1;
+}
 
 // One row to write for the current base: a node of the termination bases or of the
 // composition, with the period it is written for.
@@ -173,9 +177,8 @@ void ColetaLinhas(GravacaoBases &g, const std::vector<ComposicaoBase> &lista,
 // Base 1 of a day-based payroll, from days into hours.
 void ConverteBase1EmHoras(ContextoCalculo *ctx) {
     const DadosFuncionario *f = ctx->stFun.get();
-    const int dias = f->categoria == 'H' || f->categoria == 'D'
-                         ? DiasDoMes(ctx->anoProc, ctx->mesProc)
-                         : 30;
+    const int dias =
+        f->categoria == 'H' || f->categoria == 'D' ? DiasDoMes(ctx->anoProc, ctx->mesProc) : 30;
     if (dias <= 0) return;
     double &base1 = ctx->basesCalc[0][BS_PAGPROP];
     base1 = ArredondaBanco(base1 * f->hrsmes / dias, 2);
@@ -186,19 +189,31 @@ bool GravadaPorRegra(const ContextoCalculo *ctx, int b) {
     const DadosFuncionario *f = ctx->stFun.get();
     const double *bs = ctx->basesCalc[0];
     switch (b) {
-    case 1: return f->tipo_func != 'B';
-    case 8: case 9: case 10: case 35: case 37: return true;
-    case 11: case 12: return f->prev_federal != 'N';
-    case 13: case 14: return f->prev_estadual != 'N';
-    case 15: case 16: return f->fundo_ass != 'N';
-    case 17: case 18: return f->fundo_prev != 'N';
-    case 201: case 202: return f->fundo_financ != 'N';
-    case 21: case 23: return bs[8] + bs[35] >= 0.01;
-    case 22: case 24: return bs[9] >= 0.01;
-    case 25: return bs[10] >= 0.01;
-    case 26: case 28: return bs[11] >= 0.01;
-    case 27: return bs[12] >= 0.01;
-    default: return b >= 29 && b <= 40;
+        case 1: return f->tipo_func != 'B';
+        case 8:
+        case 9:
+        case 10:
+        case 35:
+        case 37: return true;
+        case 11:
+        case 12: return f->prev_federal != 'N';
+        case 13:
+        case 14: return f->prev_estadual != 'N';
+        case 15:
+        case 16: return f->fundo_ass != 'N';
+        case 17:
+        case 18: return f->fundo_prev != 'N';
+        case 201:
+        case 202: return f->fundo_financ != 'N';
+        case 21:
+        case 23: return bs[8] + bs[35] >= 0.01;
+        case 22:
+        case 24: return bs[9] >= 0.01;
+        case 25: return bs[10] >= 0.01;
+        case 26:
+        case 28: return bs[11] >= 0.01;
+        case 27: return bs[12] >= 0.01;
+        default: return b >= 29 && b <= 40;
     }
 }
 
@@ -236,8 +251,8 @@ int MarcaGfipBase300(GravacaoBases &g) {
 bool Base11Forcada(ContextoCalculo *ctx) {
     if (ctx->tipoProc != TIPO_PROC_MENSAL || !Marcado(ctx->gravaBase11)) return false;
     double ferias = 0.0;
-    if (!SqlSeleciona(kSqlBase11Ferias,
-                      {ctx->entidade, ctx->cptProc, ctx->stFun->i_funcionarios}, {&ferias}))
+    if (!SqlSeleciona(kSqlBase11Ferias, {ctx->entidade, ctx->cptProc, ctx->stFun->i_funcionarios},
+                      {&ferias}))
         ferias = 0.0;
     return ctx->basesCalc[0][BS_INSS] + ferias > 0.0;
 }
@@ -265,8 +280,10 @@ Resto *AchaResto(GravacaoBases &g, int evento, int periodo) {
 }
 
 void ContaResto(GravacaoBases &g, int evento, int periodo) {
-    if (Resto *r = AchaResto(g, evento, periodo)) ++r->linhas;
-    else g.restos.push_back(Resto{evento, periodo, 0.0, 1});
+    if (Resto *r = AchaResto(g, evento, periodo))
+        ++r->linhas;
+    else
+        g.restos.push_back(Resto{evento, periodo, 0.0, 1});
 }
 
 // Complementary payroll: what earlier processings hold of each event of the base, and of each
@@ -281,13 +298,15 @@ void PreparaDeducoes(GravacaoBases &g) {
     const int func = ctx->stFun->i_funcionarios;
     for (Resto &r : g.restos) {
         double mensal = 0.0, anteriores = 0.0;
-        bool ok = r.periodo == 0
-                      ? SqlSeleciona(kSqlPagoBase, {ctx->entidade, ctx->cptProc, func, g.base,
-                                                    r.evento, ctx->codProc},
-                                     {&mensal, &anteriores})
-                      : SqlSeleciona(kSqlPagoPeriodo, {ctx->entidade, ctx->cptProc, func, g.base,
-                                                       r.evento, r.periodo, ctx->codProc},
-                                     {&mensal, &anteriores});
+        bool ok =
+            r.periodo == 0
+                ? SqlSeleciona(kSqlPagoBase,
+                               {ctx->entidade, ctx->cptProc, func, g.base, r.evento, ctx->codProc},
+                               {&mensal, &anteriores})
+                : SqlSeleciona(kSqlPagoPeriodo,
+                               {ctx->entidade, ctx->cptProc, func, g.base, r.evento, r.periodo,
+                                ctx->codProc},
+                               {&mensal, &anteriores});
         r.valor = ok ? mensal + anteriores : 0.0;
     }
 }
@@ -297,18 +316,21 @@ void PreparaDeducoes(GravacaoBases &g) {
 // of one event lose the earlier processings' amount exactly once.
 double Consome(Resto *r, double valor) {
     double d = 0.0;
-    if (--r->linhas <= 0) d = r->valor;
-    else if (valor > 0.0 && r->valor > 0.0) d = std::min(valor, r->valor);
-    else if (valor < 0.0 && r->valor < 0.0) d = std::max(valor, r->valor);
+    if (--r->linhas <= 0)
+        d = r->valor;
+    else if (valor > 0.0 && r->valor > 0.0)
+        d = std::min(valor, r->valor);
+    else if (valor < 0.0 && r->valor < 0.0)
+        d = std::max(valor, r->valor);
     r->valor -= d;
     return d;
 }
 
 int InsereLinha(GravacaoBases &g, const char *sql, int evento, double valor) {
     ContextoCalculo *ctx = g.ctx;
-    return SqlExecuta(sql, {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
-                            ctx->stFun->i_funcionarios, g.base, g.sequencial,
-                            evento ? Entrada(evento) : Entrada::Nulo(), valor});
+    return SqlExecuta(
+        sql, {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios,
+              g.base, g.sequencial, evento ? Entrada(evento) : Entrada::Nulo(), valor});
 }
 
 // The row procedure: the row's sequence number, its deduction, the base row, the GFIP marker

@@ -3,9 +3,9 @@
 
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "common/estado_processo.h"
 #include "common/horas.h"
 #include "common/numeros.h"
-#include "common/estado_processo.h"
 #include "results/gravacao.h"
 #include "results/valores_sql.h"
 
@@ -76,13 +76,13 @@ int InsereHistorico(ContextoCalculo *ctx, const DadosAltSalarial &alt, const His
     bool semClasse, semReferencia;
     std::string classe = CodigoNivel(h.i_clas_niveis, &semClasse);
     std::string referencia = CodigoNivel(h.i_referencias, &semReferencia);
-    return SqlExecuta(kSqlInsereHistorico,
-                      {ctx->entidade, h.i_funcionarios, instante,
-                       h.i_niveis > 0 ? Entrada(h.i_niveis) : Entrada::Nulo(),
-                       TextoOuNulo(classe, semClasse), TextoOuNulo(referencia, semReferencia),
-                       alt.i_motivos_altsal, alt.i_atos > 0 ? Entrada(alt.i_atos) : Entrada::Nulo(),
-                       h.salario, h.horas_mes, h.horas_sem,
-                       CaractereOuNulo(h.controla_jornada_parc)});
+    return SqlExecuta(
+        kSqlInsereHistorico,
+        {ctx->entidade, h.i_funcionarios, instante,
+         h.i_niveis > 0 ? Entrada(h.i_niveis) : Entrada::Nulo(), TextoOuNulo(classe, semClasse),
+         TextoOuNulo(referencia, semReferencia), alt.i_motivos_altsal,
+         alt.i_atos > 0 ? Entrada(alt.i_atos) : Entrada::Nulo(), h.salario, h.horas_mes,
+         h.horas_sem, CaractereOuNulo(h.controla_jornada_parc)});
 }
 
 }  // namespace
@@ -111,8 +111,7 @@ int RegistraAltSalarial(ContextoCalculo *ctx, int fase) {
         return 0;
     HistSalarial &h = ctx->stHistSal.back();
     bool igual = h.i_niveis == f.i_niveis && MesmoCodigo(h.i_clas_niveis, f.i_clas_niveis) &&
-                 MesmoCodigo(h.i_referencias, f.i_referencias) &&
-                 MesmosCentavos(h.salario, f.salc);
+                 MesmoCodigo(h.i_referencias, f.i_referencias) && MesmosCentavos(h.salario, f.salc);
     if (igual || f.salc < kSalarioMinimoHistorico) {
         ctx->stHistSal.pop_back();
         return 0;

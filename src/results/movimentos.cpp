@@ -10,13 +10,13 @@
 
 namespace {
 
-#define COLUNAS_MOVIMENTO                                                                     \
+#define COLUNAS_MOVIMENTO                                                                       \
     " (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS," \
     " VLR_INF, VLR_CALC, TIPO_PD, COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC)"
-#define VALORES_MOVIMENTO                                                                  \
-    " VALUES (:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc, :b_codfunc, :b_evento,"    \
+#define VALORES_MOVIMENTO                                                               \
+    " VALUES (:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc, :b_codfunc, :b_evento," \
     " :b_vlrinf, :b_vlrcalc, :b_tipopd, :b_compoeliq, :b_classif, :b_movresc)"
-#define COLUNAS_PERIODO                                                                       \
+#define COLUNAS_PERIODO                                                                         \
     " (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS," \
     " I_PERIODOS, VLR_INF, VLR_CALC) VALUES (:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc," \
     " :b_codfunc, :b_evento, :b_periodo, :b_vlrinf, :b_vlrcalc)"
@@ -55,8 +55,8 @@ int GravaMovimento(ContextoCalculo *ctx, int pos, int evento, const DadosEvento 
     int codFunc = ctx->stFun->i_funcionarios;
     double inf = ctx->vlrRef[pos], calc = ctx->vlrCalc[pos];
     if (!SqlExecuta(hn ? kSqlMovimentoHomolognet : kSqlMovimento,
-                    {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, codFunc, evento,
-                     inf, calc, Entrada::Caractere(ev.tipo_pd), Entrada::Caractere(ev.compoe_liq),
+                    {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, codFunc, evento, inf,
+                     calc, Entrada::Caractere(ev.tipo_pd), Entrada::Caractere(ev.compoe_liq),
                      ev.classif_evento, Entrada::Caractere(ctx->movResc[pos])}))
         return 0;
     const CopiaEntradaFerias &fer = *ctx->stFerias->dadfer;

@@ -22,7 +22,9 @@ bool EmBranco(const std::string &texto) {
     return texto.find_first_not_of(' ') == std::string::npos;
 }
 
-bool DataAusente(int data) { return data == 19000101 || !VerificaData(data); }
+bool DataAusente(int data) {
+    return data == 19000101 || !VerificaData(data);
+}
 
 std::string FimCompetencia(const ContextoCalculo *ctx) {
     char txt[24];

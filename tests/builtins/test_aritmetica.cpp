@@ -47,16 +47,16 @@ TEST(Aritmetica, CalcPropDividesByThePayrollsMonth) {
         double horas;
         double esperado;
     } casos[] = {
-        {'M', 'M', 'N', 3, 2024, 20200102, 220, 1000.0},    // 3000 x 10 / 30
+        {'M', 'M', 'N', 3, 2024, 20200102, 220, 1000.0},  // 3000 x 10 / 30
         {'M', 'D', 'N', 3, 2024, 20200102, 220, 3000.0 * 10 / 31},
-        {'M', 'H', 'N', 4, 2024, 20200102, 220, 1000.0},    // April: 30 days
+        {'M', 'H', 'N', 4, 2024, 20200102, 220, 1000.0},  // April: 30 days
         {'H', 'M', 'N', 3, 2024, 20200102, 220, 3000.0 * 10 / 220},
-        {'H', 'M', 'N', 3, 2024, 20200102, 0, 0.0},         // no hours: no divisor
+        {'H', 'M', 'N', 3, 2024, 20200102, 0, 0.0},  // no hours: no divisor
         // February by its own days for a monthly employee admitted in it
         {'M', 'M', 'S', 2, 2024, 20240210, 220, 3000.0 * 10 / 29},
         {'M', 'M', 'S', 2, 2023, 20230210, 220, 3000.0 * 10 / 28},
-        {'M', 'M', 'N', 2, 2024, 20240210, 220, 1000.0},    // the parameter says no
-        {'M', 'M', 'S', 2, 2024, 20200102, 220, 1000.0},    // admitted long before
+        {'M', 'M', 'N', 2, 2024, 20240210, 220, 1000.0},  // the parameter says no
+        {'M', 'M', 'S', 2, 2024, 20200102, 220, 1000.0},  // admitted long before
         {'H', 'M', 'S', 2, 2024, 20240210, 240, 3000.0 * 10 / (240.0 / 30 * 29)},
     };
     for (const Caso &c : casos) {

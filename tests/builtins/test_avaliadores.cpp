@@ -15,15 +15,17 @@ namespace {
 // An argument written for a position of kind codigo.
 std::string Argumento(int codigo) {
     switch ((codigo - 1) % 6 + 1) {
-    case 1:
-    case 2: return "1";
-    case 3:
-    case 4: return "1.5";
-    default: return "\"S\"";
+        case 1:
+        case 2: return "1";
+        case 3:
+        case 4: return "1.5";
+        default: return "\"S\"";
     }
 }
 
-int TipoFormulaDe(int uso) { return uso == USO_ALTSAL ? 2 : uso == USO_OCORR ? 4 : 1; }
+int TipoFormulaDe(int uso) {
+    return uso == USO_ALTSAL ? 2 : uso == USO_OCORR ? 4 : 1;
+}
 
 TEST(Avaliadores, ThePendingTableListsFunctionsOnly) {
     int pendentes = 0;
@@ -52,9 +54,12 @@ TEST(Avaliadores, AFunctionNotBuiltReturnsItsDefaultAndPopsItsFrame) {
         FormulaTeste f(TipoFormulaDe(s.uso));
         ASSERT_EQ(1, f.Roda(fonte)) << fonte;
         EXPECT_EQ(-1, f.estado()->interp.nivel_args) << fonte;
-        if (s.tipo == SIMB_FUNCAO_INTEIRO) EXPECT_EQ(0, f.Inteiro("R")) << fonte;
-        else if (s.tipo == SIMB_FUNCAO_VALOR) EXPECT_EQ(0.0, f.Valor("R")) << fonte;
-        else EXPECT_EQ("", f.Alfa("R")) << fonte;
+        if (s.tipo == SIMB_FUNCAO_INTEIRO)
+            EXPECT_EQ(0, f.Inteiro("R")) << fonte;
+        else if (s.tipo == SIMB_FUNCAO_VALOR)
+            EXPECT_EQ(0.0, f.Valor("R")) << fonte;
+        else
+            EXPECT_EQ("", f.Alfa("R")) << fonte;
     }
 }
 

@@ -44,9 +44,9 @@ protected:
 TEST_F(Memoria, MontaBaseAddsTheRoundedValueToEachBaseUpToTheFirstZero) {
     struct Caso {
         const char *formula;
-        int pos;             // the event calculated: 0 earning, 1 deduction
+        int pos;  // the event calculated: 0 earning, 1 deduction
         double b5, b7, b21, b300;
-        int composicao;      // entries appended to the base composition
+        int composicao;  // entries appended to the base composition
     } casos[] = {
         {"VALOR V = 100.004; R = MONTABASE(V, 5, 0, 7);", 0, 100.0, 0, 0, 0, 1},
         {"VALOR V = 10; V = 0 - V; R = MONTABASE(V, 5);", 0, 0, 0, 0, 0, 0},
@@ -90,8 +90,8 @@ TEST_F(Memoria, TheRunsOwnValuesComeFromMemory) {
         {"R = VALORREF(2);", 2.0},
         {"R = VALORCAL(2);", 300.0},
         {"R = VALORCAL(2, 0, 0);", 300.0},
-        {"R = VALORCAL(9);", 0.0},         // a loaded code that is not in the list
-        {"R = VALORCAL(64);", 0.0},        // beyond the per-code arrays
+        {"R = VALORCAL(9);", 0.0},   // a loaded code that is not in the list
+        {"R = VALORCAL(64);", 0.0},  // beyond the per-code arrays
         {"R = VALORCAL(0);", 0.0},
         {"R = VALORBASE(11);", 1234.5},
         {"R = VALORBASE(301);", 0.0},
@@ -113,7 +113,8 @@ TEST_F(Memoria, ValorBaseMarksTheBaseReadByTheEvent) {
 }
 
 TEST_F(Memoria, AValueComposedEarlierInTheFormulaIsReadBack) {
-    ASSERT_EQ(1, t.Roda("VALOR V = 1500, R; MONTABASE(V, 11); MONTABASE(V, 11); R = VALORBASE(11);"));
+    ASSERT_EQ(1,
+              t.Roda("VALOR V = 1500, R; MONTABASE(V, 11); MONTABASE(V, 11); R = VALORBASE(11);"));
     EXPECT_DOUBLE_EQ(3000.0, t.Valor("R"));
 }
 
@@ -160,18 +161,20 @@ protected:
         c->stEve[2] = std::make_unique<DadosEvento>();
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
-    void Movimento(int func, int tipo, const char *cpt, int proc, int evento, double inf, double calc) {
+    void Movimento(int func, int tipo, const char *cpt, int proc, int evento, double inf,
+                   double calc) {
         banco.Executa("INSERT INTO MOVIMENTOS VALUES (1, " + std::to_string(tipo) + ", '" + cpt +
                       "', " + std::to_string(proc) + ", " + std::to_string(func) + ", " +
                       std::to_string(evento) + ", " + std::to_string(inf) + ", " +
                       std::to_string(calc) + ", 'P', 'S', 1, 'N')");
     }
     void Base(int func, int tipo, const char *cpt, int proc, double valor) {
-        banco.Executa("INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-                      "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, "
-                      "VLR_BASE) VALUES (1, " + std::to_string(tipo) + ", '" + cpt + "', " +
-                      std::to_string(proc) + ", " + std::to_string(func) + ", 11, 1, 2, " +
-                      std::to_string(valor) + ")");
+        banco.Executa(
+            "INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+            "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, "
+            "VLR_BASE) VALUES (1, " +
+            std::to_string(tipo) + ", '" + cpt + "', " + std::to_string(proc) + ", " +
+            std::to_string(func) + ", 11, 1, 2, " + std::to_string(valor) + ")");
     }
     double Roda(const std::string &formula) {
         EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + formula + ";")) << formula;
@@ -187,18 +190,18 @@ TEST_F(Gravados, EventValuesOfOtherProcessingsAndContracts) {
         int modoExec;
         double esperado;
     } casos[] = {
-        {"VALORREF(2, 11, 202402)", 0, 4.0},         // every processing of February
-        {"VALORREF(2, 11, 20240215)", 0, 4.0},       // a date inside the month: the same
+        {"VALORREF(2, 11, 202402)", 0, 4.0},    // every processing of February
+        {"VALORREF(2, 11, 20240215)", 0, 4.0},  // a date inside the month: the same
         {"VALORCAL(2, 11, 202402)", 0, 140.0},
-        {"VALORREF(2, 0, 202402)", 0, 0.0},          // process type 0, not the run's
-        {"VALORCAL(2, 80, 0)", 0, 900.0},            // competence 0: the run's
-        {"VALORCAL(2, 11, 202403)", 0, 720.0},       // the run's own, named: stored, every processing
-        {"VALORCAL(2, 11, 202403)", 1, 700.0},       // in a nested run: the processings before it
+        {"VALORREF(2, 0, 202402)", 0, 0.0},     // process type 0, not the run's
+        {"VALORCAL(2, 80, 0)", 0, 900.0},       // competence 0: the run's
+        {"VALORCAL(2, 11, 202403)", 0, 720.0},  // the run's own, named: stored, every processing
+        {"VALORCAL(2, 11, 202403)", 1, 700.0},  // in a nested run: the processings before it
         {"VALORREF(2, 11, 202403)", 3, 7.0},
-        {"VALORREF(2, 11, 202402, 1)", 0, 150.0},    // the contracts of employee 10
+        {"VALORREF(2, 11, 202402, 1)", 0, 150.0},  // the contracts of employee 10
         {"VALORCAL(2, 11, 202402, 1)", 0, 1500.0},
-        {"VALORCAL(2, 11, 202402, 7)", 0, 140.0},    // another value: the employee himself
-        {"VALORCAL(2, 11, 202401)", 0, 0.0},         // nothing stored
+        {"VALORCAL(2, 11, 202402, 7)", 0, 140.0},  // another value: the employee himself
+        {"VALORCAL(2, 11, 202401)", 0, 0.0},       // nothing stored
     };
     for (const Caso &c : casos) {
         t.ctx()->modoExec = c.modoExec;
@@ -209,8 +212,8 @@ TEST_F(Gravados, EventValuesOfOtherProcessingsAndContracts) {
 TEST_F(Gravados, ContractsAreThoseWhoseMainContractIsTheEmployee) {
     t.ctx()->stFun->i_funcionarios = 11;
     t.ctx()->stFun->func_princ = 10;
-    EXPECT_DOUBLE_EQ(0.0, Roda("VALORREF(2, 11, 202402, 1)"));       // none names 11
-    EXPECT_DOUBLE_EQ(720.0, Roda("VALORCAL(2, 0, 0, 2)"));           // the main contract's
+    EXPECT_DOUBLE_EQ(0.0, Roda("VALORREF(2, 11, 202402, 1)"));  // none names 11
+    EXPECT_DOUBLE_EQ(720.0, Roda("VALORCAL(2, 0, 0, 2)"));      // the main contract's
     EXPECT_DOUBLE_EQ(1000.0, Roda("VALORCAL(2, 11, 202402)"));
     t.ctx()->stFun->i_funcionarios = 20;
     t.ctx()->stFun->func_princ = 0;
@@ -248,15 +251,16 @@ TEST_F(Gravados, StoredBases) {
 
 TEST_F(Gravados, ANestedRunReadsItsOwnMonthsBasesOfTheProcessingsBeforeIt) {
     t.ctx()->modoExec = MODO_EXEC_RECALC;
-    EXPECT_DOUBLE_EQ(1000.0, Roda("VALORBASE(11, 11, 202403)"));           // before 2 ('S')
+    EXPECT_DOUBLE_EQ(1000.0, Roda("VALORBASE(11, 11, 202403)"));              // before 2 ('S')
     EXPECT_DOUBLE_EQ(200.0, Roda("VALORBASE(11, 11, 202403, 0, 0, \"N\")"));  // 2 itself
 }
 
 TEST_F(Gravados, TheVacationRunReadsWhatEarlierVacationsOfTheMonthPaid) {
-    banco.Executa("INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
-                  " DT_AQUIS_FIN) VALUES (1, 10, 1, '2023-01-01', '2023-12-31');"
-                  "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
-                  " DT_GOZO_INI, DT_GOZO_FIN) VALUES (1, 10, 1, 1, '2024-03-01', '2024-03-10')");
+    banco.Executa(
+        "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
+        " DT_AQUIS_FIN) VALUES (1, 10, 1, '2023-01-01', '2023-12-31');"
+        "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
+        " DT_GOZO_INI, DT_GOZO_FIN) VALUES (1, 10, 1, 1, '2024-03-01', '2024-03-10')");
     ContextoCalculo *c = t.ctx();
     c->tipoProc = TIPO_PROC_FERIAS;
     c->anoProc = 2024;

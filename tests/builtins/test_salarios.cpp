@@ -12,8 +12,8 @@ TEST(Salarios, NovoSalSetsTheSalaryOfAnEmployeeWithoutLevel) {
         double resultado, salario;
     } casos[] = {
         {"VALOR R; R = NOVOSAL(250.50);", 0, 250.50, 250.50},
-        {"VALOR R; R = NOVOSAL(250.50);", 7, 0.0, 1000.0},   // an employee with a level
-        {"VALOR R; R = NOVOSAL(0.004);", 0, 0.0, 1000.0},    // below a cent
+        {"VALOR R; R = NOVOSAL(250.50);", 7, 0.0, 1000.0},  // an employee with a level
+        {"VALOR R; R = NOVOSAL(0.004);", 0, 0.0, 1000.0},   // below a cent
         {"VALOR R; R = NOVOSAL(1234.565);", 0, 1234.57, 1234.57},
         {"VALOR N; VALOR R; N = 0 - 10; R = NOVOSAL(N);", 0, 0.0, 1000.0},
     };

@@ -21,10 +21,11 @@ void InsereParametros(BancoTeste *banco) {
 
 void InsereEvento(BancoTeste *banco, int codigo, int grupo, const char *nome) {
     std::string n = nome ? nome : "EVENTO " + std::to_string(codigo);
-    banco->Executa("INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES,"
-                   " CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES (" +
-                   std::to_string(codigo) + ", " + Literal(n) + ", 'P', 1.5, 'S', 'N', 1, " +
-                   std::to_string(grupo) + ", 0, 'N')");
+    banco->Executa(
+        "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES,"
+        " CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES (" +
+        std::to_string(codigo) + ", " + Literal(n) + ", 'P', 1.5, 'S', 'N', 1, " +
+        std::to_string(grupo) + ", 0, 'N')");
 }
 
 std::string Literal(const std::string &texto) {
@@ -41,7 +42,8 @@ void GravaFilas(BancoTeste *banco, int evento, const std::string (&filas)[5],
                 const std::string &eveUsados) {
     std::string sql = "INSERT OR REPLACE INTO FORMULAS_CALC VALUES (" + std::to_string(evento);
     for (const std::string &f : filas) sql += ", " + Literal(f);
-    sql += ", " + Literal(basesCompoe) + ", " + Literal(basesUsadas) + ", " + Literal(eveUsados) + ")";
+    sql +=
+        ", " + Literal(basesCompoe) + ", " + Literal(basesUsadas) + ", " + Literal(eveUsados) + ")";
     banco->Executa(sql);
 }
 

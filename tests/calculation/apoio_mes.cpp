@@ -3,8 +3,8 @@
 
 #include "calculation/preparacao/preparacao.h"
 #include "calculation/selecao/selecao_funcionarios.h"
-#include "db/comandos.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,8 +28,8 @@ ContextoCalculo *PreparaRun(ContextoTeste &c, const RunMes &run) {
     int mes = run.competencia / 100 % 100, ano = run.competencia / 10000;
     int pagto = mes == 12 ? (ano + 1) * 10000 + 105 : run.competencia + 104;  // next month's 5th
     if (run.ferias) {
-        ctx = CriaCalculoFerias(c.get(), 0, "", 1, pagto, run.modoExec, 1, run.mesFerias, run.ferias, nullptr,
-                                nullptr, 0);
+        ctx = CriaCalculoFerias(c.get(), 0, "", 1, pagto, run.modoExec, 1, run.mesFerias,
+                                run.ferias, nullptr, nullptr, 0);
     } else if (run.rescisao) {
         ctx = CriaCalculoResc(c.get(), 0, "", 1, run.competencia, run.tipoProc, 1, 1, pagto,
                               run.modoExec, 1, run.rescisao, nullptr, 0, nullptr);

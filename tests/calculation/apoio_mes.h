@@ -15,7 +15,7 @@ struct RunMes {
     int tipoProc = TIPO_PROC_MENSAL;
     int modoExec = MODO_EXEC_NORMAL;
     int modoProvisao = MODO_PROV_NORMAL;
-    int diasGozoMes = 0;              // expected vacation days of a virtual payroll
+    int diasGozoMes = 0;                        // expected vacation days of a virtual payroll
     const EntradaRescisao *rescisao = nullptr;  // a termination run
     const EntradaFerias *ferias = nullptr;      // a vacation run
     int mesFerias = 0;                          // the vacation month it calculates (0-based)

@@ -5,8 +5,8 @@
 #include "common/datas.h"
 #include "common/estado_processo.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_F(Contexto, PayrollRunBlock) {
     Conecta();
     PagtoAnterior pagto{};
     ASSERT_TRUE(CriaCalculoFolha(c.get(), 1, "f.i_funcionarios > 3", "v.i_eventos = 9", 1, 20240301,
-                                 42, 2, 3, 20240405, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO, 0,
-                                 7, &pagto));
+                                 42, 2, 3, 20240405, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO, 0, 7,
+                                 &pagto));
     EXPECT_EQ(&pagto, c->stPagtoAnt);
     EXPECT_EQ('S', c->stParam->mostraMsg);
     EXPECT_EQ("f.i_funcionarios > 3", c->filtroFunc);
@@ -89,8 +89,8 @@ TEST_F(Contexto, VacationContextTakesItsMonthAndCopiesTheRecord) {
     std::vector<ValorEventoVirtual> eventos;
     std::vector<ValorBaseVirtual> bases;
     // Month index 2 of a two-month record still takes that month's competence and processing.
-    ASSERT_TRUE(CriaCalculoFerias(c.get(), 0, "", 1, 20240228, MODO_EXEC_NORMAL, 1, 2, &f,
-                                  &eventos, &bases, 0));
+    ASSERT_TRUE(CriaCalculoFerias(c.get(), 0, "", 1, 20240228, MODO_EXEC_NORMAL, 1, 2, &f, &eventos,
+                                  &bases, 0));
     EXPECT_EQ(20240401, c->competencia);
     EXPECT_EQ(3, c->codProc);
     EXPECT_EQ(TIPO_PROC_FERIAS, c->tipoProc);
@@ -103,7 +103,7 @@ TEST_F(Contexto, VacationContextTakesItsMonthAndCopiesTheRecord) {
     EXPECT_EQ(0, d.comp_fer[2]);  // beyond meses_fer: zero
     EXPECT_EQ(20, d.diasGozoMes[1]);
     EXPECT_EQ(0, d.diasGozoMes[2]);
-    EXPECT_EQ(0, d.loteFer[0]);   // never copied
+    EXPECT_EQ(0, d.loteFer[0]);  // never copied
     EXPECT_EQ("f.i_funcionarios = 8", d.filtroFerias);
     EXPECT_EQ(8, d.codfunc);
     EXPECT_EQ(&eventos, c->stEveVirtual);
@@ -111,8 +111,10 @@ TEST_F(Contexto, VacationContextTakesItsMonthAndCopiesTheRecord) {
 
     // A month the record's arrays do not have is refused, as is no record.
     ContextoTeste outro, nenhum;
-    EXPECT_EQ(nullptr, CriaCalculoFerias(outro.get(), 0, "", 1, 0, 0, 1, 6, &f, nullptr, nullptr, 0));
-    EXPECT_EQ(nullptr, CriaCalculoFerias(nenhum.get(), 0, "", 1, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(nullptr,
+              CriaCalculoFerias(outro.get(), 0, "", 1, 0, 0, 1, 6, &f, nullptr, nullptr, 0));
+    EXPECT_EQ(nullptr,
+              CriaCalculoFerias(nenhum.get(), 0, "", 1, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0));
     EXPECT_NE(nullptr, std::strstr(gMsgUltErro, "férias"));
 }
 
@@ -128,8 +130,8 @@ TEST_F(Contexto, TerminationContextCopiesTheRecordAndItsItems) {
     itens[0].evento = 10, itens[0].vlr_inf = 100.0;
     itens[1].evento = 20, itens[1].vlr_calc = 7.5, itens[1].complemento = 3;
     PagtoAnterior pagto{};
-    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r, itens,
-                                0, &pagto));
+    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r, itens, 0,
+                                &pagto));
     EXPECT_EQ(&pagto, c->stPagtoAnt);
     EXPECT_EQ(5, c->stResc->dadres->rescisao);
     EXPECT_EQ(0, c->stResc->dadres->dt_aviso);  // 19000101 means no notice
@@ -196,9 +198,10 @@ TEST_F(Contexto, NoContextWithoutItsLargestCode) {
 }
 
 TEST_F(Contexto, NoContextForACodeTheArraysCannotHold) {
-    banco.Executa("INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES, "
-                  "CLASSIF_EVENTO, CLASSIF_PROVISAO, DESATIVADO) VALUES (2147483647, 'X', 'P', 0, "
-                  "'S', 'N', 1, 0, 'N')");
+    banco.Executa(
+        "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES, "
+        "CLASSIF_EVENTO, CLASSIF_PROVISAO, DESATIVADO) VALUES (2147483647, 'X', 'P', 0, "
+        "'S', 'N', 1, 0, 'N')");
     Conecta();
     EXPECT_EQ(nullptr, CriaFolha(c));
     EXPECT_NE(nullptr, std::strstr(gMsgUltErro, "2147483647")) << gMsgUltErro;
@@ -246,8 +249,7 @@ TEST_F(Contexto, ReleaseOfTheEmployeesLists) {
     LiberaListasFunc(c.get());
     EXPECT_TRUE(c->stComposicaoBase.empty() && c->stBaseResc.empty() && c->stMedVant.empty() &&
                 c->stMedVantProv.empty() && c->stEmprestimo.empty() && c->stMovPerFer.empty() &&
-                c->stAutorizacao.empty() && c->stPlanoSaude.empty() &&
-                c->stComposicaoIrrf.empty());
+                c->stAutorizacao.empty() && c->stPlanoSaude.empty() && c->stComposicaoIrrf.empty());
     EXPECT_EQ(0, c->qtdPeriodos);
     EXPECT_EQ(2u, c->stHistSal.size());  // kept for the whole run
 }

@@ -4,8 +4,8 @@
 #include "apoio_calculo.h"
 #include "apoio_mes.h"
 #include "calculation/dados_mes/dados_funcionario.h"
-#include "fixture_funcionarios.h"
 #include "common/estado_processo.h"
+#include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -21,9 +21,10 @@ protected:
         FuncionarioTeste f;
         f.codigo = 10;
         InsereFuncionario(banco, f);
-        banco.Executa("INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (106, 6);"
-                      "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
-                      "INSERT INTO MOTIVOS_APOS VALUES (1, 'S'), (2, 'N');");
+        banco.Executa(
+            "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (106, 6);"
+            "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+            "INSERT INTO MOTIVOS_APOS VALUES (1, 'S'), (2, 'N');");
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
     // A context of the run, set up, with employee 10 read by its selection.
@@ -38,15 +39,17 @@ protected:
 };
 
 TEST_F(DadosFuncionarioMes, ClearsThePreviousEmployeesAreasAndCaches) {
-    banco.Executa("INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
-                  " I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (1, 10, '2024-01-01', 106, NULL)");
+    banco.Executa(
+        "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
+        " I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (1, 10, '2024-01-01', 106, NULL)");
     // An averages event (30, composed by 5): its averages write the accumulator.
     InsereEvento(&banco, 5);
     InsereEvento(&banco, 30);
     GravaFormula(&banco, 5, "VLRCALC = 1;");
     GravaFormula(&banco, 30, "VLRCALC = 1;");
-    banco.Executa("INSERT INTO MEDIASVANT VALUES (30, 'N', '1', '1', '1', '1', '2', 'N', 'N');"
-                  "INSERT INTO MEDIASVANT_EVE VALUES (30, 5, 'A', 'B', NULL, NULL, '1');");
+    banco.Executa(
+        "INSERT INTO MEDIASVANT VALUES (30, 'N', '1', '1', '1', '1', '2', 'N', 'N');"
+        "INSERT INTO MEDIASVANT_EVE VALUES (30, 5, 'A', 'B', NULL, NULL, '1');");
     ContextoCalculo *ctx = Prepara();
     ASSERT_TRUE(ctx) << gMsgUltErro;
     const int isento = ctx->stDadosMes->afasauxdoencaisentoinss;  // from the employee fetch
@@ -98,17 +101,18 @@ TEST_F(DadosFuncionarioMes, OrganogramLevels) {
         std::vector<int> esperado;  // organ[0..]; the rest 0
     } casos[] = {
         {"0102003", {2, 2, 3}, {1, 2, 3}},
-        {"0102003", {2, 2, 4}, {1, 2, 3}},   // past the end: blanks
+        {"0102003", {2, 2, 4}, {1, 2, 3}},  // past the end: blanks
         {"0102003", {3, 5}, {10, 2003}},
         // a missing level leaves the position; the count of rows (3) bounds the levels read
         {"0102003", {2, -1, 2, 2}, {1, 0, 2}},
         {"0102003", {2, -2, 2}, {1, 0, 2}},
         {"01", {2, 2, 2}, {1, 0, 0}},
         {"", {2, 2}, {}},
-        {"0102", {}, {}},                    // no levels configured
-        {"1234567890123456", std::vector<int>(17, 1),
+        {"0102", {}, {}},  // no levels configured
+        {"1234567890123456",
+         std::vector<int>(17, 1),
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6}},  // at most 16 levels
-        {"99999999999", {11}, {0}},          // beyond an int
+        {"99999999999", {11}, {0}},                          // beyond an int
     };
     std::string sql = "INSERT INTO NIVEIS_ORGAN VALUES (0, 1, 1)";
     int config = 0;
@@ -117,7 +121,8 @@ TEST_F(DadosFuncionarioMes, OrganogramLevels) {
         for (size_t z = 0; z < k.larguras.size(); ++z) {
             if (k.larguras[z] == -1) continue;
             sql += ", (" + std::to_string(config) + ", " + std::to_string(z + 1) + ", " +
-                   (k.larguras[z] == -2 ? std::string("NULL") : std::to_string(k.larguras[z])) + ")";
+                   (k.larguras[z] == -2 ? std::string("NULL") : std::to_string(k.larguras[z])) +
+                   ")";
         }
     }
     banco.Executa(sql);
@@ -169,7 +174,8 @@ TEST_F(DadosFuncionarioMes, VacationHolder) {
         " (1, 10, 2, '2024-02-01', '2024-02-10');"
         "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS, DT_GOZO_INI,"
         " DT_GOZO_FIN, PAGTO1_3FERIAS) VALUES (1, 10, 1, 1, '2024-01-10', '2024-01-19', 'I'),"
-        " (1, 10, 2, 1, '2024-03-20', '2024-04-18', 'P'), (1, 10, 3, 2, '2024-06-01', '2024-06-10', 'A')");
+        " (1, 10, 2, 1, '2024-03-20', '2024-04-18', 'P'), (1, 10, 3, 2, '2024-06-01', "
+        "'2024-06-10', 'A')");
     EntradaFerias f = DuasMeses();
     RunMes run;
     run.ferias = &f;
@@ -186,8 +192,9 @@ TEST_F(DadosFuncionarioMes, VacationHolder) {
 }
 
 TEST_F(DadosFuncionarioMes, ACollectiveVacationTakesItsFlagFromTheConfiguration) {
-    banco.Executa("INSERT INTO CONFIG_FERIAS VALUES (1, 30, 12, 12, 'I', 'S');"
-                  "INSERT INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, I_CONFIG_FERIAS) VALUES (1, 1, 1)");
+    banco.Executa(
+        "INSERT INTO CONFIG_FERIAS VALUES (1, 30, 12, 12, 'I', 'S');"
+        "INSERT INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, I_CONFIG_FERIAS) VALUES (1, 1, 1)");
     struct Caso {
         int aquisFin;
         char fimAntesGozo;
@@ -208,9 +215,10 @@ TEST_F(DadosFuncionarioMes, ACollectiveVacationTakesItsFlagFromTheConfiguration)
 }
 
 TEST_F(DadosFuncionarioMes, VacationFiguresWhenTheRoutinesFail) {
-    banco.Executa("INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
-                  " DT_AQUIS_FIN) VALUES (1, 10, 1, '2023-01-02', '2024-01-01');"
-                  "DROP TABLE CONFIG_FERIAS_SUSP; DROP TABLE CONFIG_FERIAS");
+    banco.Executa(
+        "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
+        " DT_AQUIS_FIN) VALUES (1, 10, 1, '2023-01-02', '2024-01-01');"
+        "DROP TABLE CONFIG_FERIAS_SUSP; DROP TABLE CONFIG_FERIAS");
     EntradaFerias f = DuasMeses();
     RunMes run;
     run.ferias = &f;
@@ -222,12 +230,13 @@ TEST_F(DadosFuncionarioMes, VacationFiguresWhenTheRoutinesFail) {
     EXPECT_EQ(12, ctx->stFerias->mesesaquis);
     EXPECT_EQ(12, ctx->stFerias->mesesconces);
     EXPECT_EQ('N', ctx->stFerias->formapag13feriasant);  // no other vacation
-    EXPECT_FALSE(caixas.caixas.empty());  // each failure is reported
+    EXPECT_FALSE(caixas.caixas.empty());                 // each failure is reported
 }
 
 TEST_F(DadosFuncionarioMes, OnlyTheFirstProcessedMonthWritesTheVacation) {
-    banco.Executa("INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
-                  " DT_AQUIS_FIN) VALUES (1, 10, 1, '2023-01-02', '2024-01-01')");
+    banco.Executa(
+        "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
+        " DT_AQUIS_FIN) VALUES (1, 10, 1, '2023-01-02', '2024-01-01')");
     struct Caso {
         char irrfUltMes;
         int mes, modo, gravada;
@@ -340,13 +349,14 @@ TEST_F(DadosFuncionarioMes, DependantsOfTheCompetence) {
     EXPECT_EQ(0, m->depsalfam[1]);
     EXPECT_EQ(0, m->depsalfam[2]);  // 103 has no birth date: not counted where age matters
     EXPECT_EQ(0, m->depsalfam[3]);
-    EXPECT_EQ(2, m->depirrf);       // at the month's end: 100 and 103
+    EXPECT_EQ(2, m->depirrf);  // at the month's end: 100 and 103
     EXPECT_EQ('S', m->recebepensao);
 }
 
 TEST_F(DadosFuncionarioMes, WithoutDependantsOrPension) {
-    banco.Executa("INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_INSTITUIDOR)"
-                  " VALUES (1, 10, NULL)");
+    banco.Executa(
+        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_INSTITUIDOR)"
+        " VALUES (1, 10, NULL)");
     ContextoCalculo *ctx = Prepara();
     ASSERT_TRUE(ctx) << gMsgUltErro;
     ctx->stDadosMes->recebepensao = 'S';

@@ -4,8 +4,8 @@
 // the expected non-zero counters.
 #include "apoio_mes.h"
 #include "calculation/dados_mes/dados_funcionario.h"
-#include "fixture_funcionarios.h"
 #include "common/estado_processo.h"
+#include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,9 +18,9 @@ std::string Afast(const char *ini, const char *fim, int classe, const char *req 
                   const char *comunic = nullptr) {
     auto opc = [](const char *t) { return t ? "'" + std::string(t) + "'" : std::string("NULL"); };
     return "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO, I_TIPOS_AFAST,"
-           " DT_ULTIMO_DIA, REQ_BENEF, COMP_COMUNIC) VALUES (1, @, '" + std::string(ini) + "', " +
-           std::to_string(100 + classe) + ", " + opc(fim) + ", " + opc(req) + ", " + opc(comunic) +
-           ");";
+           " DT_ULTIMO_DIA, REQ_BENEF, COMP_COMUNIC) VALUES (1, @, '" +
+           std::string(ini) + "', " + std::to_string(100 + classe) + ", " + opc(fim) + ", " +
+           opc(req) + ", " + opc(comunic) + ");";
 }
 std::string Transf(int num, char tipo, const char *ini, const char *devolucao, int onus) {
     return "INSERT INTO TRANSFERENCIAS VALUES (1, @, " + std::to_string(num) + ", '" +
@@ -37,12 +37,13 @@ std::string FeriasBanco(int num, const char *ini, const char *fim) {
     return "INSERT OR IGNORE INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
            " DT_AQUIS_FIN) VALUES (1, @, 1, '2023-01-01', '2023-12-31');"
            "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS, DT_GOZO_INI,"
-           " DT_GOZO_FIN) VALUES (1, @, " + std::to_string(num) + ", 1, '" + ini + "', '" + fim +
-           "');";
+           " DT_GOZO_FIN) VALUES (1, @, " +
+           std::to_string(num) + ", 1, '" + ini + "', '" + fim + "');";
 }
 std::string RescisaoBanco(const char *dia, const char *cancelamento) {
     return "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
-           " DT_RESCISAO, DT_CANC_RESC) VALUES (1, @, 1, 1, '" + std::string(dia) + "', " +
+           " DT_RESCISAO, DT_CANC_RESC) VALUES (1, @, 1, 1, '" +
+           std::string(dia) + "', " +
            (cancelamento ? "'" + std::string(cancelamento) + "'" : std::string("NULL")) + ");";
 }
 
@@ -71,44 +72,92 @@ struct Cenario {
     RunMes run;
     EntradaRescisao resc{};
     EntradaFerias fer{};
-    std::string linhas;          // the scenario's rows; @ stands for the employee's code
+    std::string linhas;  // the scenario's rows; @ stands for the employee's code
 
     Cenario(const char *n, const char *e) : nome(n), esperado(e) {}
-    Cenario &Admissao(const char *d) { admissao = d; return *this; }
-    Cenario &Categoria(char c) { categoria = c; return *this; }
-    Cenario &Competencia(int c) { run.competencia = c; return *this; }
-    Cenario &Tipo(int t) { run.tipoProc = t; return *this; }
-    Cenario &Modo(int m) { run.modoExec = m; return *this; }
-    Cenario &ModoProvisao(int m) { run.modoProvisao = m; return *this; }
-    Cenario &GozoPrevisto(int d) { run.diasGozoMes = d; return *this; }
-    Cenario &Resc(const EntradaRescisao &r) { resc = r; run.rescisao = &resc; return *this; }
-    Cenario &Fer(const EntradaFerias &f) { fer = f; run.ferias = &fer; return *this; }
-    Cenario &Linhas(const std::string &sql) { linhas += sql; return *this; }
-    Cenario &Pula() { resultado = 0; return *this; }
+    Cenario &Admissao(const char *d) {
+        admissao = d;
+        return *this;
+    }
+    Cenario &Categoria(char c) {
+        categoria = c;
+        return *this;
+    }
+    Cenario &Competencia(int c) {
+        run.competencia = c;
+        return *this;
+    }
+    Cenario &Tipo(int t) {
+        run.tipoProc = t;
+        return *this;
+    }
+    Cenario &Modo(int m) {
+        run.modoExec = m;
+        return *this;
+    }
+    Cenario &ModoProvisao(int m) {
+        run.modoProvisao = m;
+        return *this;
+    }
+    Cenario &GozoPrevisto(int d) {
+        run.diasGozoMes = d;
+        return *this;
+    }
+    Cenario &Resc(const EntradaRescisao &r) {
+        resc = r;
+        run.rescisao = &resc;
+        return *this;
+    }
+    Cenario &Fer(const EntradaFerias &f) {
+        fer = f;
+        run.ferias = &fer;
+        return *this;
+    }
+    Cenario &Linhas(const std::string &sql) {
+        linhas += sql;
+        return *this;
+    }
+    Cenario &Pula() {
+        resultado = 0;
+        return *this;
+    }
 };
 
 std::string Contadores(const DadosMesFuncionario &m) {
     const std::pair<const char *, int> campos[] = {
-        {"diastrab", m.diastrab}, {"diastrabprevistos", m.diastrabprevistos},
-        {"afasdirinteg", m.afasdirinteg}, {"afasacidtrab", m.afasacidtrab},
-        {"afasacidtrabemp", m.afasacidtrabemp}, {"afasservmil", m.afasservmil},
-        {"afaslicmat", m.afaslicmat}, {"afasauxdoenc", m.afasauxdoenc},
-        {"afasauxdoencemp", m.afasauxdoencemp}, {"afaslicsvenc", m.afaslicsvenc},
+        {"diastrab", m.diastrab},
+        {"diastrabprevistos", m.diastrabprevistos},
+        {"afasdirinteg", m.afasdirinteg},
+        {"afasacidtrab", m.afasacidtrab},
+        {"afasacidtrabemp", m.afasacidtrabemp},
+        {"afasservmil", m.afasservmil},
+        {"afaslicmat", m.afaslicmat},
+        {"afasauxdoenc", m.afasauxdoenc},
+        {"afasauxdoencemp", m.afasauxdoencemp},
+        {"afaslicsvenc", m.afaslicsvenc},
         {"afasprorroglicmat", m.afasprorroglicmat},
-        {"afasprorroglicmatlei11770", m.afasprorroglicmatlei11770}, {"afasaborto", m.afasaborto},
-        {"afasadocaoate1", m.afasadocaoate1}, {"afasadocao1ate4", m.afasadocao1ate4},
-        {"afasadocao4ate8", m.afasadocao4ate8}, {"diasaposent", m.diasaposent},
-        {"diasferias", m.diasferias}, {"diasferiasprevistos", m.diasferiasprevistos},
-        {"cedidocomonus", m.cedidocomonus}, {"cedidosemonus", m.cedidosemonus},
-        {"diasatestado", m.diasatestado}, {"diasfercol", m.diasfercol},
-        {"recebidosemonus", m.recebidosemonus}, {"pagtoauxmat", m.pagtoauxmat},
+        {"afasprorroglicmatlei11770", m.afasprorroglicmatlei11770},
+        {"afasaborto", m.afasaborto},
+        {"afasadocaoate1", m.afasadocaoate1},
+        {"afasadocao1ate4", m.afasadocao1ate4},
+        {"afasadocao4ate8", m.afasadocao4ate8},
+        {"diasaposent", m.diasaposent},
+        {"diasferias", m.diasferias},
+        {"diasferiasprevistos", m.diasferiasprevistos},
+        {"cedidocomonus", m.cedidocomonus},
+        {"cedidosemonus", m.cedidosemonus},
+        {"diasatestado", m.diasatestado},
+        {"diasfercol", m.diasfercol},
+        {"recebidosemonus", m.recebidosemonus},
+        {"pagtoauxmat", m.pagtoauxmat},
         {"cptcomunic", m.cptcomunic}};
     std::string s;
     auto junta = [&](const std::string &t) { s += (s.empty() ? "" : " ") + t; };
     for (const auto &c : campos)
         if (c.second != 0) junta(std::string(c.first) + "=" + std::to_string(c.second));
     for (int i = 0; i < kClassesAfast; ++i)
-        if (m.dtAfast[i] != 0) junta("dtAfast[" + std::to_string(i) + "]=" + std::to_string(m.dtAfast[i]));
+        if (m.dtAfast[i] != 0)
+            junta("dtAfast[" + std::to_string(i) + "]=" + std::to_string(m.dtAfast[i]));
     if (m.suspferfimcpt != 'N') junta(std::string("suspferfimcpt=") + m.suspferfimcpt);
     return s;
 }
@@ -120,11 +169,15 @@ std::vector<Cenario> Cenarios() {
         Cenario("February of a leap year", "diastrab=30").Competencia(20240201),
         Cenario("February of a common year", "diastrab=30").Competencia(20230201),
         Cenario("a day-paid employee counts calendar days", "diastrab=31").Categoria('D'),
-        Cenario("an hour-paid employee in February", "diastrab=29").Categoria('H').Competencia(20240201),
-        Cenario("admission on the 10th: no 30-day rule", "diastrab=22").Admissao("2024-03-10"),
-        Cenario("admission on the 10th of February", "diastrab=20").Admissao("2024-02-10")
+        Cenario("an hour-paid employee in February", "diastrab=29")
+            .Categoria('H')
             .Competencia(20240201),
-        Cenario("a day-paid employee admitted on the 10th", "diastrab=22").Categoria('D')
+        Cenario("admission on the 10th: no 30-day rule", "diastrab=22").Admissao("2024-03-10"),
+        Cenario("admission on the 10th of February", "diastrab=20")
+            .Admissao("2024-02-10")
+            .Competencia(20240201),
+        Cenario("a day-paid employee admitted on the 10th", "diastrab=22")
+            .Categoria('D')
             .Admissao("2024-03-10"),
         // Terminations.
         Cenario("termination on the 15th, day not worked", "diastrab=14")
@@ -132,39 +185,51 @@ std::vector<Cenario> Cenarios() {
         Cenario("termination on the 15th, day worked", "diastrab=15").Resc(Rescisao(20240315)),
         Cenario("termination on the month's last day", "diastrab=30").Resc(Rescisao(20240331)),
         Cenario("termination in February of a common year", "diastrab=15")
-            .Competencia(20230201).Resc(Rescisao(20230215)),
+            .Competencia(20230201)
+            .Resc(Rescisao(20230215)),
         Cenario("termination on the counted start, day worked", "diastrab=1")
             .Resc(Rescisao(20240301)),
-        Cenario("termination on the counted start, day not worked", "").Resc(Rescisao(20240301, 'N')),
+        Cenario("termination on the counted start, day not worked", "")
+            .Resc(Rescisao(20240301, 'N')),
         Cenario("retirement keeping the bond on the counted start", "diastrab=1 diasaposent=29")
             .Resc(Rescisao(20240301, 'S', 1)),
         Cenario("retirement keeping the bond on the 20th", "diastrab=20 diasaposent=10")
             .Resc(Rescisao(20240320, 'S', 1)),
-        Cenario("an uncancelled termination before the month", "").Pula()
+        Cenario("an uncancelled termination before the month", "")
+            .Pula()
             .Linhas(RescisaoBanco("2024-02-10", nullptr)),
         Cenario("a termination cancelled on the 10th", "diastrab=21")
             .Linhas(RescisaoBanco("2024-02-10", "2024-03-10")),
         Cenario("provisions only: a termination on the competence's first day", "diastrab=30")
-            .ModoProvisao(MODO_PROV_SOMENTE).Linhas(RescisaoBanco("2024-03-01", nullptr)),
-        Cenario("an absence of class 8 in the month", "").Pula()
+            .ModoProvisao(MODO_PROV_SOMENTE)
+            .Linhas(RescisaoBanco("2024-03-01", nullptr)),
+        Cenario("an absence of class 8 in the month", "")
+            .Pula()
             .Linhas(Afast("2024-03-15", nullptr, 8)),
         // Vacations.
         Cenario("vacation run from the 20th into the next month", "diastrab=18 diasferias=12")
-            .Fer(Ferias(20240320, 20240410, 20240301)).Tipo(TIPO_PROC_FERIAS),
+            .Fer(Ferias(20240320, 20240410, 20240301))
+            .Tipo(TIPO_PROC_FERIAS),
         Cenario("the same vacation seen by the monthly payroll", "diastrab=18 diasferias=12")
             .Linhas(FeriasBanco(1, "2024-03-20", "2024-04-10")),
         Cenario("the next month of that vacation", "diastrab=20 diasferias=10")
-            .Competencia(20240401).Linhas(FeriasBanco(1, "2024-03-20", "2024-04-10")),
+            .Competencia(20240401)
+            .Linhas(FeriasBanco(1, "2024-03-20", "2024-04-10")),
         Cenario("vacation the whole month", "diasferias=30")
             .Linhas(FeriasBanco(1, "2024-02-20", "2024-04-10")),
         Cenario("vacation run the whole month", "diasferias=30")
             .Fer(Ferias(20240225, 20240405, 20240301)),
         Cenario("vacation run after another vacation of the month", "diastrab=10 diasferias=20")
-            .Fer([] { EntradaFerias f = Ferias(20240311, 20240409, 20240301); f.ferias = 2; return f; }())
+            .Fer([] {
+                EntradaFerias f = Ferias(20240311, 20240409, 20240301);
+                f.ferias = 2;
+                return f;
+            }())
             .Linhas(FeriasBanco(1, "2024-03-01", "2024-03-10")),
         Cenario("a vacation whose end comes before its start enjoys nothing", "diastrab=30")
             .Fer(Ferias(20240320, 20240310, 20240301)),
-        Cenario("collective vacation beyond the proportional right", "diastrab=10 diasferias=12 diasfercol=8")
+        Cenario("collective vacation beyond the proportional right",
+                "diastrab=10 diasferias=12 diasfercol=8")
             .Fer(Coletiva(20240311, 20240330)),
         Cenario("collective vacation after days of its period enjoyed before",
                 "diastrab=10 diasferias=8 diasfercol=12")
@@ -178,20 +243,27 @@ std::vector<Cenario> Cenarios() {
                     "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
                     " DT_GOZO_INI, DT_GOZO_FIN) VALUES (1, @, 1, 1, '2024-02-26', '2024-03-16');"
                     "INSERT INTO FERIAS_PROC VALUES (1, @, 1, 80, '2024-02-01', 1, 1);"),
-        Cenario("a virtual payroll with expected vacation days", "diastrab=30 diastrabprevistos=20 diasferiasprevistos=10")
-            .Modo(MODO_EXEC_FOLHA_VIRTUAL).GozoPrevisto(10)
+        Cenario("a virtual payroll with expected vacation days",
+                "diastrab=30 diastrabprevistos=20 diasferiasprevistos=10")
+            .Modo(MODO_EXEC_FOLHA_VIRTUAL)
+            .GozoPrevisto(10)
             .Linhas(FeriasBanco(1, "2024-03-21", "2024-04-10")),
         // Absences.
-        Cenario("sickness aid from the 5th to the 14th", "diastrab=20 afasauxdoenc=10 dtAfast[6]=20240305")
+        Cenario("sickness aid from the 5th to the 14th",
+                "diastrab=20 afasauxdoenc=10 dtAfast[6]=20240305")
             .Linhas(Afast("2024-03-05", "2024-03-14", 6)),
-        Cenario("sickness aid from the 20th into the next month", "diastrab=19 afasauxdoenc=11 dtAfast[6]=20240320")
+        Cenario("sickness aid from the 20th into the next month",
+                "diastrab=19 afasauxdoenc=11 dtAfast[6]=20240320")
             .Linhas(Afast("2024-03-20", "2024-04-15", 6)),
-        Cenario("sickness aid begun the month before", "diastrab=20 afasauxdoenc=10 dtAfast[6]=20240301")
+        Cenario("sickness aid begun the month before",
+                "diastrab=20 afasauxdoenc=10 dtAfast[6]=20240301")
             .Linhas(Afast("2024-02-20", "2024-03-10", 6)),
         Cenario("sickness aid the whole month", "afasauxdoenc=30 dtAfast[6]=20240301")
             .Linhas(Afast("2024-02-10", "2024-04-30", 6)),
-        Cenario("sickness aid in February of a common year", "diastrab=20 afasauxdoenc=10 dtAfast[6]=20230205")
-            .Competencia(20230201).Linhas(Afast("2023-02-05", "2023-02-14", 6)),
+        Cenario("sickness aid in February of a common year",
+                "diastrab=20 afasauxdoenc=10 dtAfast[6]=20230205")
+            .Competencia(20230201)
+            .Linhas(Afast("2023-02-05", "2023-02-14", 6)),
         Cenario("an open sickness aid suspends the acquisition period",
                 "diastrab=19 afasauxdoenc=11 dtAfast[6]=20240320 suspferfimcpt=S")
             .Linhas(Afast("2024-03-20", nullptr, 6) +
@@ -208,27 +280,33 @@ std::vector<Cenario> Cenarios() {
             .Linhas(SemVerificacao(Afast("2024-03-14", "2024-03-05", 6))),
         Cenario("a stored vacation ending before it starts counts nothing", "diastrab=30")
             .Linhas(SemVerificacao(FeriasBanco(1, "2024-03-20", "2024-03-10"))),
-        Cenario("a retirement begun in the month", "").Pula().Linhas(Afast("2024-03-15", nullptr, 9)),
+        Cenario("a retirement begun in the month", "")
+            .Pula()
+            .Linhas(Afast("2024-03-15", nullptr, 9)),
         Cenario("a retirement begun before the month", "diasaposent=30 dtAfast[9]=20240301")
             .Linhas(Afast("2023-01-01", nullptr, 9)),
         Cenario("a retirement begun in the month of a 13th-salary run",
                 "diastrab=14 diasaposent=16 dtAfast[9]=20240315")
-            .Tipo(TIPO_PROC_ADIANT_13).Linhas(Afast("2024-03-15", nullptr, 9)),
+            .Tipo(TIPO_PROC_ADIANT_13)
+            .Linhas(Afast("2024-03-15", nullptr, 9)),
         // Maternity.
         Cenario("maternity leave from the 10th in 2024",
                 "diastrab=9 afaslicmat=21 pagtoauxmat=2 cptcomunic=202404 dtAfast[5]=20240310")
             .Linhas(Afast("2024-03-10", "2024-07-07", 5, "N", "2024-04-01")),
         Cenario("maternity leave from 2001-03-10, communicated after the competence",
                 "diastrab=9 afaslicmat=21 pagtoauxmat=1 cptcomunic=200105 dtAfast[5]=20010310")
-            .Admissao("1998-01-05").Competencia(20010301)
+            .Admissao("1998-01-05")
+            .Competencia(20010301)
             .Linhas(Afast("2001-03-10", "2001-07-07", 5, "N", "2001-05-01")),
         Cenario("maternity leave from 2001-03-10 with the benefit requested",
                 "diastrab=9 afaslicmat=21 pagtoauxmat=1 dtAfast[5]=20010310")
-            .Admissao("1998-01-05").Competencia(20010301)
+            .Admissao("1998-01-05")
+            .Competencia(20010301)
             .Linhas(Afast("2001-03-10", "2001-07-07", 5, "S", "2001-02-01")),
         Cenario("maternity leave from 2001-03-10, communicated before",
                 "diastrab=9 afaslicmat=21 pagtoauxmat=2 cptcomunic=200102 dtAfast[5]=20010310")
-            .Admissao("1998-01-05").Competencia(20010301)
+            .Admissao("1998-01-05")
+            .Competencia(20010301)
             .Linhas(Afast("2001-03-10", "2001-07-07", 5, "N", "2001-02-01")),
         Cenario("a maternity extension in force the whole month",
                 "afasprorroglicmat=30 pagtoauxmat=2 cptcomunic=190001 dtAfast[16]=20240301")
@@ -242,10 +320,13 @@ std::vector<Cenario> Cenarios() {
             .Linhas(Transf(1, 'C', "2024-03-11", nullptr, 1)),
         Cenario("lent without burden, less the vacation inside the window",
                 "diastrab=10 diasferias=5 cedidosemonus=15")
-            .Linhas(Transf(1, 'C', "2024-03-11", nullptr, 1) + FeriasBanco(1, "2024-03-12", "2024-03-16")),
+            .Linhas(Transf(1, 'C', "2024-03-11", nullptr, 1) +
+                    FeriasBanco(1, "2024-03-12", "2024-03-16")),
         Cenario("received without burden in a monthly run", "recebidosemonus=30")
             .Linhas(Transf(1, 'R', "2024-01-01", nullptr, 1)),
-        Cenario("received without burden in a 13th-salary run", "").Pula().Tipo(TIPO_PROC_ADIANT_13)
+        Cenario("received without burden in a 13th-salary run", "")
+            .Pula()
+            .Tipo(TIPO_PROC_ADIANT_13)
             .Linhas(Transf(1, 'R', "2024-01-01", nullptr, 1)),
         Cenario("received with burden is not counted", "diastrab=30")
             .Linhas(Transf(1, 'R', "2024-01-01", nullptr, 3)),
@@ -286,7 +367,8 @@ protected:
         std::string tipos = "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (101, 1)";
         for (int c = 2; c <= 21; ++c)
             tipos += ", (" + std::to_string(100 + c) + ", " + std::to_string(c) + ")";
-        banco.Executa(tipos + ";"
+        banco.Executa(tipos +
+                      ";"
                       "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
                       "INSERT INTO MOTIVOS_APOS VALUES (1, 'S'), (2, 'N');"
                       "INSERT INTO CONFIG_FERIAS VALUES (1, 30, 12, 12, 'P', 'N');"
@@ -308,8 +390,9 @@ TEST_F(DiasMes, Scenarios) {
         InsereFuncionario(banco, f);
         banco.Executa(ComCodigo(k.linhas, f.codigo) + "SELECT 1");
     }
-    banco.Executa("INSERT OR IGNORE INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, I_CONFIG_FERIAS,"
-                  " I_CONFIG_FERIAS_SUBST) VALUES (1, 1, 1, 1)");
+    banco.Executa(
+        "INSERT OR IGNORE INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, I_CONFIG_FERIAS,"
+        " I_CONFIG_FERIAS_SUBST) VALUES (1, 1, 1, 1)");
     ASSERT_TRUE(banco.Conecta());
     CapturaCaixas caixas;
     for (size_t i = 0; i < cenarios.size(); ++i) {

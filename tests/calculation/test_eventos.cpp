@@ -4,11 +4,11 @@
 #include "apoio_calculo.h"
 #include "calculation/preparacao/eventos.h"
 #include "calculation/preparacao/formas_armazenadas.h"
-#include "formula/codigos_formula.h"
 #include "common/estado_processo.h"
+#include "formula/codigos_formula.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(FormasArmazenadas, CutRules) {
         {"84 77  99 1", "84 77", ""},
         {"", "", ""},
         {"abc\tde\t#", "abc\tde\t#", "abc\tde"},  // the closing "#" goes with the last TAB
-        {"#", "#", ""},                          // only the closing "#": no constant
+        {"#", "#", ""},                           // only the closing "#": no constant
         {" x\t#", " x\t#", " x"},
         {"a  b\tc\t#", "a", "a  b\tc"},
     };
@@ -42,17 +42,18 @@ TEST(FormasArmazenadas, IntegerLists) {
         {"12 7 ", 8, {12, 7, 0}, 3, 0},  // a trailing blank: a final 0
         {"", 8, {}, 0, 0},
         {"abc 5", 8, {0, 5}, 2, 1},
-        {"12x 3", 8, {12, 3}, 2, 1},     // leading digits, but not a plain number
+        {"12x 3", 8, {12, 3}, 2, 1},  // leading digits, but not a plain number
         {"-4 3", 8, {0, 3}, 2, 1},
         {"99999999999 3", 8, {0, 3}, 2, 1},
-        {"1 2 3 4", 2, {1, 2}, 4, 0},   // pieces past the capacity are counted, not written
+        {"1 2 3 4", 2, {1, 2}, 4, 0},  // pieces past the capacity are counted, not written
     };
     for (const Caso &k : casos) {
         std::vector<int> destino(8, -1);
         LeituraLista r = ConverteListaInteiros(nullptr, destino.data(), k.capacidade, k.texto);
         EXPECT_EQ(k.pedacos, r.pedacos) << k.texto;
         EXPECT_EQ(k.invalidos, r.invalidos) << k.texto;
-        for (size_t i = 0; i < k.esperado.size(); ++i) EXPECT_EQ(k.esperado[i], destino[i]) << k.texto;
+        for (size_t i = 0; i < k.esperado.size(); ++i)
+            EXPECT_EQ(k.esperado[i], destino[i]) << k.texto;
         EXPECT_EQ(-1, destino[k.esperado.size()]) << k.texto;  // nothing written past
     }
 }
@@ -103,7 +104,8 @@ TEST_F(Eventos, StoredOrder) {
         gMsgUltErro[0] = '\0';
         CarregaOrdemCalc(ctx.get());
         EXPECT_EQ(k.ordemAuto, ctx->ordemAuto) << k.valor;
-        for (size_t i = 0; i < k.ordem.size(); ++i) EXPECT_EQ(k.ordem[i], ctx->ordemCalc[i]) << k.valor;
+        for (size_t i = 0; i < k.ordem.size(); ++i)
+            EXPECT_EQ(k.ordem[i], ctx->ordemCalc[i]) << k.valor;
         EXPECT_EQ(k.mensagem, gMsgUltErro[0] != '\0') << k.valor << ": " << gMsgUltErro;
         ReiniciaEstadoProcesso();
     }
@@ -123,10 +125,11 @@ TEST_F(Eventos, StoredOrderLongerThanTheArraysIsCut) {
 }
 
 TEST_F(Eventos, RecordsWithAStoredOrder) {
-    banco.Executa("UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '5 6 7 30';"
-                  "UPDATE EVENTOS SET DESATIVADO = 'S', TIPO_PD = 'D', TAXA = 8.0, "
-                  "CLASSIF_EVENTO = 2 WHERE I_EVENTOS = 6;"
-                  "INSERT INTO CONFIG_PROVISOES_EVENTOS VALUES (30, 1), (30, 2), (7, 2)");
+    banco.Executa(
+        "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '5 6 7 30';"
+        "UPDATE EVENTOS SET DESATIVADO = 'S', TIPO_PD = 'D', TAXA = 8.0, "
+        "CLASSIF_EVENTO = 2 WHERE I_EVENTOS = 6;"
+        "INSERT INTO CONFIG_PROVISOES_EVENTOS VALUES (30, 1), (30, 2), (7, 2)");
     ContextoCalculo *ctx = Prepara();
     CarregaOrdemCalc(ctx);
     CarregaEventos(ctx);
@@ -182,10 +185,10 @@ TEST_F(Eventos, AutomaticOrderLoadsEveryFormula) {
 
 TEST_F(Eventos, CompiledFormsAsStored) {
     // VLRCALC = ...; with the text constants " x" (its leading blank kept) and "de".
-    GravaFilas(&banco, 5, {"84 77 87 78 84 77 87 78", "", "", " x\tde\t#", "19 19"},
-               "6 11 35", "", "7  5");
-    GravaFilas(&banco, 6, {"84 77 87 78", "", "", "#", "19"});       // constant missing
-    GravaFilas(&banco, 7, {"84 77 85 78", "1 2", "", "", "19"});     // one integer too many
+    GravaFilas(&banco, 5, {"84 77 87 78 84 77 87 78", "", "", " x\tde\t#", "19 19"}, "6 11 35", "",
+               "7  5");
+    GravaFilas(&banco, 6, {"84 77 87 78", "", "", "#", "19"});    // constant missing
+    GravaFilas(&banco, 7, {"84 77 85 78", "1 2", "", "", "19"});  // one integer too many
     GravaFilas(&banco, 30, {"84 77 85 78", "4", "", "", "19"}, "0 301 12x", "", "99 -1");
     ContextoCalculo *ctx = Prepara();
     CarregaOrdemCalc(ctx);
@@ -207,24 +210,25 @@ TEST_F(Eventos, CompiledFormsAsStored) {
     const DadosEvento &t = *ctx->stEve[30];  // codes out of range become 0, reported
     EXPECT_EQ(1, t.formulaCarregada);
     EXPECT_EQ((std::vector<int>{0, 0, 12}), t.basesCompoe);  // "12x" reads as 12, reported
-    EXPECT_EQ((std::vector<int>{0, 0}), t.eveUsados);  // 99 is past the largest code, 30
+    EXPECT_EQ((std::vector<int>{0, 0}), t.eveUsados);        // 99 is past the largest code, 30
     EXPECT_NE(nullptr, std::strstr(gMsgUltErro, "EVE_USADOS")) << gMsgUltErro;
     ASSERT_EQ(2, ctx->qtdEveFormula);
     EXPECT_EQ(30, ctx->eveFormula[1]);
 
-    EXPECT_EQ(0, CarregaFormulaEvento(ctx, 8, CARGA_TUDO));    // no record
-    EXPECT_EQ(0, CarregaFormulaEvento(ctx, 9999, CARGA_TUDO)); // not a code of this run
+    EXPECT_EQ(0, CarregaFormulaEvento(ctx, 8, CARGA_TUDO));     // no record
+    EXPECT_EQ(0, CarregaFormulaEvento(ctx, 9999, CARGA_TUDO));  // not a code of this run
 }
 
 TEST_F(Eventos, AveragesConfigurationAndComposition) {
-    banco.Executa("INSERT INTO MEDIASVANT VALUES (30, 'N', '2', '3', '2', '1', NULL, 'N', 'S');"
-                  "UPDATE EVENTOS SET I_EVENTOS_PROVISAO = 7 WHERE I_EVENTOS = 30;"
-                  "INSERT INTO MEDIASVANT_EVE VALUES (30, 5, 'A', 'B', NULL, 12, '3'),"
-                  " (30, 6, 'C', 'D', 'N', NULL, '4'), (30, 7, 'E', 'F', 'S', 9, '1');"
-                  "INSERT INTO MEDIASVANT_EVE_NIVEIS VALUES (30, 6, 1, 44), (30, 6, 2, 55);"
-                  "INSERT INTO HIST_NIVEIS VALUES (1, 44, '2024-01-01 00:00:00.000', 2000.0),"
-                  " (1, 44, '2024-03-31 23:59:59.000', 2100.456), (1, 44, '2024-04-01 00:00:00.000', 3000);"
-                  "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '5 6 7 30'");
+    banco.Executa(
+        "INSERT INTO MEDIASVANT VALUES (30, 'N', '2', '3', '2', '1', NULL, 'N', 'S');"
+        "UPDATE EVENTOS SET I_EVENTOS_PROVISAO = 7 WHERE I_EVENTOS = 30;"
+        "INSERT INTO MEDIASVANT_EVE VALUES (30, 5, 'A', 'B', NULL, 12, '3'),"
+        " (30, 6, 'C', 'D', 'N', NULL, '4'), (30, 7, 'E', 'F', 'S', 9, '1');"
+        "INSERT INTO MEDIASVANT_EVE_NIVEIS VALUES (30, 6, 1, 44), (30, 6, 2, 55);"
+        "INSERT INTO HIST_NIVEIS VALUES (1, 44, '2024-01-01 00:00:00.000', 2000.0),"
+        " (1, 44, '2024-03-31 23:59:59.000', 2100.456), (1, 44, '2024-04-01 00:00:00.000', 3000);"
+        "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '5 6 7 30'");
     ContextoCalculo *ctx = Prepara();
     CarregaOrdemCalc(ctx);
     CarregaEventos(ctx);
@@ -251,8 +255,8 @@ TEST_F(Eventos, AveragesConfigurationAndComposition) {
     EXPECT_EQ(12, a.i_tipos_bases);
     EXPECT_EQ(1412.0, a.vlr_nivel);  // '3': the minimum wage
     EXPECT_EQ(0, b.i_tipos_bases);
-    EXPECT_EQ(44, b.cod_nivel);      // the entity's level
-    EXPECT_EQ(2100.46, b.vlr_nivel); // '4': the level's value at the month's last second
+    EXPECT_EQ(44, b.cod_nivel);       // the entity's level
+    EXPECT_EQ(2100.46, b.vlr_nivel);  // '4': the level's value at the month's last second
     EXPECT_EQ(0.0, d.vlr_nivel);
     EXPECT_EQ(0, d.cod_nivel);
     EXPECT_EQ(3u, prov.composicao.size());  // the provision event has it too
@@ -262,14 +266,15 @@ TEST_F(Eventos, AveragesConfigurationAndComposition) {
 }
 
 TEST_F(Eventos, GroupedAveragesInATerminationOrAVacationWithCashBonus) {
-    banco.Executa("INSERT INTO MEDIASVANT VALUES (30, 'N', '1', '1', '1', '1', '2', 'N', 'N');"
-                  "UPDATE EVENTOS SET COMPOE_LIQ = 'N' WHERE I_EVENTOS = 30;"
-                  "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '30'");
+    banco.Executa(
+        "INSERT INTO MEDIASVANT VALUES (30, 'N', '1', '1', '1', '1', '2', 'N', 'N');"
+        "UPDATE EVENTOS SET COMPOE_LIQ = 'N' WHERE I_EVENTOS = 30;"
+        "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '30'");
     ASSERT_TRUE(banco.Conecta());
     EntradaRescisao r{};
     r.rescisao = 3;
-    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r,
-                                nullptr, 0, nullptr));
+    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r, nullptr,
+                                0, nullptr));
     CarregaOrdemCalc(c.get());
     CarregaEventos(c.get());
     EXPECT_EQ('S', c->stEve[30]->agrupa);
@@ -282,7 +287,8 @@ TEST_F(Eventos, GroupedAveragesInATerminationOrAVacationWithCashBonus) {
     for (int abono : {10, 0}) {
         f.num_dias_abono = abono;
         ContextoTeste v;
-        ASSERT_TRUE(CriaCalculoFerias(v.get(), 0, "", 1, 20240308, 0, 1, 0, &f, nullptr, nullptr, 0));
+        ASSERT_TRUE(
+            CriaCalculoFerias(v.get(), 0, "", 1, 20240308, 0, 1, 0, &f, nullptr, nullptr, 0));
         CarregaOrdemCalc(v.get());
         CarregaEventos(v.get());
         EXPECT_EQ(abono ? 'S' : 'N', v->stEve[30]->agrupa) << abono;
@@ -293,11 +299,12 @@ class ListaCalculo : public Eventos {
 protected:
     void SetUp() override {
         Eventos::SetUp();
-        banco.Executa("INSERT INTO EVENTOS_CALC VALUES (1, 11, 5), (1, 11, 6), (1, 11, 7),"
-                      " (1, 51, 30), (1, 80, 7), (2, 11, 30), (1, 52, 6);"
-                      "UPDATE EVENTOS SET DESATIVADO = 'S' WHERE I_EVENTOS = 7;"
-                      "INSERT INTO EVEN_CALCRES VALUES (1, 2, 6), (1, 2, 30), (1, 3, 5), (2, 2, 5);"
-                      "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '5 6 7 30'");
+        banco.Executa(
+            "INSERT INTO EVENTOS_CALC VALUES (1, 11, 5), (1, 11, 6), (1, 11, 7),"
+            " (1, 51, 30), (1, 80, 7), (2, 11, 30), (1, 52, 6);"
+            "UPDATE EVENTOS SET DESATIVADO = 'S' WHERE I_EVENTOS = 7;"
+            "INSERT INTO EVEN_CALCRES VALUES (1, 2, 6), (1, 2, 30), (1, 3, 5), (2, 2, 5);"
+            "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '5 6 7 30'");
     }
     std::vector<std::pair<int, char>> Lista(ContextoCalculo *ctx) {
         CarregaOrdemCalc(ctx);
@@ -313,7 +320,7 @@ protected:
 TEST_F(ListaCalculo, ByProcessType) {
     for (int c : {5, 6, 30}) GravaFormula(&banco, c, "VLRCALC = 1;");
     ContextoCalculo *ctx = Prepara(TIPO_PROC_COMPLEMENTAR);  // 42 takes the events of type 11
-    EXPECT_EQ((Par{{5, 'N'}, {6, 'N'}}), Lista(ctx));         // 7 is deactivated
+    EXPECT_EQ((Par{{5, 'N'}, {6, 'N'}}), Lista(ctx));        // 7 is deactivated
     EXPECT_EQ(0, ctx->qtdEveResc);
     EXPECT_EQ(1, ctx->stEve[5]->formulaCarregada);  // loaded now, for the run list only
     EXPECT_EQ(0, ctx->stEve[30]->formulaCarregada);
@@ -331,8 +338,8 @@ TEST_F(ListaCalculo, TerminationItemsOfTheReasonWinOverTheMonthlyOnes) {
     EntradaRescisao r{};
     r.rescisao = 1;
     r.motivoresc = 2;
-    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r,
-                                nullptr, 0, nullptr));
+    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r, nullptr,
+                                0, nullptr));
     ASSERT_EQ(1, CarregaTabelasLegais(c.get()));
     EXPECT_EQ((Par{{5, 'N'}, {6, 'S'}, {30, 'S'}}), Lista(c.get()));
     EXPECT_EQ(2, c->qtdEveResc);
@@ -348,7 +355,8 @@ TEST_F(ListaCalculo, VacationAdvanceOfThe13thInTheFirstMonthOnly) {
     f.procFer[0] = f.procFer[1] = 1;
     for (int mes : {0, 1}) {
         ContextoTeste v;
-        ASSERT_TRUE(CriaCalculoFerias(v.get(), 0, "", 1, 20240228, 0, 1, mes, &f, nullptr, nullptr, 0));
+        ASSERT_TRUE(
+            CriaCalculoFerias(v.get(), 0, "", 1, 20240228, 0, 1, mes, &f, nullptr, nullptr, 0));
         ASSERT_EQ(1, CarregaTabelasLegais(v.get()));
         EXPECT_EQ(mes == 0 ? (Par{{7, 'N'}, {30, 'N'}}) : (Par{{7, 'N'}}), Lista(v.get())) << mes;
     }

@@ -6,8 +6,8 @@
 #include "apoio_interpretador.h"
 #include "calculation/drivers/execucao_formulas.h"
 #include "calculation/preparacao/preparacao.h"
-#include "db/sessao.h"
 #include "common/estado_processo.h"
+#include "db/sessao.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ namespace {
 
 // What the employee driver prepares before the formulas: the run list as positions, its
 // values cleared.
-void PreparaFuncionario(ContextoCalculo *c, int codigo, double salario, int dias, double adicFerias) {
+void PreparaFuncionario(ContextoCalculo *c, int codigo, double salario, int dias,
+                        double adicFerias) {
     c->stFun->i_funcionarios = codigo;
     c->stFun->salc = salario;
     c->stFun->adic_ferias_diferenciado = adicFerias;
@@ -45,7 +46,8 @@ protected:
         InsereParametros(&banco);
         for (const auto &f : formulas) {
             InsereEvento(&banco, f.first);
-            banco.Executa("INSERT INTO EVENTOS_CALC VALUES (1, 11, " + std::to_string(f.first) + ")");
+            banco.Executa("INSERT INTO EVENTOS_CALC VALUES (1, 11, " + std::to_string(f.first) +
+                          ")");
             GravaFormula(&banco, f.first, f.second);
         }
     }
@@ -68,8 +70,9 @@ TEST_F(ExecucaoEventos, EachEmployeeGetsTheValuesOfItsFormulas) {
              {4, "VLRCALC = TAXAEVE[4] * 10;"},
              {5, "VLRREF = 7; VLRCALC = 0.004;"},
              {6, "VLRREF = 0.004; VLRCALC = 10;"}});
-    banco.Executa("UPDATE EVENTOS SET TIPO_PD = 'D' WHERE I_EVENTOS = 3;"
-                  "UPDATE EVENTOS SET CLASSIF_EVENTO = 88 WHERE I_EVENTOS = 4");
+    banco.Executa(
+        "UPDATE EVENTOS SET TIPO_PD = 'D' WHERE I_EVENTOS = 3;"
+        "UPDATE EVENTOS SET CLASSIF_EVENTO = 88 WHERE I_EVENTOS = 4");
     Carrega();
     ASSERT_EQ(6, c->qtdEveLista);
     struct Esperado {
@@ -118,9 +121,11 @@ TEST_F(ExecucaoEventos, AnEventQueuedByPorUltimoCountsOnceInTheTotals) {
 }
 
 TEST_F(ExecucaoEventos, ForcedBasesAndTheBaseFilterOfTheTotals) {
-    Prepara({{1, "VLRCALC = 100; MONTABASE(VLRCALC, 5);"}, {2, "VLRCALC = 7;"}, {3, "VLRCALC = 0;"}});
-    banco.Executa("UPDATE EVENTOS SET CLASSIF_EVENTO = 62 WHERE I_EVENTOS = 1;"
-                  "UPDATE EVENTOS SET CLASSIF_EVENTO = 93 WHERE I_EVENTOS = 3");
+    Prepara(
+        {{1, "VLRCALC = 100; MONTABASE(VLRCALC, 5);"}, {2, "VLRCALC = 7;"}, {3, "VLRCALC = 0;"}});
+    banco.Executa(
+        "UPDATE EVENTOS SET CLASSIF_EVENTO = 62 WHERE I_EVENTOS = 1;"
+        "UPDATE EVENTOS SET CLASSIF_EVENTO = 93 WHERE I_EVENTOS = 3");
     Carrega();
     PreparaFuncionario(c.get(), 1, 0, 0, 0);
     ASSERT_EQ(1, ExecutaEventos(c.get()));

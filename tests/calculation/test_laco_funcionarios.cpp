@@ -2,16 +2,16 @@
 // and statement failures; and the savepoint of one employee's work.
 #include "apoio_calculo.h"
 #include "calculation/drivers/laco_funcionarios.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "common/estado_processo.h"
 #include "sqlclient/sqlclient.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <cstring>
 #include <regex>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -104,10 +104,10 @@ TEST_F(Laco, ProgressTextsOfEachEmployeeInOrder) {
     EXPECT_EQ(1, CalcFuncionarios(c.get()));
     gCbProgresso = anterior;
     // the second contract first (first pass), then the others; then the closing texts
-    const char *esperados[] = {
-        "3", "calc1 de 3", "tempodecor", "temporest", "1", "calc2 de 3", "tempodecor", "temporest",
-        "2", "calc3 de 3", "tempodecor", "temporest", "2", "calc3 de 3", "tempodecor", "temporest",
-        "End"};
+    const char *esperados[] = {"3",          "calc1 de 3", "tempodecor", "temporest",  "1",
+                               "calc2 de 3", "tempodecor", "temporest",  "2",          "calc3 de 3",
+                               "tempodecor", "temporest",  "2",          "calc3 de 3", "tempodecor",
+                               "temporest",  "End"};
     ASSERT_EQ(std::size(esperados), progresso.textos.size());
     std::regex tempo("(tempodecor|temporest)[0-9]{2}:[0-9]{2}:[0-9]{2}");
     for (size_t i = 0; i < progresso.textos.size(); ++i) {
@@ -191,8 +191,9 @@ TEST_F(Laco, CommitAndRollbackByRunMode) {
         int falha;
     } casos[] = {
         {MODO_EXEC_NORMAL, 1, "", 1, "committed", 0},
-        {MODO_EXEC_NORMAL, 1, "1 = 0", 1, "pending", 0},  // no employee: neither commit nor rollback
-        {MODO_EXEC_NORMAL, 0, "", 1, "pending", 0},       // the host owns the transaction
+        {MODO_EXEC_NORMAL, 1, "1 = 0", 1, "pending",
+         0},                                         // no employee: neither commit nor rollback
+        {MODO_EXEC_NORMAL, 0, "", 1, "pending", 0},  // the host owns the transaction
         {MODO_EXEC_RECALC, 1, "", 1, "pending", 0},
         {MODO_EXEC_VINC_TEMP, 1, "", 1, "pending", 0},
         {MODO_EXEC_FOLHA_VIRTUAL, 1, "", 1, "pending", 0},
@@ -206,8 +207,8 @@ TEST_F(Laco, CommitAndRollbackByRunMode) {
     gSilencioso = 1;
     for (const Caso &k : casos) {
         ContextoTeste ctx;
-        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, k.filtro, "", 1, 20240301, TIPO_PROC_MENSAL, 1, 1,
-                                     20240405, k.modo, k.commitFunc, TIPO_FORMULA_EVENTO, 0, 0,
+        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, k.filtro, "", 1, 20240301, TIPO_PROC_MENSAL, 1,
+                                     1, 20240405, k.modo, k.commitFunc, TIPO_FORMULA_EVENTO, 0, 0,
                                      nullptr));
         EXPECT_EQ(k.resultado, CalcFuncionarios(ctx.get())) << k.modo << " " << k.filtro;
         EXPECT_EQ(k.marca, Marca()) << k.modo << " " << k.filtro;
@@ -235,7 +236,8 @@ TEST_F(Laco, AHostFilterWithASyntaxErrorFailsTheRunWithTheSqlText) {
 TEST_F(Laco, AFetchFailureInTheFirstPassStillRunsTheSecond) {
     db_rollback(&sqlca);
     // a value the employee record cannot hold fails the fetch of the second contract
-    banco.Executa("UPDATE HIST_FUNCIONARIOS SET OCORRENCIA_SEFIP = 5000000000 WHERE I_FUNCIONARIOS = 3");
+    banco.Executa(
+        "UPDATE HIST_FUNCIONARIOS SET OCORRENCIA_SEFIP = 5000000000 WHERE I_FUNCIONARIOS = 3");
     ASSERT_EQ(1, SqlExecuta("INSERT INTO MARCAS VALUES (1)"));
     ComControle();
     CapturaCaixas caixas;
@@ -247,8 +249,9 @@ TEST_F(Laco, AFetchFailureInTheFirstPassStillRunsTheSecond) {
 
 TEST_F(Laco, AFailedCommitIsReportedAndFailsTheRun) {
     db_rollback(&sqlca);
-    banco.Executa("CREATE TABLE PAI (ID INTEGER PRIMARY KEY);"
-                  "CREATE TABLE FILHO (ID INTEGER REFERENCES PAI (ID) DEFERRABLE INITIALLY DEFERRED)");
+    banco.Executa(
+        "CREATE TABLE PAI (ID INTEGER PRIMARY KEY);"
+        "CREATE TABLE FILHO (ID INTEGER REFERENCES PAI (ID) DEFERRABLE INITIALLY DEFERRED)");
     // a deferred key checked only at the commit
     ASSERT_EQ(1, SqlExecuta("INSERT INTO FILHO VALUES (99)"));
     ASSERT_EQ(1, SqlExecuta("INSERT INTO MARCAS VALUES (1)"));

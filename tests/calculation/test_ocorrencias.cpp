@@ -104,13 +104,14 @@ TEST_F(FormaAlt, TheMethodsFormulaIsMandatory) {
         const char *descricao;
         const char *linha;  // the FORMAS_ALT row of method 1, or NULL for none
         int esperado;
-        size_t textos;      // text constants loaded
+        size_t textos;  // text constants loaded
     } casos[] = {
         {"no row", nullptr, 0, 0},
         {"empty tokens", "(1, '  ', '', '', '', '')", 0, 0},
         {"a formula", "(1, '84 77 85 78', '10', '', '', '185')", 1, 0},
         // the text constants end at the last TAB: the closing "#" is not one of them
-        {"texts before the last TAB", "(1, '87 87', '', '', 'A' || char(9) || ' B ' || char(9) || '#', '')", 1, 2},
+        {"texts before the last TAB",
+         "(1, '87 87', '', '', 'A' || char(9) || ' B ' || char(9) || '#', '')", 1, 2},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.descricao);

@@ -6,8 +6,8 @@
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -106,8 +106,8 @@ TEST_F(Ordem, BasesCountedAreTheConstantsOfTheBasePositionsOnly) {
 TEST_F(Ordem, ABaseGivenByAVariableAddsNothing) {
     // MONTABASE(VLRCALC, X): a stored form the compiler would refuse today.
     auto ev = std::make_unique<DadosEvento>();
-    ev->filas.tokens = {TK_IDENT, TK_ABRE_PAR, TK_IDENT, TK_VIRGULA, TK_IDENT, TK_FECHA_PAR,
-                        TK_PONTO_VIRG};
+    ev->filas.tokens = {TK_IDENT, TK_ABRE_PAR,  TK_IDENT,     TK_VIRGULA,
+                        TK_IDENT, TK_FECHA_PAR, TK_PONTO_VIRG};
     ev->filas.variaveis = {44, 19, 423};
     c->stEve[1] = std::move(ev);
     c->eveFormula[c->qtdEveFormula++] = 1;
@@ -119,10 +119,10 @@ TEST_F(Ordem, UnknownCodesAndRepeatedEntriesNeitherCrashNorRepeat) {
     DadosEvento *a = Evento(1, "MONTABASE(VLRCALC, 5);");
     a->basesUsadas = {-3, 0, 500};  // bases no event can feed
     DadosEvento *b = Evento(2, "VLRCALC = VALORCAL(1); MONTABASE(VLRCALC, 7);");
-    b->eveUsados = {9999, 1};       // an event this run does not have: never placed
+    b->eveUsados = {9999, 1};  // an event this run does not have: never placed
     Evento(3, "VLRCALC = VALORCAL(2); MONTABASE(VLRCALC, 8);");
-    c->eveFormula[c->qtdEveFormula++] = 1;  // a code twice
-    c->eveFormula[c->qtdEveFormula++] = 49; // a code without a record
+    c->eveFormula[c->qtdEveFormula++] = 1;   // a code twice
+    c->eveFormula[c->qtdEveFormula++] = 49;  // a code without a record
     EXPECT_EQ((std::vector<int>{1, 2, 3}), Ordena());
 }
 

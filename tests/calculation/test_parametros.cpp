@@ -2,11 +2,11 @@
 // stop a run, the processing batch and the employee count.
 #include "apoio_calculo.h"
 #include "calculation/preparacao/parametros.h"
+#include "common/estado_processo.h"
 #include "common/horas.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST_F(Parametros, PayrollParametersWithTheirConversions) {
     EXPECT_EQ('M', p.unidade);
     EXPECT_EQ('S', p.desc_promed_resc);  // selected fourteenth, stored sixth
     EXPECT_EQ('N', p.salario_real);
-    EXPECT_EQ(2, p.pagto_1_3_ferias);    // the digit's value
+    EXPECT_EQ(2, p.pagto_1_3_ferias);  // the digit's value
     EXPECT_EQ(1, p.pagto_13salad);
     EXPECT_EQ(EmpacotaHora(22, 0, 0), p.hora_ini_per_noturno);
     EXPECT_EQ(EmpacotaHora(5, 30, 15), p.hora_fin_per_noturno);
@@ -51,15 +51,16 @@ TEST_F(Parametros, PayrollParametersWithTheirConversions) {
     EXPECT_EQ('N', p.calcula_proporcional_fevereiro);
     EXPECT_EQ(-1, p.tolerancia_clt);
     EXPECT_EQ(-1, p.tolerancia_nao_clt);
-    EXPECT_EQ('N', p.mostraMsg);         // the constructor's, kept
-    EXPECT_EQ(0, p.dt_inicial);          // no provisions configuration for the entity
+    EXPECT_EQ('N', p.mostraMsg);  // the constructor's, kept
+    EXPECT_EQ(0, p.dt_inicial);   // no provisions configuration for the entity
     EXPECT_EQ('S', p.prov_pensmor13);
 }
 
 TEST_F(Parametros, ProvisionsConfigurationOfTheEntity) {
-    banco.Executa("INSERT INTO CONFIG_PROVISAO VALUES (1, '2023-07-01', 'N');"
-                  "INSERT INTO CONFIG_PROVISAO VALUES (2, '2020-01-01', 'S');"
-                  "UPDATE PARAMETROS_FOLHA SET I_MOTIVOS_ALTSAL = 4, TOLERANCIA_CLT = 10");
+    banco.Executa(
+        "INSERT INTO CONFIG_PROVISAO VALUES (1, '2023-07-01', 'N');"
+        "INSERT INTO CONFIG_PROVISAO VALUES (2, '2020-01-01', 'S');"
+        "UPDATE PARAMETROS_FOLHA SET I_MOTIVOS_ALTSAL = 4, TOLERANCIA_CLT = 10");
     ContextoCalculo *ctx = Prepara();
     ASSERT_EQ(1, CarregaParametrosFolha(ctx));
     EXPECT_EQ(20230701, ctx->stParam->dt_inicial);
@@ -116,8 +117,9 @@ TEST_F(Parametros, SilentRunsShowNoBox) {
 }
 
 TEST_F(Parametros, LegalValuesOfTheCompetence) {
-    banco.Executa("INSERT INTO TABELAS VALUES ('2023-01-01', '2023-12-31', 1320.0, 189.59, 1, 1,"
-                  " 1, 1, 1, 1, 1, 1, 2.5, 3.5)");
+    banco.Executa(
+        "INSERT INTO TABELAS VALUES ('2023-01-01', '2023-12-31', 1320.0, 189.59, 1, 1,"
+        " 1, 1, 1, 1, 1, 1, 2.5, 3.5)");
     ContextoCalculo *ctx = Prepara();
     ASSERT_EQ(1, CarregaTabelasLegais(ctx));
     EXPECT_EQ(1412.0, ctx->stValLegais->vlr_sal_min);
@@ -127,17 +129,21 @@ TEST_F(Parametros, LegalValuesOfTheCompetence) {
 }
 
 TEST_F(Parametros, FpasCodeOfTheMainEntity) {
-    banco.Executa("INSERT INTO ENTIDADES VALUES (2, 1);"
-                  "INSERT INTO HIST_PARAMETROS_PREVID VALUES (1, '2023-01-01', '515');"
-                  "INSERT INTO HIST_PARAMETROS_PREVID VALUES (1, '2024-03-01', '582');"
-                  "INSERT INTO HIST_PARAMETROS_PREVID VALUES (1, '2024-04-01', '639');"
-                  "INSERT INTO HIST_PARAMETROS_PREVID VALUES (2, '2024-01-01', '868');");
+    banco.Executa(
+        "INSERT INTO ENTIDADES VALUES (2, 1);"
+        "INSERT INTO HIST_PARAMETROS_PREVID VALUES (1, '2023-01-01', '515');"
+        "INSERT INTO HIST_PARAMETROS_PREVID VALUES (1, '2024-03-01', '582');"
+        "INSERT INTO HIST_PARAMETROS_PREVID VALUES (1, '2024-04-01', '639');"
+        "INSERT INTO HIST_PARAMETROS_PREVID VALUES (2, '2024-01-01', '868');");
     EXPECT_TRUE(banco.Conecta());
     struct Caso {
         int entidade, competencia;
         const char *codigo;
-    } casos[] = {{2, 20240301, "582"}, {1, 20240315, "582"}, {1, 20231201, "515"},
-                 {1, 20221201, "000"}, {9, 20240301, "000"}};
+    } casos[] = {{2, 20240301, "582"},
+                 {1, 20240315, "582"},
+                 {1, 20231201, "515"},
+                 {1, 20221201, "000"},
+                 {9, 20240301, "000"}};
     for (const Caso &k : casos) {
         ContextoTeste ctx;
         ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, "", "", k.entidade, k.competencia, 11, 1, 1,
@@ -159,11 +165,13 @@ TEST_F(Parametros, DependantsUpdateOnlyInEventRuns) {
         InsereEvento(&b, 1);
         b.Executa("INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
         if (k.valor)
-            b.Executa(std::string("INSERT INTO PARAMETROS_ESOCIAL_CALCULO VALUES (1, ") + k.valor + ")");
+            b.Executa(std::string("INSERT INTO PARAMETROS_ESOCIAL_CALCULO VALUES (1, ") + k.valor +
+                      ")");
         ASSERT_TRUE(b.Conecta());
         ContextoTeste ctx;
         ctx->stOpcoes = nullptr;
-        ASSERT_TRUE(k.tipoFormula == TIPO_FORMULA_OCORR ? CriaCalculoOcorr(ctx.get(), 1, 1, 20240301, 20240331)
+        ASSERT_TRUE(k.tipoFormula == TIPO_FORMULA_OCORR
+                        ? CriaCalculoOcorr(ctx.get(), 1, 1, 20240301, 20240331)
                     : k.tipoFormula == TIPO_FORMULA_ALTSAL
                         ? CriaCalculoAltSal(ctx.get(), "", 1, 20240310, 1, 1, 0, 0.0)
                         : CriaFolha(ctx));
@@ -177,7 +185,9 @@ TEST_F(Parametros, DependantsUpdateOnlyInEventRuns) {
 }
 
 TEST_F(Parametros, AbsenceTypesThatCount) {
-    banco.Executa("INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (9, 6), (3, 1), (12, 8), (2, 2), (7, 0)");
+    banco.Executa(
+        "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (9, 6), (3, 1), (12, 8), (2, 2), "
+        "(7, 0)");
     ContextoCalculo *ctx = Prepara();
     CarregaTiposAfast(ctx);
     ASSERT_EQ(3u, ctx->stTipoAfast.size());
@@ -192,10 +202,11 @@ TEST_F(Parametros, ProcessingBatchIsInsertedInTheRunsTransaction) {
     ContextoCalculo *ctx = Prepara();
     EXPECT_EQ(1, BuscaLoteProcessamento(ctx));
     double lotes = 0;
-    SqlSeleciona("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES WHERE I_ENTIDADES = 1 AND "
-                 "I_COMPETENCIAS = '2024-03-01' AND I_PROCESSAMENTOS_LOTES = 1 AND "
-                 "DESCRICAO = 'Mensal'",
-                 {}, {&lotes});
+    SqlSeleciona(
+        "SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES WHERE I_ENTIDADES = 1 AND "
+        "I_COMPETENCIAS = '2024-03-01' AND I_PROCESSAMENTOS_LOTES = 1 AND "
+        "DESCRICAO = 'Mensal'",
+        {}, {&lotes});
     EXPECT_EQ(1.0, lotes);
     EXPECT_EQ(1, BuscaLoteProcessamento(ctx));  // found now, not inserted again
     ExecutaRollback();
@@ -203,8 +214,9 @@ TEST_F(Parametros, ProcessingBatchIsInsertedInTheRunsTransaction) {
 }
 
 TEST_F(Parametros, ProcessingBatchFoundIsTheLowest) {
-    banco.Executa("INSERT INTO PROCESSAMENTOS_LOTES VALUES (1, '2024-03-01', 7, 'A'), "
-                  "(1, '2024-03-01', 3, 'B'), (1, '2024-04-01', 1, 'C'), (2, '2024-03-01', 2, 'D')");
+    banco.Executa(
+        "INSERT INTO PROCESSAMENTOS_LOTES VALUES (1, '2024-03-01', 7, 'A'), "
+        "(1, '2024-03-01', 3, 'B'), (1, '2024-04-01', 1, 'C'), (2, '2024-03-01', 2, 'D')");
     ContextoCalculo *ctx = Prepara();
     EXPECT_EQ(3, BuscaLoteProcessamento(ctx));
 }
@@ -267,16 +279,17 @@ TEST_F(Contagem, OtherKindsCountOnlyForTheProgressControl) {
     HWND controle = T9CriaControleEdicao();
     gHwndProgresso = controle;
     ContaFuncionarios(ctx);
-    EXPECT_EQ(1, ctx->totalFunc);   // the employee filter of the occurrence run
+    EXPECT_EQ(1, ctx->totalFunc);  // the employee filter of the occurrence run
     gHwndProgresso = nullptr;
     T9DestroiJanela(controle);
 }
 
 TEST_F(Contagem, ConditionsOfTheCount) {
-    banco.Executa("INSERT INTO VARIAVEIS VALUES (1, 10, 5, 11, 1, '2024-03-01', '2024-03-31', 9.0),"
-                  " (1, 11, 5, 11, 2, '2024-03-01', '2024-03-31', 9.0),"
-                  " (1, 11, 5, 41, 2, '2024-02-01', '2024-03-01', 9.0),"
-                  " (1, 10, 5, 41, 1, '2024-03-01', '2024-03-31', 9.0)");
+    banco.Executa(
+        "INSERT INTO VARIAVEIS VALUES (1, 10, 5, 11, 1, '2024-03-01', '2024-03-31', 9.0),"
+        " (1, 11, 5, 11, 2, '2024-03-01', '2024-03-31', 9.0),"
+        " (1, 11, 5, 41, 2, '2024-02-01', '2024-03-01', 9.0),"
+        " (1, 10, 5, 41, 1, '2024-03-01', '2024-03-31', 9.0)");
     ASSERT_TRUE(banco.Conecta());
     HWND controle = T9CriaControleEdicao();  // salary-change runs count for the control only
     gHwndProgresso = controle;
@@ -288,10 +301,10 @@ TEST_F(Contagem, ConditionsOfTheCount) {
         {TIPO_FORMULA_EVENTO, 11, "", "", 2},
         {TIPO_FORMULA_ALTSAL, 11, "", "", 1},  // salary changes count type 'F' only
         {TIPO_FORMULA_EVENTO, 11, "f.i_funcionarios = 11", "", 1},
-        {TIPO_FORMULA_EVENTO, 11, "", "v.i_eventos = 5", 1},   // processing 1 only
+        {TIPO_FORMULA_EVENTO, 11, "", "v.i_eventos = 5", 1},     // processing 1 only
         {TIPO_FORMULA_EVENTO, 42, "", "v.vlr_variavel > 1", 1},  // 42 reads type 11
-        {TIPO_FORMULA_EVENTO, 41, "", "v.i_eventos = 5", 1},   // type 41, processing codProc 2
-        {TIPO_FORMULA_EVENTO, 80, "", "v.i_eventos = 5", 0},   // type 11 not searched
+        {TIPO_FORMULA_EVENTO, 41, "", "v.i_eventos = 5", 1},     // type 41, processing codProc 2
+        {TIPO_FORMULA_EVENTO, 80, "", "v.i_eventos = 5", 0},     // type 11 not searched
     };
     for (const Caso &k : casos) {
         ContextoTeste ctx;
@@ -309,11 +322,12 @@ TEST_F(Contagem, ConditionsOfTheCount) {
 }
 
 TEST_F(Contagem, VacationRunsSearchMonthlyVariablesWhenTheParametersSaySo) {
-    banco.Executa("UPDATE PARAMETROS_FOLHA SET BUSCAPROV_FER = 'S';"
-                  "INSERT INTO VARIAVEIS VALUES (1, 10, 5, 11, 3, '2024-03-01', '2024-03-31', 9.0)");
+    banco.Executa(
+        "UPDATE PARAMETROS_FOLHA SET BUSCAPROV_FER = 'S';"
+        "INSERT INTO VARIAVEIS VALUES (1, 10, 5, 11, 3, '2024-03-01', '2024-03-31', 9.0)");
     ASSERT_TRUE(banco.Conecta());
-    ASSERT_TRUE(CriaCalculoFolha(c.get(), 0, "", "v.i_eventos = 5", 1, 20240301, 80, 3, 1,
-                                 20240405, 0, 1, 1, 0, 0, nullptr));
+    ASSERT_TRUE(CriaCalculoFolha(c.get(), 0, "", "v.i_eventos = 5", 1, 20240301, 80, 3, 1, 20240405,
+                                 0, 1, 1, 0, 0, nullptr));
     ASSERT_EQ(1, CarregaParametrosFolha(c.get()));
     ContaFuncionarios(c.get());
     EXPECT_EQ(1, c->totalFunc);

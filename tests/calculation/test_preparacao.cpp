@@ -3,12 +3,12 @@
 #include "apoio_calculo.h"
 #include "calculation/preparacao/parametros.h"
 #include "calculation/preparacao/preparacao.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "common/estado_processo.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace {
 
@@ -18,11 +18,12 @@ protected:
         ReiniciaEstadoProcesso();
         InsereParametros(&banco);
         for (int c : {1, 2, 3, 4}) InsereEvento(&banco, c);
-        banco.Executa("INSERT INTO EVENTOS_CALC VALUES (1, 11, 1), (1, 11, 2), (1, 11, 3), (1, 11, 4);"
-                      "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (5, 6);"
-                      "INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
-        GravaFormula(&banco, 1, "VLRCALC = VALORBASE(5);");           // reads base 5
-        GravaFormula(&banco, 2, "MONTABASE(VLRCALC, 5);");            // feeds base 5
+        banco.Executa(
+            "INSERT INTO EVENTOS_CALC VALUES (1, 11, 1), (1, 11, 2), (1, 11, 3), (1, 11, 4);"
+            "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (5, 6);"
+            "INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
+        GravaFormula(&banco, 1, "VLRCALC = VALORBASE(5);");  // reads base 5
+        GravaFormula(&banco, 2, "MONTABASE(VLRCALC, 5);");   // feeds base 5
         GravaFormula(&banco, 3, "VLRCALC = VALORCAL(1); MONTABASE(VLRCALC, 6);");
         GravaFormula(&banco, 4, "VLRCALC = 2;");
     }
@@ -95,7 +96,8 @@ TEST_F(Preparacao, MandatoryLoadersStopTheRun) {
         BancoTeste b;
         InsereParametros(&b);
         InsereEvento(&b, 1);
-        b.Executa(std::string(k.fixture) + "; INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
+        b.Executa(std::string(k.fixture) +
+                  "; INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
         ASSERT_TRUE(b.Conecta());
         ContextoTeste ctx;
         ASSERT_TRUE(k.tipoFormula == TIPO_FORMULA_OCORR
@@ -114,8 +116,9 @@ TEST_F(Preparacao, MandatoryLoadersStopTheRun) {
 }
 
 TEST_F(Preparacao, AFailedOrderStoreLeavesTheRunGoing) {
-    banco.Executa("CREATE TRIGGER RECUSA BEFORE UPDATE OF ORDEM_CALC ON PARAMETROS_FOLHA "
-                  "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    banco.Executa(
+        "CREATE TRIGGER RECUSA BEFORE UPDATE OF ORDEM_CALC ON PARAMETROS_FOLHA "
+        "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
     ASSERT_TRUE(banco.Conecta());
     ASSERT_TRUE(CriaFolha(c));
     ASSERT_EQ(1, InsereLoteMensal(c.get()));

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <climits>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -56,8 +56,9 @@ protected:
 };
 
 TEST_F(RunFormula, PrintsTheValuesTheFormulaWroteForTheEmployee) {
-    Escreve("VALOR B = SALCONTR * 0.1; INTEIRO EV = CODEVE; ALFA N; N = NOMPESSOA;\n"
-            "VLRREF = 10; VLRCALC = B + TAXAEVE[CODEVE];");
+    Escreve(
+        "VALOR B = SALCONTR * 0.1; INTEIRO EV = CODEVE; ALFA N; N = NOMPESSOA;\n"
+        "VLRREF = 10; VLRCALC = B + TAXAEVE[CODEVE];");
     int status = -1;
     std::string saida = Roda(Args(7, "--evento 5"), &status);
     ASSERT_EQ(0, status) << saida;

@@ -2,9 +2,9 @@
 // fields of a row.
 #include "apoio_calculo.h"
 #include "calculation/selecao/selecao_funcionarios.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
-#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -20,20 +20,30 @@ void InsereContratos(BancoTeste &b) {
         InsereFuncionario(b, t);
     };
     auto nada = [](FuncionarioTeste &) {};
-    f(1, nada);                                                      // the plain employee
-    f(2, [](FuncionarioTeste &t) { t.dtNascimento = ""; });          // no birth date
-    f(3, nada);                                                      // a trainee
-    f(4, nada);                                                      // temporary, terminated in February
-    f(5, nada);                                                      // temporary, terminated in March
-    f(6, nada);                                                      // temporary, not terminated
-    f(7, nada);                                                      // calculation closed
-    f(8, nada);                                                      // calculation open
+    f(1, nada);                                              // the plain employee
+    f(2, [](FuncionarioTeste &t) { t.dtNascimento = ""; });  // no birth date
+    f(3, nada);                                              // a trainee
+    f(4, nada);                                              // temporary, terminated in February
+    f(5, nada);                                              // temporary, terminated in March
+    f(6, nada);                                              // temporary, not terminated
+    f(7, nada);                                              // calculation closed
+    f(8, nada);                                              // calculation open
     f(9, [](FuncionarioTeste &t) { t.dtAdmissao = "2024-03-20"; });
     f(10, [](FuncionarioTeste &t) { t.dtAdmissao = "2024-04-10"; });
     f(11, [](FuncionarioTeste &t) { t.tipoFunc = 'A'; });
-    f(12, [](FuncionarioTeste &t) { t.tipoFunc = 'A'; t.conselheiroTutelar = 'S'; });
-    f(13, [](FuncionarioTeste &t) { t.tipoFunc = 'B'; t.dtAdmissao = "2023-01-01"; });
-    f(14, [](FuncionarioTeste &t) { t.pessoa = 1; t.funcPrinc = 1; t.vinculo = 2; });
+    f(12, [](FuncionarioTeste &t) {
+        t.tipoFunc = 'A';
+        t.conselheiroTutelar = 'S';
+    });
+    f(13, [](FuncionarioTeste &t) {
+        t.tipoFunc = 'B';
+        t.dtAdmissao = "2023-01-01";
+    });
+    f(14, [](FuncionarioTeste &t) {
+        t.pessoa = 1;
+        t.funcPrinc = 1;
+        t.vinculo = 2;
+    });
     b.Executa(
         "INSERT INTO ESTAGIOS VALUES (1, 3, '2023-03-01', '2024-02-28', '2024-08-31');"
         "INSERT INTO MOTIVOS_RESC VALUES (3, '3');"
@@ -109,10 +119,19 @@ TEST_F(Selecao, WhoEachKindOfRunSelects) {
         // contracts, 7 is closed, 10 is admitted after the month
         {"monthly", TIPO_PROC_MENSAL, MODO_EXEC_NORMAL, {1, 2, 3, 6, 8, 9, 11, 12, 13, 14}},
         // a complementary payroll pays the temporary contract terminated in the month
-        {"complementary", TIPO_PROC_COMPLEMENTAR, MODO_EXEC_NORMAL, {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14}},
+        {"complementary",
+         TIPO_PROC_COMPLEMENTAR,
+         MODO_EXEC_NORMAL,
+         {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14}},
         // a nested recalculation also takes a closed calculation
-        {"recalculation", TIPO_PROC_MENSAL, MODO_EXEC_RECALC, {1, 2, 3, 6, 7, 8, 9, 11, 12, 13, 14}},
-        {"temporary termination", TIPO_PROC_MENSAL, MODO_EXEC_VINC_TEMP, {1, 2, 3, 6, 8, 9, 11, 12, 13, 14}},
+        {"recalculation",
+         TIPO_PROC_MENSAL,
+         MODO_EXEC_RECALC,
+         {1, 2, 3, 6, 7, 8, 9, 11, 12, 13, 14}},
+        {"temporary termination",
+         TIPO_PROC_MENSAL,
+         MODO_EXEC_VINC_TEMP,
+         {1, 2, 3, 6, 8, 9, 11, 12, 13, 14}},
     };
     for (const Caso &k : casos) {
         ContextoTeste ctx;
@@ -128,7 +147,8 @@ TEST_F(Selecao, ThePassesOfAnEventRunAndTheCallersCondition) {
     ContextoCalculo *ctx = Folha();
     ASSERT_TRUE(ctx);
     EXPECT_EQ(std::vector<int>({14}), Codigos(ctx, "hf.func_princ IS NOT NULL"));
-    EXPECT_EQ(std::vector<int>({1, 2, 3, 6, 8, 9, 11, 12, 13}), Codigos(ctx, "hf.func_princ IS NULL"));
+    EXPECT_EQ(std::vector<int>({1, 2, 3, 6, 8, 9, 11, 12, 13}),
+              Codigos(ctx, "hf.func_princ IS NULL"));
     // the admission after the payment date counts only when more than one employee is counted
     ctx->dtPagto = 20240315;
     EXPECT_EQ(std::vector<int>({1, 2}), Codigos(ctx, "f.i_funcionarios IN (1, 2, 9)"));
@@ -163,11 +183,12 @@ TEST_F(Selecao, OccurrenceRunsTakeEmployeesAndCouncilMembers) {
 }
 
 TEST_F(Selecao, HostFiltersGoInAsGiven) {
-    banco.Executa("INSERT INTO VARIAVEIS VALUES (1, 2, 100, 11, 1, '2024-03-01', '2024-03-31', 5.0),"
-                  " (1, 3, 100, 80, 1, '2024-03-01', '2024-03-31', 5.0),"
-                  " (1, 6, 100, 11, 2, '2024-03-01', '2024-03-31', 5.0),"
-                  " (1, 8, 100, 11, 1, '2024-04-01', '2024-04-30', 5.0),"
-                  " (1, 9, 200, 11, 1, '2024-01-01', '2024-12-31', 5.0)");
+    banco.Executa(
+        "INSERT INTO VARIAVEIS VALUES (1, 2, 100, 11, 1, '2024-03-01', '2024-03-31', 5.0),"
+        " (1, 3, 100, 80, 1, '2024-03-01', '2024-03-31', 5.0),"
+        " (1, 6, 100, 11, 2, '2024-03-01', '2024-03-31', 5.0),"
+        " (1, 8, 100, 11, 1, '2024-04-01', '2024-04-30', 5.0),"
+        " (1, 9, 200, 11, 1, '2024-01-01', '2024-12-31', 5.0)");
     struct Caso {
         int tipo;
         const char *filtroFunc, *filtroVar;
@@ -192,9 +213,10 @@ TEST_F(Selecao, HostFiltersGoInAsGiven) {
 }
 
 TEST_F(Selecao, ProvisionRunsNeedTheProvisionsStartAndNoLaterProvision) {
-    banco.Executa("INSERT INTO CONFIG_PROVISAO VALUES (1, '2024-03-15', 'S');"
-                  "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
-                  " I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 90, '2024-04-01', 1, 2);");
+    banco.Executa(
+        "INSERT INTO CONFIG_PROVISAO VALUES (1, '2024-03-15', 'S');"
+        "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
+        " I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 90, '2024-04-01', 1, 2);");
     ContextoCalculo *ctx = Folha(TIPO_PROC_PROVISAO);
     ASSERT_TRUE(ctx);
     EXPECT_EQ(std::vector<int>({1, 3, 5, 6}), Codigos(ctx, "f.i_funcionarios <= 6"));
@@ -207,10 +229,11 @@ TEST_F(Selecao, ProvisionRunsNeedTheProvisionsStartAndNoLaterProvision) {
 
 TEST_F(Selecao, ReplicationBetweenEntities) {
     // entity 1 hands its retired to entity 2; 3 retires in February, 6 in April
-    banco.Executa("INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (50, 9);"
-                  "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
-                  " I_TIPOS_AFAST) VALUES (1, 3, '2024-02-01', 50), (1, 6, '2024-04-01', 50);"
-                  "INSERT INTO ENTIDADES_FOLHA_REPLICACAO VALUES (1, 2);");
+    banco.Executa(
+        "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (50, 9);"
+        "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
+        " I_TIPOS_AFAST) VALUES (1, 3, '2024-02-01', 50), (1, 6, '2024-04-01', 50);"
+        "INSERT INTO ENTIDADES_FOLHA_REPLICACAO VALUES (1, 2);");
     ContextoCalculo *ctx = Folha();
     ASSERT_TRUE(ctx);
     EXPECT_EQ(std::vector<int>({1, 2, 6}), Codigos(ctx, "f.i_funcionarios <= 6"));
@@ -224,15 +247,17 @@ TEST_F(Selecao, ReplicationBetweenEntities) {
         t.tipoFunc = cod > 20 ? 'B' : 'F';
         InsereFuncionario(banco, t);
     }
-    Altera("INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
-                  " I_TIPOS_AFAST) VALUES (2, 3, '2024-02-01', 50), (2, 6, '2024-04-01', 50);"
-                  "INSERT INTO MOTIVOS_RESC VALUES (4, '4');"
-                  "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
-                  " DT_RESCISAO) VALUES (2, 13, 1, 4, '2023-12-01');"
-                  "UPDATE FUNCIONARIOS SET TIPO_PENS = '1' WHERE I_ENTIDADES = 2 AND I_FUNCIONARIOS IN (21, 23);"
-                  "UPDATE FUNCIONARIOS SET TIPO_PENS = '2' WHERE I_ENTIDADES = 2 AND I_FUNCIONARIOS = 22;"
-                  "INSERT INTO BENEFICIARIOS VALUES (2, 21, 13, NULL, NULL), (2, 22, 3, NULL, NULL),"
-                  " (2, 23, 6, NULL, NULL);");
+    Altera(
+        "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
+        " I_TIPOS_AFAST) VALUES (2, 3, '2024-02-01', 50), (2, 6, '2024-04-01', 50);"
+        "INSERT INTO MOTIVOS_RESC VALUES (4, '4');"
+        "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
+        " DT_RESCISAO) VALUES (2, 13, 1, 4, '2023-12-01');"
+        "UPDATE FUNCIONARIOS SET TIPO_PENS = '1' WHERE I_ENTIDADES = 2 AND I_FUNCIONARIOS IN (21, "
+        "23);"
+        "UPDATE FUNCIONARIOS SET TIPO_PENS = '2' WHERE I_ENTIDADES = 2 AND I_FUNCIONARIOS = 22;"
+        "INSERT INTO BENEFICIARIOS VALUES (2, 21, 13, NULL, NULL), (2, 22, 3, NULL, NULL),"
+        " (2, 23, 6, NULL, NULL);");
     EXPECT_EQ(std::vector<int>({3, 21, 22}), Codigos(ctx));
 }
 
@@ -244,21 +269,25 @@ TEST_F(Selecao, FieldsOfARow) {
         "INSERT INTO PESSOAS_ESTRANGEIRAS VALUES (1, '2010-05-01');"
         "INSERT INTO PESSOAS_FIS_MOLESTIAS VALUES (1, 12, '2023-01-01', NULL);"
         "INSERT INTO SINDICATOS VALUES (5, 3);"
-        "UPDATE FUNCIONARIOS SET DT_OPCAO_FGTS = '2020-02-01', I_SINDICATOS = 5, TOTAL_PENSAO = 250.5,"
+        "UPDATE FUNCIONARIOS SET DT_OPCAO_FGTS = '2020-02-01', I_SINDICATOS = 5, TOTAL_PENSAO = "
+        "250.5,"
         " I_PESSOAS_JURIDICAS = 77, CONTRIB_SINDICAL = 'S' WHERE I_FUNCIONARIOS = 1;"
         "INSERT INTO VINCULOS VALUES (7, 4, '2', NULL, 50, NULL);"
         "UPDATE HIST_FUNCIONARIOS SET OPTANTE_FGTS = 'N', FUNDO_ASS = 'S' WHERE I_FUNCIONARIOS = 1;"
         "INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, TIPO_ADMISSAO,"
-        " OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC,"
+        " OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, "
+        "FUNDO_FINANC,"
         " FORMA_PAGTO, I_BANCOS, I_AGENCIAS, I_VINCULOS, I_GRUPOS, I_HORARIOS, I_CONFIG_ORGAN,"
         " I_ORGANOGRAMAS, OCORRENCIA_SEFIP) VALUES (1, 1, '2024-03-05 10:00:00.000', '2', 'S',"
         " 'H', 'N', 'S', 'S', 'N', 'S', 'D', 341, 12, 7, 3, NULL, 2, '0102   ', 2);"
         "INSERT INTO NIVEIS VALUES (1, 3, 'S', 5);"
         "INSERT INTO CLAS_NIVEIS VALUES (1, 3, 'B', '2', 1, 1.12);"
-        "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO, HORAS_MES,"
+        "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO, "
+        "HORAS_MES,"
         " HORAS_SEM, I_NIVEIS, I_CLAS_NIVEIS, I_REFERENCIAS, CONTROLA_JORNADA_PARC)"
         " VALUES (1, 1, '2024-03-10 14:30:00.000', 2500, 180, NULL, 3,"
-        " 'B', '2', 'S'), (1, 1, '2024-04-01 00:00:00.000', 9999, NULL, NULL, NULL, NULL, NULL, NULL);"
+        " 'B', '2', 'S'), (1, 1, '2024-04-01 00:00:00.000', 9999, NULL, NULL, NULL, NULL, NULL, "
+        "NULL);"
         "INSERT INTO CARGOS VALUES (1, 10, 1);"
         "INSERT INTO CARGOS_COMPL VALUES (1, 10, 'N', NULL, NULL);"
         "INSERT INTO HIST_CARGOS VALUES (1, 1, '2024-03-01 00:00:00.000', 10, NULL);"
@@ -371,14 +400,15 @@ TEST_F(Selecao, DefaultsAndComputedFlags) {
         char DadosFuncionario::*campo;
         char esperado;
     } caracteres[] = {
-        {2, &DadosFuncionario::sexo, 'M'},           {2, &DadosFuncionario::nacionalidade, 'A'},
-        {2, &DadosFuncionario::tem_molestia, 'N'},   {2, &DadosFuncionario::coeficiente, 'N'},
-        {2, &DadosFuncionario::decimo_terc, 'S'},    {2, &DadosFuncionario::mei, 'N'},
-        {2, &DadosFuncionario::temoutrosfun, 'N'},   {2, &DadosFuncionario::existeadicferias, 'N'},
-        {2, &DadosFuncionario::optfgtsmesant, 'S'},  {2, &DadosFuncionario::estagiario, 'N'},
-        {3, &DadosFuncionario::estagiario, 'S'},     // the extension covers the month
+        {2, &DadosFuncionario::sexo, 'M'},          {2, &DadosFuncionario::nacionalidade, 'A'},
+        {2, &DadosFuncionario::tem_molestia, 'N'},  {2, &DadosFuncionario::coeficiente, 'N'},
+        {2, &DadosFuncionario::decimo_terc, 'S'},   {2, &DadosFuncionario::mei, 'N'},
+        {2, &DadosFuncionario::temoutrosfun, 'N'},  {2, &DadosFuncionario::existeadicferias, 'N'},
+        {2, &DadosFuncionario::optfgtsmesant, 'S'}, {2, &DadosFuncionario::estagiario, 'N'},
+        {3, &DadosFuncionario::estagiario, 'S'},  // the extension covers the month
     };
-    for (const CasoChar &k : caracteres) EXPECT_EQ(k.esperado, Um(ctx, k.codigo).*k.campo) << k.codigo;
+    for (const CasoChar &k : caracteres)
+        EXPECT_EQ(k.esperado, Um(ctx, k.codigo).*k.campo) << k.codigo;
     EXPECT_STREQ("@", Um(ctx, 2).i_clas_niveis);
     EXPECT_EQ(44.0, Um(ctx, 2).horas_sem);  // a fifth of the month's hours
     // an autonomous worker is paid the services of the month
@@ -397,15 +427,16 @@ TEST_F(Selecao, TheInstitutingEmployeeOfAPensionComesFirst) {
 }
 
 TEST_F(Selecao, APositionWithTheSalaryOfTheEffectiveOne) {
-    banco.Executa("INSERT INTO TIPOS_CARGOS VALUES (2, '2');"
-                  "INSERT INTO CARGOS VALUES (1, 20, 2);"
-                  "INSERT INTO HIST_CARGOS VALUES (1, 1, '2023-06-01 08:00:00.000', 20, NULL),"
-                  " (1, 2, '2023-06-01 08:00:00.000', 20, NULL), (1, 3, '2023-06-01 08:00:00.000', 20, NULL);"
-                  "UPDATE HIST_CARGOS SET DT_SAIDA = '2023-05-31' WHERE I_FUNCIONARIOS = 3 AND I_CARGOS = 1;"
-                  "INSERT INTO HIST_CARGOS_OPCSAL VALUES"
-                  " (1, 1, '2023-06-01 08:00:00.000', '2023-06-01 08:00:00.000', 'S'),"
-                  " (1, 2, '2023-06-01 08:00:00.000', '2023-06-01 08:00:00.000', 'N'),"
-                  " (1, 3, '2023-06-01 08:00:00.000', '2023-06-01 08:00:00.000', 'S');");
+    banco.Executa(
+        "INSERT INTO TIPOS_CARGOS VALUES (2, '2');"
+        "INSERT INTO CARGOS VALUES (1, 20, 2);"
+        "INSERT INTO HIST_CARGOS VALUES (1, 1, '2023-06-01 08:00:00.000', 20, NULL),"
+        " (1, 2, '2023-06-01 08:00:00.000', 20, NULL), (1, 3, '2023-06-01 08:00:00.000', 20, NULL);"
+        "UPDATE HIST_CARGOS SET DT_SAIDA = '2023-05-31' WHERE I_FUNCIONARIOS = 3 AND I_CARGOS = 1;"
+        "INSERT INTO HIST_CARGOS_OPCSAL VALUES"
+        " (1, 1, '2023-06-01 08:00:00.000', '2023-06-01 08:00:00.000', 'S'),"
+        " (1, 2, '2023-06-01 08:00:00.000', '2023-06-01 08:00:00.000', 'N'),"
+        " (1, 3, '2023-06-01 08:00:00.000', '2023-06-01 08:00:00.000', 'S');");
     ContextoCalculo *ctx = Folha();
     ASSERT_TRUE(ctx);
     struct Caso {
@@ -424,23 +455,26 @@ TEST_F(Selecao, APositionWithTheSalaryOfTheEffectiveOne) {
 }
 
 TEST_F(Selecao, AnEmployeeWithoutAHistoryRowInForceIsLeftOut) {
-    banco.Executa("DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 2;"
-                  "UPDATE HIST_CARGOS SET DT_ALTERACOES = '2024-04-01 00:00:00.000' WHERE I_FUNCIONARIOS = 3");
+    banco.Executa(
+        "DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 2;"
+        "UPDATE HIST_CARGOS SET DT_ALTERACOES = '2024-04-01 00:00:00.000' WHERE I_FUNCIONARIOS = "
+        "3");
     ContextoCalculo *ctx = Folha();
     ASSERT_TRUE(ctx);
     EXPECT_EQ(std::vector<int>({1, 6}), Codigos(ctx, "f.i_funcionarios <= 6"));
 }
 
 TEST_F(Selecao, TheTextStaysWithinTheSizeItsPartsAllow) {
-    banco.Executa("INSERT INTO CONFIG_PROVISAO VALUES (1, '2020-01-01', 'S');"
-                  "INSERT INTO VARIAVEIS VALUES (1, 1, 100, 90, 1, '2024-03-01', '2024-03-31', 1.0)");
+    banco.Executa(
+        "INSERT INTO CONFIG_PROVISAO VALUES (1, '2020-01-01', 'S');"
+        "INSERT INTO VARIAVEIS VALUES (1, 1, 100, 90, 1, '2024-03-01', '2024-03-31', 1.0)");
     std::string longo(5000, ' ');
     longo += "1 = 1";
     ContextoTeste ctx;
     ASSERT_TRUE(banco.Conecta());
     ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, longo.c_str(), longo.c_str(), 1, 20240301,
-                                 TIPO_PROC_PROVISAO, 1, 1, 20240405, 0, 1, TIPO_FORMULA_EVENTO,
-                                 0, 0, nullptr));
+                                 TIPO_PROC_PROVISAO, 1, 1, 20240405, 0, 1, TIPO_FORMULA_EVENTO, 0,
+                                 0, nullptr));
     ctx->emProvisao = 1;
     ctx->totalFunc = 14;
     CapturaCaixas caixas;

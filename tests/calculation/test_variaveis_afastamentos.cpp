@@ -2,11 +2,11 @@
 // variables, real salary) and the event driver's choice of the employees it leaves out.
 #include "apoio_calculo.h"
 #include "calculation/drivers/drivers.h"
-#include "calculation/preparacao/preparacao.h"
 #include "calculation/drivers/variaveis_afastamentos.h"
+#include "calculation/preparacao/preparacao.h"
+#include "common/estado_processo.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "common/estado_processo.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,10 @@ protected:
             InsereEvento(&banco, e);
             GravaFormula(&banco, e, "VLRCALC = 1;");
         }
-        banco.Executa("INSERT INTO EVENTOS_CALC VALUES (1, 11, 1);"
-                      "UPDATE EVENTOS SET MONTAR_BASE_FGTS_INTEGRAL_AFAST = 'S' WHERE I_EVENTOS = 2;"
-                      "UPDATE EVENTOS SET COMPOE_HMES = 'S' WHERE I_EVENTOS = 3;");
+        banco.Executa(
+            "INSERT INTO EVENTOS_CALC VALUES (1, 11, 1);"
+            "UPDATE EVENTOS SET MONTAR_BASE_FGTS_INTEGRAL_AFAST = 'S' WHERE I_EVENTOS = 2;"
+            "UPDATE EVENTOS SET COMPOE_HMES = 'S' WHERE I_EVENTOS = 3;");
         InsereFuncionario(banco);
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
@@ -50,10 +51,12 @@ protected:
     void Afastamento(int tipo, int classif, const char *buscaVar, const char *ini,
                      const char *fim) {
         banco.Executa("INSERT OR IGNORE INTO TIPOS_AFAST VALUES (" + std::to_string(tipo) + ", " +
-                      std::to_string(classif) + ", " + buscaVar + ");"
+                      std::to_string(classif) + ", " + buscaVar +
+                      ");"
                       "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO, "
-                      "I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (1, 1, '" + ini + "', " +
-                      std::to_string(tipo) + ", " + (fim ? "'" + std::string(fim) + "'" : "NULL") + ")");
+                      "I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (1, 1, '" +
+                      ini + "', " + std::to_string(tipo) + ", " +
+                      (fim ? "'" + std::string(fim) + "'" : "NULL") + ")");
     }
     // The variable values of the event (vlrVarN, vlrVarS); -2 when it is not in the list.
     static std::pair<double, double> ValorVariavel(const ContextoCalculo *ctx, int evento) {
@@ -99,7 +102,8 @@ TEST_F(ListaFuncionario, WholeMonthAbsenceDecidesWhichVariablesCount) {
         double var1N, var1S, var2N, var2S;  // -2: not in the list
     } casos[] = {
         {"sickness, whole month", 6, "'N'", nullptr, 11, -1, -1, -2, -2},
-        {"work accident: only the FGTS-integral events", 3, "NULL", "2024-04-10", 11, -1, -1, 20, -1},
+        {"work accident: only the FGTS-integral events", 3, "NULL", "2024-04-10", 11, -1, -1, 20,
+         -1},
         {"class 11 as well", 11, "'N'", nullptr, 11, -1, -1, 20, -1},
         {"a type that lets the variables through", 6, "'S'", nullptr, 11, 10, 10, 20, 20},
         {"13th-salary payment", 6, "'N'", nullptr, 52, 10, 10, 20, 20},
@@ -108,9 +112,10 @@ TEST_F(ListaFuncionario, WholeMonthAbsenceDecidesWhichVariablesCount) {
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.descricao);
         ReiniciaEstadoProcesso();
-        banco.Executa("DELETE FROM AFASTAMENTOS; DELETE FROM TIPOS_AFAST; DELETE FROM VARIAVEIS;"
-                      "DELETE FROM EVENTOS_CALC; INSERT INTO EVENTOS_CALC VALUES (1, " +
-                      std::to_string(k.tipoProc) + ", 1)");
+        banco.Executa(
+            "DELETE FROM AFASTAMENTOS; DELETE FROM TIPOS_AFAST; DELETE FROM VARIAVEIS;"
+            "DELETE FROM EVENTOS_CALC; INSERT INTO EVENTOS_CALC VALUES (1, " +
+            std::to_string(k.tipoProc) + ", 1)");
         Variavel(1, 10.0, "2024-01-01", "2024-12-31", k.tipoProc);
         Variavel(2, 20.0, "2024-01-01", "2024-12-31", k.tipoProc);
         Afastamento(7, k.classif, k.buscaVar, "2024-02-15", k.fim);
@@ -156,8 +161,7 @@ TEST_F(ListaFuncionario, RealSalaryOfHourlyAndDailyEmployees) {
         {'H', 'H', 220.0, 0.0, 2200.0},  // hours of the month
         {'H', 'H', 0.0, 8.0, 80.0},      // no hours: the month composition
         {'H', 'H', 0.0, 0.0, 10.0},      // neither: unchanged
-        {'D', 'D', 0.0, 22.0, 220.0},
-        {'D', 'H', 220.0, 22.0, 10.0},   // the unit does not match
+        {'D', 'D', 0.0, 22.0, 220.0},   {'D', 'H', 220.0, 22.0, 10.0},  // the unit does not match
         {'M', 'M', 220.0, 22.0, 10.0},
     };
     banco.Executa("UPDATE PARAMETROS_FOLHA SET SALARIO_REAL = 'S'");
@@ -183,8 +187,11 @@ TEST_F(ListaFuncionario, ATemporaryContractEndingInTheMonthIsLeftOutOfTheMonthly
     struct Caso {
         int fim, rescVincTemp;
         bool calculado;
-    } casos[] = {{20240331, 0, false}, {20240301, 1, false}, {20240401, 0, true},
-                 {20240229, 0, true}, {0, 0, true}};
+    } casos[] = {{20240331, 0, false},
+                 {20240301, 1, false},
+                 {20240401, 0, true},
+                 {20240229, 0, true},
+                 {0, 0, true}};
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.fim);
         gRescVincTemp = k.rescVincTemp;

@@ -9,8 +9,8 @@ TEST(Datas, Validity) {
     struct Caso {
         int data, valida;
     } casos[] = {
-        {20240229, 1}, {20230229, 0}, {19000229, 1}, {21000229, 1}, {20241301, 0},
-        {20240100, 0}, {30000101, 0}, {18991231, 0}, {29991231, 1}, {0, 0},
+        {20240229, 1}, {20230229, 0}, {19000229, 1},  {21000229, 1}, {20241301, 0},
+        {20240100, 0}, {30000101, 0}, {18991231, 0},  {29991231, 1}, {0, 0},
         {20240431, 0}, {20240430, 1}, {-20240101, 0},
     };
     for (const Caso &c : casos) EXPECT_EQ(c.valida, VerificaData(c.data)) << c.data;
@@ -31,28 +31,19 @@ TEST(Datas, Arithmetic) {
         int data, n, esperado;
     } casos[] = {
         {"MontaData", 2023, 2, 20230228},  // day 31 clamped (n holds the month)
-        {"SomaMeses", 20240131, 1, 20240229},
-        {"SomaMeses", 20230131, 1, 20230228},
-        {"SomaMeses", 20231215, 1, 20240115},
-        {"SomaMeses", 20240131, 0, 20240131},
-        {"SomaMeses", 20240131, 13, 20250228},
-        {"SomaDias", 20240301, -1, 20240229},
-        {"SomaDias", 20231231, 1, 20240101},
-        {"SomaDias", 20240101, -1, 20231231},
-        {"SomaDias", 19000228, 1, 19000229},
-        {"SomaDias", 20240115, 400, 20250218},
-        {"SomaDias", 20250218, -400, 20240115},
-        {"SomaDias", 20240115, 0, 20240115},
-        {"ContaDias", 20240115, 20240115, 0},
-        {"ContaDias", 20230228, 20230301, 1},
-        {"ContaDias", 20240301, 20240201, 0},
-        {"ContaDias", 20240101, 20250101, 366},
-        {"ContaDias", 19000101, 19010101, 366},
-        {"ContaDias", 20240101, 20241301, 0},
+        {"SomaMeses", 20240131, 1, 20240229},   {"SomaMeses", 20230131, 1, 20230228},
+        {"SomaMeses", 20231215, 1, 20240115},   {"SomaMeses", 20240131, 0, 20240131},
+        {"SomaMeses", 20240131, 13, 20250228},  {"SomaDias", 20240301, -1, 20240229},
+        {"SomaDias", 20231231, 1, 20240101},    {"SomaDias", 20240101, -1, 20231231},
+        {"SomaDias", 19000228, 1, 19000229},    {"SomaDias", 20240115, 400, 20250218},
+        {"SomaDias", 20250218, -400, 20240115}, {"SomaDias", 20240115, 0, 20240115},
+        {"ContaDias", 20240115, 20240115, 0},   {"ContaDias", 20230228, 20230301, 1},
+        {"ContaDias", 20240301, 20240201, 0},   {"ContaDias", 20240101, 20250101, 366},
+        {"ContaDias", 19000101, 19010101, 366}, {"ContaDias", 20240101, 20241301, 0},
     };
     for (const Caso &c : casos) {
         std::string op = c.op;
-        int r = op == "MontaData"  ? MontaData(c.data, c.n, 31)
+        int r = op == "MontaData"   ? MontaData(c.data, c.n, 31)
                 : op == "SomaMeses" ? SomaMeses(c.data, c.n)
                 : op == "SomaDias"  ? SomaDias(c.data, c.n)
                                     : ContaDias(c.data, c.n);

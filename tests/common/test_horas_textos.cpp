@@ -3,10 +3,10 @@
 #include "common/numeros.h"
 #include "common/textos.h"
 
+#include <gtest/gtest.h>
 #include <clocale>
 #include <cmath>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace {
 

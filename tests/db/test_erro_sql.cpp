@@ -1,9 +1,9 @@
 // The SQL error report: the client's text, and errors raised by the database's routines
 // composed from the ERROS catalogue.
 #include "apoio_testes.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/erro_sql.h"
-#include "common/estado_processo.h"
 #include "server/rotinas.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,8 @@ TEST_F(ErroSql, RaisedErrorsAreComposedFromTheCatalogue) {
         const char *args, *relato;
     } casos[] = {
         {"'DBP_X', '5', '123', 'PIS'",
-         "Número do erro: DBP_X - 5 \n\nTipo do Erro: Aplicação \n\nDescrição:\nFuncionário 123 sem "
+         "Número do erro: DBP_X - 5 \n\nTipo do Erro: Aplicação \n\nDescrição:\nFuncionário 123 "
+         "sem "
          "PIS.\n\nSolução:\nCadastre em Cadastros >> Funcionários o campo."},
         {"'DBP_X', '6', 'a', 'b'",  // second parameter finds no "?" left
          "Número do erro: DBP_X - 6 \n\nTipo do erro: Banco \n\nDescrição:\nErro a único."},
@@ -80,7 +81,7 @@ TEST_F(ErroSql, ShortAndOverlongMessagesAreReadSafely) {
     EXPECT_EQ(0u, r.find("Número do erro: " + std::string(49, 'O') + " - 1234567 "));
     r = Relato("'OBJ'");  // no code, no parameters
     EXPECT_EQ(0u, r.find("Número do erro: OBJ - 0 "));
-    std::string enorme(3000, 'p');  // the client text keeps 1,900 bytes of it
+    std::string enorme(3000, 'p');                 // the client text keeps 1,900 bytes of it
     r = Relato("'DBP_X', '8', '" + enorme + "'");  // would pass the 2,048 bytes: dropped
     EXPECT_NE(std::string::npos, r.find("Descrição:\n?   "));
     r = Relato("'DBP_X', '6', '" + enorme + "'");  // fits: filled in

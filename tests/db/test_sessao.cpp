@@ -1,12 +1,12 @@
 // The session exports and the host's pass-through statements.
 #include "Trivena9.h"
 #include "apoio_testes.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "common/estado_processo.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST_F(Sessao, FailedConnectionsShowNoSecret) {
         EXPECT_NE('\0', GetMsgUltErro()[0]);
         EXPECT_EQ(nullptr, std::strstr(GetMsgUltErro(), "segredo"));
     }
-    for (const CaixaVista &cx : caixas.caixas) EXPECT_EQ(std::string::npos, cx.texto.find("segredo"));
+    for (const CaixaVista &cx : caixas.caixas)
+        EXPECT_EQ(std::string::npos, cx.texto.find("segredo"));
 }
 
 TEST_F(Sessao, PassThroughStatements) {

@@ -28,9 +28,12 @@ struct TokenLido {
     bool operator==(const TokenLido &o) const { return token == o.token && texto == o.texto; }
 };
 
-inline void PrintTo(const TokenLido &t, std::ostream *os) { *os << t.token << " '" << t.texto << "'"; }
+inline void PrintTo(const TokenLido &t, std::ostream *os) {
+    *os << t.token << " '" << t.texto << "'";
+}
 
 // The tokens the lexer reads from the text up to TK_FIM, and the report it left.
-std::vector<TokenLido> LeTokens(const std::string &texto, std::string *relatorio = nullptr, int tipo = 1);
+std::vector<TokenLido> LeTokens(const std::string &texto, std::string *relatorio = nullptr,
+                                int tipo = 1);
 
 #endif

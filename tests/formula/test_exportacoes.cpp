@@ -1,9 +1,9 @@
 // The compile exports: lifetime of the texts they hand back, no compile state, what they
 // leave alone, and hostile formula texts.
-#include "apoio_formula.h"
 #include "Trivena9.h"
-#include "formula/simbolos.h"
+#include "apoio_formula.h"
 #include "common/estado_processo.h"
+#include "formula/simbolos.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +21,25 @@ void ConfereRelatorio(const std::string &r) {
     ASSERT_GT(r.size(), sufixo.size() + 6);
     size_t fim = r.size() - 6;
     EXPECT_EQ(r.compare(fim - sufixo.size(), sufixo.size(), sufixo), 0) << r.substr(0, 200);
-    for (size_t i = fim; i < r.size(); ++i) EXPECT_TRUE(r[i] >= '0' && r[i] <= '9') << r.substr(0, 200);
+    for (size_t i = fim; i < r.size(); ++i)
+        EXPECT_TRUE(r[i] >= '0' && r[i] <= '9') << r.substr(0, 200);
 }
 
 // Well-formed UTF-8 (no overlong forms, surrogates or code points above U+10FFFF).
 bool Utf8Valido(const std::string &s) {
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        size_t n = c < 0x80                 ? 1
+                   : c >= 0xC2 && c <= 0xDF ? 2
+                   : c >= 0xE0 && c <= 0xEF ? 3
+                   : c >= 0xF0 && c <= 0xF4 ? 4
+                                            : 0;
         if (!n || i + n > s.size()) return false;
         for (size_t k = 1; k < n; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
         unsigned char d = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0x80;
-        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) ||
+            (c == 0xF4 && d > 0x8F))
             return false;
         i += n;
     }
@@ -152,7 +158,8 @@ TEST(EntradaHostil, BytesAoAcaso) {
         bool texto = n % 2 == 0;  // half of them from the language's own characters
         const char alfabeto[] = "ABCSEVALOR0123456789()[];+-*/=<>,%^\" \n\t.";
         for (char &c : t) {
-            c = texto ? alfabeto[gerador() % (sizeof alfabeto - 1)] : static_cast<char>(gerador() % 255 + 1);
+            c = texto ? alfabeto[gerador() % (sizeof alfabeto - 1)]
+                      : static_cast<char>(gerador() % 255 + 1);
         }
         Compilado r = Compila(t, static_cast<int>(gerador() % 5));
         ConfereRelatorio(r.resultado);
@@ -167,9 +174,13 @@ TEST(EntradaHostil, CadaSimboloComArgumentosErrados) {
     for (int c = 0; c < kQtdSimbolosSistema; ++c) {
         const Simbolo &s = SimboloSistema(c);
         std::string nome = s.nome, t;
-        if (EhFuncao(s.tipo)) t = "VLRCALC = " + nome + "(\"x\", 1.5, \"y\");\n" + nome + "();\n" + nome + "[1] = 2;";
-        else if (EhVetor(s.tipo)) t = "VLRCALC = " + nome + "[\"x\"] + " + nome + "(1);\n" + nome + "[1.5] = 2;";
-        else t = nome + " = " + nome + "(1);\n" + nome + "[2] = \"a\";\nPARA " + nome + " DE 1 ATE 2;\nFIMPARA;";
+        if (EhFuncao(s.tipo))
+            t = "VLRCALC = " + nome + "(\"x\", 1.5, \"y\");\n" + nome + "();\n" + nome + "[1] = 2;";
+        else if (EhVetor(s.tipo))
+            t = "VLRCALC = " + nome + "[\"x\"] + " + nome + "(1);\n" + nome + "[1.5] = 2;";
+        else
+            t = nome + " = " + nome + "(1);\n" + nome + "[2] = \"a\";\nPARA " + nome +
+                " DE 1 ATE 2;\nFIMPARA;";
         for (int tipo : {1, 2, 4}) {
             Compilado r = Compila(t, tipo);
             ConfereRelatorio(r.resultado);

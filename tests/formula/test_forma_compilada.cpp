@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -40,11 +40,15 @@ TEST_P(FormaCompilada, TextosArmazenados) {
 INSTANTIATE_TEST_SUITE_P(
     Formulas, FormaCompilada,
     ::testing::Values(
-        CasoForma{"decimal", 1, "VALOR X; X = 1.5;",
-                  {"11 84 78 84 77 86 78", "", "000000001.50000000", "", "423 423"}, {"", "", "", ""}},
+        CasoForma{"decimal",
+                  1,
+                  "VALOR X; X = 1.5;",
+                  {"11 84 78 84 77 86 78", "", "000000001.50000000", "", "423 423"},
+                  {"", "", "", ""}},
         // Declarations with initialisers, PARA, SE with E/OU, every assignment operator,
         // ++ and --, the arithmetic operators, a vector, calls and MONTABASE.
-        CasoForma{"comandos_e_operadores", 1,
+        CasoForma{"comandos_e_operadores",
+                  1,
                   "INTEIRO I, N = 3;\n"
                   "VALOR T = 0.25;\n"
                   "ALFA S = \"ab\" + \"c\";\n"
@@ -71,34 +75,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "84 94 78 84 95 78 "
                    "84 77 84 63 84 79 85 64 65 84 75 85 76 65 84 63 85 64 78 "
                    "84 63 84 79 85 79 85 64 78",
-                   "3 1 1 2 2 3 2 4 1 2 3 2 5 2 2 7 5 6",
-                   "000000000.25000000",
-                   "ab\tc\tx\t#",
-                   "423 424 425 426 423 424 423 425 426 425 423 424 425 425 425 425 425 423 424 19 11 425 13 45 44 425"},
+                   "3 1 1 2 2 3 2 4 1 2 3 2 5 2 2 7 5 6", "000000000.25000000", "ab\tc\tx\t#",
+                   "423 424 425 426 423 424 423 425 426 425 423 424 425 425 425 425 425 423 424 19 "
+                   "11 425 13 45 44 425"},
                   {"5 6", "7", "", ""}},
         // Every argument kind: integer operands (variable, vector element, function), VALOR,
         // constants only, ALFA, optional and repeating positions, nested calls.
-        CasoForma{"tipos_de_argumento", 1,
-                  "INTEIRO D = TRAZDIA(DTADMISSAO);\n"
-                  "VALOR V = ABSOLUTO(SALCONTR) + SEZERO(1, 2.5, V);\n"
-                  "ALFA S = DADOSADIC(7) + NOMPESSOA;\n"
-                  "D = TRAZANO(DATA(2024, 1, 31)) + ADDMES(DTADMISSAO) + ADDMES(D, DIASMES[1]);\n"
-                  "V = DIASTRANSF(\"A\", 1, 2.5);\n"
-                  "EXIBE(S, D, V, \"fim\");\n",
-                  {"10 84 77 84 63 84 64 78 "
-                   "11 84 77 84 63 84 64 65 84 63 85 79 86 79 84 64 78 "
-                   "12 84 77 84 63 85 64 65 84 78 "
-                   "84 77 84 63 84 63 85 79 85 79 85 64 64 65 84 63 84 64 65 84 63 84 79 84 75 85 76 64 78 "
-                   "84 77 84 63 87 79 85 79 86 64 78 "
-                   "84 63 84 79 84 79 84 79 87 64 78",
-                   "1 7 2024 1 31 1 1",
-                   "000000002.50000000 000000002.50000000",
-                   "A\tfim\t#",
-                   "423 3 312 424 14 334 15 424 425 62 298 423 5 2 9 312 9 423 13 424 175 0 425 423 424"},
-                  {"", "", "", ""}},
+        CasoForma{
+            "tipos_de_argumento",
+            1,
+            "INTEIRO D = TRAZDIA(DTADMISSAO);\n"
+            "VALOR V = ABSOLUTO(SALCONTR) + SEZERO(1, 2.5, V);\n"
+            "ALFA S = DADOSADIC(7) + NOMPESSOA;\n"
+            "D = TRAZANO(DATA(2024, 1, 31)) + ADDMES(DTADMISSAO) + ADDMES(D, DIASMES[1]);\n"
+            "V = DIASTRANSF(\"A\", 1, 2.5);\n"
+            "EXIBE(S, D, V, \"fim\");\n",
+            {"10 84 77 84 63 84 64 78 "
+             "11 84 77 84 63 84 64 65 84 63 85 79 86 79 84 64 78 "
+             "12 84 77 84 63 85 64 65 84 78 "
+             "84 77 84 63 84 63 85 79 85 79 85 64 64 65 84 63 84 64 65 84 63 84 79 84 75 85 76 64 "
+             "78 "
+             "84 77 84 63 87 79 85 79 86 64 78 "
+             "84 63 84 79 84 79 84 79 87 64 78",
+             "1 7 2024 1 31 1 1", "000000002.50000000 000000002.50000000", "A\tfim\t#",
+             "423 3 312 424 14 334 15 424 425 62 298 423 5 2 9 312 9 423 13 424 175 0 425 423 424"},
+            {"", "", "", ""}},
         // Signs at the start of an expression and after "(", the other comparisons, a
         // vector whose subscript must be a constant.
-        CasoForma{"sinais_e_comparacoes", 1,
+        CasoForma{"sinais_e_comparacoes",
+                  1,
                   "VALOR X = -1;\n"
                   "X = +X * (-2);\n"
                   "SE (X <= 1) E (X > 0) OU (X >= ORGANOGRAMA[3]);\n"
@@ -111,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "3 78",
                    "1 2 1 0 3", "", "", "423 423 423 423 423 423 333 423"},
                   {"", "", "", ""}},
-        CasoForma{"ocorrencia", 4,
+        CasoForma{"ocorrencia",
+                  4,
                   "VALOR H = HORASTRAB(1);\n"
                   "SE (H >= 8.5) OU (FERIADO() == \"S\");\n"
                   "  VLROCOR = VALOROCOR(3) + VALOROCOR(3, 20240131);\n"
@@ -122,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "3 78",
                    "1 3 3 20240131", "000000008.50000000", "S\t#", "423 114 423 129 20 119 119"},
                   {"", "", "", "3"}},
-        CasoForma{"alteracao_salarial", 2,
+        CasoForma{"alteracao_salarial",
+                  2,
                   "VALOR N = SALCONTR * 1.1;\n"
                   "SE (ULTALTSAL(20240101) > 0);\n"
                   "  NOVOSAL(N);\n"
@@ -170,18 +177,41 @@ TEST_P(Dependencias, Listas) {
 INSTANTIATE_TEST_SUITE_P(
     Formas, Dependencias,
     ::testing::Values(
-        CasoLista{"montabase_cada_base_uma_vez", 1, "MONTABASE(V, 10, 12, 10);", {"10 12", "", "", ""}},
+        CasoLista{
+            "montabase_cada_base_uma_vez", 1, "MONTABASE(V, 10, 12, 10);", {"10 12", "", "", ""}},
         CasoLista{"montabaseperfer", 1, "MONTABASEPERFER(D, V, 7);", {"7", "", "", ""}},
         CasoLista{"montabase_para_no_zero", 1, "MONTABASE(V, 5, 0, 7);", {"5", "", "", ""}},
-        CasoLista{"montabase_so_bases_validas", 1, "MONTABASE(V, 301, 5, 300);", {"5 300", "", "", ""}},
-        CasoLista{"montabase_valor_de_uma_chamada", 1, "MONTABASE(SEZERO(V, 1, 2), 5);", {"5", "", "", ""}},
-        CasoLista{"bases_de_varias_chamadas", 1, "MONTABASE(V, 3);\nMONTABASEPERFER(D, V, 4, 3);", {"3 4", "", "", ""}},
+        CasoLista{
+            "montabase_so_bases_validas", 1, "MONTABASE(V, 301, 5, 300);", {"5 300", "", "", ""}},
+        CasoLista{"montabase_valor_de_uma_chamada",
+                  1,
+                  "MONTABASE(SEZERO(V, 1, 2), 5);",
+                  {"5", "", "", ""}},
+        CasoLista{"bases_de_varias_chamadas",
+                  1,
+                  "MONTABASE(V, 3);\nMONTABASEPERFER(D, V, 4, 3);",
+                  {"3 4", "", "", ""}},
         CasoLista{"valorbase", 1, "V = VALORBASE(5) + VALORBASE(5, 202401);", {"", "5", "", ""}},
-        CasoLista{"valorbaseperfer", 1, "V = VALORBASEPERFER(D, 8) + VALORBASEPERFER(D, 8, 1);", {"", "8", "", ""}},
-        CasoLista{"valorbaseperfer_com_chamada", 1, "V = VALORBASEPERFER(DATA(2024, 1, 31), 9);", {"", "9", "", ""}},
-        CasoLista{"eventos_repetidos_ficam", 1, "V = VALORCAL(3) + VALORCAL(3) + VALORREF(4) + VALORCAL(D);", {"", "", "3 3 4", ""}},
-        CasoLista{"valorcalperfer", 1, "V = VALORCALPERFER(D, 11) + VALORCALPERFER(D, D);", {"", "", "11", ""}},
-        CasoLista{"valorocor", 4, "V = VALOROCOR(2) + VALOROCOR(2, D) + VALOROCOR(D);", {"", "", "", "2"}}),
+        CasoLista{"valorbaseperfer",
+                  1,
+                  "V = VALORBASEPERFER(D, 8) + VALORBASEPERFER(D, 8, 1);",
+                  {"", "8", "", ""}},
+        CasoLista{"valorbaseperfer_com_chamada",
+                  1,
+                  "V = VALORBASEPERFER(DATA(2024, 1, 31), 9);",
+                  {"", "9", "", ""}},
+        CasoLista{"eventos_repetidos_ficam",
+                  1,
+                  "V = VALORCAL(3) + VALORCAL(3) + VALORREF(4) + VALORCAL(D);",
+                  {"", "", "3 3 4", ""}},
+        CasoLista{"valorcalperfer",
+                  1,
+                  "V = VALORCALPERFER(D, 11) + VALORCALPERFER(D, D);",
+                  {"", "", "11", ""}},
+        CasoLista{"valorocor",
+                  4,
+                  "V = VALOROCOR(2) + VALOROCOR(2, D) + VALOROCOR(D);",
+                  {"", "", "", "2"}}),
     [](const ::testing::TestParamInfo<CasoLista> &i) { return std::string(i.param.nome); });
 
 TEST(DependenciasLimites, SemTokensOuListaDesconhecida) {
@@ -226,7 +256,8 @@ TEST(LeituraDasFilas, ItensSeparadores) {
     EXPECT_EQ(f.alfanums, (std::vector<std::string>{"abc", "de"}));
 
     // Not numbers, out of range, not finite: 0. Nothing is cut, however long the text.
-    CarregaFilas(&f, "x 12y -7 99999999999", "2147483648 -2147483648", "nan inf 1e999 abc -1.25", "", "");
+    CarregaFilas(&f, "x 12y -7 99999999999", "2147483648 -2147483648", "nan inf 1e999 abc -1.25",
+                 "", "");
     EXPECT_EQ(f.tokens, (std::vector<int>{0, 12, -7, 0}));
     EXPECT_EQ(f.inteiros, (std::vector<int>{0, -2147483647 - 1}));
     EXPECT_EQ(f.decimais, (std::vector<double>{0.0, 0.0, 0.0, 0.0, -1.25}));
@@ -288,7 +319,8 @@ TEST(LeituraDasFilas, CursorDeLeitura) {
 }
 
 void RemovePasta(const std::string &pasta) {
-    if (std::system(("rm -rf '" + pasta + "'").c_str()) != 0) ADD_FAILURE() << "cannot remove " << pasta;
+    if (std::system(("rm -rf '" + pasta + "'").c_str()) != 0)
+        ADD_FAILURE() << "cannot remove " << pasta;
 }
 
 // A locale whose decimal separator is a comma, made for the test when the machine can.

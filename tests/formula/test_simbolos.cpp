@@ -79,8 +79,8 @@ TEST(Catalogo, FormaDasListas) {
 }
 
 TEST(Catalogo, PalavrasReservadas) {
-    const char *palavras[] = {"SE", "SENAO", "FIMSE", "E", "OU", "PARA", "DE", "ATE", "FIMPARA",
-                              "INTEIRO", "VALOR", "ALFA"};
+    const char *palavras[] = {"SE", "SENAO", "FIMSE",   "E",       "OU",    "PARA",
+                              "DE", "ATE",   "FIMPARA", "INTEIRO", "VALOR", "ALFA"};
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(BuscaPalavraReservada(palavras[i]), i + 1);
         EXPECT_STREQ(PalavraReservada(i + 1), palavras[i]);
@@ -100,7 +100,8 @@ TEST(Catalogo, UsosAceitosPorTipoDeFormula) {
     } casos[] = {{1, "1356"}, {2, "236"}, {4, "456"}, {0, "123456"}, {3, "123456"}};
     for (const Caso &c : casos)
         for (int uso = 1; uso <= 6; ++uso)
-            EXPECT_EQ(UsoAceito(uso, c.tipo), std::string(c.aceitos).find(char('0' + uso)) != std::string::npos)
+            EXPECT_EQ(UsoAceito(uso, c.tipo),
+                      std::string(c.aceitos).find(char('0' + uso)) != std::string::npos)
                 << "tipo " << c.tipo << " uso " << uso;
 }
 
@@ -112,10 +113,10 @@ TEST(EstadoFormula, TabelaDoEstado) {
     EXPECT_EQ(TipoSimb(&e, 2047), SIMB_LIVRE);
     EXPECT_EQ(TipoSimb(&e, -1), SIMB_LIVRE);
     EXPECT_EQ(ArgsSimb(&e, 423), nullptr);
-    EXPECT_EQ(ListaTexto(ArgsSimb(&e, 1)), "-");      // CANCELA: {0}
-    EXPECT_EQ(ListaTexto(ArgsSimb(&e, 13)), "2");     // DIASMES
-    EXPECT_EQ(ListaTexto(ArgsSimb(&e, 333)), "1");    // ORGANOGRAMA
-    EXPECT_EQ(ArgsSimb(&e, 18), nullptr);             // VLRREF, a variable
+    EXPECT_EQ(ListaTexto(ArgsSimb(&e, 1)), "-");    // CANCELA: {0}
+    EXPECT_EQ(ListaTexto(ArgsSimb(&e, 13)), "2");   // DIASMES
+    EXPECT_EQ(ListaTexto(ArgsSimb(&e, 333)), "1");  // ORGANOGRAMA
+    EXPECT_EQ(ArgsSimb(&e, 18), nullptr);           // VLRREF, a variable
 
     EXPECT_EQ(RegistraVariavel(&e, 4, "TOTAL", -1, SIMB_VAR_VALOR), 423);
     EXPECT_EQ(RegistraVariavel(&e, 4, "TOTAL", -1, SIMB_VAR_INTEIRO), 424);

@@ -49,16 +49,23 @@ TEST_F(ComandoCompile, MostraFilasEListas) {
 TEST_F(ComandoCompile, GravaEOCarregadorLe) {
     Escreve("ALFA S = \" a\" + \"b\";\nMONTABASE(1.5, 10, 12);\nVLRCALC = VALORCAL(3);");
     std::string saida;
-    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0) << saida;
+    ASSERT_EQ(
+        ExecutaHost("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0)
+        << saida;
     // Stored again: the row is replaced.
-    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0) << saida;
+    ASSERT_EQ(
+        ExecutaHost("compile --store " + banco_.arquivo() + " --evento 7 " + arquivo_, &saida), 0)
+        << saida;
     EXPECT_EQ(banco_.Numero("SELECT COUNT(*) FROM FORMULAS_CALC"), 1);
     std::string t[5];
-    const char *colunas[5] = {"FILA_TOKENS", "FILA_INTEIROS", "FILA_DECIMAIS", "FILA_ALFANUMS", "FILA_VARIAVEIS"};
+    const char *colunas[5] = {"FILA_TOKENS", "FILA_INTEIROS", "FILA_DECIMAIS", "FILA_ALFANUMS",
+                              "FILA_VARIAVEIS"};
     for (int i = 0; i < 5; ++i)
-        t[i] = banco_.Texto(std::string("SELECT IFNULL(") + colunas[i] + ", '') FROM FORMULAS_CALC WHERE I_EVENTOS = 7");
+        t[i] = banco_.Texto(std::string("SELECT IFNULL(") + colunas[i] +
+                            ", '') FROM FORMULAS_CALC WHERE I_EVENTOS = 7");
     EXPECT_EQ(t[3], " a\tb\t#");
-    EXPECT_EQ(banco_.Texto("SELECT IFNULL(TRIM(BASES_COMPOE), '') || '|' || IFNULL(TRIM(BASES_USADAS), '') || '|' || "
+    EXPECT_EQ(banco_.Texto("SELECT IFNULL(TRIM(BASES_COMPOE), '') || '|' || "
+                           "IFNULL(TRIM(BASES_USADAS), '') || '|' || "
                            "IFNULL(TRIM(EVE_USADOS), '') FROM FORMULAS_CALC WHERE I_EVENTOS = 7"),
               "10 12||3");
     FilasFormula f;
@@ -72,15 +79,23 @@ TEST_F(ComandoCompile, GravaEOCarregadorLe) {
 TEST_F(ComandoCompile, OcorrenciaEFormaDeAlteracao) {
     Escreve("VLROCOR = VALOROCOR(4);");
     std::string saida;
-    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --ocorrencia 3 " + arquivo_, &saida), 0) << saida;
-    EXPECT_EQ(banco_.Texto("SELECT FILA_TOKENS || '|' || OCOR_USADAS FROM FORMULAS_OCORR WHERE I_OCORRENCIAS_PONTO = 3"),
+    ASSERT_EQ(
+        ExecutaHost("compile --store " + banco_.arquivo() + " --ocorrencia 3 " + arquivo_, &saida),
+        0)
+        << saida;
+    EXPECT_EQ(banco_.Texto("SELECT FILA_TOKENS || '|' || OCOR_USADAS FROM FORMULAS_OCORR WHERE "
+                           "I_OCORRENCIAS_PONTO = 3"),
               "84 77 84 63 85 64 78|4");
     Escreve("NOVOSAL(SALCONTR * 1.1);");  // an expression as argument: refused, nothing stored
-    EXPECT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida), 1);
+    EXPECT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida),
+              1);
     EXPECT_EQ(banco_.Numero("SELECT COUNT(*) FROM FORMAS_ALT"), 0);
     Escreve("VALOR N = SALCONTR * 1.1;\nNOVOSAL(N);");
-    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida), 0) << saida;
-    EXPECT_EQ(banco_.Texto("SELECT FILA_VARIAVEIS FROM FORMAS_ALT WHERE I_FORMAS_ALT = 2"), "423 334 184 423");
+    ASSERT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " --forma 2 " + arquivo_, &saida),
+              0)
+        << saida;
+    EXPECT_EQ(banco_.Texto("SELECT FILA_VARIAVEIS FROM FORMAS_ALT WHERE I_FORMAS_ALT = 2"),
+              "423 334 184 423");
 }
 
 TEST_F(ComandoCompile, UsoErrado) {
@@ -88,7 +103,8 @@ TEST_F(ComandoCompile, UsoErrado) {
     EXPECT_EQ(ExecutaHost("compile", &saida), 2);
     EXPECT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);
     EXPECT_EQ(ExecutaHost("compile --evento 1 " + arquivo_, &saida), 2);
-    EXPECT_EQ(ExecutaHost("compile --evento x --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);
+    EXPECT_EQ(
+        ExecutaHost("compile --evento x --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);
     EXPECT_EQ(ExecutaHost("compile /nao/existe", &saida), 1);
 }
 

@@ -3,10 +3,10 @@
 // CarregaFilas, which must give back the very queues the compile made. The same bytes are
 // also read as five stored queue texts, walked with the read cursor and their lists taken.
 #include "Trivena9.h"
+#include "common/estado_processo.h"
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
 #include "formula/forma_compilada.h"
-#include "common/estado_processo.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,12 +22,17 @@ void Confere(bool condicao) {
 bool Utf8Valido(const std::string &s) {
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        size_t n = c < 0x80                 ? 1
+                   : c >= 0xC2 && c <= 0xDF ? 2
+                   : c >= 0xE0 && c <= 0xEF ? 3
+                   : c >= 0xF0 && c <= 0xF4 ? 4
+                                            : 0;
         if (!n || i + n > s.size()) return false;
         for (size_t k = 1; k < n; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
         unsigned char d = n > 1 ? static_cast<unsigned char>(s[i + 1]) : 0x80;
-        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F))
+        if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) ||
+            (c == 0xF4 && d > 0x8F))
             return false;
         i += n;
     }

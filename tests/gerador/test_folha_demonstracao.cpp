@@ -51,7 +51,9 @@ protected:
 TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAndTheMonth) {
     EXPECT_EQ(34, resumo.eventos);
     EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11"));
+    EXPECT_EQ(
+        34,
+        Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11"));
     EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
                          "FILA_VARIAVEIS <> ''"));
     // the dependency lists the host stores: INSS reads base 11 and composes 35
@@ -94,7 +96,7 @@ struct Holerite {
     int funcionario;
     std::vector<Linha> linhas;  // every movement, in event order
     double proventos, descontos;
-    std::vector<Linha> bases;   // base code (in evento) and total (in valor)
+    std::vector<Linha> bases;  // base code (in evento) and total (in valor)
 };
 
 // Worked out by hand from the generated rows of each employee (salary in force at the end of
@@ -108,17 +110,17 @@ const Holerite kHolerites[] = {
      "(group 3), no dependants",
      83,
      {
-         {1, 30, 5707.90},    // salary 5,707.90 x 30 / 30
-         {5, 38.5, 1498.32},  // 38.5 h x 5,707.90 / 220 x 1.5 = 1,498.32375
-         {8, 5, 288.14},      // 1,498.32 / 26 x 5 = 288.138
-         {23, 11.58, 868.03}, // base 7,494.36: 378.82 + (7,494.36 - 4,000.03) x 0.14 = 868.0262;
-                              // 868.03 / 7,494.36 = 11.58%
-         {26, 27.5, 926.24},  // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
-                              // 6,626.33 x 0.275 - 896.00 = 926.24075
-         {27, 6, 286.00},     // 6% of 5,707.90 = 342.47, up to the fares of 286.00
-         {35, 0.4, 22.83},    // 0.4% of 5,707.90 = 22.8316
-         {36, 30, 45.00},     // 30 days x 1.50
-         {38, 8, 599.55},     // FGTS 8% of 7,494.36 = 599.5488 (informative)
+         {1, 30, 5707.90},     // salary 5,707.90 x 30 / 30
+         {5, 38.5, 1498.32},   // 38.5 h x 5,707.90 / 220 x 1.5 = 1,498.32375
+         {8, 5, 288.14},       // 1,498.32 / 26 x 5 = 288.138
+         {23, 11.58, 868.03},  // base 7,494.36: 378.82 + (7,494.36 - 4,000.03) x 0.14 = 868.0262;
+                               // 868.03 / 7,494.36 = 11.58%
+         {26, 27.5, 926.24},   // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
+                               // 6,626.33 x 0.275 - 896.00 = 926.24075
+         {27, 6, 286.00},      // 6% of 5,707.90 = 342.47, up to the fares of 286.00
+         {35, 0.4, 22.83},     // 0.4% of 5,707.90 = 22.8316
+         {36, 30, 45.00},      // 30 days x 1.50
+         {38, 8, 599.55},      // FGTS 8% of 7,494.36 = 599.5488 (informative)
      },
      7494.36,  // 5,707.90 + 1,498.32 + 288.14
      2148.10,  // 868.03 + 926.24 + 286.00 + 22.83 + 45.00
@@ -128,16 +130,16 @@ const Holerite kHolerites[] = {
      88,
      {
          {1, 30, 6336.51},
-         {20, 1, 211.22},     // 6,336.51 / 30 = 211.217
-         {21, 1, 211.22},     // one absence, one rest day
-         {23, 10.94, 646.79}, // base 6,336.51 - 422.44 = 5,914.07: 378.82 + 1,914.04 x 0.14 =
-                              // 646.7856; 646.79 / 5,914.07 = 10.94%
-         {26, 27.5, 448.23},  // legal 5,914.07 - 646.79 - 2 x 189.59 = 4,888.10 (simplified
-                              // 5,349.27): 4,888.10 x 0.275 - 896.00 = 448.2275
-         {28, 1, 211.22},     // one day's salary in the union's month (March)
-         {30, 4, 809.60},     // 419.90 from 49 years on + 3 x 129.90
+         {20, 1, 211.22},      // 6,336.51 / 30 = 211.217
+         {21, 1, 211.22},      // one absence, one rest day
+         {23, 10.94, 646.79},  // base 6,336.51 - 422.44 = 5,914.07: 378.82 + 1,914.04 x 0.14 =
+                               // 646.7856; 646.79 / 5,914.07 = 10.94%
+         {26, 27.5, 448.23},   // legal 5,914.07 - 646.79 - 2 x 189.59 = 4,888.10 (simplified
+                               // 5,349.27): 4,888.10 x 0.275 - 896.00 = 448.2275
+         {28, 1, 211.22},      // one day's salary in the union's month (March)
+         {30, 4, 809.60},      // 419.90 from 49 years on + 3 x 129.90
          {36, 30, 45.00},
-         {38, 8, 473.13},     // 8% of 5,914.07 = 473.1256
+         {38, 8, 473.13},  // 8% of 5,914.07 = 473.1256
      },
      6336.51,
      2583.28,  // 211.22 + 211.22 + 646.79 + 448.23 + 211.22 + 809.60 + 45.00
@@ -154,33 +156,36 @@ const Holerite kHolerites[] = {
          {35, 0.4, 19.07},    // 0.4% of 4,767.73 = 19.07092
          {36, 30, 45.00},
      },
-     4815.41, 1007.24,  // 674.16 + 269.01 + 19.07 + 45.00
+     4815.41,
+     1007.24,  // 674.16 + 269.01 + 19.07 + 45.00
      {{13, 0, 4815.41}, {35, 0, 4141.25}}},
     {"a civil servant on vacation from March 18th to 27th (20 days worked), with the "
      "unhealthy-work additional of position 2, three years of service, health and dental plans",
      112,
      {
-         {1, 20, 9977.90},    // 14,966.85 x 20 / 30
-         {9, 20, 188.27},     // 20% of 1,412.00 = 282.40 x 20 / 30 = 188.2667
-         {12, 3, 299.34},     // (20240301 - 20200711) / 10000 = 3.96: 3% = 449.0055 x 20 / 30
-         {25, 14, 1465.17},   // 14% of 10,465.51 = 1,465.1714
-         {26, 27.5, 1579.09}, // legal 10,465.51 - 1,465.17 = 9,000.34 (simplified 9,900.71):
-                              // 9,000.34 x 0.275 - 896.00 = 1,579.0935
-         {30, 1, 419.90},     // 58 years old, no dependants
+         {1, 20, 9977.90},     // 14,966.85 x 20 / 30
+         {9, 20, 188.27},      // 20% of 1,412.00 = 282.40 x 20 / 30 = 188.2667
+         {12, 3, 299.34},      // (20240301 - 20200711) / 10000 = 3.96: 3% = 449.0055 x 20 / 30
+         {25, 14, 1465.17},    // 14% of 10,465.51 = 1,465.1714
+         {26, 27.5, 1579.09},  // legal 10,465.51 - 1,465.17 = 9,000.34 (simplified 9,900.71):
+                               // 9,000.34 x 0.275 - 896.00 = 1,579.0935
+         {30, 1, 419.90},      // 58 years old, no dependants
          {31, 1, 29.90},
-         {36, 20, 30.00},     // 20 days x 1.50
+         {36, 20, 30.00},  // 20 days x 1.50
      },
-     10465.51, 3524.06,  // 1,465.17 + 1,579.09 + 419.90 + 29.90 + 30.00
+     10465.51,
+     3524.06,  // 1,465.17 + 1,579.09 + 419.90 + 29.90 + 30.00
      {{13, 0, 10465.51}, {35, 0, 9000.34}}},
     {"an autonomous worker with two services in the month, taxed with the simplified discount",
      32,
      {
-         {4, 0, 4196.92},     // 2,310.81 + 1,886.11
-         {24, 11, 461.66},    // 11% of 4,196.92 = 461.6612
-         {26, 15, 163.38},    // simplified 4,196.92 - 564.80 = 3,632.12 (legal 3,735.26):
-                              // 3,632.12 x 0.15 - 381.44 = 163.378
+         {4, 0, 4196.92},   // 2,310.81 + 1,886.11
+         {24, 11, 461.66},  // 11% of 4,196.92 = 461.6612
+         {26, 15, 163.38},  // simplified 4,196.92 - 564.80 = 3,632.12 (legal 3,735.26):
+                            // 3,632.12 x 0.15 - 381.44 = 163.378
      },
-     4196.92, 625.04,
+     4196.92,
+     625.04,
      {{11, 0, 4196.92}, {35, 0, 3735.26}}},
     {"a pension beneficiary",
      79,
@@ -188,7 +193,8 @@ const Holerite kHolerites[] = {
          {3, 0, 5208.65},
          {26, 22.5, 382.10},  // simplified 5,208.65 - 564.80 = 4,643.85: x 0.225 - 662.77
      },
-     5208.65, 382.10,
+     5208.65,
+     382.10,
      {{35, 0, 5208.65}}},
 };
 
@@ -211,7 +217,8 @@ void Compara(const std::vector<Linha> &esperadas, const std::vector<Linha> &lida
     ASSERT_EQ(esperadas.size(), lidas.size()) << onde;
     for (size_t i = 0; i < esperadas.size(); ++i) {
         EXPECT_EQ(esperadas[i].evento, lidas[i].evento) << onde;
-        EXPECT_NEAR(esperadas[i].referencia, lidas[i].referencia, 0.001) << onde << " " << lidas[i].evento;
+        EXPECT_NEAR(esperadas[i].referencia, lidas[i].referencia, 0.001)
+            << onde << " " << lidas[i].evento;
         EXPECT_NEAR(esperadas[i].valor, lidas[i].valor, 0.001) << onde << " " << lidas[i].evento;
     }
 }
@@ -220,8 +227,10 @@ TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
     for (const Holerite &h : kHolerites) {
         std::string f = std::to_string(h.funcionario);
-        std::string chave = " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
-                            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " + f;
+        std::string chave =
+            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
+            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
+            f;
         Compara(h.linhas,
                 Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
                                   " ORDER BY I_EVENTOS"),
@@ -230,16 +239,19 @@ TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
                 Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
                                   " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
                 h.quem);
-        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001) << h.quem;
-        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001) << h.quem;
+        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
+            << h.quem;
+        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
+            << h.quem;
     }
 }
 
 TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
-    const char *soma = "SELECT COUNT(*) || ' ' || SUM(VLR_PROVENTOS) || ' ' || SUM(VLR_DESCONTOS) "
-                       "|| ' ' || (SELECT COUNT(*) FROM MOVIMENTOS) || ' ' || (SELECT COUNT(*) "
-                       "FROM BASES_CALC) FROM DADOS_CALC";
+    const char *soma =
+        "SELECT COUNT(*) || ' ' || SUM(VLR_PROVENTOS) || ' ' || SUM(VLR_DESCONTOS) "
+        "|| ' ' || (SELECT COUNT(*) FROM MOVIMENTOS) || ' ' || (SELECT COUNT(*) "
+        "FROM BASES_CALC) FROM DADOS_CALC";
     std::string primeira = banco.Texto(soma);
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
     EXPECT_EQ(primeira, banco.Texto(soma));
@@ -252,10 +264,12 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
-         {"demo database ", ": 120 employees", "34 events with their formulas",
-          "employees: 110\n", "payslip of employee 83 - ",
-          "    23  INSS                                                11.58                      868.03\n",
-          "        net                                                                           5346.26\n",
+         {"demo database ", ": 120 employees", "34 events with their formulas", "employees: 110\n",
+          "payslip of employee 83 - ",
+          "    23  INSS                                                11.58                      "
+          "868.03\n",
+          "        net                                                                           "
+          "5346.26\n",
           "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
           "    35  IRRF                                                6626.33\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;

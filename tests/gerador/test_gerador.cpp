@@ -25,7 +25,8 @@ protected:
 // A digest of everything written for the employees, to compare two generations.
 const char *const kResumo =
     "SELECT (SELECT group_concat(I_FUNCIONARIOS || I_PESSOAS || DT_ADMISSAO || TIPO_FUNC, ',')"
-    " FROM FUNCIONARIOS) || (SELECT group_concat(DT_ALTERACOES || SALARIO, ',') FROM HIST_SALARIAIS)"
+    " FROM FUNCIONARIOS) || (SELECT group_concat(DT_ALTERACOES || SALARIO, ',') FROM "
+    "HIST_SALARIAIS)"
     " || (SELECT group_concat(NOME, ',') FROM PESSOAS)";
 
 TEST_F(Gerador, WritesAnEntityWithItsMonthAndHistories) {
@@ -44,18 +45,21 @@ TEST_F(Gerador, WritesAnEntityWithItsMonthAndHistories) {
         EXPECT_GT(n, 0);
     EXPECT_GT(r.historicos, 3 * r.funcionarios);
     // every contract has its three histories from the admission on, and histories over years
-    EXPECT_EQ(0, banco.Numero(
-                     "SELECT COUNT(*) FROM FUNCIONARIOS f WHERE NOT EXISTS (SELECT 1 FROM HIST_SALARIAIS"
-                     " h WHERE h.I_ENTIDADES = f.I_ENTIDADES AND h.I_FUNCIONARIOS = f.I_FUNCIONARIOS"
-                     " AND h.DT_ALTERACOES = f.DT_ADMISSAO || ' 00:00:00.000') OR NOT EXISTS (SELECT 1"
-                     " FROM HIST_CARGOS h WHERE h.I_ENTIDADES = f.I_ENTIDADES AND h.I_FUNCIONARIOS ="
-                     " f.I_FUNCIONARIOS AND h.DT_ALTERACOES = f.DT_ADMISSAO || ' 00:00:00.000') OR NOT"
-                     " EXISTS (SELECT 1 FROM HIST_FUNCIONARIOS h WHERE h.I_ENTIDADES = f.I_ENTIDADES"
-                     " AND h.I_FUNCIONARIOS = f.I_FUNCIONARIOS AND h.DT_ALTERACOES = f.DT_ADMISSAO ||"
-                     " ' 00:00:00.000')"));
+    EXPECT_EQ(
+        0, banco.Numero(
+               "SELECT COUNT(*) FROM FUNCIONARIOS f WHERE NOT EXISTS (SELECT 1 FROM HIST_SALARIAIS"
+               " h WHERE h.I_ENTIDADES = f.I_ENTIDADES AND h.I_FUNCIONARIOS = f.I_FUNCIONARIOS"
+               " AND h.DT_ALTERACOES = f.DT_ADMISSAO || ' 00:00:00.000') OR NOT EXISTS (SELECT 1"
+               " FROM HIST_CARGOS h WHERE h.I_ENTIDADES = f.I_ENTIDADES AND h.I_FUNCIONARIOS ="
+               " f.I_FUNCIONARIOS AND h.DT_ALTERACOES = f.DT_ADMISSAO || ' 00:00:00.000') OR NOT"
+               " EXISTS (SELECT 1 FROM HIST_FUNCIONARIOS h WHERE h.I_ENTIDADES = f.I_ENTIDADES"
+               " AND h.I_FUNCIONARIOS = f.I_FUNCIONARIOS AND h.DT_ALTERACOES = f.DT_ADMISSAO ||"
+               " ' 00:00:00.000')"));
     EXPECT_GT(banco.Numero("SELECT MAX(n) FROM (SELECT COUNT(*) AS n FROM HIST_SALARIAIS"
-                           " GROUP BY I_FUNCIONARIOS)"), 4);
-    EXPECT_EQ(0, banco.Numero("SELECT COUNT(*) FROM FUNCIONARIOS WHERE DT_ADMISSAO > '2024-03-31'"));
+                           " GROUP BY I_FUNCIONARIOS)"),
+              4);
+    EXPECT_EQ(0,
+              banco.Numero("SELECT COUNT(*) FROM FUNCIONARIOS WHERE DT_ADMISSAO > '2024-03-31'"));
     // the pensions are instituted by employees who died
     EXPECT_EQ(r.beneficiarios,
               banco.Numero("SELECT COUNT(*) FROM BENEFICIARIOS b JOIN FUNCIONARIOS i ON"

@@ -52,12 +52,17 @@ void InsereFolhaBasica(BancoTeste &banco, int funcionarios) {
 void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte) {
     std::string c = std::to_string(codigo);
     if (!Compila(fonte, 1)) return;
-    std::string sql = "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, "
-                      "COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) "
-                      "VALUES (" + c + ", 'EVENTO " + c + "', '" + std::string(1, tipoPd) +
-                      "', 0, 'S', 'N', 1, 0, 0, 'N');"
-                      "INSERT INTO EVENTOS_CALC VALUES (1, 11, " + c + ");"
-                      "INSERT INTO FORMULAS_CALC VALUES (" + c + Filas();
+    std::string sql =
+        "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, "
+        "COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) "
+        "VALUES (" +
+        c + ", 'EVENTO " + c + "', '" + std::string(1, tipoPd) +
+        "', 0, 'S', 'N', 1, 0, 0, 'N');"
+        "INSERT INTO EVENTOS_CALC VALUES (1, 11, " +
+        c +
+        ");"
+        "INSERT INTO FORMULAS_CALC VALUES (" +
+        c + Filas();
     for (int l = 1; l <= 3; ++l) sql += ", " + Literal(TokenOccurs(l));
     Finalizar();
     banco.Executa(sql + ")");
@@ -71,9 +76,9 @@ void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
 }
 
 int ChamaCalculo(const ArgsCalculo &a) {
-    return Calculo(a.conexao.c_str(), a.debug, a.filtroFunc, a.filtroVar, a.entidade,
-                   a.competencia, a.tipoProc, a.codProc, a.loteProc, a.dtPagto, a.simulado,
-                   a.hwndMostra, a.hwndProgresso, a.rescVincTemp, a.modo, a.pagtoAnterior);
+    return Calculo(a.conexao.c_str(), a.debug, a.filtroFunc, a.filtroVar, a.entidade, a.competencia,
+                   a.tipoProc, a.codProc, a.loteProc, a.dtPagto, a.simulado, a.hwndMostra,
+                   a.hwndProgresso, a.rescVincTemp, a.modo, a.pagtoAnterior);
 }
 
 int ChamaCalcProvisao(const ArgsCalculo &a) {
@@ -83,9 +88,9 @@ int ChamaCalcProvisao(const ArgsCalculo &a) {
 }
 
 int ChamaCalcResc(const ArgsCalculo &a) {
-    return CalcResc(a.conexao.c_str(), a.debug, a.filtroFunc, a.entidade, a.competencia,
-                    a.tipoProc, a.codProc, a.loteProc, a.dtPagto, a.conectar, a.dadres, a.verbas,
-                    a.silencioso, a.simulado, a.homolognet, a.pagtoAnterior);
+    return CalcResc(a.conexao.c_str(), a.debug, a.filtroFunc, a.entidade, a.competencia, a.tipoProc,
+                    a.codProc, a.loteProc, a.dtPagto, a.conectar, a.dadres, a.verbas, a.silencioso,
+                    a.simulado, a.homolognet, a.pagtoAnterior);
 }
 
 int ChamaAltSalarial(const ArgsCalculo &a) {

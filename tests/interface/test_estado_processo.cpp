@@ -3,8 +3,8 @@
 #include "apoio_testes.h"
 #include "common/estado_processo.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 #include <vector>
 

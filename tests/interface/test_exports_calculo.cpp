@@ -2,14 +2,14 @@
 // host's records and windows they touch, and the arguments they refuse before touching
 // anything (the database and the session are then as they were).
 #include "apoio_exportacoes.h"
-#include "fixture_funcionarios.h"
 #include "common/estado_processo.h"
+#include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <cmath>
 #include <functional>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -39,13 +39,18 @@ protected:
     void SessaoDoHost(bool comTrabalho = false) {
         ASSERT_EQ(1, ConectaDB(args.conexao.c_str(), 1, 300));
         if (comTrabalho)
-            ASSERT_EQ(1, ExecutaSqlDB("INSERT INTO PROCESSAMENTOS_LOTES VALUES (1, '2024-03-01', 9, 'HOST')"));
+            ASSERT_EQ(1,
+                      ExecutaSqlDB(
+                          "INSERT INTO PROCESSAMENTOS_LOTES VALUES (1, '2024-03-01', 9, 'HOST')"));
     }
     HWND NovoControle() {
         controle = T9CriaControleEdicao();
-        T9DefineAoMudar(controle, [](HWND, const char *t, void *u) {
-            static_cast<std::vector<std::string> *>(u)->push_back(t);
-        }, &textos);
+        T9DefineAoMudar(
+            controle,
+            [](HWND, const char *t, void *u) {
+                static_cast<std::vector<std::string> *>(u)->push_back(t);
+            },
+            &textos);
         return controle;
     }
 
@@ -135,7 +140,8 @@ TEST_F(Exportacoes, CalculoClosesTheHostsSessionAndItsUncommittedWorkIsNotKept) 
     SessaoDoHost(true);
     EXPECT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
     EXPECT_EQ(0, gConectado);
-    EXPECT_EQ(0.0, banco.Numero("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES WHERE DESCRICAO = 'HOST'"));
+    EXPECT_EQ(0.0,
+              banco.Numero("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES WHERE DESCRICAO = 'HOST'"));
 }
 
 TEST_F(Exportacoes, TheProgressControlAndTheHostsWindow) {
@@ -145,7 +151,7 @@ TEST_F(Exportacoes, TheProgressControlAndTheHostsWindow) {
     EXPECT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
     EXPECT_EQ(controle, gHwndProgresso);  // left set after the call
     ASSERT_FALSE(textos.empty());
-    EXPECT_EQ("3", textos.front());   // the count, before the loop
+    EXPECT_EQ("3", textos.front());  // the count, before the loop
     EXPECT_EQ("End", textos.back());
     EXPECT_TRUE(T9JanelaVisivel(janela));
 }
@@ -180,40 +186,79 @@ TEST_F(Exportacoes, ArgumentsOutOfRangeAreRefusedBeforeAnythingIsTouched) {
         };
     };
     const Caso casos[] = {
-        {"competence not a first day", "Competência", calculo([](ArgsCalculo &a) { a.competencia = 20240315; })},
+        {"competence not a first day", "Competência",
+         calculo([](ArgsCalculo &a) { a.competencia = 20240315; })},
         {"month 13", "Competência", calculo([](ArgsCalculo &a) { a.competencia = 20241301; })},
         {"competence 0", "Competência", calculo([](ArgsCalculo &a) { a.competencia = 0; })},
-        {"unknown process type", "Tipo de processamento", calculo([](ArgsCalculo &a) { a.tipoProc = 12; })},
+        {"unknown process type", "Tipo de processamento",
+         calculo([](ArgsCalculo &a) { a.tipoProc = 12; })},
         {"negative entity", "entidade", calculo([](ArgsCalculo &a) { a.entidade = -1; })},
         {"processing 0", "processamento", calculo([](ArgsCalculo &a) { a.codProc = 0; })},
         {"negative batch", "lote", calculo([](ArgsCalculo &a) { a.loteProc = -2; })},
         {"payment date 0", "Data de pagamento", calculo([](ArgsCalculo &a) { a.dtPagto = 0; })},
-        {"payment on 30 February", "Data de pagamento", calculo([](ArgsCalculo &a) { a.dtPagto = 20240230; })},
-        {"NULL employee filter", "Filtro de funcionários", calculo([](ArgsCalculo &a) { a.filtroFunc = nullptr; })},
-        {"NULL variables filter", "Filtro de variáveis", calculo([](ArgsCalculo &a) { a.filtroVar = nullptr; })},
+        {"payment on 30 February", "Data de pagamento",
+         calculo([](ArgsCalculo &a) { a.dtPagto = 20240230; })},
+        {"NULL employee filter", "Filtro de funcionários",
+         calculo([](ArgsCalculo &a) { a.filtroFunc = nullptr; })},
+        {"NULL variables filter", "Filtro de variáveis",
+         calculo([](ArgsCalculo &a) { a.filtroVar = nullptr; })},
         {"provisions mode 4", "Modo de provisão", calculo([](ArgsCalculo &a) { a.modo = 4; })},
         {"CalcProvisao, negative processing", "processamento",
-         [](ArgsCalculo &a) { a.codProc = -1; return ChamaCalcProvisao(a); }},
+         [](ArgsCalculo &a) {
+             a.codProc = -1;
+             return ChamaCalcProvisao(a);
+         }},
         {"CalcProvisao, NULL filter", "Filtro de variáveis",
-         [](ArgsCalculo &a) { a.filtroVar = nullptr; return ChamaCalcProvisao(a); }},
+         [](ArgsCalculo &a) {
+             a.filtroVar = nullptr;
+             return ChamaCalcProvisao(a);
+         }},
         {"CalcResc, NULL termination record", "Dados da rescisão",
-         [](ArgsCalculo &a) { a.dadres = nullptr; return ChamaCalcResc(a); }},
+         [](ArgsCalculo &a) {
+             a.dadres = nullptr;
+             return ChamaCalcResc(a);
+         }},
         {"CalcResc, month 13", "Competência",
-         [](ArgsCalculo &a) { a.competencia = 20241301; return ChamaCalcResc(a); }},
+         [](ArgsCalculo &a) {
+             a.competencia = 20241301;
+             return ChamaCalcResc(a);
+         }},
         {"AltSalarial, change on 31 April", "alteração salarial",
-         [](ArgsCalculo &a) { a.dtAlteracao = 20240431; return ChamaAltSalarial(a); }},
+         [](ArgsCalculo &a) {
+             a.dtAlteracao = 20240431;
+             return ChamaAltSalarial(a);
+         }},
         {"AltSalarial, method 0", "forma de alteração",
-         [](ArgsCalculo &a) { a.formaAlt = 0; return ChamaAltSalarial(a); }},
+         [](ArgsCalculo &a) {
+             a.formaAlt = 0;
+             return ChamaAltSalarial(a);
+         }},
         {"AltSalarial, negative reason", "motivo",
-         [](ArgsCalculo &a) { a.motivoAltSal = -3; return ChamaAltSalarial(a); }},
+         [](ArgsCalculo &a) {
+             a.motivoAltSal = -3;
+             return ChamaAltSalarial(a);
+         }},
         {"AltSalarial, NULL filter", "Filtro de funcionários",
-         [](ArgsCalculo &a) { a.filtroFunc = nullptr; return ChamaAltSalarial(a); }},
+         [](ArgsCalculo &a) {
+             a.filtroFunc = nullptr;
+             return ChamaAltSalarial(a);
+         }},
         {"AltSalarial, value not finite", "Valor de cálculo",
-         [](ArgsCalculo &a) { a.valorCalc = std::nan(""); return ChamaAltSalarial(a); }},
+         [](ArgsCalculo &a) {
+             a.valorCalc = std::nan("");
+             return ChamaAltSalarial(a);
+         }},
         {"CalcOcorr, negative employee", "funcionário",
-         [](ArgsCalculo &a) { a.codFunc = -5; return ChamaCalcOcorr(a); }},
+         [](ArgsCalculo &a) {
+             a.codFunc = -5;
+             return ChamaCalcOcorr(a);
+         }},
         {"CalcOcorr, period ends before it starts", "Período de apuração",
-         [](ArgsCalculo &a) { a.dtIniApur = 20240331; a.dtFimApur = 20240301; return ChamaCalcOcorr(a); }},
+         [](ArgsCalculo &a) {
+             a.dtIniApur = 20240331;
+             a.dtFimApur = 20240301;
+             return ChamaCalcOcorr(a);
+         }},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.descricao);
@@ -260,9 +305,11 @@ TEST_F(Exportacoes, ALockedDatabaseFailsClearlyAndKeepsTheDatabase) {
     ASSERT_EQ(1, ConectaDB(args.conexao.c_str(), 1, 300));
     ASSERT_EQ(1, ExecutaSqlDB("CALL PG_SETOPTION('Blocking', 'Off')"));
     sqlite3 *outro = nullptr;
-    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(banco.arquivo().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr));
-    ASSERT_EQ(SQLITE_OK, sqlite3_exec(outro, "BEGIN IMMEDIATE; UPDATE PARAMETROS_FOLHA SET UNIDADE = 'M'",
-                                      nullptr, nullptr, nullptr));
+    ASSERT_EQ(SQLITE_OK,
+              sqlite3_open_v2(banco.arquivo().c_str(), &outro, SQLITE_OPEN_READWRITE, nullptr));
+    ASSERT_EQ(SQLITE_OK,
+              sqlite3_exec(outro, "BEGIN IMMEDIATE; UPDATE PARAMETROS_FOLHA SET UNIDADE = 'M'",
+                           nullptr, nullptr, nullptr));
     args.loteProc = 0;
     EXPECT_EQ(0, ChamaCalculo(args));
     EXPECT_FALSE(std::string(GetMsgUltErro()).empty());

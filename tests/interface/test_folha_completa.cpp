@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sqlite3.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,7 +75,8 @@ TEST_F(FolhaCompleta, AMonthlyRunWritesTheHeadersAndMovements) {
     EXPECT_EQ(1.0, Numero("SELECT COUNT(*) FROM PROCESSAMENTOS WHERE I_ENTIDADES = 1 AND "
                           "I_TIPOS_PROC = 11 AND I_COMPETENCIAS = '2024-03-01' AND "
                           "I_PROCESSAMENTOS = 1 AND DT_PAGTO = '2024-04-05' AND SIMULADO = 'N'"));
-    EXPECT_EQ(1.0, Numero("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES WHERE I_PROCESSAMENTOS_LOTES = 1"));
+    EXPECT_EQ(1.0,
+              Numero("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES WHERE I_PROCESSAMENTOS_LOTES = 1"));
     EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE VLR_PROVENTOS = 1500 AND "
                           "VLR_DESCONTOS = 300 AND I_PROCESSAMENTOS_LOTES = 1 AND "
                           "DT_PAGTO = '2024-04-05'"));
@@ -102,9 +103,10 @@ TEST_F(FolhaCompleta, ARunWithAFailingFormulaLeavesTheDatabaseAsItWas) {
     banco.Executa("UPDATE EVENTOS SET NOME = 'OUTRO' WHERE I_EVENTOS = 1");
     std::string antes = Retrato(banco.arquivo());
     // "INTEIRO X; X = 2;" stored against an older numbering of the symbols.
-    banco.Executa("UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
-                  "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
-                  "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = 2");
+    banco.Executa(
+        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
+        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
+        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = 2");
     CapturaCaixas caixas;
     EXPECT_EQ(0, ChamaCalculo(args));
     EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find("Compilar Fórmulas"));
@@ -115,10 +117,13 @@ TEST_F(FolhaCompleta, ARunWithAFailingFormulaLeavesTheDatabaseAsItWas) {
 TEST_F(FolhaCompleta, ACancelledRunLeavesTheDatabaseAsItWas) {
     std::string antes = Retrato(banco.arquivo());
     controle = T9CriaControleEdicao();
-    T9DefineAoMudar(controle, [](HWND h, const char *texto, void *) {
-        // The poll right after the second employee's code reads the request.
-        if (std::string(texto) == "2") T9DefineTexto(h, "can");
-    }, nullptr);
+    T9DefineAoMudar(
+        controle,
+        [](HWND h, const char *texto, void *) {
+            // The poll right after the second employee's code reads the request.
+            if (std::string(texto) == "2") T9DefineTexto(h, "can");
+        },
+        nullptr);
     args.hwndProgresso = controle;
     CapturaCaixas caixas(IDYES);  // the user confirms the cancel
     EXPECT_EQ(0, ChamaCalculo(args));
@@ -152,8 +157,10 @@ TEST_F(FolhaCompleta, TheHostsCalcCommandRunsThePayrollAndSumsItUp) {
     // A run the library refuses fails with status 1; bad usage with 2.
     EXPECT_EQ(1, ExecutaHost(base + " --tipo 12", &saida));
     EXPECT_EQ(2, ExecutaHost(base + " --tipo", &saida));
-    EXPECT_EQ(2, ExecutaHost("calc " + banco.arquivo() + " --entidade 1 --competencia 2024-13 "
-                             "--tipo 11 --proc 1", &saida));
+    EXPECT_EQ(2, ExecutaHost("calc " + banco.arquivo() +
+                                 " --entidade 1 --competencia 2024-13 "
+                                 "--tipo 11 --proc 1",
+                             &saida));
 }
 
 }  // namespace

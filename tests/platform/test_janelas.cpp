@@ -11,7 +11,10 @@ TEST(Janelas, EditControlSelectionAndReplacement) {
     HWND c = T9CriaControleEdicao();
     std::vector<std::string> vistos;
     T9DefineAoMudar(
-        c, [](HWND, const char *t, void *u) { static_cast<std::vector<std::string> *>(u)->push_back(t); },
+        c,
+        [](HWND, const char *t, void *u) {
+            static_cast<std::vector<std::string> *>(u)->push_back(t);
+        },
         &vistos);
     SendMessageA(c, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("abcdef"));
     SendMessageA(c, EM_SETSEL, 1, 3);

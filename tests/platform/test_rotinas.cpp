@@ -3,8 +3,8 @@
 #include "server/arredondamento.h"
 #include "sqlclient/sqlclient.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -14,11 +14,23 @@ TEST(DbfRound, HalvesGoAwayFromZeroOnTheDecimalForm) {
         int casas;
         double esperado;
     } casos[] = {
-        {10.005, 2, 10.01},   {2.345, 2, 2.35},     {-2.345, 2, -2.35},  {1.005, 2, 1.01},
-        {2.344999, 2, 2.34},  {0.0, 2, 0.0},        {1234.5, 0, 1235.0}, {-0.5, 0, -1.0},
-        {0.004, 2, 0.0},      {0.005, 2, 0.01},     {1250.0, -2, 1300.0}, {0.1 + 0.2, 2, 0.3},
-        {123456789.125, 2, 123456789.13}, {5e-7, 6, 1e-6}, {1e20, 2, 1e20},
-        {0.285, 2, 0.29},     {1.0000005, 6, 1.000001},
+        {10.005, 2, 10.01},
+        {2.345, 2, 2.35},
+        {-2.345, 2, -2.35},
+        {1.005, 2, 1.01},
+        {2.344999, 2, 2.34},
+        {0.0, 2, 0.0},
+        {1234.5, 0, 1235.0},
+        {-0.5, 0, -1.0},
+        {0.004, 2, 0.0},
+        {0.005, 2, 0.01},
+        {1250.0, -2, 1300.0},
+        {0.1 + 0.2, 2, 0.3},
+        {123456789.125, 2, 123456789.13},
+        {5e-7, 6, 1e-6},
+        {1e20, 2, 1e20},
+        {0.285, 2, 0.29},
+        {1.0000005, 6, 1.000001},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(c.esperado, ArredondaDecimal(c.valor, c.casas)) << c.valor << " " << c.casas;
@@ -30,7 +42,8 @@ class RotinasSql : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        banco.Executa("INSERT INTO CAMINHOS_MENU VALUES (300, 'cadEventos', 'Cadastros >> Eventos')");
+        banco.Executa(
+            "INSERT INTO CAMINHOS_MENU VALUES (300, 'cadEventos', 'Cadastros >> Eventos')");
         ASSERT_EQ(0, db_string_connect(&sqlca, banco.conexao().c_str()));
     }
     void TearDown() override { db_disconnect(&sqlca); }
@@ -47,7 +60,7 @@ TEST_F(RotinasSql, DateFunctions) {
     struct Caso {
         const char *sql, *esperado;
     } casos[] = {
-        {"SELECT DOW('2026-12-27')", "1"},           // a Sunday
+        {"SELECT DOW('2026-12-27')", "1"},  // a Sunday
         {"SELECT DOW('2026-12-26 10:00:00.000')", "7"},
         {"SELECT DOW('1800-01-01')", "4"},
         {"SELECT IFNULL(DOW('2023-02-29'), 'nulo')", "nulo"},

@@ -36,7 +36,8 @@ protected:
             "INSERT INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, I_CONFIG_FERIAS,"
             " I_CONFIG_FERIAS_SUBST) VALUES (1, 1, 1, 2), (1, 2, 3, 3);");
         InsereHistCargo(banco, 1, 10, "2024-06-01 00:00:00.000", 2);
-        InsereHistCargo(banco, 1, 11, "2024-06-01 00:00:00.000", 3);  // a position without complement
+        InsereHistCargo(banco, 1, 11, "2024-06-01 00:00:00.000",
+                        3);  // a position without complement
         banco.Executa(
             "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
             " DT_AQUIS_FIN, DT_CANCELAMENTO) VALUES (1, 10, 1, '2023-03-01', '2024-02-29', NULL),"
@@ -49,7 +50,8 @@ protected:
             "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS, DT_GOZO_INI,"
             " DT_GOZO_FIN) VALUES (1, 10, 1, 1, '2024-03-20', '2024-04-08'),"
             " (1, 10, 2, 1, '2024-05-01', '2024-05-31'), (1, 10, 3, 1, '1900-01-01', '1900-01-01'),"
-            " (1, 10, 4, 1, '2024-03-25', '2024-03-28'), (1, 11, 1, 1, '2024-05-01', '2024-05-31');");
+            " (1, 10, 4, 1, '2024-03-25', '2024-03-28'), (1, 11, 1, 1, '2024-05-01', "
+            "'2024-05-31');");
         ASSERT_EQ(0, db_string_connect(&sqlca, banco.conexao().c_str()));
     }
     void TearDown() override { db_disconnect(&sqlca); }
@@ -86,11 +88,12 @@ TEST_F(RotinasFerias, FiguresOfTheConfigurationOfThePositionHeld) {
 TEST_F(RotinasFerias, TwelfthsOfAnAcquisitionPeriodUpToADay) {
     Verifica({
         {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2024-02-29')", "12"},
-        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2023-09-14')", "6"},   // 14 days over
-        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2023-09-15')", "7"},   // 15 days over
+        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2023-09-14')", "6"},  // 14 days over
+        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2023-09-15')", "7"},  // 15 days over
         {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2023-03-14')", "0"},
-        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2023-02-28')", "0"},   // not begun
-        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2026-01-01')", "12"},  // the period's end
+        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2023-02-28')", "0"},  // not begun
+        {"DBF_GETAVOSFER(1, 10, '2023-03-01', '2024-02-29', '2026-01-01')",
+         "12"},  // the period's end
         {"DBF_GETAVOSFER(1, 10, '2024-01-01', '2024-06-30', '2025-01-01')", "6"},
         // months of unequal lengths: the day is kept, or the month's last
         {"DBF_GETAVOSFER(1, 10, '2023-01-31', '2024-01-30', '2023-03-30')", "2"},
@@ -99,7 +102,8 @@ TEST_F(RotinasFerias, TwelfthsOfAnAcquisitionPeriodUpToADay) {
         {"DBF_GETAVOSFER(1, 10, 20230301, 20240229, 20230915)", "7"},
         {"DBF_GETAVOSFER(1, 10, '2023-03-01', NULL, '2023-09-15')", "nulo"},
         {"DBF_GETAVOSFER(1, 10, 'x', '2024-02-29', '2023-09-15')", "nulo"},
-        {"DBF_GETAVOSFER(1, 10, '2024-03-01', '2024-02-29', '2024-09-15')", "0"},  // reversed period
+        {"DBF_GETAVOSFER(1, 10, '2024-03-01', '2024-02-29', '2024-09-15')",
+         "0"},  // reversed period
     });
 }
 

@@ -16,7 +16,8 @@ protected:
             "INSERT INTO HIST_CARGOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, I_CARGOS) VALUES"
             " (1, 10, '2023-01-01 00:00:00.000', 1), (1, 10, '2024-03-15 10:00:00.000', 2),"
             " (1, 11, '2024-04-01 00:00:00.000', 1), (2, 10, '2020-01-01 00:00:00.000', 1);"
-            "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO) VALUES"
+            "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO) "
+            "VALUES"
             " (1, 10, '2022-05-01 00:00:00.000', 1000), (1, 10, '2024-03-01 00:00:00.000', 1100);"
             "INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
             " OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV,"
@@ -28,7 +29,8 @@ protected:
             " (1, 10, '2023-01-01 00:00:00.000', '2023-02-01 00:00:00.000', 'S'),"
             " (1, 10, '2024-03-15 10:00:00.000', '2024-03-20 00:00:00.000', 'N'),"
             " (1, 10, '2024-03-15 10:00:00.000', '2024-05-01 00:00:00.000', 'S');"
-            "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (10, 6), (11, 12), (12, 14), (20, 9);"
+            "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (10, 6), (11, 12), (12, 14), "
+            "(20, 9);"
             "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
             "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO, I_TIPOS_AFAST,"
             " DT_ULTIMO_DIA) VALUES"
@@ -127,7 +129,8 @@ TEST_F(RotinasFuncionario, SicknessAidDaysFromTheSixteenthDayInTheMonth) {
         {"dbf_GetDiasIsentoINSSAfastAuxDoenca(1, 10, 11, '2024-05-01')", "16"},
         {"dbf_GetDiasIsentoINSSAfastAuxDoenca(1, 10, 11, '2024-06-01')", "30"},
         {"dbf_GetDiasIsentoINSSAfastAuxDoenca(1, 10, 11, '2024-01-01')", "0"},
-        {"dbf_GetDiasIsentoINSSAfastAuxDoenca(1, 11, 11, '2024-03-01')", "0"},  // paid by the employer
+        {"dbf_GetDiasIsentoINSSAfastAuxDoenca(1, 11, 11, '2024-03-01')",
+         "0"},  // paid by the employer
         {"dbf_GetDiasIsentoINSSAfastAuxDoenca(1, 10, 11, 'x')", "nulo"},
         {"vizivari.DBF_GETDIASISENTOINSSAFASTAUXDOENCA(1, 10, 52, '2024-03-01')", "12"},
     };

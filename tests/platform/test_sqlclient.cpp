@@ -14,9 +14,10 @@ class ClienteSql : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        banco.Executa("CREATE TABLE T (ID INTEGER PRIMARY KEY, NOME TEXT, VALOR REAL, U TEXT UNIQUE);"
-                      "INSERT INTO T VALUES (1, 'um', 1.5, 'a'), (2, 'dois', NULL, 'b'),"
-                      " (3, 'ação', 3.0, 'c');");
+        banco.Executa(
+            "CREATE TABLE T (ID INTEGER PRIMARY KEY, NOME TEXT, VALOR REAL, U TEXT UNIQUE);"
+            "INSERT INTO T VALUES (1, 'um', 1.5, 'a'), (2, 'dois', NULL, 'b'),"
+            " (3, 'ação', 3.0, 'c');");
         ASSERT_EQ(0, db_string_connect(&sqlca, banco.conexao().c_str()));
     }
     void TearDown() override { db_disconnect(&sqlca); }
@@ -128,7 +129,8 @@ TEST_F(ClienteSql, OwnerPrefixAndProcedureCalls) {
     EXPECT_EQ(0, Executa("CALL VIZIVARI.DBP_CONN_GERA(1, 2026, 300)"));
     EXPECT_EQ("SELECT x FROM T WHERE a = 'vizivari.T' -- vizivari.T\n",
               ReescreveDialeto("CALL x FROM vizivari . T WHERE a = 'vizivari.T' -- vizivari.T\n"));
-    EXPECT_EQ("SELECT myvizivari.T, \"vizivari\".T", ReescreveDialeto("SELECT myvizivari.T, \"vizivari\".T"));
+    EXPECT_EQ("SELECT myvizivari.T, \"vizivari\".T",
+              ReescreveDialeto("SELECT myvizivari.T, \"vizivari\".T"));
 }
 
 TEST_F(ClienteSql, CursorsFetchUntilTheEnd) {
@@ -170,7 +172,9 @@ TEST_F(ClienteSql, ManyDistinctStatementsOutgrowTheCache) {
 TEST_F(ClienteSql, RoutineErrorsCarryNumber19000) {
     sqlite3_create_function(
         db_conexao_nativa(), "LEVANTA", 0, SQLITE_UTF8, nullptr,
-        [](sqlite3_context *ctx, int, sqlite3_value **) { LevantaErroRotina(ctx, "OBJ", 12, {"p"}); },
+        [](sqlite3_context *ctx, int, sqlite3_value **) {
+            LevantaErroRotina(ctx, "OBJ", 12, {"p"});
+        },
         nullptr, nullptr);
     EXPECT_EQ(SQLE_RAISERROR, Executa("SELECT LEVANTA()"));
     EXPECT_EQ(kNumeroRaiserror, db_numero_ultimo_erro());

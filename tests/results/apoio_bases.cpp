@@ -12,7 +12,9 @@ std::string N(double v) {
     std::snprintf(t, sizeof t, "%.6f", v);
     return t;
 }
-std::string N(int v) { return std::to_string(v); }
+std::string N(int v) {
+    return std::to_string(v);
+}
 
 }  // namespace
 
@@ -20,9 +22,10 @@ void FixtureBases::SetUp() {
     ReiniciaEstadoProcesso();
     caixas = std::make_unique<CapturaCaixas>();
     banco.Executa("INSERT INTO TIPOS_BASES (I_TIPOS_BASES, PROVISAO) VALUES (5, 'S')");
-    banco.Executa("INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES, "
-                  "CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES (" +
-                  N(kMaiorEventoTeste) + ", 'MAIOR', 'P', 0, 'S', 'N', 1, 0, 0, 'N')");
+    banco.Executa(
+        "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES, "
+        "CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES (" +
+        N(kMaiorEventoTeste) + ", 'MAIOR', 'P', 0, 'S', 'N', 1, 0, 0, 'N')");
     ASSERT_TRUE(banco.Conecta());
     NovaExecucao(TIPO_PROC_MENSAL, 1);
 }
@@ -77,8 +80,7 @@ void FixtureBases::NovaExecucao(int tipo, int codProc) {
     ctx->qtdEveCalc = 0;
 }
 
-int FixtureBases::PoeEvento(int codigo, double inf, double calc, char tipoPd,
-                                 char compoeLiq) {
+int FixtureBases::PoeEvento(int codigo, double inf, double calc, char tipoPd, char compoeLiq) {
     auto ev = std::make_unique<DadosEvento>();
     ev->tipo_pd = tipoPd;
     ev->compoe_liq = compoeLiq;
@@ -94,37 +96,41 @@ int FixtureBases::PoeEvento(int codigo, double inf, double calc, char tipoPd,
     return pos;
 }
 
-void FixtureBases::Movimento(int tipo, int proc, int evento, double inf, double calc,
-                                  int func, const char *cpt) {
-    Executa("INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-                  "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, "
-                  "COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC) VALUES (1, " + N(tipo) + ", '" + cpt +
-                  "', " + N(proc) + ", " + N(func) + ", " + N(evento) + ", " + N(inf) + ", " +
-                  N(calc) + ", 'P', 'S', 1, 'N')");
+void FixtureBases::Movimento(int tipo, int proc, int evento, double inf, double calc, int func,
+                             const char *cpt) {
+    Executa(
+        "INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+        "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, "
+        "COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC) VALUES (1, " +
+        N(tipo) + ", '" + cpt + "', " + N(proc) + ", " + N(func) + ", " + N(evento) + ", " +
+        N(inf) + ", " + N(calc) + ", 'P', 'S', 1, 'N')");
 }
 
 void FixtureBases::MovimentoPeriodo(int tipo, int proc, int evento, int periodo, double inf,
-                                         double calc) {
-    Executa("INSERT INTO MOVIMENTOS_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, "
-                  "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, I_PERIODOS, "
-                  "VLR_INF, VLR_CALC) VALUES (1, " + N(tipo) + ", '2024-03-01', " + N(proc) +
-                  ", " + N(kFuncionarioTeste) + ", " + N(evento) + ", " + N(periodo) + ", " +
-                  N(inf) + ", " + N(calc) + ")");
+                                    double calc) {
+    Executa(
+        "INSERT INTO MOVIMENTOS_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, "
+        "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, I_PERIODOS, "
+        "VLR_INF, VLR_CALC) VALUES (1, " +
+        N(tipo) + ", '2024-03-01', " + N(proc) + ", " + N(kFuncionarioTeste) + ", " + N(evento) +
+        ", " + N(periodo) + ", " + N(inf) + ", " + N(calc) + ")");
 }
 
-void FixtureBases::BaseGravada(int tipo, int proc, int base, int seq, int evento,
-                                    double valor, int periodo, double valorPeriodo) {
+void FixtureBases::BaseGravada(int tipo, int proc, int base, int seq, int evento, double valor,
+                               int periodo, double valorPeriodo) {
     std::string chave = "1, " + N(tipo) + ", '2024-03-01', " + N(proc) + ", " +
                         N(kFuncionarioTeste) + ", " + N(base) + ", " + N(seq);
-    std::string sql = "INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-                      "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, "
-                      "I_EVENTOS, VLR_BASE) VALUES (" + chave + ", " + N(evento) + ", " +
-                      N(valor) + ");";
+    std::string sql =
+        "INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+        "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, "
+        "I_EVENTOS, VLR_BASE) VALUES (" +
+        chave + ", " + N(evento) + ", " + N(valor) + ");";
     if (periodo > 0)
-        sql += "INSERT INTO BASES_CALC_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, "
-               "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, "
-               "I_PERIODOS, VLR_BASE) VALUES (" + chave + ", " + N(periodo) + ", " +
-               N(valorPeriodo) + ");";
+        sql +=
+            "INSERT INTO BASES_CALC_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, "
+            "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, "
+            "I_PERIODOS, VLR_BASE) VALUES (" +
+            chave + ", " + N(periodo) + ", " + N(valorPeriodo) + ");";
     Executa(sql);
 }
 
@@ -136,7 +142,8 @@ void FixtureBases::Cabecalho(int tipo, int proc) {
         InsereFuncionario(banco, f);
         funcionarioCriado_ = true;
     }
-    Executa("INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-                  "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, " + N(tipo) + ", '2024-03-01', " +
-                  N(proc) + ", " + N(kFuncionarioTeste) + ")");
+    Executa(
+        "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+        "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, " +
+        N(tipo) + ", '2024-03-01', " + N(proc) + ", " + N(kFuncionarioTeste) + ")");
 }

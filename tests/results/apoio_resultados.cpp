@@ -13,10 +13,13 @@
 void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionarios) {
     banco.Executa("INSERT INTO ENTIDADES VALUES (1, 1)");
     for (int e = 1; e <= 9; ++e)
-        banco.Executa("INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
-                      " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO,"
-                      " DESATIVADO) VALUES (" + std::to_string(e) + ", 'EVENTO', 'P', 0, 'S',"
-                      " 'N', 1, 0, 0, 'N')");
+        banco.Executa(
+            "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
+            " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO,"
+            " DESATIVADO) VALUES (" +
+            std::to_string(e) +
+            ", 'EVENTO', 'P', 0, 'S',"
+            " 'N', 1, 0, 0, 'N')");
     for (int f : funcionarios) {
         FuncionarioTeste t;
         t.codigo = f;

@@ -1,9 +1,9 @@
 // The processing header with the host's previous payment, the calculation header with its
 // batch and provisions mark, and the GFIP marker.
 #include "apoio_resultados.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "common/estado_processo.h"
 #include "results/cabecalhos.h"
 #include "results/gravacao.h"
 #include "results/valores_sql.h"
@@ -54,10 +54,12 @@ TEST_F(Cabecalhos, AnExistingProcessingGetsAPaymentDateOnlyWhenItHasNone) {
     };
     for (const Caso &k : casos) {
         ASSERT_EQ(1, OkOuSemLinha(SqlExecuta("DELETE FROM PROCESSAMENTOS")));
-        ASSERT_EQ(1, SqlExecuta((std::string("INSERT INTO PROCESSAMENTOS (I_ENTIDADES, I_TIPOS_PROC,"
-                                             " I_COMPETENCIAS, I_PROCESSAMENTOS, DT_PAGTO) VALUES"
-                                             " (1, 11, '2024-03-01', 1, ") +
-                                 k.existente + ")").c_str()));
+        ASSERT_EQ(1,
+                  SqlExecuta((std::string("INSERT INTO PROCESSAMENTOS (I_ENTIDADES, I_TIPOS_PROC,"
+                                          " I_COMPETENCIAS, I_PROCESSAMENTOS, DT_PAGTO) VALUES"
+                                          " (1, 11, '2024-03-01', 1, ") +
+                              k.existente + ")")
+                                 .c_str()));
         ContextoResultados c;
         CriaRun(c, 1, RunTeste{TIPO_PROC_MENSAL, 1, 0, 20240405, 0, &pa});
         EXPECT_EQ(1, GravaProcessamento(c.get())) << k.existente;
@@ -76,14 +78,18 @@ TEST_F(Cabecalhos, HostTextsAreBoundCheckedAndCutToTheirColumns) {
         std::string esperado;
     };
     const Caso casos[] = {
-        {"quotes", {'S', 'A', const_cast<char *>("D'Ávila'); DROP TABLE DADOS_CALC; --"), 'B',
-                    20240110, 19000101, 0},
+        {"quotes",
+         {'S', 'A', const_cast<char *>("D'Ávila'); DROP TABLE DADOS_CALC; --"), 'B', 20240110,
+          19000101, 0},
          "S,A,D'Ávila'); DROP TABLE DADOS_CALC; --,B,2024-01-10,NULL,NULL"},
-        {"too long", {'S', ' ', const_cast<char *>(longa.c_str()), '\0', 20240110, 20240111, 20231201},
+        {"too long",
+         {'S', ' ', const_cast<char *>(longa.c_str()), '\0', 20240110, 20240111, 20231201},
          "S,NULL," + cortada + ",NULL,2024-01-10,2024-01-11,2023-12-01"},
-        {"null text", {'N', 'A', nullptr, 'B', 19000101, 19000101, 19000101},
+        {"null text",
+         {'N', 'A', nullptr, 'B', 19000101, 19000101, 19000101},
          "N,A,NULL,B,NULL,NULL,NULL"},
-        {"blank text", {'\0', 'A', const_cast<char *>("   "), 'B', 19000101, 20241399, 19000101},
+        {"blank text",
+         {'\0', 'A', const_cast<char *>("   "), 'B', 19000101, 20241399, 19000101},
          "N,A,NULL,B,NULL,NULL,NULL"},
     };
     for (const Caso &k : casos) {
@@ -108,8 +114,8 @@ TEST_F(Cabecalhos, TheProvisionsMarkFollowsTheProvisionsStart) {
         int inicio;
         const char *esperado;
     };
-    const Caso casos[] = {{0, "NULL"}, {20240415, "NULL"}, {20240315, "N"}, {20240301, "N"},
-                          {20230101, "N"}};
+    const Caso casos[] = {
+        {0, "NULL"}, {20240415, "NULL"}, {20240315, "N"}, {20240301, "N"}, {20230101, "N"}};
     for (const Caso &k : casos) {
         ASSERT_EQ(1, OkOuSemLinha(SqlExecuta("DELETE FROM DADOS_CALC")));
         ContextoResultados c;
@@ -172,7 +178,8 @@ TEST_F(Cabecalhos, TheGfipMarkerByProcessTypeAndRegime) {
     // 1: federal regime; 2: a foreign FGTS optant in a link of SEFIP category 3; 3: neither
     ASSERT_EQ(1, SqlExecuta("INSERT INTO VINCULOS (I_VINCULOS, CATEGORIA_SEFIP, TIPO_VINCULO)"
                             " VALUES (3, 3, '1')"));
-    ASSERT_EQ(1, SqlExecuta("UPDATE HIST_FUNCIONARIOS SET I_VINCULOS = 3 WHERE I_FUNCIONARIOS IN (2, 3)"));
+    ASSERT_EQ(1, SqlExecuta(
+                     "UPDATE HIST_FUNCIONARIOS SET I_VINCULOS = 3 WHERE I_FUNCIONARIOS IN (2, 3)"));
     ASSERT_EQ(1, SqlExecuta("UPDATE PESSOAS_FISICAS SET NACIONALIDADE = CASE I_PESSOAS"
                             " WHEN 2 THEN 'E' ELSE 'B' END"));
     struct Regime {
@@ -189,9 +196,10 @@ TEST_F(Cabecalhos, TheGfipMarkerByProcessTypeAndRegime) {
             EXPECT_EQ(1, GravaModalidadeGfip(c.get(), tipo, 2)) << tipo << " " << r.func;
             EXPECT_EQ(1, GravaModalidadeGfip(c.get(), tipo, 2)) << "once more";
         }
-    EXPECT_EQ(std::vector<std::string>({"11,1", "11,2", "42,1", "42,2", "80,1", "80,2"}),
-              Linhas("SELECT I_TIPOS_PROC, I_FUNCIONARIOS FROM MODALIDADES_GFIP"
-                     " WHERE I_PROCESSAMENTOS = 2 AND I_COMPETENCIAS = '2024-03-01' ORDER BY 1, 2"));
+    EXPECT_EQ(
+        std::vector<std::string>({"11,1", "11,2", "42,1", "42,2", "80,1", "80,2"}),
+        Linhas("SELECT I_TIPOS_PROC, I_FUNCIONARIOS FROM MODALIDADES_GFIP"
+               " WHERE I_PROCESSAMENTOS = 2 AND I_COMPETENCIAS = '2024-03-01' ORDER BY 1, 2"));
     EXPECT_TRUE(caixas.caixas.empty());
 }
 

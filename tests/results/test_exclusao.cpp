@@ -1,10 +1,10 @@
 // The purges of earlier results: by process type and batch, the HOMOLOGNET results, the
 // monthly payroll of a vacation month and the person-wide purge of a vacation.
 #include "apoio_resultados.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
-#include "common/estado_processo.h"
 #include "results/exclusao_resultados.h"
 #include "results/valores_sql.h"
 
@@ -32,14 +32,15 @@ protected:
         ASSERT_EQ(1, SqlExecuta((std::string("INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC,"
                                              " I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS,"
                                              " I_PROCESSAMENTOS_LOTES) VALUES (1, ") +
-                                 std::to_string(tipo) + ", '" + cpt + "', " +
-                                 std::to_string(proc) + ", " + std::to_string(func) + ", " +
-                                 lote + ")").c_str()));
+                                 std::to_string(tipo) + ", '" + cpt + "', " + std::to_string(proc) +
+                                 ", " + std::to_string(func) + ", " + lote + ")")
+                                    .c_str()));
     }
     std::vector<std::string> Cabecalhos() {
-        return Linhas("SELECT I_TIPOS_PROC, I_PROCESSAMENTOS, I_FUNCIONARIOS,"
-                      " IFNULL(I_PROCESSAMENTOS_LOTES, '-'), I_COMPETENCIAS FROM DADOS_CALC"
-                      " ORDER BY 3, 1, 2, 5");
+        return Linhas(
+            "SELECT I_TIPOS_PROC, I_PROCESSAMENTOS, I_FUNCIONARIOS,"
+            " IFNULL(I_PROCESSAMENTOS_LOTES, '-'), I_COMPETENCIAS FROM DADOS_CALC"
+            " ORDER BY 3, 1, 2, 5");
     }
     BancoTeste banco;
     CapturaCaixas caixas;
@@ -89,8 +90,9 @@ TEST_F(Exclusao, AFirstCalculationFindsNothingAndSucceeds) {
 }
 
 TEST_F(Exclusao, BatchZeroIsResolvedBeforeThePurge) {
-    Acrescenta("INSERT INTO PROCESSAMENTOS_LOTES VALUES (1, '2024-03-01', 2, 'Mensal'),"
-               " (1, '2024-03-01', 5, 'Extra')");
+    Acrescenta(
+        "INSERT INTO PROCESSAMENTOS_LOTES VALUES (1, '2024-03-01', 2, 'Mensal'),"
+        " (1, '2024-03-01', 5, 'Extra')");
     Cabecalho(11, 1, 1, "2");
     ContextoResultados c;
     CriaRun(c, 1);  // batch 0
@@ -106,22 +108,27 @@ TEST_F(Exclusao, TheHomolognetResultsOfTheCompetenceGoFirst) {
         int tipo, proc, func;
         const char *cpt;
     };
-    const Linha linhas[] = {{11, 1, 1, "2024-03-01"}, {80, 2, 1, "2024-03-01"},
-                            {11, 1, 1, "2024-02-01"}, {11, 1, 2, "2024-03-01"}};
+    const Linha linhas[] = {{11, 1, 1, "2024-03-01"},
+                            {80, 2, 1, "2024-03-01"},
+                            {11, 1, 1, "2024-02-01"},
+                            {11, 1, 2, "2024-03-01"}};
     for (const Linha &l : linhas) {
         std::string chave = "1, " + std::to_string(l.tipo) + ", '" + l.cpt + "', " +
                             std::to_string(l.proc) + ", " + std::to_string(l.func);
         Acrescenta("INSERT INTO MOVIMENTOS_RESC_HOMOLOGNET VALUES (" + chave +
-                      ", 4, 0, 10, 'P', 'S', 1, 'S');"
-                      "INSERT INTO BASES_CALC_RESC_HOMOLOGNET VALUES (" + chave + ", 1, 1, 4, 10, NULL);"
-                      "INSERT INTO MOVIMENTOS_PERIODOS_FERIAS_RESC_HOMOLOGNET VALUES (" + chave +
-                      ", 4, 2, 0, 10);"
-                      "INSERT INTO MEDIASVANT_MOV_RESC_HOMOLOGNET VALUES (" + chave +
-                      ", 4, 5, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1', NULL, NULL);"
-                      "INSERT INTO FUNC_PLANOS_SAUDE_DESP_CALC_RESC VALUES (1, 1, " +
-                      std::to_string(l.func) + ", 1, 'T', '2024-01-01', " +
-                      std::to_string(l.tipo) + ", '" + l.cpt + "', " + std::to_string(l.proc) +
-                      ", 4)");
+                   ", 4, 0, 10, 'P', 'S', 1, 'S');"
+                   "INSERT INTO BASES_CALC_RESC_HOMOLOGNET VALUES (" +
+                   chave +
+                   ", 1, 1, 4, 10, NULL);"
+                   "INSERT INTO MOVIMENTOS_PERIODOS_FERIAS_RESC_HOMOLOGNET VALUES (" +
+                   chave +
+                   ", 4, 2, 0, 10);"
+                   "INSERT INTO MEDIASVANT_MOV_RESC_HOMOLOGNET VALUES (" +
+                   chave +
+                   ", 4, 5, 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1', NULL, NULL);"
+                   "INSERT INTO FUNC_PLANOS_SAUDE_DESP_CALC_RESC VALUES (1, 1, " +
+                   std::to_string(l.func) + ", 1, 'T', '2024-01-01', " + std::to_string(l.tipo) +
+                   ", '" + l.cpt + "', " + std::to_string(l.proc) + ", 4)");
     }
     Cabecalho(11, 1, 1, "1");
     ContextoResultados c;
@@ -139,11 +146,13 @@ TEST_F(Exclusao, TheHomolognetResultsOfTheCompetenceGoFirst) {
 }
 
 TEST_F(Exclusao, AFailingHomolognetDeleteKeepsTheHeader) {
-    Acrescenta("INSERT INTO MOVIMENTOS_RESC_HOMOLOGNET VALUES (1, 11, '2024-03-01', 1, 1, 4,"
-               " 0, 10, 'P', 'S', 1, 'S')");
+    Acrescenta(
+        "INSERT INTO MOVIMENTOS_RESC_HOMOLOGNET VALUES (1, 11, '2024-03-01', 1, 1, 4,"
+        " 0, 10, 'P', 'S', 1, 'S')");
     Cabecalho(11, 1, 1, "1");
-    ASSERT_EQ(1, SqlExecuta("CREATE TEMP TRIGGER RECUSA BEFORE DELETE ON"
-                            " MOVIMENTOS_RESC_HOMOLOGNET BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    ASSERT_EQ(1,
+              SqlExecuta("CREATE TEMP TRIGGER RECUSA BEFORE DELETE ON"
+                         " MOVIMENTOS_RESC_HOMOLOGNET BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
     ContextoResultados c;
     CriaRun(c, 1, RunTeste{TIPO_PROC_MENSAL, 1, 1});
     c->homolognet = 1;
@@ -182,10 +191,11 @@ protected:
             InsereFuncionario(banco, f);
         }
         InsereHistFuncionario(4, "2024-03-10 00:00:00.000", 'N');
-        banco.Executa("INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
-                      "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES,"
-                      " I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 6, 1, 1, '2024-03-20');"
-                      "INSERT INTO RESCISOES_PROC VALUES (1, 6, 1, 11, '2024-03-01', 1, 'N')");
+        banco.Executa(
+            "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+            "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES,"
+            " I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 6, 1, 1, '2024-03-20');"
+            "INSERT INTO RESCISOES_PROC VALUES (1, 6, 1, 11, '2024-03-01', 1, 'N')");
         ExecutaRollback();  // the session's next transaction sees the rows above
         for (int cod : {1, 2, 3, 4, 5, 6}) Cabecalho(11, 1, cod, "1");
         Cabecalho(42, 1, 1);

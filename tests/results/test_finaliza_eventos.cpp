@@ -11,13 +11,13 @@ TEST(RegraDeducao, InformedAndCalculatedValues) {
         int deduzInf;
         double infEsperado, calcEsperado;
     } casos[] = {
-        {10, 100, 4, 30, 0, 10, 70},      // the informed value is not reduced
+        {10, 100, 4, 30, 0, 10, 70},  // the informed value is not reduced
         {10, 100, 4, 30, 1, 6, 70},
-        {10, 100, 12, 30, 1, 0, 70},      // informed paid in full
+        {10, 100, 12, 30, 1, 0, 70},  // informed paid in full
         {10, 100, 10, 30, 1, 0, 70},
-        {10, 100, 0, 100, 0, 0, 0},       // calculated paid in full clears both
+        {10, 100, 0, 100, 0, 0, 0},  // calculated paid in full clears both
         {10, 100, 0, 150, 1, 0, 0},
-        {10, 0, 0, 0, 0, 0, 0},           // an informed value alone is cleared
+        {10, 0, 0, 0, 0, 0, 0},  // an informed value alone is cleared
         {10, 100, 0, 99.99, 0, 10, 0.01},
     };
     for (const Caso &c : casos) {
@@ -143,8 +143,7 @@ TEST_F(Finaliza, ATerminationIsSavedWithoutValuesInTwoCases) {
         int esperado;
     } casos[] = {
         {1, 20240301, 'N', 2, 1},  // an unworked 1st of the month
-        {1, 20240301, 'S', 2, 0},
-        {1, 20240315, 'N', 2, 0},
+        {1, 20240301, 'S', 2, 0}, {1, 20240315, 'N', 2, 0},
         {1, 20240315, 'S', 0, 1},  // no termination events in the run list
         {0, 20240301, 'N', 0, 0},  // no termination
     };
@@ -155,8 +154,8 @@ TEST_F(Finaliza, ATerminationIsSavedWithoutValuesInTwoCases) {
         ctx->stResc->dadres->dt_rescisao = c.dia;
         ctx->stResc->dadres->trab_dia_resc = c.trabDia;
         ctx->qtdEveResc = c.qtdEveResc;
-        EXPECT_EQ(c.esperado, FinalizaEventosCalc(ctx)) << c.dia << " " << c.trabDia << " "
-                                                        << c.qtdEveResc << " " << c.rescisao;
+        EXPECT_EQ(c.esperado, FinalizaEventosCalc(ctx))
+            << c.dia << " " << c.trabDia << " " << c.qtdEveResc << " " << c.rescisao;
     }
 }
 

@@ -32,11 +32,12 @@ protected:
                       " ORDER BY I_TIPOS_BASES, I_SEQUENCIAIS");
     }
     std::vector<std::string> Periodos() {
-        return Linhas("SELECT I_TIPOS_BASES || '/' || I_SEQUENCIAIS || '/' || I_PERIODOS || '/' "
-                      "|| printf('%.2f', VLR_BASE) FROM BASES_CALC_PERIODOS_FERIAS WHERE "
-                      "I_TIPOS_PROC = " + std::to_string(ctx->tipoProc) +
-                      " AND I_PROCESSAMENTOS = " + std::to_string(ctx->codProc) +
-                      " ORDER BY I_TIPOS_BASES, I_SEQUENCIAIS, I_PERIODOS");
+        return Linhas(
+            "SELECT I_TIPOS_BASES || '/' || I_SEQUENCIAIS || '/' || I_PERIODOS || '/' "
+            "|| printf('%.2f', VLR_BASE) FROM BASES_CALC_PERIODOS_FERIAS WHERE "
+            "I_TIPOS_PROC = " +
+            std::to_string(ctx->tipoProc) + " AND I_PROCESSAMENTOS = " +
+            std::to_string(ctx->codProc) + " ORDER BY I_TIPOS_BASES, I_SEQUENCIAIS, I_PERIODOS");
     }
     using Textos = std::vector<std::string>;
 };
@@ -48,8 +49,8 @@ TEST_F(GravaBases, WhichBasesAreWritten) {
     struct Caso {
         const char *nome;
         int base;
-        double total;   // the run's base
-        bool usada;     // read by an event that produced a value
+        double total;  // the run's base
+        bool usada;    // read by an event that produced a value
         bool escrita;
         std::function<void()> prepara;
     };
@@ -68,8 +69,7 @@ TEST_F(GravaBases, WhichBasesAreWritten) {
          [this] { ctx->stFun->tipo_func = 'B'; }},
         {"base 8 always", 8, 100.0, false, true, nada},
         {"base 17 without the fund", 17, 100.0, false, false, nada},
-        {"base 17 with the fund", 17, 100.0, false, true,
-         [this] { ctx->stFun->fundo_prev = 'S'; }},
+        {"base 17 with the fund", 17, 100.0, false, true, [this] { ctx->stFun->fundo_prev = 'S'; }},
         {"base 17 read by an event", 17, 100.0, true, true, nada},
         {"base 201 without the fund", 201, 100.0, false, false, nada},
         {"base 12 of the federal regime", 12, 100.0, false, true, nada},
@@ -86,16 +86,14 @@ TEST_F(GravaBases, WhichBasesAreWritten) {
         {"base 21 follows bases 8 and 35", 21, 100.0, false, true,
          [this] { ctx->basesCalc[0][8] = 0.005, ctx->basesCalc[0][35] = 0.005; }},
         {"base 23 without bases 8 and 35", 23, 100.0, false, false, nada},
-        {"base 24 follows base 9", 24, 100.0, false, true,
-         [this] { ctx->basesCalc[0][9] = 1.0; }},
+        {"base 24 follows base 9", 24, 100.0, false, true, [this] { ctx->basesCalc[0][9] = 1.0; }},
         {"base 25 follows base 10", 25, 100.0, false, true,
          [this] { ctx->basesCalc[0][10] = 1.0; }},
         {"base 33 always", 33, 100.0, false, true, nada},
         {"base 41 never", 41, 100.0, false, false, nada},
         {"base 300 without value, read", 300, 0.0, true, true, nada},
         {"base 300 without value, not read", 300, 0.0, false, false, nada},
-        {"base 6 forced by class 93", 6, 0.0, true, true,
-         [this] { ctx->gravaBase6 = 1; }},
+        {"base 6 forced by class 93", 6, 0.0, true, true, [this] { ctx->gravaBase6 = 1; }},
         {"base 6 without value", 6, 0.0, true, false, nada},
         {"base 11 forced by class 62 with the month's vacation base", 11, 0.0, false, true,
          [this] {
@@ -133,8 +131,8 @@ TEST_F(GravaBases, SequenceNumbersPerBaseSharedWithTheTerminationBases) {
     ctx->stBaseResc = {{5, 9, 20.0, 0}, {5, 9, 0.009, 0}, {41, 9, 3.0, 0}, {5, 0, 4.0, 0},
                        {0, 9, 6.0, 0},  {301, 9, 6.0, 0}, {-3, 9, 6.0, 0}};
     ASSERT_EQ(1, GravaBasesCalc(ctx));
-    EXPECT_EQ((Textos{"5/1/9/20.00", "5/2/-/4.00", "5/3/3/100.00", "5/4/6/50.00",
-                       "7/1/8/12.00", "41/1/9/3.00"}),
+    EXPECT_EQ((Textos{"5/1/9/20.00", "5/2/-/4.00", "5/3/3/100.00", "5/4/6/50.00", "7/1/8/12.00",
+                      "41/1/9/3.00"}),
               Bases());
 }
 
@@ -179,16 +177,15 @@ TEST_F(GravaBases, ComplementaryPayrollDeductsEachBaseAndEventOnce) {
     BaseGravada(42, 3, 5, 1, 5, 999.0);  // nor do later processings'
     BaseGravada(11, 1, 6, 1, 5, 999.0);  // nor other bases
     NovaExecucao(TIPO_PROC_COMPLEMENTAR, 2);
-    Compoe(5, 3, 100.0);      // paid in full: takes number 1, writes nothing
-    Compoe(5, 4, 30.0);       // two rows of event 4 hold 120, 100 of it paid before
+    Compoe(5, 3, 100.0);  // paid in full: takes number 1, writes nothing
+    Compoe(5, 4, 30.0);   // two rows of event 4 hold 120, 100 of it paid before
     Compoe(5, 4, 90.0);
-    Compoe(5, 5, 50.0);       // nothing paid before
-    Compoe(5, 7, 50.0, 2);    // event 7 on two periods, 40 paid before on period 2
+    Compoe(5, 5, 50.0);     // nothing paid before
+    Compoe(5, 7, 50.0, 2);  // event 7 on two periods, 40 paid before on period 2
     Compoe(5, 7, 30.0, 3);
-    Compoe(5, 8, 10.0);       // less than was paid: the difference, once
+    Compoe(5, 8, 10.0);  // less than was paid: the difference, once
     ASSERT_EQ(1, GravaBasesCalc(ctx));
-    EXPECT_EQ((Textos{"5/3/4/20.00", "5/4/5/50.00", "5/5/7/10.00", "5/6/7/30.00",
-                       "5/7/8/-20.00"}),
+    EXPECT_EQ((Textos{"5/3/4/20.00", "5/4/5/50.00", "5/5/7/10.00", "5/6/7/30.00", "5/7/8/-20.00"}),
               Bases());
     EXPECT_EQ((Textos{"5/5/2/10.00", "5/6/3/30.00"}), Periodos());
 }
@@ -220,9 +217,10 @@ TEST_F(GravaBases, DayBasedPayrollTurnsBase1IntoHours) {
 TEST_F(GravaBases, HomolognetRowsWithoutPeriodRowsAndTheMonthsVacationBasesOnce) {
     BaseGravada(80, 1, 5, 1, 3, 300.0);
     BaseGravada(80, 2, 35, 1, 4, 70.0);
-    Executa("INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-            "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, "
-            "VLR_BASE) VALUES (1, 80, '2024-03-01', 1, 8, 5, 1, 3, 999)");  // another employee
+    Executa(
+        "INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+        "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, "
+        "VLR_BASE) VALUES (1, 80, '2024-03-01', 1, 8, 5, 1, 3, 999)");  // another employee
     ctx->homolognet = 1;
     Compoe(5, 3, 100.0, 2);
     Compoe(11, 4, 40.0);
@@ -243,13 +241,14 @@ TEST_F(GravaBases, AFailureStopsTheWalkAndTheCopyNeverHidesIt) {
     for (int hn : {0, 1}) {
         SCOPED_TRACE(hn ? "homolognet" : "ordinary");
         NovaExecucao(TIPO_PROC_MENSAL);
-        Executa("DELETE FROM BASES_CALC;"
-                "DROP TRIGGER IF EXISTS RECUSA; DROP TRIGGER IF EXISTS RECUSA_HN;"
-                "CREATE TRIGGER RECUSA BEFORE INSERT ON BASES_CALC WHEN NEW.I_TIPOS_BASES = 8 "
-                "BEGIN SELECT RAISE(ABORT, 'recusado'); END;"
-                "CREATE TRIGGER RECUSA_HN BEFORE INSERT ON BASES_CALC_RESC_HOMOLOGNET "
-                "WHEN NEW.I_TIPOS_BASES = 8 AND NEW.I_TIPOS_PROC <> 80 "
-                "BEGIN SELECT RAISE(ABORT, 'recusado'); END;");
+        Executa(
+            "DELETE FROM BASES_CALC;"
+            "DROP TRIGGER IF EXISTS RECUSA; DROP TRIGGER IF EXISTS RECUSA_HN;"
+            "CREATE TRIGGER RECUSA BEFORE INSERT ON BASES_CALC WHEN NEW.I_TIPOS_BASES = 8 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END;"
+            "CREATE TRIGGER RECUSA_HN BEFORE INSERT ON BASES_CALC_RESC_HOMOLOGNET "
+            "WHEN NEW.I_TIPOS_BASES = 8 AND NEW.I_TIPOS_PROC <> 80 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END;");
         BaseGravada(80, 1, 35, 1, 4, 70.0);
         ctx->homolognet = hn;
         Compoe(5, 3, 100.0);
@@ -266,8 +265,9 @@ TEST_F(GravaBases, AFailureStopsTheWalkAndTheCopyNeverHidesIt) {
 }
 
 TEST_F(GravaBases, AFailedCopyFailsTheWriter) {
-    Executa("CREATE TRIGGER RECUSA_COPIA BEFORE INSERT ON BASES_CALC_RESC_HOMOLOGNET "
-            "WHEN NEW.I_TIPOS_PROC = 80 BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    Executa(
+        "CREATE TRIGGER RECUSA_COPIA BEFORE INSERT ON BASES_CALC_RESC_HOMOLOGNET "
+        "WHEN NEW.I_TIPOS_PROC = 80 BEGIN SELECT RAISE(ABORT, 'recusado'); END");
     BaseGravada(80, 1, 35, 1, 4, 70.0);
     ctx->homolognet = 1;
     Compoe(5, 3, 100.0);
@@ -285,9 +285,14 @@ TEST_F(GravaBases, GfipMarkersOfTheBases) {
     };
     const Caso casos[] = {
         {"base 11 written", 11, 1, [this] { Compoe(11, 3, 100.0); }, {"11/1"}},
-        {"base 7 written in a complementary payroll", 42, 2, [this] { Compoe(7, 3, 100.0); },
+        {"base 7 written in a complementary payroll",
+         42,
+         2,
+         [this] { Compoe(7, 3, 100.0); },
          {"42/2"}},
-        {"a termination row of base 6", 42, 2,
+        {"a termination row of base 6",
+         42,
+         2,
          [this] {
              ctx->stResc->dadres->rescisao = 1;
              ctx->stResc->dadres->compl_mensal = 'S';
@@ -295,28 +300,40 @@ TEST_F(GravaBases, GfipMarkersOfTheBases) {
          },
          {"42/2"}},
         {"base 5 asks for none", 11, 1, [this] { Compoe(5, 3, 100.0); }, {}},
-        {"base 11 fully deducted writes no row and no marker", 42, 2,
+        {"base 11 fully deducted writes no row and no marker",
+         42,
+         2,
          [this] {
              BaseGravada(11, 1, 11, 1, 3, 100.0);
              Compoe(11, 3, 100.0);
          },
          {}},
-        {"base 11 in the homolognet mode", 11, 1,
+        {"base 11 in the homolognet mode",
+         11,
+         1,
          [this] {
              ctx->homolognet = 1;
              Compoe(11, 3, 100.0);
          },
          {}},
-        {"monthly payroll of an employee with a 13th salary", 11, 1,
-         [this] { Cabecalho(51, 1); }, {"11/1"}},
+        {"monthly payroll of an employee with a 13th salary",
+         11,
+         1,
+         [this] { Cabecalho(51, 1); },
+         {"11/1"}},
         {"monthly payroll without a 13th salary", 11, 1, [] {}, {}},
-        {"monthly payroll of an employee who is not an FGTS optant", 11, 1,
+        {"monthly payroll of an employee who is not an FGTS optant",
+         11,
+         1,
          [this] {
              Cabecalho(52, 1);
              ctx->stFun->optante_fgts = 'N';
          },
          {}},
-        {"13th salary with an unmarked monthly payroll", 52, 1, [this] { Cabecalho(11, 1); },
+        {"13th salary with an unmarked monthly payroll",
+         52,
+         1,
+         [this] { Cabecalho(11, 1); },
          {"11/1"}},
         {"13th salary without a monthly payroll", 51, 1, [] {}, {}},
     };

@@ -1,9 +1,9 @@
 // The store of a computed calculation order.
 #include "apoio_testes.h"
 #include "calculation/contexto.h"
+#include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "common/estado_processo.h"
 #include "results/grava_ordem.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,12 @@ class GravaOrdem : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        banco.Executa("INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER, "
-                      "CONTR_CARG_NIV, DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, "
-                      "DESCFAL_FERRESC, DESCFAL_13RESC, PAGTO_1_3_FERIAS, PAGTO_13SALAD, "
-                      "IRRF_ULTMES_FER, LANCAR_FOLGA, RESCISAO_VINC_TEMP, ORDEM_CALC) VALUES "
-                      "('M', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', '1', '1', 'N', 'N', 'N', '9')");
+        banco.Executa(
+            "INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER, "
+            "CONTR_CARG_NIV, DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, "
+            "DESCFAL_FERRESC, DESCFAL_13RESC, PAGTO_1_3_FERIAS, PAGTO_13SALAD, "
+            "IRRF_ULTMES_FER, LANCAR_FOLGA, RESCISAO_VINC_TEMP, ORDEM_CALC) VALUES "
+            "('M', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', '1', '1', 'N', 'N', 'N', '9')");
         ctx.tamEve = 13;
         ctx.ordemCalc.assign(13, 0);
         ctx.ordemCalc[0] = 12, ctx.ordemCalc[1] = 0, ctx.ordemCalc[2] = 7;
@@ -28,8 +29,9 @@ protected:
     void TearDown() override { ReiniciaEstadoProcesso(); }
     std::string Coluna(const char *coluna) {
         std::string v;
-        SqlSeleciona((std::string("SELECT IFNULL(") + coluna + ", '') FROM PARAMETROS_FOLHA").c_str(),
-                     {}, {&v});
+        SqlSeleciona(
+            (std::string("SELECT IFNULL(") + coluna + ", '') FROM PARAMETROS_FOLHA").c_str(), {},
+            {&v});
         return v;
     }
     BancoTeste banco;

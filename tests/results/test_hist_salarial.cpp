@@ -1,14 +1,14 @@
 // The salary snapshots of a salary-change run and the salary history they write.
 #include "apoio_resultados.h"
+#include "common/estado_processo.h"
 #include "common/horas.h"
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
-#include "common/estado_processo.h"
 #include "results/gravacao.h"
 #include "results/hist_salarial.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 namespace {
 
@@ -53,14 +53,24 @@ TEST_F(HistSalarialTeste, OnlyAChangeOfLevelClassReferenceOrSalaryIsKept) {
     };
     const Caso casos[] = {
         {"nothing", [](DadosFuncionario &) {}, 0},
-        {"hours only", [](DadosFuncionario &f) { f.hrsmes = 180.0; f.horas_sem = 36.0; }, 0},
+        {"hours only",
+         [](DadosFuncionario &f) {
+             f.hrsmes = 180.0;
+             f.horas_sem = 36.0;
+         },
+         0},
         {"salary", [](DadosFuncionario &f) { f.salc = 3300.0; }, 1},
         {"salary by a fraction of a cent", [](DadosFuncionario &f) { f.salc = 3000.0 + 1e-9; }, 0},
         {"salary by one cent", [](DadosFuncionario &f) { f.salc = 3000.01; }, 1},
         {"level", [](DadosFuncionario &f) { f.i_niveis = 4; }, 1},
         {"class", [](DadosFuncionario &f) { std::strcpy(f.i_clas_niveis, "B"); }, 1},
         {"reference", [](DadosFuncionario &f) { std::strcpy(f.i_referencias, "2"); }, 1},
-        {"salary below a cent", [](DadosFuncionario &f) { f.salc = 0.004; f.i_niveis = 9; }, 0},
+        {"salary below a cent",
+         [](DadosFuncionario &f) {
+             f.salc = 0.004;
+             f.i_niveis = 9;
+         },
+         0},
     };
     for (const Caso &k : casos) {
         c->stHistSal.clear();
@@ -113,8 +123,9 @@ TEST_F(HistSalarialTeste, NobodyChangedIsAFailureWithItsText) {
 TEST_F(HistSalarialTeste, RowsOfTheSameSecondGetTheirOwnSeconds) {
     // a row stored at that very second by an earlier run, and two changes of employee 1 in
     // this run: each new row falls one second after the latest one of the day
-    ASSERT_EQ(1, SqlExecuta("INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS,"
-                            " DT_ALTERACOES, SALARIO) VALUES (1, 1, '2024-03-15 09:30:00.000', 2900)"));
+    ASSERT_EQ(
+        1, SqlExecuta("INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS,"
+                      " DT_ALTERACOES, SALARIO) VALUES (1, 1, '2024-03-15 09:30:00.000', 2900)"));
     for (double novo : {3100.0, 3200.0}) {
         Funcionario(1, 3000.0);
         RegistraAltSalarial(c.get(), 1);
@@ -131,9 +142,10 @@ TEST_F(HistSalarialTeste, RowsOfTheSameSecondGetTheirOwnSeconds) {
 }
 
 TEST_F(HistSalarialTeste, ALaterRowOfTheDayPushesTheNewOneAfterIt) {
-    ASSERT_EQ(1, SqlExecuta("INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS,"
-                            " DT_ALTERACOES, SALARIO) VALUES (1, 1, '2024-03-15 18:00:00.250', 2900),"
-                            " (1, 1, '2024-03-16 08:00:00.000', 2950)"));
+    ASSERT_EQ(1,
+              SqlExecuta("INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS,"
+                         " DT_ALTERACOES, SALARIO) VALUES (1, 1, '2024-03-15 18:00:00.250', 2900),"
+                         " (1, 1, '2024-03-16 08:00:00.000', 2950)"));
     Funcionario(1, 3000.0);
     RegistraAltSalarial(c.get(), 1);
     c->stFun->salc = 3100.0;

@@ -1,8 +1,8 @@
 // The movements writer: the events that kept a value, their attributes, the vacation-period
 // rows of a vacation run and the HOMOLOGNET tables.
 #include "apoio_resultados.h"
-#include "db/comandos.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 #include "results/gravacao.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +50,10 @@ TEST_F(Movimentos, AVacationRunGivesEachMovementItsPeriodRow) {
 }
 
 TEST_F(Movimentos, HomolognetRowsAndTheMonthsVacationMovements) {
-    ASSERT_EQ(1, SqlExecuta("INSERT INTO MOVIMENTOS VALUES (1, 80, '2024-03-01', 1, 1, 6, 0,"
-                            " 500, 'P', 'S', 1, 'N'), (1, 80, '2024-03-01', 2, 1, 7, 0, 60, 'P',"
-                            " 'S', 1, 'N'), (1, 80, '2024-02-01', 1, 1, 6, 0, 1, 'P', 'S', 1, 'N')"));
+    ASSERT_EQ(1,
+              SqlExecuta("INSERT INTO MOVIMENTOS VALUES (1, 80, '2024-03-01', 1, 1, 6, 0,"
+                         " 500, 'P', 'S', 1, 'N'), (1, 80, '2024-03-01', 2, 1, 7, 0, 60, 'P',"
+                         " 'S', 1, 'N'), (1, 80, '2024-02-01', 1, 1, 6, 0, 1, 'P', 'S', 1, 'N')"));
     c->homolognet = 1;
     c->stFerias->dadfer->ferias = 4;
     c->stFerias->dadfer->periodo = 7;
@@ -60,8 +61,9 @@ TEST_F(Movimentos, HomolognetRowsAndTheMonthsVacationMovements) {
         "SELECT I_TIPOS_PROC, I_PROCESSAMENTOS, I_EVENTOS, VLR_CALC FROM"
         " MOVIMENTOS_RESC_HOMOLOGNET ORDER BY 1, 2, 3";
     EXPECT_EQ(1, GravaMovimentos(c.get()));
-    EXPECT_EQ(std::vector<std::string>({"11,1,2,25.5", "11,1,3,300.0", "80,1,6,500.0", "80,2,7,60.0"}),
-              Linhas(kHomolognet));
+    EXPECT_EQ(
+        std::vector<std::string>({"11,1,2,25.5", "11,1,3,300.0", "80,1,6,500.0", "80,2,7,60.0"}),
+        Linhas(kHomolognet));
     EXPECT_EQ(std::vector<std::string>({"2,7", "3,7"}),
               Linhas("SELECT I_EVENTOS, I_PERIODOS FROM MOVIMENTOS_PERIODOS_FERIAS_RESC_HOMOLOGNET"
                      " ORDER BY 1"));

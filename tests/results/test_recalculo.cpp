@@ -1,8 +1,8 @@
 // Saving an employee and saving him again in the same processing: the purge and the writers
 // together, inside the employee's savepoint; and the delete cascade of the calculation header.
 #include "apoio_resultados.h"
-#include "db/comandos.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 #include "results/cabecalhos.h"
 #include "results/exclusao_resultados.h"
 
@@ -20,7 +20,8 @@ const char kMovimentos[] =
 const char kProcessamentos[] =
     "SELECT I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, DT_PAGTO, SIMULADO,"
     " PAGAMENTO_ANTERIOR FROM PROCESSAMENTOS ORDER BY 1, 2, 3";
-const char kLotes[] = "SELECT I_COMPETENCIAS, I_PROCESSAMENTOS_LOTES, DESCRICAO FROM PROCESSAMENTOS_LOTES";
+const char kLotes[] =
+    "SELECT I_COMPETENCIAS, I_PROCESSAMENTOS_LOTES, DESCRICAO FROM PROCESSAMENTOS_LOTES";
 const char kMarcas[] =
     "SELECT 'gfip', I_FUNCIONARIOS, I_PROCESSAMENTOS FROM MODALIDADES_GFIP UNION ALL"
     " SELECT 'caixa', I_FUNCIONARIOS, I_PROCESSAMENTOS FROM FOLHAS_COMPOSICAO_IRRF_CAIXA"
@@ -73,7 +74,8 @@ TEST_F(Recalculo, ASecondRunReplacesTheHeadersAndMovementsExactly) {
 
     EXPECT_EQ(cabecalhos, Linhas(kCabecalhos));
     EXPECT_EQ(movimentos, Linhas(kMovimentos));
-    EXPECT_EQ(std::vector<std::string>({"11,2024-03-01,1,2024-04-05,N,N"}), Linhas(kProcessamentos));
+    EXPECT_EQ(std::vector<std::string>({"11,2024-03-01,1,2024-04-05,N,N"}),
+              Linhas(kProcessamentos));
     EXPECT_EQ(std::vector<std::string>({"2024-03-01,1,Mensal"}), Linhas(kLotes));
     // the marker and the link of the first calculation went with its header
     EXPECT_TRUE(Linhas(kMarcas).empty());
@@ -140,33 +142,40 @@ TEST_F(Recalculo, DeletingAHeaderRemovesEveryRowThatHangsOnIt) {
     for (int func : {1, 2}) {
         std::string f = std::to_string(func);
         ASSERT_EQ(1, SqlExecuta(("INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS,"
-                                 " DT_AQUIS_INI, DT_AQUIS_FIN) VALUES (1, " + f +
-                                 ", 1, '2023-01-01', '2023-12-31')").c_str()));
+                                 " DT_AQUIS_INI, DT_AQUIS_FIN) VALUES (1, " +
+                                 f + ", 1, '2023-01-01', '2023-12-31')")
+                                    .c_str()));
         ASSERT_EQ(1, SqlExecuta(("INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS,"
-                                 " I_PERIODOS, DT_GOZO_INI, DT_GOZO_FIN) VALUES (1, " + f +
-                                 ", 1, 1, '2024-03-01', '2024-03-30')").c_str()));
+                                 " I_PERIODOS, DT_GOZO_INI, DT_GOZO_FIN) VALUES (1, " +
+                                 f + ", 1, 1, '2024-03-01', '2024-03-30')")
+                                    .c_str()));
     }
     for (const Chave &k : chaves) {
         std::string chave = "1, " + std::to_string(k.tipo) + ", '" + k.cpt + "', " +
                             std::to_string(k.proc) + ", " + std::to_string(k.func);
         ASSERT_EQ(1, SqlExecuta(("INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC,"
                                  " I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (" +
-                                 chave + ")").c_str()));
+                                 chave + ")")
+                                    .c_str()));
         for (const Dependente &d : kDependentes)
             ASSERT_EQ(1, SqlExecuta((std::string("INSERT INTO ") + d.tabela + " VALUES (" + chave +
-                                     (*d.valores ? ", " : "") + d.valores + ")").c_str()))
+                                     (*d.valores ? ", " : "") + d.valores + ")")
+                                        .c_str()))
                 << d.tabela;
         ASSERT_EQ(1, SqlExecuta(("INSERT INTO FUNC_PLANOS_SAUDE_DESP_CALC VALUES (1, 1, " +
                                  std::to_string(k.func) + ", 1, 'T', '2024-01-01', " +
                                  std::to_string(k.tipo) + ", '" + k.cpt + "', " +
-                                 std::to_string(k.proc) + ", 1)").c_str()));
+                                 std::to_string(k.proc) + ", 1)")
+                                    .c_str()));
         ASSERT_EQ(1, SqlExecuta(("INSERT INTO FERIAS_PROC VALUES (1, " + std::to_string(k.func) +
                                  ", 1, " + std::to_string(k.tipo) + ", '" + k.cpt + "', " +
-                                 std::to_string(k.proc) + ", 1)").c_str()));
+                                 std::to_string(k.proc) + ", 1)")
+                                    .c_str()));
     }
     ContextoResultados c;
     CriaRun(c, 1, RunTeste{TIPO_PROC_MENSAL, 1, 3});
-    ASSERT_EQ(1, SqlExecuta("UPDATE DADOS_CALC SET I_PROCESSAMENTOS_LOTES = 3 WHERE I_TIPOS_PROC = 11"));
+    ASSERT_EQ(
+        1, SqlExecuta("UPDATE DADOS_CALC SET I_PROCESSAMENTOS_LOTES = 3 WHERE I_TIPOS_PROC = 11"));
     ASSERT_EQ(1, ExcluiDadosCalcFunc(c.get(), 11, 1, 3));
 
     std::vector<std::string> tabelas = {"DADOS_CALC", "FUNC_PLANOS_SAUDE_DESP_CALC", "FERIAS_PROC"};
@@ -175,7 +184,8 @@ TEST_F(Recalculo, DeletingAHeaderRemovesEveryRowThatHangsOnIt) {
         EXPECT_EQ(std::vector<std::string>({"1,2024-02-01,1,11", "1,2024-03-01,1,42",
                                             "1,2024-03-01,2,11", "2,2024-03-01,1,11"}),
                   Linhas("SELECT I_FUNCIONARIOS, I_COMPETENCIAS, I_PROCESSAMENTOS, I_TIPOS_PROC"
-                         " FROM " + t + " ORDER BY 1, 2, 3, 4"))
+                         " FROM " +
+                         t + " ORDER BY 1, 2, 3, 4"))
             << t;
 }
 

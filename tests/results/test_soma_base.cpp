@@ -1,7 +1,7 @@
 // Adding events' values into the calculation bases.
 #include "apoio_bases.h"
-#include "common/estado_processo.h"
 #include "calculation/dados_mes/dados_funcionario.h"
+#include "common/estado_processo.h"
 #include "results/soma_base.h"
 
 #include <cstring>
@@ -45,8 +45,8 @@ TEST_F(SomaBase, SignsBasesOfDiscountsAndPeriods) {
         const int g = c.periodo > 0 ? c.periodo : 0;
         if (g) ctx->basesCalc[g][c.base] = 500.0;
         SomaValorBase(ctx, c.valor, c.base, c.periodo);
-        SCOPED_TRACE(testing::Message() << "base " << c.base << " " << c.tipoPd << " periodo "
-                                        << c.periodo);
+        SCOPED_TRACE(testing::Message()
+                     << "base " << c.base << " " << c.tipoPd << " periodo " << c.periodo);
         EXPECT_DOUBLE_EQ(1000.0 + c.esperadoRun, ctx->basesCalc[0][c.base]);
         if (g) {
             EXPECT_DOUBLE_EQ(500.0 + c.esperadoPeriodo, ctx->basesCalc[g][c.base]);
@@ -110,8 +110,8 @@ TEST_F(SomaBase, OutOfRangeCodesAddNothingAndSaySo) {
     struct Caso {
         int base, periodo;
         bool naLista;
-    } casos[] = {{0, 0, true}, {301, 0, true}, {-4, 0, true}, {5, 101, true}, {5, 5000, true},
-                 {5, 0, false}};
+    } casos[] = {{0, 0, true},   {301, 0, true},  {-4, 0, true},
+                 {5, 101, true}, {5, 5000, true}, {5, 0, false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << "base " << c.base << " periodo " << c.periodo);
         NovaExecucao(TIPO_PROC_MENSAL);
@@ -138,7 +138,8 @@ TEST_F(SomaBase, ThePeriodRowsWrittenAreClearedForTheNextEmployee) {
     EXPECT_EQ(100, ctx->ultimaLinhaBases);
     LimpaDadosFuncionario(ctx);
     for (int g = 0; g < kLinhasBases; ++g)
-        for (int b = 0; b < kColunasBases; ++b) ASSERT_EQ(0.0, ctx->basesCalc[g][b]) << g << " " << b;
+        for (int b = 0; b < kColunasBases; ++b)
+            ASSERT_EQ(0.0, ctx->basesCalc[g][b]) << g << " " << b;
     EXPECT_EQ(0, ctx->ultimaLinhaBases);
 }
 

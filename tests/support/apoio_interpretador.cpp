@@ -18,11 +18,12 @@ FormulaTeste::FormulaTeste(int tipoFormula, int tamEve) {
     ContextoCalculo &c = ctx_;
     c.tipoFormula = tipoFormula;
     c.tamEve = tamEve;
-    for (auto *v : {&c.eveCalc, &c.eveProv, &c.ocorCalc, &c.eveComValor, &c.ocorComValor,
-                    &c.eveFormula, &c.ocorFormula, &c.ordemCalc, &c.eveNaLista, &c.posEve,
-                    &c.ocorNaLista, &c.posOcor})
+    for (auto *v :
+         {&c.eveCalc, &c.eveProv, &c.ocorCalc, &c.eveComValor, &c.ocorComValor, &c.eveFormula,
+          &c.ocorFormula, &c.ordemCalc, &c.eveNaLista, &c.posEve, &c.ocorNaLista, &c.posOcor})
         v->assign(tamEve, 0);
-    for (auto *v : {&c.vlrRef, &c.vlrCalc, &c.vlrVarS, &c.vlrVarN, &c.vlrOcor}) v->assign(tamEve, 0.0);
+    for (auto *v : {&c.vlrRef, &c.vlrCalc, &c.vlrVarS, &c.vlrVarN, &c.vlrOcor})
+        v->assign(tamEve, 0.0);
     c.movResc.assign(tamEve, 'N');
     c.stEve.resize(tamEve);
     c.stEveProv.resize(tamEve);
@@ -48,7 +49,9 @@ FormulaTeste::FormulaTeste(int tipoFormula, int tamEve) {
     CriaInterpretador(c.stFormula.get(), &c, tipoFormula);
 }
 
-FormulaTeste::~FormulaTeste() { DestroiCalculo(&ctx_); }
+FormulaTeste::~FormulaTeste() {
+    DestroiCalculo(&ctx_);
+}
 
 int FormulaTeste::Roda(const std::string &fonte) {
     InicializaFormula(&compilacao_, fonte.c_str(), ctx_.tipoFormula);
@@ -73,8 +76,12 @@ int FormulaTeste::Codigo(const std::string &nome) {
     return c;
 }
 
-int FormulaTeste::Inteiro(const std::string &nome) { return RetornaVarInteiro(estado(), Codigo(nome), 1); }
-double FormulaTeste::Valor(const std::string &nome) { return RetornaVarValor(estado(), Codigo(nome), 1); }
+int FormulaTeste::Inteiro(const std::string &nome) {
+    return RetornaVarInteiro(estado(), Codigo(nome), 1);
+}
+double FormulaTeste::Valor(const std::string &nome) {
+    return RetornaVarValor(estado(), Codigo(nome), 1);
+}
 std::string FormulaTeste::Alfa(const std::string &nome) {
     char t[kBytesAlfa + 1];
     RetornaVarAlfa(estado(), Codigo(nome), 1, t);

@@ -1,17 +1,17 @@
 // Test support implementation.
 #include "apoio_testes.h"
 
+#include "common/estado_processo.h"
 #include "db/sessao.h"
 #include "esquema.h"
-#include "common/estado_processo.h"
 #include "sqlclient/sqlclient.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -85,11 +85,17 @@ std::string BancoTeste::Texto(const std::string &sql) {
     return v;
 }
 
-bool BancoTeste::Conecta() { return ConectaBanco(conexao().c_str(), 1, 300) == 1; }
+bool BancoTeste::Conecta() {
+    return ConectaBanco(conexao().c_str(), 1, 300) == 1;
+}
 
-CapturaCaixas::CapturaCaixas(int r) : resposta(r) { T9DefineCaixaMensagem(CapturaCaixa, this); }
+CapturaCaixas::CapturaCaixas(int r) : resposta(r) {
+    T9DefineCaixaMensagem(CapturaCaixa, this);
+}
 
-CapturaCaixas::~CapturaCaixas() { T9DefineCaixaMensagem(nullptr, nullptr); }
+CapturaCaixas::~CapturaCaixas() {
+    T9DefineCaixaMensagem(nullptr, nullptr);
+}
 
 void ReiniciaEstadoProcesso() {
     if (db_conectado()) db_disconnect(&sqlca);

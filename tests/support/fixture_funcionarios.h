@@ -9,23 +9,23 @@
 
 struct FuncionarioTeste {
     int entidade = 1;
-    int codigo = 1;                          // I_FUNCIONARIOS
-    int pessoa = 0;                          // I_PESSOAS; 0: the employee code
+    int codigo = 1;  // I_FUNCIONARIOS
+    int pessoa = 0;  // I_PESSOAS; 0: the employee code
     std::string nome = "FUNCIONARIO TESTE";
-    std::string dtNascimento = "1980-05-10"; // "" = NULL
+    std::string dtNascimento = "1980-05-10";  // "" = NULL
     char sexo = 'M';
     std::string dtAdmissao = "2020-01-02";
-    char tipoFunc = 'F';                     // 'F', 'A' or 'B'
-    char categoria = 'M';                    // 'M', 'D' or 'H'
+    char tipoFunc = 'F';   // 'F', 'A' or 'B'
+    char categoria = 'M';  // 'M', 'D' or 'H'
     char optanteFgts = 'S';
     char conselheiroTutelar = 'N';
-    int vinculo = 1;                         // created as a link under the labour code
-    int cargo = 1;                           // created as an effective position
+    int vinculo = 1;  // created as a link under the labour code
+    int cargo = 1;    // created as an effective position
     double salario = 3000.0;
-    double horasMes = 220.0;                 // 0 = NULL
-    int funcPrinc = 0;                       // main contract; 0 = NULL
-    std::string dtHistorico;                 // DT_ALTERACOES of the first history rows;
-                                             // "": the admission at midnight
+    double horasMes = 220.0;  // 0 = NULL
+    int funcPrinc = 0;        // main contract; 0 = NULL
+    std::string dtHistorico;  // DT_ALTERACOES of the first history rows;
+                              // "": the admission at midnight
 };
 
 // Inserts the employee and, when missing, the reference rows it needs (entity, link,

@@ -2,8 +2,8 @@
 #include "diag/diag_contexto.h"
 
 #include "argumentos_host.h"
-#include "db/sessao.h"
 #include "common/estado_processo.h"
+#include "db/sessao.h"
 #include "sessao_host.h"
 
 #include <cstdio>
@@ -21,8 +21,8 @@ void FechaSessaoDiagnostico() {
     DesconectaBanco();
 }
 
-bool CriaContextoDiagnostico(const char *nome, ContextoCalculo *ctx, int entidade,
-                             int competencia, int tipo, int proc) {
+bool CriaContextoDiagnostico(const char *nome, ContextoCalculo *ctx, int entidade, int competencia,
+                             int tipo, int proc) {
     if (CriaCalculoFolha(ctx, 0, "", "", entidade, competencia, tipo, proc, 0,
                          UltimoDiaDoMes(competencia), MODO_EXEC_NORMAL, 0, TIPO_FORMULA_EVENTO, 1,
                          0, nullptr))

@@ -12,7 +12,7 @@ bool AbreSessaoDiagnostico(const char *nome, const char *banco, int entidade);
 void FechaSessaoDiagnostico();
 // Builds the context of an event run of the processing (payment on the competence's last
 // day, no commit of its own); prints the failure under nome.
-bool CriaContextoDiagnostico(const char *nome, ContextoCalculo *ctx, int entidade,
-                             int competencia, int tipo, int proc);
+bool CriaContextoDiagnostico(const char *nome, ContextoCalculo *ctx, int entidade, int competencia,
+                             int tipo, int proc);
 
 #endif

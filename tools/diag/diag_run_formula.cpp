@@ -13,13 +13,13 @@
 #include "calculation/preparacao/preparacao.h"
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "common/datas.h"
+#include "common/estado_processo.h"
 #include "common/textos.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "formula/compilador.h"
 #include "formula/estado_formula.h"
 #include "formula/interpretador/interpretador.h"
-#include "common/estado_processo.h"
 #include "win/standin_host.h"
 
 #include "argumentos_host.h"
@@ -95,19 +95,23 @@ int PreparaPosicao(ContextoCalculo *ctx, int evento) {
     return p;
 }
 
-void ImprimeResultado(EstadoFormula *interp, const EstadoFormula &compilacao, const ContextoCalculo *ctx) {
+void ImprimeResultado(EstadoFormula *interp, const EstadoFormula &compilacao,
+                      const ContextoCalculo *ctx) {
     int p = ctx->posAtual;
     std::printf("VLRREF = %s\nVLRCALC = %s\n", FormataDecimal(ctx->vlrRef[p], 2).c_str(),
                 FormataDecimal(ctx->vlrCalc[p], 2).c_str());
-    if (ctx->qtdPorUltimo > 0) std::printf("PORULTIMO: the formula ended and waits for the second pass\n");
-    else if (interp->interp.terminou) std::printf("CANCELA: the formula ended\n");
+    if (ctx->qtdPorUltimo > 0)
+        std::printf("PORULTIMO: the formula ended and waits for the second pass\n");
+    else if (interp->interp.terminou)
+        std::printf("CANCELA: the formula ended\n");
     for (size_t i = 0; i < compilacao.declarados.size(); ++i) {
         const SimboloDeclarado &s = compilacao.declarados[i];
         int codigo = kPrimeiroDeclarado + static_cast<int>(i);
         if (s.tipo == SIMB_VAR_INTEIRO) {
             std::printf("INTEIRO %s = %d\n", s.nome.c_str(), RetornaVarInteiro(interp, codigo, 1));
         } else if (s.tipo == SIMB_VAR_VALOR) {
-            std::printf("VALOR %s = %s\n", s.nome.c_str(), FormataDecimal(RetornaVarValor(interp, codigo, 1), 8).c_str());
+            std::printf("VALOR %s = %s\n", s.nome.c_str(),
+                        FormataDecimal(RetornaVarValor(interp, codigo, 1), 8).c_str());
         } else if (s.tipo == SIMB_VAR_ALFA) {
             char t[kBytesAlfa + 1];
             RetornaVarAlfa(interp, codigo, 1, t);
@@ -123,8 +127,9 @@ int RodaNoContexto(const Opcoes &o, ContextoCalculo *ctx, const EstadoFormula &c
     if (!CarregaDadosCalculo(ctx)) {
         std::fprintf(stderr, "run-formula: the run's set-up failed: %s\n", gMsgUltErro);
     } else if (!LeFuncionario(ctx, o.funcionario)) {
-        std::fprintf(stderr, "run-formula: employee %d is not selected by a run of entity %d in %s%s%s\n",
-                     o.funcionario, o.entidade, ctx->cptProc, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
+        std::fprintf(
+            stderr, "run-formula: employee %d is not selected by a run of entity %d in %s%s%s\n",
+            o.funcionario, o.entidade, ctx->cptProc, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
     } else if (!CarregaDadosFuncionario(ctx)) {
         std::fprintf(stderr, "run-formula: employee %d is not calculated this month%s%s\n",
                      o.funcionario, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
@@ -132,7 +137,8 @@ int RodaNoContexto(const Opcoes &o, ContextoCalculo *ctx, const EstadoFormula &c
         std::printf("entity %d, competence %s, employee %d - %s\n", o.entidade, ctx->cptProc,
                     ctx->stFun->i_funcionarios, ctx->stFun->nome);
         ctx->posAtual = PreparaPosicao(ctx, o.evento);
-        std::printf("formula run as event %d at position %d of the run list\n", o.evento, ctx->posAtual);
+        std::printf("formula run as event %d at position %d of the run list\n", o.evento,
+                    ctx->posAtual);
         CarregaPrograma(ctx->stFormula.get(), &programa);
         if (ExecutaFormula(ctx->stFormula.get())) {
             ImprimeResultado(ctx->stFormula.get(), compilacao, ctx);
@@ -158,10 +164,10 @@ int Executa(const Opcoes &o, const std::string &fonte) {
         return 1;
     }
     auto ctx = std::make_unique<ContextoCalculo>();
-    int status = CriaContextoDiagnostico("run-formula", ctx.get(), o.entidade, o.competencia,
-                                         o.tipo, o.proc)
-                     ? RodaNoContexto(o, ctx.get(), compilacao, *programa)
-                     : 1;
+    int status =
+        CriaContextoDiagnostico("run-formula", ctx.get(), o.entidade, o.competencia, o.tipo, o.proc)
+            ? RodaNoContexto(o, ctx.get(), compilacao, *programa)
+            : 1;
     DestroiCalculo(ctx.get());
     return status;
 }

@@ -9,10 +9,10 @@
 #include "calculation/contexto.h"
 #include "calculation/preparacao/preparacao.h"
 #include "common/datas.h"
+#include "common/estado_processo.h"
 #include "common/horas.h"
 #include "common/textos.h"
 #include "db/sessao.h"
-#include "common/estado_processo.h"
 #include "win/standin_host.h"
 
 #include "argumentos_host.h"
@@ -54,20 +54,23 @@ std::string Lista(const std::vector<int> &v) {
 
 void ImprimeParametros(const ContextoCalculo *ctx) {
     const ParametrosFolha &p = *ctx->stParam;
-    std::printf("parameters: UNIDADE %c BUSCAPROV_FER %c BUSCADESC_FER %c CONTR_CARG_NIV %c "
-                "DESC_EMP_RESC %c DESC_PROMED_RESC %c SALARIO_REAL %c DESCFAL_FERRESC %c "
-                "DESCFAL_13RESC %c\n",
-                p.unidade, p.buscaprov_fer, p.buscadesc_fer, p.contr_carg_niv, p.desc_emp_resc,
-                p.desc_promed_resc, p.salario_real, p.descfal_ferresc, p.descfal_13resc);
-    std::printf("            PAGTO_1_3_FERIAS %d PAGTO_13SALAD %d IRRF_ULTMES_FER %c LANCAR_FOLGA %c "
-                "RESCISAO_VINC_TEMP %c I_MOTIVOS_ALTSAL %d CALCULA_PROPORCIONAL_FEVEREIRO %c\n",
-                p.pagto_1_3_ferias, p.pagto_13salad, p.irrf_ultmes_fer, p.lancar_folga,
-                p.rescisao_vinc_temp, p.i_motivos_altsal, p.calcula_proporcional_fevereiro);
-    std::printf("            night period %s to %s, INTERJORNADA %s, TOLERANCIA_CLT %d "
-                "TOLERANCIA_NAO_CLT %d\n",
-                ConverteHoraStr(p.hora_ini_per_noturno).c_str(),
-                ConverteHoraStr(p.hora_fin_per_noturno).c_str(),
-                ConverteHoraStr(p.interjornada).c_str(), p.tolerancia_clt, p.tolerancia_nao_clt);
+    std::printf(
+        "parameters: UNIDADE %c BUSCAPROV_FER %c BUSCADESC_FER %c CONTR_CARG_NIV %c "
+        "DESC_EMP_RESC %c DESC_PROMED_RESC %c SALARIO_REAL %c DESCFAL_FERRESC %c "
+        "DESCFAL_13RESC %c\n",
+        p.unidade, p.buscaprov_fer, p.buscadesc_fer, p.contr_carg_niv, p.desc_emp_resc,
+        p.desc_promed_resc, p.salario_real, p.descfal_ferresc, p.descfal_13resc);
+    std::printf(
+        "            PAGTO_1_3_FERIAS %d PAGTO_13SALAD %d IRRF_ULTMES_FER %c LANCAR_FOLGA %c "
+        "RESCISAO_VINC_TEMP %c I_MOTIVOS_ALTSAL %d CALCULA_PROPORCIONAL_FEVEREIRO %c\n",
+        p.pagto_1_3_ferias, p.pagto_13salad, p.irrf_ultmes_fer, p.lancar_folga,
+        p.rescisao_vinc_temp, p.i_motivos_altsal, p.calcula_proporcional_fevereiro);
+    std::printf(
+        "            night period %s to %s, INTERJORNADA %s, TOLERANCIA_CLT %d "
+        "TOLERANCIA_NAO_CLT %d\n",
+        ConverteHoraStr(p.hora_ini_per_noturno).c_str(),
+        ConverteHoraStr(p.hora_fin_per_noturno).c_str(), ConverteHoraStr(p.interjornada).c_str(),
+        p.tolerancia_clt, p.tolerancia_nao_clt);
     std::printf("provisions: DT_INICIAL %d PROV_PENSMOR13 %c\n", p.dt_inicial, p.prov_pensmor13);
     std::printf("FPAS: %s\n", ctx->codfpas);
     std::printf("options: atualizaDep %d multVinculos %d irrfRegimeCaixa %d\n",
@@ -79,17 +82,23 @@ void ImprimeValoresLegais(const ValoresLegais &v) {
     const struct {
         const char *nome;
         double valor;
-    } itens[] = {{"VLR_SAL_MIN", v.vlr_sal_min},         {"VLR_DEPENDENTE", v.vlr_dependente},
-                 {"VLR_MIN_IRRF", v.vlr_min_irrf},       {"VLR_PISO_SAL", v.vlr_piso_sal},
-                 {"VLR_MIN_PREV_EST", v.vlr_min_prev_est}, {"VLR_MAX_PREV_EST", v.vlr_max_prev_est},
-                 {"VLR_SAL_FAM_EST", v.vlr_sal_fam_est}, {"VLR_SAL_FAM_APOS", v.vlr_sal_fam_apos},
-                 {"VLR_SAL_FAM_ESP", v.vlr_sal_fam_esp}, {"VLR_TETO_SALARIAL", v.vlr_teto_salarial},
+    } itens[] = {{"VLR_SAL_MIN", v.vlr_sal_min},
+                 {"VLR_DEPENDENTE", v.vlr_dependente},
+                 {"VLR_MIN_IRRF", v.vlr_min_irrf},
+                 {"VLR_PISO_SAL", v.vlr_piso_sal},
+                 {"VLR_MIN_PREV_EST", v.vlr_min_prev_est},
+                 {"VLR_MAX_PREV_EST", v.vlr_max_prev_est},
+                 {"VLR_SAL_FAM_EST", v.vlr_sal_fam_est},
+                 {"VLR_SAL_FAM_APOS", v.vlr_sal_fam_apos},
+                 {"VLR_SAL_FAM_ESP", v.vlr_sal_fam_esp},
+                 {"VLR_TETO_SALARIAL", v.vlr_teto_salarial},
                  {"PERC_SEST_AUTONOMO", v.perc_sest_autonomo},
                  {"PERC_SENAT_AUTONOMO", v.perc_senat_autonomo}};
     std::printf("legal values:");
     int n = 0;
     for (const auto &i : itens)
-        std::printf("%s%s %s", n++ % 4 == 0 ? "\n  " : "  ", i.nome, FormataDecimal(i.valor, 2).c_str());
+        std::printf("%s%s %s", n++ % 4 == 0 ? "\n  " : "  ", i.nome,
+                    FormataDecimal(i.valor, 2).c_str());
     std::printf("\n");
 }
 
@@ -131,9 +140,10 @@ void ImprimeOrdemELista(const ContextoCalculo *ctx) {
                 ordem.empty() ? "-" : ordem.c_str());
     std::string lista;
     for (int i = 0; i < ctx->qtdEveLista; ++i)
-        lista += (i ? " " : "") + std::to_string(ctx->eveCalc[i]) +
-                 (ctx->movResc[i] == 'S' ? "*" : "");
-    std::printf("events to calculate: %d: %s\n", ctx->qtdEveLista, lista.empty() ? "-" : lista.c_str());
+        lista +=
+            (i ? " " : "") + std::to_string(ctx->eveCalc[i]) + (ctx->movResc[i] == 'S' ? "*" : "");
+    std::printf("events to calculate: %d: %s\n", ctx->qtdEveLista,
+                lista.empty() ? "-" : lista.c_str());
 }
 
 }  // namespace
@@ -160,7 +170,8 @@ int main(int argc, char **argv) {
             std::printf("absence types counted:");
             for (const TipoAfast &t : ctx->stTipoAfast)
                 std::printf(" %d (class %d)", t.i_tipos_afast, t.classif);
-            std::printf("%s\nemployees: %d\n", ctx->stTipoAfast.empty() ? " -" : "", ctx->totalFunc);
+            std::printf("%s\nemployees: %d\n", ctx->stTipoAfast.empty() ? " -" : "",
+                        ctx->totalFunc);
             ImprimeEventos(ctx.get());
             ImprimeOrdemELista(ctx.get());
         }

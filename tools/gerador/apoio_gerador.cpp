@@ -1,9 +1,9 @@
 // The generator's dates and prepared inserts.
 #include "apoio_gerador.h"
 
+#include <sqlite3.h>
 #include <cmath>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace gerador {
 
@@ -29,7 +29,9 @@ int DataDe(long z) {
     return static_cast<int>(y * 10000 + m * 100 + d);
 }
 
-int SomaDias(int data, long dias) { return DataDe(DiasDe(data) + dias); }
+int SomaDias(int data, long dias) {
+    return DataDe(DiasDe(data) + dias);
+}
 
 int DiasNoMes(int ano, int mes) {
     int prox = mes == 12 ? (ano + 1) * 10000 + 101 : ano * 10000 + (mes + 1) * 100 + 1;
@@ -54,27 +56,34 @@ std::string TextoData(int data) {
     return t;
 }
 
-std::string Instante(int data, const char *hora) { return TextoData(data) + " " + hora; }
+std::string Instante(int data, const char *hora) {
+    return TextoData(data) + " " + hora;
+}
 
-double Centavos(double valor) { return std::round(valor * 100.0) / 100.0; }
+double Centavos(double valor) {
+    return std::round(valor * 100.0) / 100.0;
+}
 
 Insercao::Insercao(sqlite3 *db, const char *sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) erro_ = sqlite3_errmsg(db);
 }
 
-Insercao::~Insercao() { sqlite3_finalize(st_); }
+Insercao::~Insercao() {
+    sqlite3_finalize(st_);
+}
 
 bool Insercao::Executa(std::initializer_list<Valor> valores) {
     if (!st_) return false;
     int n = 1;
     for (const Valor &v : valores) {
         switch (v.tipo) {
-        case Valor::kNulo: sqlite3_bind_null(st_, n); break;
-        case Valor::kInteiro: sqlite3_bind_int64(st_, n, v.i); break;
-        case Valor::kReal: sqlite3_bind_double(st_, n, v.d); break;
-        case Valor::kTexto:
-            sqlite3_bind_text(st_, n, v.t->data(), static_cast<int>(v.t->size()), SQLITE_STATIC);
-            break;
+            case Valor::kNulo: sqlite3_bind_null(st_, n); break;
+            case Valor::kInteiro: sqlite3_bind_int64(st_, n, v.i); break;
+            case Valor::kReal: sqlite3_bind_double(st_, n, v.d); break;
+            case Valor::kTexto:
+                sqlite3_bind_text(st_, n, v.t->data(), static_cast<int>(v.t->size()),
+                                  SQLITE_STATIC);
+                break;
         }
         ++n;
     }

@@ -38,8 +38,15 @@ private:
 };
 
 // The links (I_VINCULOS) of the generated contracts.
-enum Vinculo { kClt = 1, kEstatutario = 2, kTemporario = 3, kEstagio = 4, kAutonomo = 5,
-               kPensionista = 6, kMagisterio = 7 };
+enum Vinculo {
+    kClt = 1,
+    kEstatutario = 2,
+    kTemporario = 3,
+    kEstagio = 4,
+    kAutonomo = 5,
+    kPensionista = 6,
+    kMagisterio = 7
+};
 
 // Dates as YYYYMMDD in the civil calendar.
 long DiasDe(int data);

@@ -41,9 +41,11 @@ std::string HorasInformadas(const char *fator) {
 VALOR H, V;
 H = VALORVAR(CODEVE);
 SE (H > 0);
-  V = SALCONTR / HRSMES * )") + fator + R"( * H;
+  V = SALCONTR / HRSMES * )") +
+           fator + R"( * H;
   VLRREF = H;
-  VLRCALC = V;)" + kBasesRemuneracao + "FIMSE;\n";
+  VLRCALC = V;)" +
+           kBasesRemuneracao + "FIMSE;\n";
 }
 
 // A value informed in the event's variable, composing the given bases.
@@ -53,17 +55,22 @@ VALOR V;
 V = VALORVAR(CODEVE);
 SE (V > 0);
   VLRCALC = V;
-)" + bases + "FIMSE;\n";
+)" + bases +
+           "FIMSE;\n";
 }
 
 // An additional of the employee's salary (or of the minimum wage) for a range of positions.
 std::string Adicional(const char *cargos, const char *sobre, const char *percentual) {
     return std::string(R"(
 VALOR V;
-SE (TIPOFUNC == "F") E (ESTAGIARIO == "N") E )") + cargos + R"( E (DIASTRAB > 0);
-  V = )" + sobre + " * " + percentual + R"( / 100;
-  VLRREF = )" + percentual + R"(;
-  VLRCALC = CALCPROP(V, DIASTRAB);)" + kBasesRemuneracao + "FIMSE;\n";
+SE (TIPOFUNC == "F") E (ESTAGIARIO == "N") E )") +
+           cargos + R"( E (DIASTRAB > 0);
+  V = )" + sobre +
+           " * " + percentual + R"( / 100;
+  VLRREF = )" +
+           percentual + R"(;
+  VLRCALC = CALCPROP(V, DIASTRAB);)" +
+           kBasesRemuneracao + "FIMSE;\n";
 }
 
 std::vector<EventoDemo> Monta() {

@@ -9,9 +9,9 @@
 struct EventoDemo {
     int codigo;
     const char *nome;
-    char tipoPd;       // 'P' earning, 'D' deduction
-    char compoeLiq;    // 'N': informative, out of the totals
-    int classif;       // CLASSIF_EVENTO
+    char tipoPd;     // 'P' earning, 'D' deduction
+    char compoeLiq;  // 'N': informative, out of the totals
+    int classif;     // CLASSIF_EVENTO
     std::string formula;
 };
 

@@ -8,9 +8,9 @@
 #include "formulas_host.h"
 #include "gerador.h"
 
+#include <sqlite3.h>
 #include <cstdio>
 #include <map>
-#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -72,32 +72,43 @@ struct Dependente {
     char grupoSalFam = '5';
 };
 
-const char *const kNomes[] = {"MIGUEL", "ARTHUR", "HELENA", "ALICE", "LAURA", "GAEL",
-                              "THEO", "HEITOR", "VALENTINA", "CECÍLIA", "DAVI", "MARIA CLARA"};
+const char *const kNomes[] = {"MIGUEL", "ARTHUR", "HELENA",    "ALICE",   "LAURA", "GAEL",
+                              "THEO",   "HEITOR", "VALENTINA", "CECÍLIA", "DAVI",  "MARIA CLARA"};
 
 class FolhaDemonstracao {
 public:
     FolhaDemonstracao(sqlite3 *db, const OpcoesGerador &op, ResumoGerador *resumo)
-        : db_(db), op_(op), res_(resumo),
+        : db_(db),
+          op_(op),
+          res_(resumo),
           r_(op.semente * 0x2545F4914F6CDD1Dull ^ (0xF01Aull + static_cast<unsigned>(op.entidade))),
-          insEvento_(db, "INSERT OR IGNORE INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
-                         " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO)"
-                         " VALUES (?, ?, ?, 0, ?, 'N', ?, 0, 0, 'N')"),
-          insEventoCalc_(db, "INSERT OR IGNORE INTO EVENTOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_EVENTOS)"
-                             " VALUES (?, 11, ?)"),
-          insVariavel_(db, "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC,"
-                           " I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL)"
-                           " VALUES (?, ?, ?, 11, 1, ?, ?, ?)"),
+          insEvento_(db,
+                     "INSERT OR IGNORE INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
+                     " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO)"
+                     " VALUES (?, ?, ?, 0, ?, 'N', ?, 0, 0, 'N')"),
+          insEventoCalc_(db,
+                         "INSERT OR IGNORE INTO EVENTOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_EVENTOS)"
+                         " VALUES (?, 11, ?)"),
+          insVariavel_(
+              db,
+              "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC,"
+              " I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL)"
+              " VALUES (?, ?, ?, 11, 1, ?, ?, ?)"),
           insPessoa_(db, "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (?, ?)"),
-          insFisica_(db, "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO, SEXO, ESTADO_CIVIL)"
-                         " VALUES (?, ?, ?, ?)"),
-          insDependente_(db, "INSERT INTO DEPENDENTES (I_PESSOAS, I_DEPENDENTES, GRAU) VALUES (?, ?, ?)"),
-          insDependenteFunc_(db, "INSERT INTO DEPENDENTES_FUNC (I_ENTIDADES, I_FUNCIONARIOS,"
-                                 " I_DEPENDENTES, DEP_IRRF, I_TIPOS_SALFAM) VALUES (?, ?, ?, ?, ?)"),
-          insPeriodo_(db, "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
-                          " DT_AQUIS_FIN, NUM_DIAS_DIR) VALUES (?, ?, ?, ?, ?, 30)"),
-          insFerias_(db, "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
-                         " DT_GOZO_INI, DT_GOZO_FIN, NUM_DIAS_DIR) VALUES (?, ?, 1, ?, ?, ?, 30)") {
+          insFisica_(db,
+                     "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO, SEXO, ESTADO_CIVIL)"
+                     " VALUES (?, ?, ?, ?)"),
+          insDependente_(
+              db, "INSERT INTO DEPENDENTES (I_PESSOAS, I_DEPENDENTES, GRAU) VALUES (?, ?, ?)"),
+          insDependenteFunc_(db,
+                             "INSERT INTO DEPENDENTES_FUNC (I_ENTIDADES, I_FUNCIONARIOS,"
+                             " I_DEPENDENTES, DEP_IRRF, I_TIPOS_SALFAM) VALUES (?, ?, ?, ?, ?)"),
+          insPeriodo_(db,
+                      "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
+                      " DT_AQUIS_FIN, NUM_DIAS_DIR) VALUES (?, ?, ?, ?, ?, 30)"),
+          insFerias_(db,
+                     "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
+                     " DT_GOZO_INI, DT_GOZO_FIN, NUM_DIAS_DIR) VALUES (?, ?, 1, ?, ?, ?, 30)") {
         cpt_ = op.competencia / 100 * 100 + 1;
         fimMes_ = SomaDias(SomaMeses(cpt_, 1), -1);
     }
@@ -121,7 +132,8 @@ private:
             if (!i->erro().empty()) return Falha(i->erro());
         sqlite3_stmt *st = nullptr;
         bool ok = sqlite3_prepare_v2(db_, "SELECT IFNULL(MAX(I_PESSOAS), 0) FROM PESSOAS", -1, &st,
-                                     nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+                                     nullptr) == SQLITE_OK &&
+                  sqlite3_step(st) == SQLITE_ROW;
         if (ok) proximaPessoa_ = sqlite3_column_int(st, 0) + 1;
         sqlite3_finalize(st);
         return ok || Falha(sqlite3_errmsg(db_));
@@ -152,8 +164,8 @@ private:
                 return false;
             FormaCompilada f = CompilaFormula(e.formula, TipoFormulaDoItem(ITEM_EVENTO));
             if (!f.ok())
-                return Falha("a fórmula do evento " + std::to_string(e.codigo) + " não compila: " +
-                             f.resultado);
+                return Falha("a fórmula do evento " + std::to_string(e.codigo) +
+                             " não compila: " + f.resultado);
             std::string erro;
             if (!GravaFormula(db_, ITEM_EVENTO, e.codigo, f, &erro)) return Falha(erro);
             ++res_->eventos;
@@ -190,7 +202,8 @@ private:
         if (!t || !t[0]) return 0;
         int a = 0, m = 0, d = 0;
         return std::sscanf(reinterpret_cast<const char *>(t), "%d-%d-%d", &a, &m, &d) == 3
-                   ? a * 10000 + m * 100 + d : 0;
+                   ? a * 10000 + m * 100 + d
+                   : 0;
     }
 
     bool Meses() {
@@ -230,8 +243,8 @@ private:
             d.pessoa = proximaPessoa_++;
             d.irrf = filho ? r_.Chance(850) : r_.Chance(600);
             d.grupoSalFam = filho && nasc > SomaMeses(cpt_, -12 * 14) ? '1' : '5';
-            std::string nome = std::string(kNomes[r_.Entre(0, 11)]) + " DEPENDENTE " +
-                               std::to_string(c.pessoa);
+            std::string nome =
+                std::string(kNomes[r_.Entre(0, 11)]) + " DEPENDENTE " + std::to_string(c.pessoa);
             std::string nascimento = TextoData(nasc), sexo = r_.Chance(500) ? "F" : "M";
             std::string civil = filho ? "1" : "2";
             if (!Ok(insPessoa_, insPessoa_.Executa({d.pessoa, nome})) ||
@@ -257,10 +270,10 @@ private:
         static const int kDias[] = {10, 15, 20, 30};
         int inicio = DiaEntre(r_, cpt_, SomaDias(cpt_, 24));
         int fim = SomaDias(inicio, kDias[r_.Entre(0, 3)] - 1);
-        if (!Ok(insPeriodo_, insPeriodo_.Executa({op_.entidade, c.codigo, anos,
-                                                  TextoData(aquisIni), TextoData(aquisFim)})) ||
-            !Ok(insFerias_, insFerias_.Executa({op_.entidade, c.codigo, anos, TextoData(inicio),
-                                                TextoData(fim)})))
+        if (!Ok(insPeriodo_, insPeriodo_.Executa({op_.entidade, c.codigo, anos, TextoData(aquisIni),
+                                                  TextoData(aquisFim)})) ||
+            !Ok(insFerias_, insFerias_.Executa(
+                                {op_.entidade, c.codigo, anos, TextoData(inicio), TextoData(fim)})))
             return false;
         ++res_->feriasNoMes;
         return true;
@@ -283,12 +296,15 @@ private:
         if (!estagio) {
             if (r_.Chance(180)) ok = ok && Variavel(c, EV_HORAS_EXTRAS_50, r_.Entre(4, 80) / 2.0);
             if (r_.Chance(60)) ok = ok && Variavel(c, EV_HORAS_EXTRAS_100, r_.Entre(2, 32) / 2.0);
-            if (clt && r_.Chance(80)) ok = ok && Variavel(c, EV_ADICIONAL_NOTURNO, r_.Entre(10, 80));
-            if (r_.Chance(40)) ok = ok && Variavel(c, EV_COMISSOES, Centavos(r_.Fator(300.0, 3000.0)));
+            if (clt && r_.Chance(80))
+                ok = ok && Variavel(c, EV_ADICIONAL_NOTURNO, r_.Entre(10, 80));
+            if (r_.Chance(40))
+                ok = ok && Variavel(c, EV_COMISSOES, Centavos(r_.Fator(300.0, 3000.0)));
             if (r_.Chance(60)) ok = ok && Variavel(c, EV_PREMIO, r_.Entre(15, 80) * 10.0);
             if (r_.Chance(60)) ok = ok && Variavel(c, EV_FALTAS, r_.Entre(1, 3));
             if (r_.Chance(50)) ok = ok && Variavel(c, EV_ATRASOS, r_.Entre(1, 12) / 2.0);
-            if (clt && r_.Chance(250)) ok = ok && Variavel(c, EV_ADIANTAMENTO, Centavos(c.salario * 0.4));
+            if (clt && r_.Chance(250))
+                ok = ok && Variavel(c, EV_ADIANTAMENTO, Centavos(c.salario * 0.4));
             if (r_.Chance(70)) {
                 int ini = SomaMeses(cpt_, -r_.Entre(0, 20)), fim = SomaMeses(cpt_, r_.Entre(0, 24));
                 ok = ok && Variavel(c, EV_EMPRESTIMO, Centavos(r_.Fator(120.0, 900.0)), ini, fim);

@@ -8,8 +8,7 @@
 
 const char *const kColunasFilas[5] = {"FILA_TOKENS", "FILA_INTEIROS", "FILA_DECIMAIS",
                                       "FILA_ALFANUMS", "FILA_VARIAVEIS"};
-const char *const kColunasListas[4] = {"BASES_COMPOE", "BASES_USADAS", "EVE_USADOS",
-                                       "OCOR_USADAS"};
+const char *const kColunasListas[4] = {"BASES_COMPOE", "BASES_USADAS", "EVE_USADOS", "OCOR_USADAS"};
 
 namespace {
 
@@ -22,9 +21,9 @@ struct ListasDoItem {
 
 ListasDoItem Listas(ItemFormula item) {
     switch (item) {
-    case ITEM_EVENTO: return {0, 3};
-    case ITEM_OCORRENCIA: return {3, 1};
-    default: return {0, 0};
+        case ITEM_EVENTO: return {0, 3};
+        case ITEM_OCORRENCIA: return {3, 1};
+        default: return {0, 0};
     }
 }
 
@@ -46,20 +45,24 @@ std::string TextoGravacao(ItemFormula item) {
 
 }  // namespace
 
-bool FormaCompilada::ok() const { return resultado == kFormulaOk; }
+bool FormaCompilada::ok() const {
+    return resultado == kFormulaOk;
+}
 
 int TipoFormulaDoItem(ItemFormula item) {
     return item == ITEM_EVENTO ? 1 : item == ITEM_OCORRENCIA ? 4 : 2;
 }
 
 const char *TabelaDoItem(ItemFormula item) {
-    return item == ITEM_EVENTO ? "FORMULAS_CALC" : item == ITEM_OCORRENCIA ? "FORMULAS_OCORR"
-                                                                           : "FORMAS_ALT";
+    return item == ITEM_EVENTO       ? "FORMULAS_CALC"
+           : item == ITEM_OCORRENCIA ? "FORMULAS_OCORR"
+                                     : "FORMAS_ALT";
 }
 
 const char *ChaveDoItem(ItemFormula item) {
-    return item == ITEM_EVENTO ? "I_EVENTOS" : item == ITEM_OCORRENCIA ? "I_OCORRENCIAS_PONTO"
-                                                                       : "I_FORMAS_ALT";
+    return item == ITEM_EVENTO       ? "I_EVENTOS"
+           : item == ITEM_OCORRENCIA ? "I_OCORRENCIAS_PONTO"
+                                     : "I_FORMAS_ALT";
 }
 
 FormaCompilada CompilaFormula(const std::string &fonte, int tipo) {

@@ -7,10 +7,10 @@
 #include "esquema.h"
 #include "folha_demonstracao.h"
 
+#include <sqlite3.h>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ const char *const kReferencias =
     " (7, 1, '2', NULL, 50, NULL);"
     "INSERT OR IGNORE INTO TIPOS_CARGOS (I_TIPOS_CARGOS, CLASSIF) VALUES (1, '1'), (2, '2');";
 
-constexpr int kCargos = 40;         // positions 1..35 effective, 36..40 commissioned
+constexpr int kCargos = 40;  // positions 1..35 effective, 36..40 commissioned
 constexpr int kCargosEfetivos = 35;
 constexpr int kNiveis = 10;
 
@@ -50,13 +50,13 @@ struct Plano {
     char sexo = 'M';
 };
 
-const char *const kNomesM[] = {"JOSÉ", "JOÃO", "ANTÔNIO", "FRANCISCO", "CARLOS", "PAULO",
-                               "PEDRO", "LUCAS", "LUIZ", "MARCOS", "GABRIEL", "RAFAEL"};
-const char *const kNomesF[] = {"MARIA", "ANA", "FRANCISCA", "ANTÔNIA", "ADRIANA", "JULIANA",
-                               "MÁRCIA", "FERNANDA", "PATRÍCIA", "ALINE", "SANDRA", "CAMILA"};
-const char *const kSobrenomes[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES",
-                                   "FERREIRA", "ALVES", "PEREIRA", "LIMA", "GOMES", "COSTA",
-                                   "RIBEIRO", "MARTINS", "CARVALHO", "ALMEIDA", "LOPES"};
+const char *const kNomesM[] = {"JOSÉ",  "JOÃO",  "ANTÔNIO", "FRANCISCO", "CARLOS",  "PAULO",
+                               "PEDRO", "LUCAS", "LUIZ",    "MARCOS",    "GABRIEL", "RAFAEL"};
+const char *const kNomesF[] = {"MARIA",  "ANA",      "FRANCISCA", "ANTÔNIA", "ADRIANA", "JULIANA",
+                               "MÁRCIA", "FERNANDA", "PATRÍCIA",  "ALINE",   "SANDRA",  "CAMILA"};
+const char *const kSobrenomes[] = {
+    "SILVA", "SANTOS", "OLIVEIRA", "SOUZA",   "RODRIGUES", "FERREIRA", "ALVES",   "PEREIRA",
+    "LIMA",  "GOMES",  "COSTA",    "RIBEIRO", "MARTINS",   "CARVALHO", "ALMEIDA", "LOPES"};
 
 template <class T, size_t N>
 const char *Um(Aleatorio &r, T (&lista)[N]) {
@@ -66,43 +66,59 @@ const char *Um(Aleatorio &r, T (&lista)[N]) {
 class Gerador {
 public:
     Gerador(sqlite3 *db, const OpcoesGerador &op, ResumoGerador *resumo)
-        : db_(db), op_(op), r_(op.semente ^ (static_cast<unsigned long long>(op.entidade) << 32)),
+        : db_(db),
+          op_(op),
+          r_(op.semente ^ (static_cast<unsigned long long>(op.entidade) << 32)),
           res_(resumo),
           insPessoa_(db, "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (?, ?)"),
-          insFisica_(db, "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO, SEXO, ESTADO_CIVIL,"
-                         " GRAU_INSTRUCAO, NACIONALIDADE) VALUES (?, ?, ?, ?, ?, ?)"),
+          insFisica_(db,
+                     "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO, SEXO, ESTADO_CIVIL,"
+                     " GRAU_INSTRUCAO, NACIONALIDADE) VALUES (?, ?, ?, ?, ?, ?)"),
           insCompl_(db, "INSERT INTO PESSOAS_FIS_COMPL (I_PESSOAS) VALUES (?)"),
-          insEstrangeira_(db, "INSERT INTO PESSOAS_ESTRANGEIRAS (I_PESSOAS, DATA_CHEGADA) VALUES (?, ?)"),
-          insMolestia_(db, "INSERT INTO PESSOAS_FIS_MOLESTIAS (I_PESSOAS, I_MOLESTIAS, DT_INICIAL,"
-                           " DT_FINAL) VALUES (?, ?, ?, ?)"),
+          insEstrangeira_(
+              db, "INSERT INTO PESSOAS_ESTRANGEIRAS (I_PESSOAS, DATA_CHEGADA) VALUES (?, ?)"),
+          insMolestia_(db,
+                       "INSERT INTO PESSOAS_FIS_MOLESTIAS (I_PESSOAS, I_MOLESTIAS, DT_INICIAL,"
+                       " DT_FINAL) VALUES (?, ?, ?, ?)"),
           insObito_(db, "INSERT INTO PESSOAS_FIS_OBITO (I_PESSOAS, DT_OBITO) VALUES (?, ?)"),
-          insFunc_(db, "INSERT INTO FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_PESSOAS, DT_ADMISSAO,"
-                       " DT_BASE, DT_OPCAO_FGTS, TIPO_FUNC, SAI_RAIS, CONTRIB_SINDICAL, CONTA_VAGA,"
-                       " CONSELHEIRO_TUTELAR, I_SINDICATOS, TOTAL_PENSAO, TOTAL_PENSAO_FGTS, TIPO_PENS,"
-                       " I_PESSOAS_JURIDICAS) VALUES (?, ?, ?, ?, ?, ?, ?, 'S', ?, 'S', ?, ?, ?, ?, ?, ?)"),
-          insHistFunc_(db, "INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
-                           " TIPO_ADMISSAO, OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL,"
-                           " FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, FORMA_PAGTO, I_BANCOS, I_AGENCIAS,"
-                           " I_VINCULOS, I_GRUPOS, I_HORARIOS, I_CONFIG_ORGAN, I_ORGANOGRAMAS,"
-                           " OCORRENCIA_SEFIP, FUNC_PRINC) VALUES"
-                           " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, 1, ?, ?, ?)"),
-          insHistSal_(db, "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
-                          " SALARIO, HORAS_MES, HORAS_SEM, I_NIVEIS, I_CLAS_NIVEIS, I_REFERENCIAS,"
-                          " CONTROLA_JORNADA_PARC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-          insHistCar_(db, "INSERT INTO HIST_CARGOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
-                          " I_CARGOS, DT_SAIDA) VALUES (?, ?, ?, ?, ?)"),
-          insOpcSal_(db, "INSERT INTO HIST_CARGOS_OPCSAL (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
-                         " DT_OPCSAL, SALARIO_EFETIVO) VALUES (?, ?, ?, ?, 'S')"),
-          insVincTemp_(db, "INSERT INTO FUNCIONARIOS_VINCTEMP (I_ENTIDADES, I_FUNCIONARIOS,"
-                           " DT_FIM_VINCULO) VALUES (?, ?, ?)"),
-          insEstagio_(db, "INSERT INTO ESTAGIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_INICIAL, DT_FINAL,"
-                          " DT_PRORROG) VALUES (?, ?, ?, ?, ?)"),
-          insRescisao_(db, "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES,"
-                           " I_MOTIVOS_RESC, DT_RESCISAO, DT_CANC_RESC) VALUES (?, ?, 1, ?, ?, ?)"),
-          insAfast_(db, "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
-                        " I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (?, ?, ?, ?, ?)"),
-          insBenef_(db, "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_INSTITUIDOR)"
-                        " VALUES (?, ?, ?)") {
+          insFunc_(
+              db,
+              "INSERT INTO FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_PESSOAS, DT_ADMISSAO,"
+              " DT_BASE, DT_OPCAO_FGTS, TIPO_FUNC, SAI_RAIS, CONTRIB_SINDICAL, CONTA_VAGA,"
+              " CONSELHEIRO_TUTELAR, I_SINDICATOS, TOTAL_PENSAO, TOTAL_PENSAO_FGTS, TIPO_PENS,"
+              " I_PESSOAS_JURIDICAS) VALUES (?, ?, ?, ?, ?, ?, ?, 'S', ?, 'S', ?, ?, ?, ?, ?, ?)"),
+          insHistFunc_(db,
+                       "INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
+                       " TIPO_ADMISSAO, OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL,"
+                       " FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, FORMA_PAGTO, I_BANCOS, I_AGENCIAS,"
+                       " I_VINCULOS, I_GRUPOS, I_HORARIOS, I_CONFIG_ORGAN, I_ORGANOGRAMAS,"
+                       " OCORRENCIA_SEFIP, FUNC_PRINC) VALUES"
+                       " (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?, ?, ?, 1, ?, ?, ?)"),
+          insHistSal_(db,
+                      "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
+                      " SALARIO, HORAS_MES, HORAS_SEM, I_NIVEIS, I_CLAS_NIVEIS, I_REFERENCIAS,"
+                      " CONTROLA_JORNADA_PARC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          insHistCar_(db,
+                      "INSERT INTO HIST_CARGOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
+                      " I_CARGOS, DT_SAIDA) VALUES (?, ?, ?, ?, ?)"),
+          insOpcSal_(db,
+                     "INSERT INTO HIST_CARGOS_OPCSAL (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES,"
+                     " DT_OPCSAL, SALARIO_EFETIVO) VALUES (?, ?, ?, ?, 'S')"),
+          insVincTemp_(db,
+                       "INSERT INTO FUNCIONARIOS_VINCTEMP (I_ENTIDADES, I_FUNCIONARIOS,"
+                       " DT_FIM_VINCULO) VALUES (?, ?, ?)"),
+          insEstagio_(db,
+                      "INSERT INTO ESTAGIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_INICIAL, DT_FINAL,"
+                      " DT_PRORROG) VALUES (?, ?, ?, ?, ?)"),
+          insRescisao_(db,
+                       "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES,"
+                       " I_MOTIVOS_RESC, DT_RESCISAO, DT_CANC_RESC) VALUES (?, ?, 1, ?, ?, ?)"),
+          insAfast_(db,
+                    "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
+                    " I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (?, ?, ?, ?, ?)"),
+          insBenef_(db,
+                    "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_INSTITUIDOR)"
+                    " VALUES (?, ?, ?)") {
         cpt_ = op.competencia / 100 * 100 + 1;
         fimMes_ = SomaDias(SomaMeses(cpt_, 1), -1);
         inicio_ = (cpt_ / 10000 - (op.anosHistorico > 0 ? op.anosHistorico : 1)) * 10000 + 101;
@@ -140,10 +156,10 @@ private:
     }
 
     bool Prepara() {
-        for (Insercao *i : {&insPessoa_, &insFisica_, &insCompl_, &insEstrangeira_, &insMolestia_,
-                            &insObito_, &insFunc_, &insHistFunc_, &insHistSal_, &insHistCar_,
-                            &insOpcSal_, &insVincTemp_, &insEstagio_, &insRescisao_, &insAfast_,
-                            &insBenef_})
+        for (Insercao *i :
+             {&insPessoa_, &insFisica_, &insCompl_, &insEstrangeira_, &insMolestia_, &insObito_,
+              &insFunc_, &insHistFunc_, &insHistSal_, &insHistCar_, &insOpcSal_, &insVincTemp_,
+              &insEstagio_, &insRescisao_, &insAfast_, &insBenef_})
             if (!i->erro().empty()) return Falha(i->erro());
         if (op_.funcionarios < 0 || op_.entidade <= 0)
             return Falha("opções inválidas: entidade e quantidade de funcionários");
@@ -160,31 +176,40 @@ private:
         std::string e = std::to_string(op_.entidade);
         std::string sql =
             "INSERT OR IGNORE INTO ENTIDADES (I_ENTIDADES, I_ENTIDADES_PRINC) VALUES (" + e + ", " +
-            e + ");INSERT OR IGNORE INTO CONFIG_PROVISAO (I_ENTIDADES, DT_INICIAL, PROV_PENSMOR13)"
-            " VALUES (" + e + ", '" + TextoData(inicio_) + "', 'S');";
+            e +
+            ");INSERT OR IGNORE INTO CONFIG_PROVISAO (I_ENTIDADES, DT_INICIAL, PROV_PENSMOR13)"
+            " VALUES (" +
+            e + ", '" + TextoData(inicio_) + "', 'S');";
         for (int c = 1; c <= kCargos; ++c) {
             std::string cs = std::to_string(c);
-            sql += "INSERT OR IGNORE INTO CARGOS (I_ENTIDADES, I_CARGOS, I_TIPOS_CARGOS) VALUES (" + e + ", " +
-                   cs + (c > kCargosEfetivos ? ", 2);" : ", 1);");
-            sql += "INSERT OR IGNORE INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, DECIMO_TERC, I_CONFIG_FERIAS,"
-                   " I_CONFIG_FERIAS_SUBST) VALUES (" + e + ", " + cs +
-                   (c == kCargosEfetivos ? ", 'N'" : ", 'S'") + ", 1, 2);";
+            sql += "INSERT OR IGNORE INTO CARGOS (I_ENTIDADES, I_CARGOS, I_TIPOS_CARGOS) VALUES (" +
+                   e + ", " + cs + (c > kCargosEfetivos ? ", 2);" : ", 1);");
+            sql +=
+                "INSERT OR IGNORE INTO CARGOS_COMPL (I_ENTIDADES, I_CARGOS, DECIMO_TERC, "
+                "I_CONFIG_FERIAS,"
+                " I_CONFIG_FERIAS_SUBST) VALUES (" +
+                e + ", " + cs + (c == kCargosEfetivos ? ", 'N'" : ", 'S'") + ", 1, 2);";
         }
         for (int n = 1; n <= kNiveis; ++n) {
             std::string ns = std::to_string(n);
-            sql += "INSERT OR IGNORE INTO NIVEIS (I_ENTIDADES, I_NIVEIS, COEFICIENTE, I_PLANOS_SALARIAIS)"
-                   " VALUES (" + e + ", " + ns + (n % 3 == 0 ? ", 'S', 1);" : ", 'N', 1);");
+            sql +=
+                "INSERT OR IGNORE INTO NIVEIS (I_ENTIDADES, I_NIVEIS, COEFICIENTE, "
+                "I_PLANOS_SALARIAIS)"
+                " VALUES (" +
+                e + ", " + ns + (n % 3 == 0 ? ", 'S', 1);" : ", 'N', 1);");
             int ordem = 0;
             for (const char *classe : {"A", "B", "C"})
                 for (int ref = 1; ref <= 5; ++ref) {
                     ++ordem;
                     char valor[32];
-                    std::snprintf(valor, sizeof valor, "%.2f",
-                                  n % 3 == 0 ? 1.0 + 0.04 * ordem : 1500.0 + 350.0 * n + 60.0 * ordem);
-                    sql += "INSERT OR IGNORE INTO CLAS_NIVEIS (I_ENTIDADES, I_NIVEIS, I_CLAS_NIVEIS,"
-                           " I_REFERENCIAS, ORDEM, VALOR) VALUES (" + e + ", " + ns + ", '" + classe +
-                           "', '" + std::to_string(ref) + "', " + std::to_string(ordem) + ", " +
-                           valor + ");";
+                    std::snprintf(
+                        valor, sizeof valor, "%.2f",
+                        n % 3 == 0 ? 1.0 + 0.04 * ordem : 1500.0 + 350.0 * n + 60.0 * ordem);
+                    sql +=
+                        "INSERT OR IGNORE INTO CLAS_NIVEIS (I_ENTIDADES, I_NIVEIS, I_CLAS_NIVEIS,"
+                        " I_REFERENCIAS, ORDEM, VALOR) VALUES (" +
+                        e + ", " + ns + ", '" + classe + "', '" + std::to_string(ref) + "', " +
+                        std::to_string(ordem) + ", " + valor + ");";
                 }
         }
         return Sql(sql.c_str());
@@ -251,8 +276,10 @@ private:
     }
 
     void Empregado(Plano &p, int papel) {
-        p.vinculo = papel < 110 ? kTemporario : papel < 140 ? kEstagio
-                  : papel < 450 ? kEstatutario : kClt;
+        p.vinculo = papel < 110   ? kTemporario
+                    : papel < 140 ? kEstagio
+                    : papel < 450 ? kEstatutario
+                                  : kClt;
         if (p.vinculo == kTemporario) {  // contracts of a year ending around the month
             p.fimTemporario = DiaEntre(r_, SomaMeses(cpt_, -3), SomaMeses(fimMes_, 8));
             p.admissao = SomaDias(SomaMeses(p.fimTemporario, -12), 1);
@@ -300,21 +327,22 @@ private:
         std::string nac = estrangeiro ? "E" : "B";
         ++res_->pessoas;
         if (!Ok(insPessoa_, insPessoa_.Executa({p.pessoa, nome})) ||
-            !Ok(insFisica_, insFisica_.Executa({p.pessoa,
-                                                nasc ? Valor(TextoData(nasc)) : Valor(nullptr),
-                                                sexo, civil,
-                                                r_.Chance(50) ? Valor(nullptr) : Valor(r_.Entre(1, 9)),
-                                                nac})) ||
+            !Ok(insFisica_,
+                insFisica_.Executa({p.pessoa, nasc ? Valor(TextoData(nasc)) : Valor(nullptr), sexo,
+                                    civil, r_.Chance(50) ? Valor(nullptr) : Valor(r_.Entre(1, 9)),
+                                    nac})) ||
             !Ok(insCompl_, insCompl_.Executa({p.pessoa})))
             return false;
         if (estrangeiro &&
-            !Ok(insEstrangeira_,
-                insEstrangeira_.Executa({p.pessoa, r_.Chance(300) ? Valor(nullptr)
-                                                   : Valor(TextoData(DiaEntre(r_, 19900101, p.admissao)))})))
+            !Ok(insEstrangeira_, insEstrangeira_.Executa(
+                                     {p.pessoa, r_.Chance(300) ? Valor(nullptr)
+                                                               : Valor(TextoData(DiaEntre(
+                                                                     r_, 19900101, p.admissao)))})))
             return false;
         if (r_.Chance(10) &&
-            !Ok(insMolestia_, insMolestia_.Executa({p.pessoa, r_.Entre(1, 99),
-                                                    TextoData(DiaEntre(r_, inicio_, cpt_)), nullptr})))
+            !Ok(insMolestia_,
+                insMolestia_.Executa(
+                    {p.pessoa, r_.Entre(1, 99), TextoData(DiaEntre(r_, inicio_, cpt_)), nullptr})))
             return false;
         if (p.falecido && !Ok(insObito_, insObito_.Executa({p.pessoa, TextoData(p.rescisao)})))
             return false;
@@ -327,13 +355,14 @@ private:
         std::string sindical = p.vinculo == kClt ? "S" : "N";
         std::string tutelar = p.tipo == 'A' && r_.Chance(200) ? "S" : "N";
         std::string pens = "1";
-        return Ok(insFunc_, insFunc_.Executa({
-            op_.entidade, i, p.pessoa, TextoData(p.admissao), TextoData(p.admissao),
-            fgts ? Valor(TextoData(p.admissao)) : Valor(nullptr), tipo, sindical, tutelar,
-            p.vinculo == kClt ? Valor(r_.Entre(1, 3)) : Valor(nullptr),
-            p.tipo == 'B' ? Valor(100.0) : Valor(nullptr), nullptr,
-            p.tipo == 'B' ? Valor(pens) : Valor(nullptr),
-            p.tipo == 'A' && r_.Chance(100) ? Valor(900000 + i) : Valor(nullptr)}));
+        return Ok(insFunc_,
+                  insFunc_.Executa(
+                      {op_.entidade, i, p.pessoa, TextoData(p.admissao), TextoData(p.admissao),
+                       fgts ? Valor(TextoData(p.admissao)) : Valor(nullptr), tipo, sindical,
+                       tutelar, p.vinculo == kClt ? Valor(r_.Entre(1, 3)) : Valor(nullptr),
+                       p.tipo == 'B' ? Valor(100.0) : Valor(nullptr), nullptr,
+                       p.tipo == 'B' ? Valor(pens) : Valor(nullptr),
+                       p.tipo == 'A' && r_.Chance(100) ? Valor(900000 + i) : Valor(nullptr)}));
     }
 
     bool GravaHistFuncionario(int i, const Plano &p) {
@@ -354,12 +383,11 @@ private:
         for (int k = 0; k < n; ++k) {
             if (k == 1 && quando[1] <= p.admissao) break;
             if (!Ok(insHistFunc_,
-                    insHistFunc_.Executa({op_.entidade, i,
-                                          Instante(quando[k], k ? "09:15:00.000" : "00:00:00.000"),
-                                          admissao, optante, categoria, fed, est, ass, prev, forma,
-                                          r_.Entre(1, 5), r_.Entre(1, 400), p.vinculo, grupo,
-                                          Valor::Opcional(horario), organograma, sefip,
-                                          Valor::Opcional(p.funcPrinc)})))
+                    insHistFunc_.Executa(
+                        {op_.entidade, i, Instante(quando[k], k ? "09:15:00.000" : "00:00:00.000"),
+                         admissao, optante, categoria, fed, est, ass, prev, forma, r_.Entre(1, 5),
+                         r_.Entre(1, 400), p.vinculo, grupo, Valor::Opcional(horario), organograma,
+                         sefip, Valor::Opcional(p.funcPrinc)})))
                 return false;
             ++res_->historicos;
         }
@@ -368,8 +396,9 @@ private:
 
     bool GravaHistSalarial(int i, const Plano &p) {
         double salario = p.tipo == 'A' ? r_.Fator(300.0, 3000.0)
-                       : p.tipo == 'B' ? r_.Fator(1412.0, 6000.0)
-                       : (1412.0 + (p.cargo * 37 % 40) * 250.0) * r_.Fator(0.9, 1.3);
+                         : p.tipo == 'B'
+                             ? r_.Fator(1412.0, 6000.0)
+                             : (1412.0 + (p.cargo * 37 % 40) * 250.0) * r_.Fator(0.9, 1.3);
         double horas = r_.Chance(800) ? 220.0 : r_.Chance(500) ? 180.0 : 150.0;
         bool nivelado = p.vinculo == kEstatutario && r_.Chance(800);
         int nivel = nivelado ? r_.Entre(1, kNiveis) : 0;
@@ -384,7 +413,8 @@ private:
         }
         if (p.tipo == 'A' && p.admissao < cpt_)  // the services of the month
             for (int dia : {5, 15, 25})
-                if (r_.Chance(600)) linhas.push_back({Instante(cpt_ / 100 * 100 + dia), r_.Fator(300.0, 3000.0)});
+                if (r_.Chance(600))
+                    linhas.push_back({Instante(cpt_ / 100 * 100 + dia), r_.Fator(300.0, 3000.0)});
         if (p.tipo == 'F' && p.admissao < cpt_ && r_.Chance(80))
             linhas.push_back({Instante(cpt_ + 9, "14:30:00.000"), salario * 1.1});
         for (const auto &l : linhas) {
@@ -412,7 +442,8 @@ private:
         bool comissionado = p.vinculo == kEstatutario && r_.Chance(50);
         if (!comissionado && !r_.Chance(250)) return true;
         int quando = DiaEntre(r_, SomaDias(p.admissao, 30), SomaDias(cpt_, -1));
-        int novo = comissionado ? r_.Entre(kCargosEfetivos + 1, kCargos) : r_.Entre(1, kCargosEfetivos);
+        int novo =
+            comissionado ? r_.Entre(kCargosEfetivos + 1, kCargos) : r_.Entre(1, kCargosEfetivos);
         std::string instante = Instante(quando, "08:00:00.000");
         if (!Ok(insHistCar_, insHistCar_.Executa({op_.entidade, i, instante, novo, nullptr})))
             return false;
@@ -430,18 +461,17 @@ private:
             int fim = SomaDias(SomaMeses(p.admissao, 12), -1);
             std::string prorrogacao = TextoData(SomaMeses(fim, 6));
             bool prorrogado = r_.Chance(300);
-            if (!Ok(insEstagio_, insEstagio_.Executa({op_.entidade, i, TextoData(p.admissao),
-                                                     TextoData(fim),
-                                                     prorrogado ? Valor(prorrogacao) : Valor(nullptr)})))
+            if (!Ok(insEstagio_,
+                    insEstagio_.Executa({op_.entidade, i, TextoData(p.admissao), TextoData(fim),
+                                         prorrogado ? Valor(prorrogacao) : Valor(nullptr)})))
                 return false;
         }
-        if (p.rescisao &&
-            !Ok(insRescisao_, insRescisao_.Executa({op_.entidade, i, p.motivo, TextoData(p.rescisao),
-                                                    p.cancelamento ? Valor(TextoData(p.cancelamento))
-                                                                   : Valor(nullptr)})))
+        if (p.rescisao && !Ok(insRescisao_, insRescisao_.Executa(
+                                                {op_.entidade, i, p.motivo, TextoData(p.rescisao),
+                                                 p.cancelamento ? Valor(TextoData(p.cancelamento))
+                                                                : Valor(nullptr)})))
             return false;
-        if (p.instituidor &&
-            !Ok(insBenef_, insBenef_.Executa({op_.entidade, i, p.instituidor})))
+        if (p.instituidor && !Ok(insBenef_, insBenef_.Executa({op_.entidade, i, p.instituidor})))
             return false;
         return GravaAfastamento(i, p);
     }
@@ -450,13 +480,29 @@ private:
         if (p.tipo != 'F' || (p.rescisao && p.rescisao < cpt_)) return true;
         int tipo = 0, duracao = 0;
         int sorte = r_.Entre(0, 999);
-        if (sorte < 40) { tipo = 1; duracao = r_.Entre(3, 60); }                  // sickness aid
-        else if (sorte < 47 && p.sexo == 'F') { tipo = 2; duracao = 120; }        // maternity
-        else if (sorte < 52) { tipo = 3; duracao = r_.Entre(10, 90); }            // work accident
-        else if (sorte < 55) { tipo = 4; duracao = -1; }                          // unpaid leave
-        else if (sorte < 57) { tipo = 5; duracao = -1; }                          // retirement
+        if (sorte < 40) {
+            tipo = 1;
+            duracao = r_.Entre(3, 60);
+        }  // sickness aid
+        else if (sorte < 47 && p.sexo == 'F') {
+            tipo = 2;
+            duracao = 120;
+        }  // maternity
+        else if (sorte < 52) {
+            tipo = 3;
+            duracao = r_.Entre(10, 90);
+        }  // work accident
+        else if (sorte < 55) {
+            tipo = 4;
+            duracao = -1;
+        }  // unpaid leave
+        else if (sorte < 57) {
+            tipo = 5;
+            duracao = -1;
+        }  // retirement
         if (!tipo) return true;
-        int inicio = DiaEntre(r_, SomaDias(cpt_, duracao > 0 ? -duracao : -200), SomaDias(fimMes_, -2));
+        int inicio =
+            DiaEntre(r_, SomaDias(cpt_, duracao > 0 ? -duracao : -200), SomaDias(fimMes_, -2));
         if (inicio <= p.admissao) inicio = SomaDias(p.admissao, 1);
         if (p.rescisao && inicio >= p.rescisao) return true;
         std::string fim = duracao > 0 ? TextoData(SomaDias(inicio, duracao - 1)) : std::string();
@@ -487,8 +533,8 @@ private:
     int cpt_ = 0, fimMes_ = 0, inicio_ = 0, basePessoa_ = 0;
     std::vector<Plano> planos_;
     Insercao insPessoa_, insFisica_, insCompl_, insEstrangeira_, insMolestia_, insObito_, insFunc_,
-        insHistFunc_, insHistSal_, insHistCar_, insOpcSal_, insVincTemp_, insEstagio_,
-        insRescisao_, insAfast_, insBenef_;
+        insHistFunc_, insHistSal_, insHistCar_, insOpcSal_, insVincTemp_, insEstagio_, insRescisao_,
+        insAfast_, insBenef_;
 };
 
 }  // namespace
@@ -525,11 +571,14 @@ int GeraBancoDemonstracao(const char *arquivo, const OpcoesGerador &op, ResumoGe
     if (!CriaBancoDados(arquivo, erro)) return 0;
     sqlite3 *db = nullptr;
     int ok = sqlite3_open_v2(arquivo, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    if (ok) ok = GeraFuncionarios(db, op, resumo, erro);
-    else *erro = sqlite3_errmsg(db);
+    if (ok)
+        ok = GeraFuncionarios(db, op, resumo, erro);
+    else
+        *erro = sqlite3_errmsg(db);
     sqlite3_close_v2(db);
     if (!ok) {
-        for (const char *suf : {"", "-wal", "-shm"}) std::remove((std::string(arquivo) + suf).c_str());
+        for (const char *suf : {"", "-wal", "-shm"})
+            std::remove((std::string(arquivo) + suf).c_str());
     }
     return ok;
 }

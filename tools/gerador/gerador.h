@@ -12,9 +12,9 @@ struct sqlite3;
 
 struct OpcoesGerador {
     int entidade = 1;
-    int funcionarios = 100;        // contracts of the entity (a few people hold two)
-    int competencia = 20240301;    // the month the database is for: its first day, YYYYMM01
-    int anosHistorico = 6;         // admissions and histories reach back this many years
+    int funcionarios = 100;      // contracts of the entity (a few people hold two)
+    int competencia = 20240301;  // the month the database is for: its first day, YYYYMM01
+    int anosHistorico = 6;       // admissions and histories reach back this many years
     unsigned long long semente = 1;
     // The demonstration payroll too (folha_demonstracao.h): parameters, legal values, the
     // events with their compiled formulas, and the month's dependants, vacations and
@@ -26,20 +26,20 @@ struct OpcoesGerador {
 struct ResumoGerador {
     int funcionarios = 0;
     int pessoas = 0;
-    int historicos = 0;            // rows of the three histories
+    int historicos = 0;  // rows of the three histories
     int admitidosNoMes = 0;
-    int rescindidos = 0;           // terminations in force at the end of the month
+    int rescindidos = 0;  // terminations in force at the end of the month
     int rescindidosNoMes = 0;
-    int afastados = 0;             // absences that touch the month
+    int afastados = 0;  // absences that touch the month
     int temporarios = 0;
     int estagiarios = 0;
     int beneficiarios = 0;
-    int segundosContratos = 0;     // contracts whose history names a main contract
+    int segundosContratos = 0;  // contracts whose history names a main contract
     // The demonstration payroll's.
     int eventos = 0;
-    int variaveis = 0;             // informed variables of the month
+    int variaveis = 0;  // informed variables of the month
     int dependentes = 0;
-    int feriasNoMes = 0;           // vacations enjoyed in the month
+    int feriasNoMes = 0;  // vacations enjoyed in the month
 };
 
 // Fills db, a database created from the schema, with the entity of op (the entity must not

@@ -1,8 +1,8 @@
 // The vacation and termination holders of the current employee's month: completed from the
 // database when the run carries a vacation or a termination, reset to their empty values
 // when it does not.
-#include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/contexto.h"
+#include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/dias_mes/dias_mes.h"
 #include "db/comandos.h"
@@ -48,9 +48,8 @@ void ReiniciaRescisao(DadosRescisao *h) {
     *c = CopiaEntradaRescisao{};
     c->cumprimento = -1;
     for (char *flag : {&c->aviso_ind, &c->aviso_desc, &c->novo_emprego, &c->jornada_sem_integ,
-                       &c->jornada_trab_sabado, &c->fgts_mesant, &c->compl_mensal,
-                       &c->verba_resc, &c->deb_adm_pub, &c->proc_adm, &c->mensal,
-                       &c->repor_vaga})
+                       &c->jornada_trab_sabado, &c->fgts_mesant, &c->compl_mensal, &c->verba_resc,
+                       &c->deb_adm_pub, &c->proc_adm, &c->mensal, &c->repor_vaga})
         *flag = 'N';
     c->calc_princ = c->trab_dia_resc = 'S';
     c->incapaz_trab = c->tipoRescisaoFunc = '0';
@@ -84,17 +83,16 @@ void CompletaDadosFerias(ContextoCalculo *ctx) {
                                  ctx, cptfin, kDiasDireitoPadrao);
     h->mesesaquis = FiguraFerias("SELECT DBF_GETMESESAQUIS(:b_entidade, :b_codfunc, :b_cptfin)",
                                  ctx, cptfin, kMesesPadrao);
-    h->mesesconces = FiguraFerias(
-        "SELECT DBF_GETMESESCONCESSAO(:b_entidade, :b_codfunc, :b_cptfin)", ctx, cptfin,
-        kMesesPadrao);
+    h->mesesconces =
+        FiguraFerias("SELECT DBF_GETMESESCONCESSAO(:b_entidade, :b_codfunc, :b_cptfin)", ctx,
+                     cptfin, kMesesPadrao);
     char forma = 'N';
     if (!SqlSeleciona("SELECT PAGTO1_3FERIAS FROM FERIAS WHERE I_ENTIDADES = :b_entidade"
                       " AND I_FUNCIONARIOS = :b_codfunc AND I_PERIODOS = :b_periodo"
                       " AND I_FERIAS = (SELECT MAX(I_FERIAS) FROM FERIAS"
                       " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc"
                       " AND I_PERIODOS = :b_periodo AND I_FERIAS <> :b_codferias)",
-                      {ctx->entidade, codFunc, c->periodo, c->ferias},
-                      {Saida::Caractere(&forma)}))
+                      {ctx->entidade, codFunc, c->periodo, c->ferias}, {Saida::Caractere(&forma)}))
         forma = 'N';
     h->formapag13feriasant = forma;
     h->feriasGravada = FeriasGravada(ctx);

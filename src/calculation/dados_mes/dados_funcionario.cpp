@@ -37,7 +37,8 @@ void LimpaDadosFuncionario(ContextoCalculo *ctx) {
     if (TemEventoComMedias(ctx))
         std::memset(ctx->acumMedVant.get(), 0,
                     sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
-    int linhas = ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
+    int linhas =
+        ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
     std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
     ctx->ultimaLinhaBases = 0;
     std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
@@ -101,9 +102,10 @@ namespace {
 // dependants' counts below only count those rows.
 bool SemDependentes(const ContextoCalculo *ctx, int codFunc) {
     int qtd = 0;
-    return SqlSeleciona("SELECT COUNT(*) FROM DEPENDENTES_FUNC WHERE I_ENTIDADES = :b_entidade"
-                        " AND I_FUNCIONARIOS = :b_codfunc",
-                        {ctx->entidade, codFunc}, {&qtd}) &&
+    return SqlSeleciona(
+               "SELECT COUNT(*) FROM DEPENDENTES_FUNC WHERE I_ENTIDADES = :b_entidade"
+               " AND I_FUNCIONARIOS = :b_codfunc",
+               {ctx->entidade, codFunc}, {&qtd}) &&
            qtd == 0;
 }
 

@@ -11,47 +11,47 @@ enum ClassifAfast {
     AFAST_NENHUM = 0,
     AFAST_TRABALHANDO = 1,
     AFAST_LICENCA_MATERNIDADE = 5,
-    AFAST_RESCINDIDO = 8,     // terminated employment
-    AFAST_APOSENTADO = 9,     // retirement
+    AFAST_RESCINDIDO = 8,  // terminated employment
+    AFAST_APOSENTADO = 9,  // retirement
     AFAST_PRORROG_LICMAT = 16,
     AFAST_PRORROG_LICMAT_LEI11770 = 21,
 };
 
 struct DadosMesFuncionario {
     int diastrab = 0;
-    int diastrabprevistos = 0;     // in a virtual monthly payroll diastrab - diasferiasprevistos
-    int afasdirinteg = 0;          // class 2
-    int afasacidtrab = 0;          // classes 3 and 11
-    int afasacidtrabemp = 0;       // classes 10 and 13
-    int afasservmil = 0;           // class 4
-    int afaslicmat = 0;            // class 5
-    int afasauxdoenc = 0;          // classes 6 and 12
-    int afasauxdoencemp = 0;       // classes 14 and 15
+    int diastrabprevistos = 0;        // in a virtual monthly payroll diastrab - diasferiasprevistos
+    int afasdirinteg = 0;             // class 2
+    int afasacidtrab = 0;             // classes 3 and 11
+    int afasacidtrabemp = 0;          // classes 10 and 13
+    int afasservmil = 0;              // class 4
+    int afaslicmat = 0;               // class 5
+    int afasauxdoenc = 0;             // classes 6 and 12
+    int afasauxdoencemp = 0;          // classes 14 and 15
     int afasauxdoencaisentoinss = 0;  // filled by the employee fetch
-    int afaslicsvenc = 0;          // class 7
-    int afasprorroglicmat = 0;     // class 16
+    int afaslicsvenc = 0;             // class 7
+    int afasprorroglicmat = 0;        // class 16
     int afasprorroglicmatlei11770 = 0;  // class 21
-    int afasaborto = 0;            // class 17
-    int afasadocaoate1 = 0;        // class 18
-    int afasadocao1ate4 = 0;       // class 19
-    int afasadocao4ate8 = 0;       // class 20
-    int diasaposent = 0;           // class 9
+    int afasaborto = 0;                 // class 17
+    int afasadocaoate1 = 0;             // class 18
+    int afasadocao1ate4 = 0;            // class 19
+    int afasadocao4ate8 = 0;            // class 20
+    int diasaposent = 0;                // class 9
     int diasferias = 0;
-    int diasferiasprevistos = 0;   // set by the vacation driver for its virtual payrolls
-    int cedidocomonus = 0;         // days lent to another body with burden
-    int cedidosemonus = 0;         // lent without burden
-    int diasatestado = 0;          // medical-certificate days
-    char suspferfimcpt = 'N';      // 'S': an absence of the month suspends the acquisition period
-    int diasfercol = 0;            // collective-vacation days beyond the proportional right
+    int diasferiasprevistos = 0;  // set by the vacation driver for its virtual payrolls
+    int cedidocomonus = 0;        // days lent to another body with burden
+    int cedidosemonus = 0;        // lent without burden
+    int diasatestado = 0;         // medical-certificate days
+    char suspferfimcpt = 'N';     // 'S': an absence of the month suspends the acquisition period
+    int diasfercol = 0;           // collective-vacation days beyond the proportional right
     int dtAfast[kClassesAfast] = {};  // start of the first absence of each class (0 = none)
-    int recebidosemonus = 0;       // days received from another body without burden
-    int depsalfam[4] = {};         // family-allowance dependants of groups 1 to 4
+    int recebidosemonus = 0;          // days received from another body without burden
+    int depsalfam[4] = {};            // family-allowance dependants of groups 1 to 4
     int depirrf = 0;
-    int numfildep = 0;             // dependants alive at the competence: entries of stDep
-    char recebepensao = 'N';       // 'S': the employee is the beneficiary of a pension
-    int pagtoauxmat = 0;           // maternity-pay indicator 0, 1 or 2
-    int cptcomunic = 0;            // communication month YYYYMM of a maternity-type absence
-    double cacheHorasMes = -1.0;   // -1 = empty
+    int numfildep = 0;            // dependants alive at the competence: entries of stDep
+    char recebepensao = 'N';      // 'S': the employee is the beneficiary of a pension
+    int pagtoauxmat = 0;          // maternity-pay indicator 0, 1 or 2
+    int cptcomunic = 0;           // communication month YYYYMM of a maternity-type absence
+    double cacheHorasMes = -1.0;  // -1 = empty
     double cacheSalario = -1.0;
     int chaveSalario = -1;
     int avos13Mes = -1, avos13N = -1, avos13S = -1;
@@ -59,8 +59,8 @@ struct DadosMesFuncionario {
     int mesesMat13 = -1;
     double cacheBaseMesAnt[2] = {};  // 0.0 = not loaded
     double compoemes = 0.0;
-    double totalProv = 0.0;        // earnings total of the employee
-    double totalDesc = 0.0;        // deductions total
+    double totalProv = 0.0;  // earnings total of the employee
+    double totalDesc = 0.0;  // deductions total
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and
@@ -79,12 +79,12 @@ int SomaContadoresAfast(const DadosMesFuncionario *m);
 template <class M, class F>
 void ParaCadaContadorAfast(M *m, F f) {
     decltype(&m->diastrab) contadores[] = {&m->afasdirinteg,      &m->afasacidtrab,
-                         &m->afasacidtrabemp,   &m->afasservmil,
-                         &m->afaslicmat,        &m->afasauxdoenc,
-                         &m->afasauxdoencemp,   &m->afaslicsvenc,
-                         &m->afasprorroglicmat, &m->afasprorroglicmatlei11770,
-                         &m->afasaborto,        &m->afasadocaoate1,
-                         &m->afasadocao1ate4,   &m->afasadocao4ate8};
+                                           &m->afasacidtrabemp,   &m->afasservmil,
+                                           &m->afaslicmat,        &m->afasauxdoenc,
+                                           &m->afasauxdoencemp,   &m->afaslicsvenc,
+                                           &m->afasprorroglicmat, &m->afasprorroglicmatlei11770,
+                                           &m->afasaborto,        &m->afasadocaoate1,
+                                           &m->afasadocao1ate4,   &m->afasadocao4ate8};
     for (auto *c : contadores) f(*c);
 }
 

@@ -1,9 +1,9 @@
 // The month's days of the current employee: the counted period with the 30-day rule of
 // monthly-paid employees, the order of the steps, the maternity-pay indicator, the worked
 // days and the final adjustments and clamps.
+#include "calculation/dias_mes/dias_mes.h"
 #include "calculation/contexto.h"
 #include "calculation/dados_mes/dados_funcionario.h"
-#include "calculation/dias_mes/dias_mes.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 
@@ -176,8 +176,8 @@ void AplicaLimites(ApuracaoMes *a) {
 void FinalizaDias(ApuracaoMes *a) {
     ContextoCalculo *ctx = a->ctx;
     DadosMesFuncionario *m = a->m;
-    m->diastrab -= SomaContadoresAfast(m) + SomaCessoes(m) + m->diasferias + m->diasaposent +
-                   a->excluidos;
+    m->diastrab -=
+        SomaContadoresAfast(m) + SomaCessoes(m) + m->diasferias + m->diasaposent + a->excluidos;
     bool virtual_ = ctx->modoExec == MODO_EXEC_FOLHA_VIRTUAL;
     if (virtual_ && m->diastrab == 0 &&
         !(!a->feriasAntes && a->feriasFimMes && !a->leuAfastamento &&
@@ -224,7 +224,9 @@ void TextoFimCompetencia(const ContextoCalculo *ctx, char (&txt)[24]) {
     std::snprintf(txt, sizeof txt, "%s 23:59:59.999", fim);
 }
 
-int DiasEntre(int ini, int fim) { return fim < ini ? 0 : ContaDias(ini, fim) + 1; }
+int DiasEntre(int ini, int fim) {
+    return fim < ini ? 0 : ContaDias(ini, fim) + 1;
+}
 
 int ClasseNoDia(const ApuracaoMes &a, const char *dia, int *classe) {
     *classe = 0;

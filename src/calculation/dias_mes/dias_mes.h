@@ -17,9 +17,9 @@ void TextoFimCompetencia(const ContextoCalculo *ctx, char (&txt)[24]);
 
 // Transfers whose coverage of the counted start and end is recorded.
 enum TipoCessao {
-    CEDIDO_COM_ONUS = 0,   // lent to another body with burden
-    CEDIDO_SEM_ONUS = 1,   // lent without burden
-    RECEBIDO_SEM_ONUS = 2, // received from another body without burden
+    CEDIDO_COM_ONUS = 0,    // lent to another body with burden
+    CEDIDO_SEM_ONUS = 1,    // lent without burden
+    RECEBIDO_SEM_ONUS = 2,  // received from another body without burden
 };
 
 struct ApuracaoMes {
@@ -28,25 +28,25 @@ struct ApuracaoMes {
     int codFunc = 0;
     // The month.
     int competencia = 0, fimMes = 0;
-    int diasCalendario = 0;         // the month's length (February by the competence year)
+    int diasCalendario = 0;  // the month's length (February by the competence year)
     char txtCompetencia[11] = {}, txtFimMes[11] = {};
-    bool diaria = false;            // paid by the day or hour: calendar days count
+    bool diaria = false;  // paid by the day or hour: calendar days count
     bool temFerias = false, temResc = false;
     // The counted period: from the later of the competence and the admission to the last
     // worked day of a termination, or the month's end.
     int inicio = 0, fim = 0;
     char txtInicio[11] = {}, txtFim[11] = {};
-    int diasPeriodo = 0;            // with the 30-day rule
-    int ajuste30 = 0;               // 30 minus the day of the counted end under the rule
-    bool feriasAntes = false;       // a vacation covering the first day began before it
-    bool feriasFimMes = false;      // a vacation covers the month's last day
-    int excluidos = 0;              // days of a termination or retirement left out
-    bool pula = false;              // the employee must not be calculated
-    int classeInicio = 0;           // absence class on the counted start (1 working)
+    int diasPeriodo = 0;        // with the 30-day rule
+    int ajuste30 = 0;           // 30 minus the day of the counted end under the rule
+    bool feriasAntes = false;   // a vacation covering the first day began before it
+    bool feriasFimMes = false;  // a vacation covers the month's last day
+    int excluidos = 0;          // days of a termination or retirement left out
+    bool pula = false;          // the employee must not be calculated
+    int classeInicio = 0;       // absence class on the counted start (1 working)
     bool cobreInicio[3] = {}, cobreFim[3] = {};  // by TipoCessao
-    bool recebido = false;          // a transfer received without burden, in a monthly run
-    char beneficio = ' ';           // REQ_BENEF of the maternity-type absence
-    bool leuAfastamento = false;    // the absence scan read a row of the period
+    bool recebido = false;        // a transfer received without burden, in a monthly run
+    char beneficio = ' ';         // REQ_BENEF of the maternity-type absence
+    bool leuAfastamento = false;  // the absence scan read a row of the period
 };
 
 // Days from ini to fim, both included; 0 when fim is before ini.

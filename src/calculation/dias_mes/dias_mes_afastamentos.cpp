@@ -22,7 +22,8 @@ const char *const kAfastamentos =
     " IFNULL(A.REQ_BENEF, ' '), IFNULL(A.COMP_COMUNIC, ''),"
     " CASE WHEN A.DT_ULTIMO_DIA IS NULL AND EXISTS (SELECT 1 FROM PERIODOS P"
     " JOIN FUNCIONARIOS F ON F.I_ENTIDADES = P.I_ENTIDADES AND F.I_FUNCIONARIOS = P.I_FUNCIONARIOS"
-    " JOIN HIST_CARGOS HC ON HC.I_ENTIDADES = P.I_ENTIDADES AND HC.I_FUNCIONARIOS = P.I_FUNCIONARIOS"
+    " JOIN HIST_CARGOS HC ON HC.I_ENTIDADES = P.I_ENTIDADES AND HC.I_FUNCIONARIOS = "
+    "P.I_FUNCIONARIOS"
     " AND HC.DT_ALTERACOES = DBF_GETDATAHISCAR(P.I_ENTIDADES, P.I_FUNCIONARIOS,"
     " P.DT_AQUIS_INI || ' 23:59:59.999')"
     " JOIN CARGOS_COMPL CC ON CC.I_ENTIDADES = HC.I_ENTIDADES AND CC.I_CARGOS = HC.I_CARGOS"
@@ -131,10 +132,10 @@ void ContaRescindido(ApuracaoMes *a, const char *dataAfast) {
 // Step 8c(4): a retirement in the month of a later termination of the same retirement.
 bool AposentadoriaAnteriorMantemVinculo(const ApuracaoMes &a) {
     int anterior = 0;
-    if (!SqlSeleciona(kAposentadoriaAnterior,
-                      {a.ctx->entidade, a.codFunc, a.ctx->stResc->dadres->rescisao - 1,
-                       a.txtCompetencia},
-                      {&anterior}))
+    if (!SqlSeleciona(
+            kAposentadoriaAnterior,
+            {a.ctx->entidade, a.codFunc, a.ctx->stResc->dadres->rescisao - 1, a.txtCompetencia},
+            {&anterior}))
         return false;
     return anterior != 0;
 }
@@ -222,8 +223,7 @@ int ClasseInicio(ApuracaoMes *a) {
         if (SqlSeleciona("SELECT IFNULL(REQ_BENEF, ' '), IFNULL(COMP_COMUNIC, '') FROM AFASTAMENTOS"
                          " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc"
                          " AND DT_AFASTAMENTO = :b_dtafast",
-                         {ctx->entidade, a->codFunc, data},
-                         {Saida::Caractere(&req), comunic}))
+                         {ctx->entidade, a->codFunc, data}, {Saida::Caractere(&req), comunic}))
             RegistraBeneficio(a, req, comunic);
     }
     return dataAfast;
@@ -239,8 +239,8 @@ void VarreAfastamentos(ApuracaoMes *a, int inicioVarredura) {
     int classe = 0;
     char txtIni[11], txtFim[11], comunic[11];
     char req = ' ', susp = 'N';
-    while (cur.Proxima({&classe, txtIni, txtFim, Saida::Caractere(&req), comunic,
-                        Saida::Caractere(&susp)})) {
+    while (cur.Proxima(
+        {&classe, txtIni, txtFim, Saida::Caractere(&req), comunic, Saida::Caractere(&susp)})) {
         int ini = ConverteStrData(txtIni), fim = ConverteStrData(txtFim);
         if (ini > a->fim) break;
         int de = ini > a->inicio ? ini : a->inicio;

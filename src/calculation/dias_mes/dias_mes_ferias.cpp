@@ -11,24 +11,25 @@
 
 namespace {
 
-constexpr int kSemGozo = 19000101;           // a vacation that is not enjoyed
+constexpr int kSemGozo = 19000101;  // a vacation that is not enjoyed
 constexpr const char *kTextoSemGozo = "1900-01-01";
-constexpr int kLancamentoGozo = 2;           // ledger entries of days enjoyed
+constexpr int kLancamentoGozo = 2;  // ledger entries of days enjoyed
 
-int PrimeiroDoMes(int data) { return data / 100 * 100 + 1; }
+int PrimeiroDoMes(int data) {
+    return data / 100 * 100 + 1;
+}
 
 // Days of the employee's vacations numbered below the run's that fall in the month.
 int DiasOutrasFerias(const ApuracaoMes &a) {
     int dias = 0;
-    if (!SqlSeleciona(
-            "SELECT CAST(IFNULL(SUM(MAX(0, julianday(MIN(DT_GOZO_FIN, :b_fimmes))"
-            " - julianday(MAX(DT_GOZO_INI, :b_cptproc)) + 1)), 0) AS INTEGER) FROM FERIAS"
-            " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc"
-            " AND DT_GOZO_INI <= :b_fimmes AND DT_GOZO_FIN >= :b_cptproc"
-            " AND I_FERIAS < :b_codferias",
-            {a.txtFimMes, a.txtCompetencia, a.ctx->entidade, a.codFunc,
-             a.ctx->stFerias->dadfer->ferias},
-            {&dias}))
+    if (!SqlSeleciona("SELECT CAST(IFNULL(SUM(MAX(0, julianday(MIN(DT_GOZO_FIN, :b_fimmes))"
+                      " - julianday(MAX(DT_GOZO_INI, :b_cptproc)) + 1)), 0) AS INTEGER) FROM FERIAS"
+                      " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc"
+                      " AND DT_GOZO_INI <= :b_fimmes AND DT_GOZO_FIN >= :b_cptproc"
+                      " AND I_FERIAS < :b_codferias",
+                      {a.txtFimMes, a.txtCompetencia, a.ctx->entidade, a.codFunc,
+                       a.ctx->stFerias->dadfer->ferias},
+                      {&dias}))
         return 0;
     return dias;
 }
@@ -55,8 +56,7 @@ int DiasJaGozados(const ApuracaoMes &a) {
     std::string vespera = ConverteDataStr(SomaDias(c->dt_gozo_ini, -1));
     if (!SqlSeleciona("SELECT DBF_GETSALDOFERIAS(:b_entidade, :b_codfunc, :b_codperiodo, 'P',"
                       " :b_dia, :b_tipolanc)",
-                      {a.ctx->entidade, a.codFunc, c->periodo, vespera, kLancamentoGozo},
-                      {&saldo}))
+                      {a.ctx->entidade, a.codFunc, c->periodo, vespera, kLancamentoGozo}, {&saldo}))
         saldo = 0.0;
     return processados - DoubleParaInt(saldo);
 }
@@ -71,8 +71,7 @@ void ContaFeriasColetivas(ApuracaoMes *a) {
     if (!SqlSeleciona("SELECT IFNULL(CASE WHEN :b_contavaga = 'S' THEN I_CONFIG_FERIAS"
                       " ELSE I_CONFIG_FERIAS_SUBST END, 0) FROM CARGOS_COMPL"
                       " WHERE I_ENTIDADES = :b_entidade AND I_CARGOS = :b_cargo",
-                      {Entrada::Caractere(f->conta_vaga), ctx->entidade, f->i_cargos},
-                      {&config}))
+                      {Entrada::Caractere(f->conta_vaga), ctx->entidade, f->i_cargos}, {&config}))
         config = 0;
     char pagtoProp = 'I', feriasProp = 'N';
     if (!SqlSeleciona("SELECT PAGTO_FERIAS_PROP, FERIAS_PROP FROM CONFIG_FERIAS"

@@ -9,7 +9,7 @@ struct DadosDiaPonto {
     char classificacao = 0;
     char status_apuracao = 0;  // 'F' = day closed
     char tipo = 0;
-    int horas_dsr = 0;         // packed time
+    int horas_dsr = 0;  // packed time
     double jornada_diaria = 0.0;
     double meia_jornada = 0.0;
     int hora_final_periodo_noturno = 0;  // packed time

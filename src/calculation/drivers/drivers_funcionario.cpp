@@ -5,11 +5,11 @@
 #include "calculation/drivers/drivers.h"
 #include "calculation/drivers/execucao_formulas.h"
 #include "calculation/drivers/laco_funcionarios.h"
-#include "calculation/pendentes.h"
 #include "calculation/drivers/variaveis_afastamentos.h"
+#include "calculation/pendentes.h"
 #include "common/datas.h"
-#include "db/comandos.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 #include "results/exclusao_resultados.h"
 #include "results/ferias_virtual.h"
 #include "results/finaliza_eventos.h"
@@ -44,7 +44,7 @@ void AjustaDataRescisao(ContextoCalculo *ctx) {
     CopiaEntradaRescisao &r = *ctx->stResc->dadres;
     char cat = ctx->stFun->categoria;
     r.dt_rescisao = ctx->homolognet != 0 && cat != 'H' && cat != 'D' ? UltimoDiaCompetencia(ctx)
-                                                                      : r.dtRescisaoOrig;
+                                                                     : r.dtRescisaoOrig;
 }
 
 // A monthly run of the plain payroll leaves out a temporary contract that ends in the
@@ -66,13 +66,11 @@ void CaixaDepuracao(const ContextoCalculo *ctx, const char *texto) {
 // the vacation run (mode 3); nothing in a nested recalculation.
 int ConcluiFuncionario(ContextoCalculo *ctx) {
     switch (ctx->modoExec) {
-    case MODO_EXEC_RECALC:
-        return 1;
-    case MODO_EXEC_FOLHA_VIRTUAL:
-        if (FinalizaEventosCalc(ctx)) GeraMediasVantFerias(ctx);
-        return 1;
-    default:
-        return !FinalizaEventosCalc(ctx) || GravaResultadosFuncionario(ctx);
+        case MODO_EXEC_RECALC: return 1;
+        case MODO_EXEC_FOLHA_VIRTUAL:
+            if (FinalizaEventosCalc(ctx)) GeraMediasVantFerias(ctx);
+            return 1;
+        default: return !FinalizaEventosCalc(ctx) || GravaResultadosFuncionario(ctx);
     }
 }
 
@@ -81,8 +79,7 @@ int ConcluiFuncionario(ContextoCalculo *ctx) {
 int CalcEventosFuncionario(ContextoCalculo *ctx) {
     ctx->stFun->baseFeriasMes = BaseFeriasMes(ctx);
     AjustaDataRescisao(ctx);
-    if (ContratoTemporarioTermina(ctx))
-        return gRescVincTemp == 1 ? GeraRescisaoVincTemp(ctx) : 1;
+    if (ContratoTemporarioTermina(ctx)) return gRescVincTemp == 1 ? GeraRescisaoVincTemp(ctx) : 1;
     if (!CarregaDadosFuncionario(ctx)) return 1;  // not calculated this month
     CarregaVariaveisAfastFgts(ctx);
     if (ctx->modoExec != MODO_EXEC_RECALC && ctx->modoExec != MODO_EXEC_FOLHA_VIRTUAL &&

@@ -3,9 +3,9 @@
 #include "calculation/drivers/execucao_formulas.h"
 
 #include "calculation/contexto.h"
+#include "common/estado_processo.h"
 #include "formula/interpretador/interpretador.h"
 #include "formula/interpretador/programa_formula.h"
-#include "common/estado_processo.h"
 #include "results/base_compoe.h"
 
 #include <algorithm>
@@ -91,8 +91,10 @@ void SomaTotais(ContextoCalculo *ctx, int evento, int p) {
     const DadosEvento *ev = ExisteCodigo(ctx, evento) ? ctx->stEve[evento].get() : nullptr;
     if (!ev || !PosicaoValida(ctx, p) || ev->compoe_liq != 'S') return;
     if (!VerificaBaseCompoe(ctx, evento, ctx->baseRecalc)) return;
-    if (ev->tipo_pd == PD_PROVENTO) ctx->stDadosMes->totalProv += ctx->vlrCalc[p];
-    else ctx->stDadosMes->totalDesc += ctx->vlrCalc[p];
+    if (ev->tipo_pd == PD_PROVENTO)
+        ctx->stDadosMes->totalProv += ctx->vlrCalc[p];
+    else
+        ctx->stDadosMes->totalDesc += ctx->vlrCalc[p];
 }
 
 }  // namespace
@@ -145,7 +147,8 @@ int ExecutaOcorrencias(ContextoCalculo *ctx) {
         ctx->posAtual = p;
         DadosOcorrencia *oc = ctx->stOcor[o].get();
         ctx->ocorComValor[o] = 0;
-        if (!Executa(ctx, Programa(&oc->programa, oc->filas, "da ocorrência " + std::to_string(o)))) {
+        if (!Executa(ctx,
+                     Programa(&oc->programa, oc->filas, "da ocorrência " + std::to_string(o)))) {
             ctx->emPorUltimo = 1;
             return 0;
         }
@@ -167,5 +170,7 @@ int ExecutaFormulaAltSal(ContextoCalculo *ctx) {
     }
     alt->valorCalc = alt->valorCalcInicial;
     return Executa(ctx, Programa(&alt->programa, alt->filas,
-                                 "da forma de alteração " + std::to_string(alt->i_formas_alt))) ? 1 : 0;
+                                 "da forma de alteração " + std::to_string(alt->i_formas_alt)))
+               ? 1
+               : 0;
 }

@@ -3,13 +3,13 @@
 
 #include "calculation/contexto.h"
 #include "calculation/drivers/drivers.h"
-#include "db/comandos.h"
 #include "calculation/selecao/selecao_funcionarios.h"
+#include "common/estado_processo.h"
 #include "common/horas.h"
 #include "common/numeros.h"
+#include "db/comandos.h"
 #include "db/erro_sql.h"
 #include "db/sessao.h"
-#include "common/estado_processo.h"
 #include "results/gravacao.h"
 
 #include <cstdio>
@@ -25,12 +25,12 @@ struct Passes {
 
 Passes PassesDaExecucao(int tipoFormula) {
     switch (tipoFormula) {
-    case TIPO_FORMULA_OCORR:
-        return {{"((f.tipo_func = 'F') OR (f.tipo_func = 'A' AND f.conselheiro_tutelar = 'S'))"}, 1};
-    case TIPO_FORMULA_ALTSAL:
-        return {{"f.tipo_func = 'F'"}, 1};
-    default:
-        return {{"hf.func_princ IS NOT NULL", "hf.func_princ IS NULL"}, 2};
+        case TIPO_FORMULA_OCORR:
+            return {
+                {"((f.tipo_func = 'F') OR (f.tipo_func = 'A' AND f.conselheiro_tutelar = 'S'))"},
+                1};
+        case TIPO_FORMULA_ALTSAL: return {{"f.tipo_func = 'F'"}, 1};
+        default: return {{"hf.func_princ IS NOT NULL", "hf.func_princ IS NULL"}, 2};
     }
 }
 
@@ -49,10 +49,10 @@ int ProcessaFuncionario(ContextoCalculo *ctx) {
     if (!ponto.ok()) return 0;
     int r;
     switch (ctx->tipoFormula) {
-    case TIPO_FORMULA_EVENTO: r = CalcEventosFuncionario(ctx); break;
-    case TIPO_FORMULA_ALTSAL: r = CalcAltSalarialFuncionario(ctx); break;
-    case TIPO_FORMULA_OCORR: r = CalcOcorrFuncionario(ctx); break;
-    default: r = 1; break;
+        case TIPO_FORMULA_EVENTO: r = CalcEventosFuncionario(ctx); break;
+        case TIPO_FORMULA_ALTSAL: r = CalcAltSalarialFuncionario(ctx); break;
+        case TIPO_FORMULA_OCORR: r = CalcOcorrFuncionario(ctx); break;
+        default: r = 1; break;
     }
     if (!r) return 0;  // the savepoint undoes the employee's work
     return ponto.Confirma();
@@ -60,8 +60,7 @@ int ProcessaFuncionario(ContextoCalculo *ctx) {
 
 // One pass over the selection with its condition. *erro: a fetch or an employee failed;
 // the return is 0 when the loop must stop (an employee failed or the user cancelled).
-int ExecutaPasse(ContextoCalculo *ctx, const char *condicao, int *atual, int horaIni,
-                 bool *erro) {
+int ExecutaPasse(ContextoCalculo *ctx, const char *condicao, int *atual, int horaIni, bool *erro) {
     int seguir = 1;
     {
         CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, condicao));
@@ -132,7 +131,8 @@ int CalcFuncionarios(ContextoCalculo *ctx) {
         if (!ExecutaPasse(ctx, passes.condicao[i], &atual, horaIni, &erro)) break;
 
     if (ctx->modoExec == MODO_EXEC_NORMAL) {
-        if (!erro && ctx->tipoFormula == TIPO_FORMULA_ALTSAL && !GravaHistSalarial(ctx)) erro = true;
+        if (!erro && ctx->tipoFormula == TIPO_FORMULA_ALTSAL && !GravaHistSalarial(ctx))
+            erro = true;
         ConcluiTransacao(ctx, atual, &erro);
     }
     if (gHwndProgresso) {
@@ -148,9 +148,16 @@ int GravaResultadosFuncionario(ContextoCalculo *ctx) {
     if (ctx->stFerias->dadfer->ferias && !GravaFerias(ctx)) return 0;
     if (ctx->stResc->dadres->rescisao && !GravaRescisao(ctx)) return 0;
     static int (*const kEscritores[])(ContextoCalculo *) = {
-        GravaDadosCalc,   GravaComposicaoIrrfCaixa,   GravaBasesCalc,       GravaMovimentos,
-        GravaMediasVant,  BaixaParcelasEmprestimos,   BaixaParcelasAutorizacoes,
-        GravaDespPlanoSaude, GravaMovPeriodosFerias, AtualizaDependentesEsocial,
+        GravaDadosCalc,
+        GravaComposicaoIrrfCaixa,
+        GravaBasesCalc,
+        GravaMovimentos,
+        GravaMediasVant,
+        BaixaParcelasEmprestimos,
+        BaixaParcelasAutorizacoes,
+        GravaDespPlanoSaude,
+        GravaMovPeriodosFerias,
+        AtualizaDependentesEsocial,
     };
     for (auto escreve : kEscritores)
         if (!escreve(ctx)) return 0;

@@ -45,7 +45,9 @@ const char kSqlVariaveisFgts[] =
     "WHERE E.MONTAR_BASE_FGTS_INTEGRAL_AFAST = 'S')";
 const char kSqlVariaveisOrdem[] = " ORDER BY V.DT_INICIAL, V.DT_FINAL, V.I_EVENTOS";
 
-bool TemRescisao(const ContextoCalculo *ctx) { return ctx->stResc->dadres->rescisao != 0; }
+bool TemRescisao(const ContextoCalculo *ctx) {
+    return ctx->stResc->dadres->rescisao != 0;
+}
 
 DadosEvento *Evento(ContextoCalculo *ctx, int codigo) {
     return ExisteCodigo(ctx, codigo) ? ctx->stEve[codigo].get() : nullptr;
@@ -110,8 +112,8 @@ AfastamentosMes VerificaAfastamentos(ContextoCalculo *ctx) {
     for (const TipoAfast &t : ctx->stTipoAfast) {
         if (!afastado) break;
         int dias = 0;
-        if (!SqlSeleciona(kSqlDiasAfast, {ctx->entidade, codfunc, ctx->cptProc, fim, t.classif,
-                                          t.i_tipos_afast},
+        if (!SqlSeleciona(kSqlDiasAfast,
+                          {ctx->entidade, codfunc, ctx->cptProc, fim, t.classif, t.i_tipos_afast},
                           {&dias}))
             dias = 0;
         total += dias;
@@ -128,8 +130,10 @@ AfastamentosMes VerificaAfastamentos(ContextoCalculo *ctx) {
     if (TemRescisao(ctx) && ctx->tipoProc == TIPO_PROC_COMPLEMENTAR) return r;
     if (total == diasMes && !buscaVar && ctx->tipoProc != TIPO_PROC_ADIANT_13 &&
         ctx->tipoProc != TIPO_PROC_13_SALARIO) {
-        if (afastMes) r.mesInteiroSemVariaveis = true;
-        else r.fgtsIntegral = false;
+        if (afastMes)
+            r.mesInteiroSemVariaveis = true;
+        else
+            r.fgtsIntegral = false;
     }
     return r;
 }
@@ -190,7 +194,8 @@ int PosicaoDaVariavel(ContextoCalculo *ctx, int evento, DadosEvento *ev) {
 // Step 5: the employee's variables, applied in order (a later row of an event overwrites).
 void CarregaVariaveis(ContextoCalculo *ctx, bool fgtsIntegral) {
     int tipo = ctx->tipoProc == TIPO_PROC_COMPLEMENTAR ? TIPO_PROC_MENSAL : ctx->tipoProc;
-    int proc = ctx->tipoProc == TIPO_PROC_41 || ctx->tipoProc == TIPO_PROC_FERIAS ? ctx->codProc : 1;
+    int proc =
+        ctx->tipoProc == TIPO_PROC_41 || ctx->tipoProc == TIPO_PROC_FERIAS ? ctx->codProc : 1;
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, TextoVariaveis(ctx, fgtsIntegral),
                   {ctx->entidade, ctx->stFun->i_funcionarios, ctx->cptProc, tipo, proc});
     int evento = 0, tipoLinha = 0;
@@ -200,9 +205,8 @@ void CarregaVariaveis(ContextoCalculo *ctx, bool fgtsIntegral) {
         if (!ev || MensalForaDasFerias(ctx, *ev, tipoLinha)) continue;
         int p = PosicaoDaVariavel(ctx, evento, ev);
         if (p < 0) continue;
-        ctx->movResc[p] = !TemRescisao(ctx) || ctx->eveComValor[evento]
-                              ? 'N'
-                              : ctx->stResc->dadres->verba_resc;
+        ctx->movResc[p] =
+            !TemRescisao(ctx) || ctx->eveComValor[evento] ? 'N' : ctx->stResc->dadres->verba_resc;
         ctx->vlrVarN[p] = valor;
         if (!fgtsIntegral) continue;
         ctx->vlrVarS[p] = valor;

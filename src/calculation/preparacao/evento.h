@@ -62,7 +62,7 @@ struct ComposicaoMedVant {
     char periodo = 0;
     char valor = 0;
     char proporcional = 0;
-    int i_tipos_bases = 0;   // 0 or 1..300
+    int i_tipos_bases = 0;  // 0 or 1..300
     char atualizar_valor = 0;
     int cod_nivel = 0;       // level of the entity, 0 = none
     double vlr_nivel = 0.0;  // level value ('4'), minimum wage ('3'), else 0
@@ -79,20 +79,20 @@ struct BaseConfigComposicaoMedVant {
 };
 
 struct DadosEvento {
-    std::string nome;              // without trailing blanks
-    char tipo_pd = 0;              // TipoPD
-    double taxaEve = 0.0;          // working rate: TAXA at load, per employee later
-    char compoe_liq = 0;           // 'S' = the value enters the totals
+    std::string nome;      // without trailing blanks
+    char tipo_pd = 0;      // TipoPD
+    double taxaEve = 0.0;  // working rate: TAXA at load, per employee later
+    char compoe_liq = 0;   // 'S' = the value enters the totals
     char compoe_hmes = 0;
-    int classif_evento = 0;        // ClassifEvento
+    int classif_evento = 0;  // ClassifEvento
     int grupo_provisao = 0;
     int classif_provisao = 0;
-    double taxa = 0.0;             // TAXA as stored
+    double taxa = 0.0;  // TAXA as stored
     // Provision-role event codes (loaded as 0).
     int baixa = 0, prov = 0, ajupos = 0, ajuneg = 0, estorno = 0, distpos = 0, distneg = 0,
         abono = 0, ferprop = 0, fervenc = 0, fercol = 0, pmort13 = 0;
-    int tprovfer = 0;              // 1: accrued by the vacation provision
-    int tprov13 = 0;               // 2: accrued by the 13th-salary provision
+    int tprovfer = 0;  // 1: accrued by the vacation provision
+    int tprov13 = 0;   // 2: accrued by the 13th-salary provision
     // Compiled formula: the queues fila_tokens .. fila_variaveis, their counts qtd_tokens ..
     // qtd_variaveis being the sizes of the vectors. Each text item is at most 100 characters.
     FilasFormula filas;
@@ -102,16 +102,16 @@ struct DadosEvento {
     std::vector<int> basesCompoe;
     std::vector<int> basesUsadas;
     std::vector<int> eveUsados;
-    int medvant = 0;               // 1 = an averages configuration applies
+    int medvant = 0;  // 1 = an averages configuration applies
     char agrupa = '0';
     char classifMdv = '1';
     char periodoMdv = '1';
     char grupoMdv = '1';
     char mes_janeiro = '0';
-    char buscar_base = '0';        // the value '0' is the zero character
+    char buscar_base = '0';  // the value '0' is the zero character
     char media_sobre_media = 'N';
     std::vector<ComposicaoMedVant> composicao;  // the composition list (head composicao)
-    int formulaCarregada = 0;      // 1 = the five queues are loaded
+    int formulaCarregada = 0;                   // 1 = the five queues are loaded
 };
 
 #endif

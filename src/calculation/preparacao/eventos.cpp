@@ -5,10 +5,10 @@
 #include "calculation/contexto.h"
 #include "calculation/preparacao/formas_armazenadas.h"
 #include "common/datas.h"
+#include "common/estado_processo.h"
 #include "common/textos.h"
 #include "db/comandos.h"
 #include "formula/interpretador/programa_formula.h"
-#include "common/estado_processo.h"
 
 #include <cstdio>
 #include <string>
@@ -17,19 +17,19 @@ namespace {
 
 // Both halves select the same columns; the provision roles are loaded as constants 0. An
 // event whose group is neither 0 nor another value is not loaded (the column is NOT NULL).
-#define T9_COLUNAS_EVENTO                                                                      \
-    "SELECT E.I_EVENTOS, E.NOME, E.TIPO_PD, E.TAXA, E.COMPOE_LIQ, E.COMPOE_HMES, "              \
-    "E.CLASSIF_EVENTO, E.GRUPO_PROVISAO, E.CLASSIF_PROVISAO, E.DESATIVADO, "                    \
-    "0 AS BAIXA, 0 AS PROV, 0 AS AJUPOS, 0 AS AJUNEG, 0 AS ESTORNO, 0 AS DISTPOS, "             \
-    "0 AS DISTNEG, 0 AS ABONO, 0 AS FERPROP, 0 AS FERVENC, 0 AS FERCOL, 0 AS PMORT13, "         \
-    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "              \
-    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 1), 0) AS TPROVFER, "            \
-    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "              \
-    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 2), 0) AS TPROV13 "              \
+#define T9_COLUNAS_EVENTO                                                               \
+    "SELECT E.I_EVENTOS, E.NOME, E.TIPO_PD, E.TAXA, E.COMPOE_LIQ, E.COMPOE_HMES, "      \
+    "E.CLASSIF_EVENTO, E.GRUPO_PROVISAO, E.CLASSIF_PROVISAO, E.DESATIVADO, "            \
+    "0 AS BAIXA, 0 AS PROV, 0 AS AJUPOS, 0 AS AJUNEG, 0 AS ESTORNO, 0 AS DISTPOS, "     \
+    "0 AS DISTNEG, 0 AS ABONO, 0 AS FERPROP, 0 AS FERVENC, 0 AS FERCOL, 0 AS PMORT13, " \
+    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "      \
+    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 1), 0) AS TPROVFER, "    \
+    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "      \
+    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 2), 0) AS TPROV13 "      \
     "FROM VIZIVARI.EVENTOS E "
 
-const char kSqlEventos[] = T9_COLUNAS_EVENTO "WHERE E.GRUPO_PROVISAO <> 0 UNION "
-    T9_COLUNAS_EVENTO "WHERE E.GRUPO_PROVISAO = 0 ORDER BY 1 ASC";
+const char kSqlEventos[] = T9_COLUNAS_EVENTO "WHERE E.GRUPO_PROVISAO <> 0 UNION " T9_COLUNAS_EVENTO
+                                             "WHERE E.GRUPO_PROVISAO = 0 ORDER BY 1 ASC";
 #undef T9_COLUNAS_EVENTO
 
 // The averages configuration of the event, or of the averages event that names it as its
@@ -73,9 +73,9 @@ const char kSqlCalcRescisao[] =
     "ON EVENTOS.I_EVENTOS = EC.I_EVENTOS WHERE EC.I_TIPOS_PROC = 11 AND "
     "EVENTOS.DESATIVADO = 'N' AND EC.I_ENTIDADES = :b_entidade ORDER BY 1, 2 DESC";
 
-#define T9_CALC_TIPO                                                                           \
-    "SELECT EC.I_EVENTOS, 'N' FROM VIZIVARI.EVENTOS_CALC EC JOIN VIZIVARI.EVENTOS "           \
-    "ON EVENTOS.I_EVENTOS = EC.I_EVENTOS WHERE EC.I_ENTIDADES = :b_entidade AND "             \
+#define T9_CALC_TIPO                                                                \
+    "SELECT EC.I_EVENTOS, 'N' FROM VIZIVARI.EVENTOS_CALC EC JOIN VIZIVARI.EVENTOS " \
+    "ON EVENTOS.I_EVENTOS = EC.I_EVENTOS WHERE EC.I_ENTIDADES = :b_entidade AND "   \
     "(EC.I_TIPOS_PROC = :b_tipoproc"
 const char kSqlCalcTipo[] =
     T9_CALC_TIPO ") AND EVENTOS.DESATIVADO = 'N' ORDER BY EC.I_EVENTOS, 2 DESC";
@@ -83,9 +83,13 @@ const char kSqlCalcTipoAdiant13[] = T9_CALC_TIPO
     " OR EC.I_TIPOS_PROC = 51) AND EVENTOS.DESATIVADO = 'N' ORDER BY EC.I_EVENTOS, 2 DESC";
 #undef T9_CALC_TIPO
 
-std::string Origem(int evento) { return "do evento " + std::to_string(evento); }
+std::string Origem(int evento) {
+    return "do evento " + std::to_string(evento);
+}
 
-bool TemRescisao(const ContextoCalculo *ctx) { return ctx->stResc->dadres->rescisao != 0; }
+bool TemRescisao(const ContextoCalculo *ctx) {
+    return ctx->stResc->dadres->rescisao != 0;
+}
 
 // A vacation with cash-bonus days.
 bool TemFeriasComAbono(const ContextoCalculo *ctx) {
@@ -140,12 +144,30 @@ void LeEventos(ContextoCalculo *ctx, std::vector<int> *eventoMedia) {
     char desativado = 0;
     for (;;) {
         DadosEvento &e = *ev;
-        if (!cur.Proxima({&codigo, &e.nome, Saida::Caractere(&e.tipo_pd), &e.taxa,
-                          Saida::Caractere(&e.compoe_liq), Saida::Caractere(&e.compoe_hmes),
-                          &e.classif_evento, &e.grupo_provisao, &e.classif_provisao,
-                          Saida::Caractere(&desativado), &e.baixa, &e.prov, &e.ajupos, &e.ajuneg,
-                          &e.estorno, &e.distpos, &e.distneg, &e.abono, &e.ferprop, &e.fervenc,
-                          &e.fercol, &e.pmort13, &e.tprovfer, &e.tprov13}))
+        if (!cur.Proxima({&codigo,
+                          &e.nome,
+                          Saida::Caractere(&e.tipo_pd),
+                          &e.taxa,
+                          Saida::Caractere(&e.compoe_liq),
+                          Saida::Caractere(&e.compoe_hmes),
+                          &e.classif_evento,
+                          &e.grupo_provisao,
+                          &e.classif_provisao,
+                          Saida::Caractere(&desativado),
+                          &e.baixa,
+                          &e.prov,
+                          &e.ajupos,
+                          &e.ajuneg,
+                          &e.estorno,
+                          &e.distpos,
+                          &e.distneg,
+                          &e.abono,
+                          &e.ferprop,
+                          &e.fervenc,
+                          &e.fercol,
+                          &e.pmort13,
+                          &e.tprovfer,
+                          &e.tprov13}))
             break;
         if (!ExisteCodigo(ctx, codigo)) {
             AvisaCodigoForaDoCalculo(codigo);
@@ -217,8 +239,8 @@ void LimpaFormulaEvento(DadosEvento *ev) {
 }
 
 void CarregaOrdemCalc(ContextoCalculo *ctx) {
-    CarregaOrdemArmazenada(ctx, "SELECT IFNULL(TRIM(ORDEM_CALC), '') FROM VIZIVARI.PARAMETROS_FOLHA",
-                           "ORDEM_CALC");
+    CarregaOrdemArmazenada(
+        ctx, "SELECT IFNULL(TRIM(ORDEM_CALC), '') FROM VIZIVARI.PARAMETROS_FOLHA", "ORDEM_CALC");
 }
 
 void CarregaEventos(ContextoCalculo *ctx) {
@@ -227,8 +249,8 @@ void CarregaEventos(ContextoCalculo *ctx) {
     std::vector<int> eventoMedia(static_cast<size_t>(ctx->tamEve), 0);
     LeEventos(ctx, &eventoMedia);
     char cptfin[32];
-    std::snprintf(cptfin, sizeof cptfin, "%04d-%02d-%02d 23:59:59.000", ctx->anoProc,
-                  ctx->mesProc, DiasDoMes(ctx->anoProc, ctx->mesProc));
+    std::snprintf(cptfin, sizeof cptfin, "%04d-%02d-%02d 23:59:59.000", ctx->anoProc, ctx->mesProc,
+                  DiasDoMes(ctx->anoProc, ctx->mesProc));
     for (int i = 0; i < ctx->qtdEveFormula; ++i) {
         int codigo = ctx->eveFormula[i];
         if (ctx->stEve[codigo]->medvant == 1)
@@ -274,9 +296,9 @@ void CarregaEventosCalc(ContextoCalculo *ctx) {
     ctx->qtdEveResc = 0;
     std::unique_ptr<CursorSql> cur;
     if (TemRescisao(ctx)) {
-        cur = std::make_unique<CursorSql>(ctx->modoExec, &ctx->qtdCursores, kSqlCalcRescisao,
-                                          std::initializer_list<Entrada>{
-                                              ctx->stResc->dadres->motivoresc, ctx->entidade});
+        cur = std::make_unique<CursorSql>(
+            ctx->modoExec, &ctx->qtdCursores, kSqlCalcRescisao,
+            std::initializer_list<Entrada>{ctx->stResc->dadres->motivoresc, ctx->entidade});
     } else {
         int tipo = ctx->tipoProc == TIPO_PROC_COMPLEMENTAR ? TIPO_PROC_MENSAL : ctx->tipoProc;
         const CopiaEntradaFerias &f = *ctx->stFerias->dadfer;

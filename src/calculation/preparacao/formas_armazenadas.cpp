@@ -3,10 +3,10 @@
 #include "calculation/preparacao/formas_armazenadas.h"
 
 #include "calculation/contexto.h"
+#include "common/estado_processo.h"
 #include "common/textos.h"
 #include "db/comandos.h"
 #include "formula/codigos_formula.h"
-#include "common/estado_processo.h"
 
 #include <algorithm>
 #include <climits>
@@ -128,7 +128,8 @@ void CarregaListaArmazenada(ContextoCalculo *ctx, const std::string &texto, int 
     for (char c : cortado)
         if (c == ' ') ++n;
     lista->assign(n, 0);
-    LeituraLista r = ConverteListaInteiros(ctx, lista->data(), static_cast<int>(n), cortado.c_str());
+    LeituraLista r =
+        ConverteListaInteiros(ctx, lista->data(), static_cast<int>(n), cortado.c_str());
     int fora = ZeraCodigosInvalidos(lista, limite);
     if (r.invalidos == 0 && fora == 0) return;
     char msg[300];
@@ -153,8 +154,8 @@ void CarregaOrdemArmazenada(ContextoCalculo *ctx, const char *sql, const char *c
         return;
     }
     ctx->ordemAuto = 0;
-    LeituraLista r = ConverteListaInteiros(ctx, ctx->ordemCalc.data(), ctx->tamEve,
-                                           texto.c_str() + inicio);
+    LeituraLista r =
+        ConverteListaInteiros(ctx, ctx->ordemCalc.data(), ctx->tamEve, texto.c_str() + inicio);
     int fora = ZeraCodigosInvalidos(&ctx->ordemCalc, ctx->tamEve);
     int excedentes = r.pedacos > ctx->tamEve ? r.pedacos - ctx->tamEve : 0;
     if (r.invalidos == 0 && fora == 0 && excedentes == 0) return;

@@ -15,8 +15,9 @@ int BuscaLoteProcessamento(ContextoCalculo *ctx) {
 
 int InsereLoteMensal(ContextoCalculo *ctx) {
     // Part of the run's transaction: nothing is committed here.
-    return SqlExecuta("INSERT INTO VIZIVARI.PROCESSAMENTOS_LOTES (I_ENTIDADES, I_COMPETENCIAS, "
-                      "I_PROCESSAMENTOS_LOTES, DESCRICAO) VALUES (:b_entidade, :b_cptlote, 1, "
-                      "'Mensal')",
-                      {ctx->entidade, ctx->cptProc});
+    return SqlExecuta(
+        "INSERT INTO VIZIVARI.PROCESSAMENTOS_LOTES (I_ENTIDADES, I_COMPETENCIAS, "
+        "I_PROCESSAMENTOS_LOTES, DESCRICAO) VALUES (:b_entidade, :b_cptlote, 1, "
+        "'Mensal')",
+        {ctx->entidade, ctx->cptProc});
 }

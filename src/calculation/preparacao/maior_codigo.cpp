@@ -1,8 +1,8 @@
 // The largest event and occurrence codes, which size a run's per-code arrays.
 #include "calculation/contexto.h"
 #include "calculation/preparacao/parametros.h"
-#include "db/comandos.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 
 #include <cstdio>
 
@@ -19,8 +19,8 @@ int MaiorCodigo(const char *sql, const char *msgFalha, const char *tipo) {
     if (!(q >= 1.0 && q <= kMaiorCodigoAceito + 1.0)) {
         char msg[160];
         std::snprintf(msg, sizeof msg,
-                      "ERRO: O maior código de %s (%.0f) ultrapassa o limite de %d!", tipo,
-                      q - 1.0, kMaiorCodigoAceito);
+                      "ERRO: O maior código de %s (%.0f) ultrapassa o limite de %d!", tipo, q - 1.0,
+                      kMaiorCodigoAceito);
         AvisaErro(msg);
         return 0;
     }

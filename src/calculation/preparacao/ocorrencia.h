@@ -12,12 +12,12 @@
 struct ProgramaFormula;
 
 struct DadosOcorrencia {
-    std::string nome;         // without trailing blanks
+    std::string nome;  // without trailing blanks
     char classificacao = 0;
     char nivel = 0;
     int i_motivos_faltas = 0;
-    int i_eventos = 0;        // payroll event fed by the occurrence (0 = none)
-    FilasFormula filas;       // the five queues; qtd_* are the vectors' sizes
+    int i_eventos = 0;   // payroll event fed by the occurrence (0 = none)
+    FilasFormula filas;  // the five queues; qtd_* are the vectors' sizes
     std::shared_ptr<const ProgramaFormula> programa;  // the queues decoded for the interpreter
     std::vector<int> ocorUsadas;  // OCOR_USADAS, qtdOcorUsadas entries: 0 or 1..tamEve-1
     int formulaCarregada = 0;

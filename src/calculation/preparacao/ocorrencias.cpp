@@ -4,9 +4,9 @@
 
 #include "calculation/contexto.h"
 #include "calculation/preparacao/formas_armazenadas.h"
+#include "common/estado_processo.h"
 #include "common/textos.h"
 #include "db/comandos.h"
-#include "common/estado_processo.h"
 
 #include <cstdio>
 #include <string>

@@ -17,16 +17,17 @@ namespace {
 // The sort's state over one list of codes (eveFormula or ocorFormula).
 struct Ordenacao {
     ContextoCalculo *ctx;
-    std::vector<int> lista;      // the codes of the list that have a record
+    std::vector<int> lista;  // the codes of the list that have a record
     int qtd = 0;
     std::vector<char> colocado;  // placed, or kept for the end (it never enters the rounds)
     std::vector<char> guardado;
-    int qtdOrdem = 0;            // appended to ordemCalc
+    int qtdOrdem = 0;  // appended to ordemCalc
     int qtdGuardados = 0;
 
     template <class Registros>
     Ordenacao(ContextoCalculo *c, const std::vector<int> &codigos, int n, const Registros &reg)
-        : ctx(c), colocado(static_cast<size_t>(c->tamEve), 0),
+        : ctx(c),
+          colocado(static_cast<size_t>(c->tamEve), 0),
           guardado(static_cast<size_t>(c->tamEve), 0) {
         n = std::min(n, static_cast<int>(codigos.size()));
         for (int i = 0; i < n; ++i) {
@@ -113,9 +114,8 @@ void OrdenaEventos(ContextoCalculo *ctx) {
     Ordenacao o(ctx, ctx->eveFormula, ctx->qtdEveFormula, ctx->stEve);
     auto ev = [ctx](int c) -> const DadosEvento & { return *ctx->stEve[c]; };
     ContaReferenciasBases(ctx);
-    std::vector<char> lido = LidosPorOutros(ctx, o, [&](int c) -> const std::vector<int> & {
-        return ev(c).eveUsados;
-    });
+    std::vector<char> lido =
+        LidosPorOutros(ctx, o, [&](int c) -> const std::vector<int> & { return ev(c).eveUsados; });
     auto coloca = [&](int c) {
         o.Anexa(c);
         o.colocado[c] = 1;
@@ -137,9 +137,8 @@ void OrdenaEventos(ContextoCalculo *ctx) {
 void OrdenaOcorrencias(ContextoCalculo *ctx) {
     Ordenacao o(ctx, ctx->ocorFormula, ctx->qtdOcorFormula, ctx->stOcor);
     auto oc = [ctx](int c) -> const DadosOcorrencia & { return *ctx->stOcor[c]; };
-    std::vector<char> lido = LidosPorOutros(ctx, o, [&](int c) -> const std::vector<int> & {
-        return oc(c).ocorUsadas;
-    });
+    std::vector<char> lido =
+        LidosPorOutros(ctx, o, [&](int c) -> const std::vector<int> & { return oc(c).ocorUsadas; });
     auto coloca = [&](int c) {
         o.Anexa(c);
         o.colocado[c] = 1;
@@ -150,6 +149,6 @@ void OrdenaOcorrencias(ContextoCalculo *ctx) {
         return true;
     };
     Ordena(
-        o, [&](int c) { return oc(c).ocorUsadas.empty(); }, [&](int c) { return !lido[c]; },
-        pronto, coloca);
+        o, [&](int c) { return oc(c).ocorUsadas.empty(); }, [&](int c) { return !lido[c]; }, pronto,
+        coloca);
 }

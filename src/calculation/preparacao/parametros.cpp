@@ -4,9 +4,9 @@
 
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "common/estado_processo.h"
 #include "common/horas.h"
 #include "db/comandos.h"
-#include "common/estado_processo.h"
 
 #include <cstring>
 
@@ -50,7 +50,9 @@ const char kSqlTiposAfast[] =
     "SELECT I_TIPOS_AFAST, CLASSIF FROM VIZIVARI.TIPOS_AFAST WHERE CLASSIF > 1 "
     "ORDER BY I_TIPOS_AFAST";
 
-int Digito(char c) { return c - '0'; }
+int Digito(char c) {
+    return c - '0';
+}
 
 int Hora(char (&texto)[13]) {
     int hora = 0;
@@ -79,16 +81,27 @@ int CarregaParametrosFolha(ContextoCalculo *ctx) {
     char promed = 0, pag13ferias = 0, pag13salad = 0;
     char hIni[13] = {}, hFin[13] = {}, hInter[13] = {};
     if (!SqlSeleciona(kSqlParametros, {},
-                      {Saida::Caractere(&r.unidade), Saida::Caractere(&r.buscaprov_fer),
-                       Saida::Caractere(&r.buscadesc_fer), Saida::Caractere(&r.contr_carg_niv),
-                       Saida::Caractere(&r.desc_emp_resc), Saida::Caractere(&r.salario_real),
-                       Saida::Caractere(&r.descfal_ferresc), Saida::Caractere(&r.descfal_13resc),
-                       Saida::Caractere(&pag13ferias), Saida::Caractere(&pag13salad),
-                       Saida::Caractere(&r.irrf_ultmes_fer), Saida::Caractere(&r.lancar_folga),
-                       Saida::Caractere(&r.rescisao_vinc_temp), Saida::Caractere(&promed),
-                       Saida(hIni), Saida(hFin), Saida(hInter), Saida(&r.i_motivos_altsal),
+                      {Saida::Caractere(&r.unidade),
+                       Saida::Caractere(&r.buscaprov_fer),
+                       Saida::Caractere(&r.buscadesc_fer),
+                       Saida::Caractere(&r.contr_carg_niv),
+                       Saida::Caractere(&r.desc_emp_resc),
+                       Saida::Caractere(&r.salario_real),
+                       Saida::Caractere(&r.descfal_ferresc),
+                       Saida::Caractere(&r.descfal_13resc),
+                       Saida::Caractere(&pag13ferias),
+                       Saida::Caractere(&pag13salad),
+                       Saida::Caractere(&r.irrf_ultmes_fer),
+                       Saida::Caractere(&r.lancar_folga),
+                       Saida::Caractere(&r.rescisao_vinc_temp),
+                       Saida::Caractere(&promed),
+                       Saida(hIni),
+                       Saida(hFin),
+                       Saida(hInter),
+                       Saida(&r.i_motivos_altsal),
                        Saida::Caractere(&r.calcula_proporcional_fevereiro),
-                       Saida(&r.tolerancia_clt), Saida(&r.tolerancia_nao_clt)})) {
+                       Saida(&r.tolerancia_clt),
+                       Saida(&r.tolerancia_nao_clt)})) {
         AvisaErro("ERRO: não foi encontrado os parâmetros do sistema!");
         return 0;
     }
@@ -122,13 +135,13 @@ void CarregaParamEsocial(ContextoCalculo *ctx) {
 
 int CarregaTabelasLegais(ContextoCalculo *ctx) {
     ValoresLegais v{};
-    if (!SqlSeleciona(kSqlTabelas, {ctx->cptProc},
-                      {Saida(&v.vlr_sal_min), Saida(&v.vlr_dependente), Saida(&v.vlr_min_irrf),
-                       Saida(&v.vlr_piso_sal), Saida(&v.vlr_min_prev_est),
-                       Saida(&v.vlr_max_prev_est), Saida(&v.vlr_sal_fam_est),
-                       Saida(&v.vlr_sal_fam_apos), Saida(&v.vlr_sal_fam_esp),
-                       Saida(&v.vlr_teto_salarial), Saida(&v.perc_sest_autonomo),
-                       Saida(&v.perc_senat_autonomo)})) {
+    if (!SqlSeleciona(
+            kSqlTabelas, {ctx->cptProc},
+            {Saida(&v.vlr_sal_min), Saida(&v.vlr_dependente), Saida(&v.vlr_min_irrf),
+             Saida(&v.vlr_piso_sal), Saida(&v.vlr_min_prev_est), Saida(&v.vlr_max_prev_est),
+             Saida(&v.vlr_sal_fam_est), Saida(&v.vlr_sal_fam_apos), Saida(&v.vlr_sal_fam_esp),
+             Saida(&v.vlr_teto_salarial), Saida(&v.perc_sest_autonomo),
+             Saida(&v.perc_senat_autonomo)})) {
         AvisaErro("ERRO: Não foi encontrada a tabela com informações para o cálculo!");
         return 0;
     }

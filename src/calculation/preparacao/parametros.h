@@ -23,7 +23,7 @@ struct ParametrosFolha {
     char descfal_13resc = 0;
     int pagto_1_3_ferias = 0;  // the digit's value
     int pagto_13salad = 0;
-    char mostraMsg = 'N';      // debug switch, set by the context's constructor
+    char mostraMsg = 'N';  // debug switch, set by the context's constructor
     char irrf_ultmes_fer = 0;
     char lancar_folga = 0;
     char rescisao_vinc_temp = 0;
@@ -32,9 +32,9 @@ struct ParametrosFolha {
     int interjornada = 0;
     int i_motivos_altsal = 0;
     char calcula_proporcional_fevereiro = 0;
-    int dt_inicial = 0;        // CONFIG_PROVISAO.DT_INICIAL of the entity (0 = none)
-    char prov_pensmor13 = 0;   // CONFIG_PROVISAO.PROV_PENSMOR13 ('S' when none)
-    int tolerancia_clt = 0;    // -1 = none
+    int dt_inicial = 0;       // CONFIG_PROVISAO.DT_INICIAL of the entity (0 = none)
+    char prov_pensmor13 = 0;  // CONFIG_PROVISAO.PROV_PENSMOR13 ('S' when none)
+    int tolerancia_clt = 0;   // -1 = none
     int tolerancia_nao_clt = 0;
 };
 

@@ -43,18 +43,15 @@ int CarregaDadosCalculo(ContextoCalculo *ctx) {
     BuscaCodigoFpas(ctx);
     CarregaParamEsocial(ctx);
     switch (ctx->tipoFormula) {
-    case TIPO_FORMULA_EVENTO:
-        if (!PreparaEventos(ctx)) return 0;
-        break;
-    case TIPO_FORMULA_ALTSAL:
-        // Legal values, then the salary-change method with its formula: both mandatory.
-        if (!CarregaTabelasLegais(ctx) || !CarregaFormaAlt(ctx)) return 0;
-        break;
-    case TIPO_FORMULA_OCORR:
-        PreparaOcorrencias(ctx);
-        break;
-    default:
-        break;
+        case TIPO_FORMULA_EVENTO:
+            if (!PreparaEventos(ctx)) return 0;
+            break;
+        case TIPO_FORMULA_ALTSAL:
+            // Legal values, then the salary-change method with its formula: both mandatory.
+            if (!CarregaTabelasLegais(ctx) || !CarregaFormaAlt(ctx)) return 0;
+            break;
+        case TIPO_FORMULA_OCORR: PreparaOcorrencias(ctx); break;
+        default: break;
     }
     CarregaTiposAfast(ctx);
     ContaFuncionarios(ctx);

@@ -9,8 +9,8 @@
 #include "calculation/preparacao/parametros.h"
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "common/datas.h"
-#include "db/comandos.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 
 #include <cstdio>
 #include <string>
@@ -28,8 +28,8 @@ std::string JuntaHistorico(const char *tabela, const char *alias, const char *ro
                            const std::string &instante) {
     return std::string(" JOIN vizivari.") + tabela + " " + alias + " ON " + alias +
            ".i_entidades = f.i_entidades AND " + alias + ".i_funcionarios = f.i_funcionarios AND " +
-           alias + ".dt_alteracoes = vizivari." + rotina +
-           "(f.i_entidades, f.i_funcionarios, '" + instante + "')";
+           alias + ".dt_alteracoes = vizivari." + rotina + "(f.i_entidades, f.i_funcionarios, '" +
+           instante + "')";
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ std::string MontaSqlContaFuncionarios(const ContextoCalculo *ctx) {
     s += JuntaHistorico("hist_funcionarios", "hf", "DBF_GETDATAHISFUN", instante);
     s += JuntaHistorico("hist_salariais", "hs", "DBF_GETDATAHISSAL", instante);
     s += JuntaHistorico("hist_cargos", "hc", "DBF_GETDATAHISCAR", instante);
-    s += " WHERE f.i_entidades = " + std::to_string(ctx->entidade) + " AND f.dt_admissao <= DATE('" +
-         fim + "')";
+    s += " WHERE f.i_entidades = " + std::to_string(ctx->entidade) +
+         " AND f.dt_admissao <= DATE('" + fim + "')";
     if (ctx->tipoFormula == TIPO_FORMULA_ALTSAL) s += " AND f.tipo_func = 'F'";
     if (!ctx->filtroFunc.empty()) s += " AND ( " + ctx->filtroFunc + " )";
     if (!ctx->filtroVar.empty()) s += CondicaoVariaveis(ctx);

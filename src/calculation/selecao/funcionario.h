@@ -19,10 +19,10 @@ struct DadosFuncionario {
     char optante_fgts = 0;
     int dt_opcao_fgts = 0;
     int dt_base = 0;
-    char categoria = 0;      // 'M' monthly, 'D' daily, 'H' hourly
+    char categoria = 0;  // 'M' monthly, 'D' daily, 'H' hourly
     int dt_admissao = 0;
     char sai_rais = 0;
-    char tipo_func = 0;      // 'F', 'A' or 'B'
+    char tipo_func = 0;  // 'F', 'A' or 'B'
     char prev_federal = 0, prev_estadual = 0, fundo_ass = 0, fundo_prev = 0;
     char fundo_financ = 0;
     char forma_pagto = 0;
@@ -35,7 +35,7 @@ struct DadosFuncionario {
     int i_grupos = 0, i_horarios = 0;
     char i_organogramas[17] = {};
     int i_config_organ = 0;
-    int organ[16] = {};      // organogram level codes, level 1 first
+    int organ[16] = {};  // organogram level codes, level 1 first
     double salc = 0.0;
     int ocorrencia_sefip = 0, func_princ = 0;
     char contrib_sindical = 0;
@@ -56,7 +56,7 @@ struct DadosFuncionario {
     double vlrclasniv = 0.0;
     int i_planos_salariais = 0;
     int categoria_sefip = 0;
-    int tipo_vinculo = 0;    // 1 = CLT
+    int tipo_vinculo = 0;  // 1 = CLT
     char tipo_transporte = 0;
     char existeadicferias = 0;
     double adic_ferias_diferenciado = 0.0;

@@ -8,9 +8,9 @@
 
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "common/estado_processo.h"
 #include "common/textos.h"
 #include "db/comandos.h"
-#include "common/estado_processo.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,15 +25,15 @@ constexpr size_t kFolgaExtra = 9;
 
 // The dates of the statement, as 'YYYY-MM-DD' texts and the timestamps built on them.
 struct DatasSelecao {
-    std::string cpt;          // the competence (its first day)
-    std::string cptHora;      // its first instant
-    std::string antesCpt;     // one second before the competence
-    std::string diaAntesCpt;  // the day before the competence
-    std::string fim;          // the end of the period
-    std::string fimHora;      // its last instant: the history rows in force
-    std::string fimMes;       // the last day of the competence's month
-    std::string umMesAposFim; // the day before one month after the end
-    std::string diaAntesFim;  // the day before the end
+    std::string cpt;           // the competence (its first day)
+    std::string cptHora;       // its first instant
+    std::string antesCpt;      // one second before the competence
+    std::string diaAntesCpt;   // the day before the competence
+    std::string fim;           // the end of the period
+    std::string fimHora;       // its last instant: the history rows in force
+    std::string fimMes;        // the last day of the competence's month
+    std::string umMesAposFim;  // the day before one month after the end
+    std::string diaAntesFim;   // the day before the end
 };
 
 DatasSelecao MontaDatas(const ContextoCalculo *ctx) {
@@ -53,7 +53,9 @@ DatasSelecao MontaDatas(const ContextoCalculo *ctx) {
     return d;
 }
 
-std::string Q(const std::string &data) { return "'" + data + "'"; }
+std::string Q(const std::string &data) {
+    return "'" + data + "'";
+}
 
 // The salary of the period: the salary history row's, except for autonomous workers, who
 // are paid the services dated in the period.
@@ -61,8 +63,9 @@ std::string ExprSalario(const DatasSelecao &d) {
     return "CASE WHEN f.tipo_func = 'A' THEN CASE WHEN " + Q(d.cptHora) +
            " <= hs.dt_alteracoes THEN IFNULL((SELECT SUM(hx.salario) FROM"
            " vizivari.hist_salariais hx WHERE hx.i_entidades = f.i_entidades AND"
-           " hx.i_funcionarios = f.i_funcionarios AND hx.dt_alteracoes >= " + Q(d.cptHora) +
-           " AND hx.dt_alteracoes <= " + Q(d.fimHora) + "), 0) ELSE 0 END ELSE hs.salario END";
+           " hx.i_funcionarios = f.i_funcionarios AND hx.dt_alteracoes >= " +
+           Q(d.cptHora) + " AND hx.dt_alteracoes <= " + Q(d.fimHora) +
+           "), 0) ELSE 0 END ELSE hs.salario END";
 }
 
 // The row of a history table in force at an instant, for the subqueries of the columns.
@@ -80,8 +83,9 @@ std::string ColunasPessoaContrato(const DatasSelecao &d) {
            " IFNULL(pf.nacionalidade, 'A'), IFNULL(YEAR(pe.data_chegada), 1900),"
            " CASE WHEN EXISTS (SELECT 1 FROM vizivari.pessoas_fis_molestias m"
            " WHERE m.i_pessoas = p.i_pessoas AND date(m.dt_inicial, 'start of month') <= " +
-           Q(d.cpt) + " AND (m.dt_final IS NULL OR date(m.dt_final, 'start of month') >= " +
-           Q(d.cpt) + ")) THEN 'S' ELSE 'N' END AS tem_molestia,"
+           Q(d.cpt) +
+           " AND (m.dt_final IS NULL OR date(m.dt_final, 'start of month') >= " + Q(d.cpt) +
+           ")) THEN 'S' ELSE 'N' END AS tem_molestia,"
            " f.i_funcionarios, IFNULL(hf.tipo_admissao, '0'), hf.optante_fgts,"
            " IFNULL(f.dt_opcao_fgts, '1900-01-01'), f.dt_base, hf.categoria, f.dt_admissao,"
            " f.sai_rais, f.tipo_func, hf.prev_federal, hf.prev_estadual, hf.fundo_ass,"
@@ -103,7 +107,9 @@ std::string ExprCargoFerias(const DatasSelecao &d) {
            " c.i_tipos_cargos) = '2' AND EXISTS (SELECT 1 FROM vizivari.hist_cargos_opcsal o"
            " WHERE o.i_entidades = hc.i_entidades AND o.i_funcionarios = hc.i_funcionarios AND"
            " o.dt_alteracoes = hc.dt_alteracoes AND o.dt_opcsal = vizivari.DBF_GETDATAHISOPCSAL("
-           "hc.i_entidades, hc.i_funcionarios, " + Q(d.fimHora) + ") AND o.salario_efetivo <> 'N')"
+           "hc.i_entidades, hc.i_funcionarios, " +
+           Q(d.fimHora) +
+           ") AND o.salario_efetivo <> 'N')"
            " THEN IFNULL((SELECT ha.i_cargos FROM vizivari.hist_cargos ha JOIN vizivari.cargos ca"
            " ON ca.i_entidades = ha.i_entidades AND ca.i_cargos = ha.i_cargos JOIN"
            " vizivari.tipos_cargos ta ON ta.i_tipos_cargos = ca.i_tipos_cargos WHERE"
@@ -119,7 +125,9 @@ std::string ExprOutrosContratos(const DatasSelecao &d) {
     return "CASE WHEN EXISTS (SELECT 1 FROM vizivari.funcionarios fo WHERE fo.i_pessoas ="
            " f.i_pessoas AND fo.i_entidades = f.i_entidades AND fo.i_funcionarios <>"
            " f.i_funcionarios AND fo.tipo_func IN ('F', 'B') AND (vizivari.DBF_GETTIPOAFAST(1,"
-           " fo.i_entidades, fo.i_funcionarios, " + Q(d.umMesAposFim) + ") <> 8 OR"
+           " fo.i_entidades, fo.i_funcionarios, " +
+           Q(d.umMesAposFim) +
+           ") <> 8 OR"
            " vizivari.DBF_GETTIPOAFAST(1, fo.i_entidades, fo.i_funcionarios, " +
            Q(d.diaAntesFim) + ") <> 8)) THEN 'S' ELSE 'N' END AS temoutrosfun";
 }
@@ -140,7 +148,8 @@ std::string ExprPagaPensao(const DatasSelecao &d) {
 // Columns 38 to 79.
 std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao &d) {
     std::string salc = ExprSalario(d);
-    return salc + " AS salc, hf.ocorrencia_sefip, IFNULL(hf.func_princ, 0), f.contrib_sindical,"
+    return salc +
+           " AS salc, hf.ocorrencia_sefip, IFNULL(hf.func_princ, 0), f.contrib_sindical,"
            " IFNULL(f.i_sindicatos, 0), f.conta_vaga, IFNULL(s.mes_contrib, 0),"
            " IFNULL(n.coeficiente, 'N'), IFNULL(cn.valor, 0), v.categoria_sefip,"
            " IFNULL(v.tipo_transporte, 'N'), v.tipo_vinculo, c.i_tipos_cargos,"
@@ -158,7 +167,8 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " ra.i_funcionarios = f.i_funcionarios) t ORDER BY t.i_rescisoes DESC LIMIT 1),"
            " '1900-01-01') AS dtreintegra,"
            " IFNULL((SELECT ha.salario FROM vizivari.hist_salariais ha WHERE " +
-           EmVigor("ha", "DBF_GETDATAHISSAL", d.antesCpt) + "), " + salc + ") AS salcptant,"
+           EmVigor("ha", "DBF_GETDATAHISSAL", d.antesCpt) + "), " + salc +
+           ") AS salcptant,"
            " CASE WHEN EXISTS (SELECT 1 FROM vizivari.estagios e WHERE e.i_entidades ="
            " f.i_entidades AND e.i_funcionarios = f.i_funcionarios AND e.dt_inicial <= " +
            Q(d.fim) + " AND IFNULL(e.dt_prorrog, e.dt_final) >= " + Q(d.cpt) +
@@ -166,13 +176,14 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            ", IFNULL(f.total_pensao, 0), IFNULL(f.total_pensao_fgts, 0),"
            " IFNULL(hs.controla_jornada_parc, ''),"
            " IFNULL((SELECT ho.optante_fgts FROM vizivari.hist_funcionarios ho WHERE " +
-           EmVigor("ho", "DBF_GETDATAHISFUN", d.antesCpt) + "), hf.optante_fgts) AS optfgtsmesant, " +
-           ExprOutrosContratos(d) +
+           EmVigor("ho", "DBF_GETDATAHISFUN", d.antesCpt) +
+           "), hf.optante_fgts) AS optfgtsmesant, " + ExprOutrosContratos(d) +
            ", hf.fundo_financ, IFNULL(hfp.fundo_financ, '') AS fundofinancprinc,"
            " IFNULL(f.tipo_pens, ''), CASE WHEN f.i_pessoas_juridicas IS NOT NULL THEN 'S'"
            " ELSE 'N' END AS mei, v.adic_ferias_diferenciado, CASE WHEN"
            " v.adic_ferias_diferenciado <> 0 THEN 'S' ELSE 'N' END AS existeadicferias,"
-           " f.conselheiro_tutelar, " + ExprPagaPensao(d) +
+           " f.conselheiro_tutelar, " +
+           ExprPagaPensao(d) +
            ", 0 AS recebepensao, 0 AS ordcalc_grupos, '' AS ordcalc_inst_benef, 0 AS ordcalc_func,"
            " dbf_GetDiasIsentoINSSAfastAuxDoenca(f.i_entidades, f.i_funcionarios, " +
            std::to_string(ctx->tipoProc) + ", DATE(" + Q(d.cpt) + ")) AS afasauxdoencaisentoinss";
@@ -200,7 +211,8 @@ std::string Origem(const DatasSelecao &d) {
            // the main contract's employment history row in force
            " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON hfp.i_entidades = hf.i_entidades"
            " AND hfp.i_funcionarios = hf.func_princ AND hfp.dt_alteracoes ="
-           " vizivari.DBF_GETDATAHISFUN(hf.i_entidades, hf.func_princ, " + Q(d.fimHora) + ")";
+           " vizivari.DBF_GETDATAHISFUN(hf.i_entidades, hf.func_princ, " +
+           Q(d.fimHora) + ")";
 }
 
 // WHERE 1 and 2: the history rows in force, and no closed calculation of the processing.
@@ -233,12 +245,16 @@ std::string CondicoesProvisaoTemporarios(const ContextoCalculo *ctx, const Datas
     if (ctx->tipoProc == TIPO_PROC_PROVISAO)
         s += " AND NOT EXISTS (SELECT 1 FROM vizivari.dados_calc d90 WHERE d90.i_entidades ="
              " f.i_entidades AND d90.i_funcionarios = f.i_funcionarios AND d90.i_tipos_proc = 90"
-             " AND d90.i_competencias > " + Q(d.cpt) + ") AND EXISTS (SELECT 1 FROM"
+             " AND d90.i_competencias > " +
+             Q(d.cpt) +
+             ") AND EXISTS (SELECT 1 FROM"
              " vizivari.config_provisao cp WHERE cp.i_entidades = f.i_entidades AND"
-             " date(cp.dt_inicial, 'start of month') <= " + Q(d.cpt) + ")";
+             " date(cp.dt_inicial, 'start of month') <= " +
+             Q(d.cpt) + ")";
     s += " AND (NOT EXISTS (SELECT 1 FROM vizivari.funcionarios_vinctemp vt2 WHERE"
          " vt2.i_entidades = f.i_entidades AND vt2.i_funcionarios = f.i_funcionarios)"
-         " OR NOT " + Rescisoes("r2", "r2.dt_canc_resc IS NULL");
+         " OR NOT " +
+         Rescisoes("r2", "r2.dt_canc_resc IS NULL");
     if (ctx->tipoProc == TIPO_PROC_COMPLEMENTAR || ctx->tipoProc == TIPO_PROC_PROVISAO ||
         ctx->emProvisao == 1)
         s += " OR " + Rescisoes("r3", "r3.dt_canc_resc IS NULL AND r3.dt_rescisao >= " + Q(d.cpt) +
@@ -252,14 +268,19 @@ std::string CondicoesProvisaoTemporarios(const ContextoCalculo *ctx, const Datas
 // retired; any other entity pays everyone.
 std::string CondicaoReplicacao(const ContextoCalculo *ctx, const DatasSelecao &d) {
     std::string e = std::to_string(ctx->entidade);
-    std::string t = "vizivari.DBF_GETTIPOAFAST(1, f.i_entidades, f.i_funcionarios, " +
-                    Q(d.diaAntesCpt) + ")";
+    std::string t =
+        "vizivari.DBF_GETTIPOAFAST(1, f.i_entidades, f.i_funcionarios, " + Q(d.diaAntesCpt) + ")";
     return " AND (NOT EXISTS (SELECT 1 FROM vizivari.entidades_folha_replicacao rn WHERE"
-           " rn.i_entidades_origem = " + e + " OR rn.i_entidades_destino = " + e + ")"
+           " rn.i_entidades_origem = " +
+           e + " OR rn.i_entidades_destino = " + e +
+           ")"
            " OR (EXISTS (SELECT 1 FROM vizivari.entidades_folha_replicacao ro WHERE"
-           " ro.i_entidades_origem = " + e + ") AND " + t + " <> 9)"
+           " ro.i_entidades_origem = " +
+           e + ") AND " + t +
+           " <> 9)"
            " OR (EXISTS (SELECT 1 FROM vizivari.entidades_folha_replicacao rd WHERE"
-           " rd.i_entidades_destino = " + e + ") AND (" + t + " = 9 OR (" + t +
+           " rd.i_entidades_destino = " +
+           e + ") AND (" + t + " = 9 OR (" + t +
            " = 1 AND f.tipo_func = 'B' AND ((f.tipo_pens = '1' AND EXISTS (SELECT 1 FROM"
            " vizivari.beneficiarios bi JOIN vizivari.vw_rescisoes ri ON ri.i_entidades ="
            " bi.i_entidades AND ri.i_funcionarios = bi.i_instituidor JOIN vizivari.motivos_resc"
@@ -267,8 +288,8 @@ std::string CondicaoReplicacao(const ContextoCalculo *ctx, const DatasSelecao &d
            " AND bi.i_funcionarios = f.i_funcionarios AND mr.dispensados = '4')) OR"
            " (f.tipo_pens = '2' AND EXISTS (SELECT 1 FROM vizivari.beneficiarios bj WHERE"
            " bj.i_entidades = f.i_entidades AND bj.i_funcionarios = f.i_funcionarios AND"
-           " vizivari.DBF_GETTIPOAFAST(1, bj.i_entidades, bj.i_instituidor, " + Q(d.diaAntesCpt) +
-           ") = 9)))))))";
+           " vizivari.DBF_GETTIPOAFAST(1, bj.i_entidades, bj.i_instituidor, " +
+           Q(d.diaAntesCpt) + ") = 9)))))))";
 }
 
 // WHERE 4 to 7: admission, replication, the entity and the contracts of the run's kind.
@@ -285,20 +306,21 @@ std::string CondicoesContrato(const ContextoCalculo *ctx, const DatasSelecao &d)
     return s;
 }
 
-
 }  // namespace
 
 std::string CondicaoVariaveis(const ContextoCalculo *ctx) {
     char inicio[16];
     std::snprintf(inicio, sizeof inicio, "%04d-%02d-01", ctx->anoProc, ctx->mesProc);
     int tipo = ctx->tipoProc == TIPO_PROC_COMPLEMENTAR ? TIPO_PROC_MENSAL : ctx->tipoProc;
-    std::string s = " AND EXISTS ( SELECT 1 FROM vizivari.variaveis v WHERE v.i_entidades ="
-                    " f.i_entidades AND v.i_funcionarios = f.i_funcionarios AND (v.i_tipos_proc = " +
-                    std::to_string(tipo);
+    std::string s =
+        " AND EXISTS ( SELECT 1 FROM vizivari.variaveis v WHERE v.i_entidades ="
+        " f.i_entidades AND v.i_funcionarios = f.i_funcionarios AND (v.i_tipos_proc = " +
+        std::to_string(tipo);
     if (ctx->tipoProc == TIPO_PROC_FERIAS &&
         (ctx->stParam->buscaprov_fer == 'S' || ctx->stParam->buscadesc_fer == 'S'))
         s += " OR v.i_tipos_proc = 11";
-    int proc = ctx->tipoProc == TIPO_PROC_41 || ctx->tipoProc == TIPO_PROC_FERIAS ? ctx->codProc : 1;
+    int proc =
+        ctx->tipoProc == TIPO_PROC_41 || ctx->tipoProc == TIPO_PROC_FERIAS ? ctx->codProc : 1;
     s += ") AND v.dt_inicial <= '" + std::string(inicio) + "' AND v.dt_final >= '" + inicio +
          "' AND (v.i_processamentos = " + std::to_string(proc) + ") AND " + ctx->filtroVar + " )";
     return s;
@@ -324,13 +346,16 @@ std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra) {
     if (!ctx->filtroVar.empty()) sql += CondicaoVariaveis(ctx);
     if (extra && *extra) sql += std::string(" AND ( ") + extra + " )";
     sql += " ORDER BY pagapensao DESC, f.i_funcionarios ASC";
-    if (sql.size() > TamanhoPrevistoSqlFuncionarios(ctx, extra)) AvisaErro("Problema na montagem do SQL!");
+    if (sql.size() > TamanhoPrevistoSqlFuncionarios(ctx, extra))
+        AvisaErro("Problema na montagem do SQL!");
     return sql;
 }
 
 namespace {
 
-int Digito(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+int Digito(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
 
 // A date text of the selection: 0 for 1900-01-01.
 int Data(const char *texto) {
@@ -346,31 +371,85 @@ int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
     char nascimento[11], opcaoFgts[11], base[11], admissao[11], fimVinculo[11], reintegra[11];
     char civil = 0, admissaoTipo = 0, vinculoTipo = 0;
     int *nada = nullptr;  // a column the record does not keep
-    int ok = cursor->Proxima({
-        &f->i_pessoas, f->nome, nascimento, Saida::Caractere(&f->sexo), Saida::Caractere(&civil),
-        &f->grau_instrucao, Saida::Caractere(&f->nacionalidade), &f->ano_chegada,
-        Saida::Caractere(&f->tem_molestia), &f->i_funcionarios, Saida::Caractere(&admissaoTipo),
-        Saida::Caractere(&f->optante_fgts), opcaoFgts, base, Saida::Caractere(&f->categoria),
-        admissao, Saida::Caractere(&f->sai_rais), Saida::Caractere(&f->tipo_func),
-        Saida::Caractere(&f->prev_federal), Saida::Caractere(&f->prev_estadual),
-        Saida::Caractere(&f->fundo_ass), Saida::Caractere(&f->fundo_prev),
-        Saida::Caractere(&f->forma_pagto), &f->i_bancos, &f->i_agencias, &f->i_vinculos,
-        fimVinculo, &f->hrsmes, &f->horas_sem, &f->i_cargos, &f->i_niveis, f->i_clas_niveis,
-        f->i_referencias, &f->i_grupos, &f->i_horarios, &f->i_config_organ, f->i_organogramas,
-        &f->salc, &f->ocorrencia_sefip, &f->func_princ, Saida::Caractere(&f->contrib_sindical),
-        &f->i_sindicatos, Saida::Caractere(&f->conta_vaga), &f->mes_contrib,
-        Saida::Caractere(&f->coeficiente), &f->vlrclasniv, &f->categoria_sefip,
-        Saida::Caractere(&f->tipo_transporte), Saida::Caractere(&vinculoTipo), &f->i_tipos_cargos,
-        Saida::Caractere(&f->decimo_terc), nada, &f->i_planos_salariais,
-        Saida::Caractere(&f->fundoassprinc), Saida::Caractere(&f->fundoprevprinc),
-        Saida::Caractere(&f->prevestprinc), Saida::Caractere(&f->prevfedprinc), reintegra,
-        &f->salcptant, Saida::Caractere(&f->estagiario), &f->carefeaux, &f->total_pensao,
-        &f->total_pensao_fgts, Saida::Caractere(&f->controla_jornada_parc),
-        Saida::Caractere(&f->optfgtsmesant), Saida::Caractere(&f->temoutrosfun),
-        Saida::Caractere(&f->fundo_financ), Saida::Caractere(&f->fundofinancprinc),
-        Saida::Caractere(&f->tipo_pens), Saida::Caractere(&f->mei), &f->adic_ferias_diferenciado,
-        Saida::Caractere(&f->existeadicferias), Saida::Caractere(&f->conselheiro_tutelar), nada,
-        nada, nada, nada, &f->ordcalc_func, &ctx->stDadosMes->afasauxdoencaisentoinss});
+    int ok = cursor->Proxima({&f->i_pessoas,
+                              f->nome,
+                              nascimento,
+                              Saida::Caractere(&f->sexo),
+                              Saida::Caractere(&civil),
+                              &f->grau_instrucao,
+                              Saida::Caractere(&f->nacionalidade),
+                              &f->ano_chegada,
+                              Saida::Caractere(&f->tem_molestia),
+                              &f->i_funcionarios,
+                              Saida::Caractere(&admissaoTipo),
+                              Saida::Caractere(&f->optante_fgts),
+                              opcaoFgts,
+                              base,
+                              Saida::Caractere(&f->categoria),
+                              admissao,
+                              Saida::Caractere(&f->sai_rais),
+                              Saida::Caractere(&f->tipo_func),
+                              Saida::Caractere(&f->prev_federal),
+                              Saida::Caractere(&f->prev_estadual),
+                              Saida::Caractere(&f->fundo_ass),
+                              Saida::Caractere(&f->fundo_prev),
+                              Saida::Caractere(&f->forma_pagto),
+                              &f->i_bancos,
+                              &f->i_agencias,
+                              &f->i_vinculos,
+                              fimVinculo,
+                              &f->hrsmes,
+                              &f->horas_sem,
+                              &f->i_cargos,
+                              &f->i_niveis,
+                              f->i_clas_niveis,
+                              f->i_referencias,
+                              &f->i_grupos,
+                              &f->i_horarios,
+                              &f->i_config_organ,
+                              f->i_organogramas,
+                              &f->salc,
+                              &f->ocorrencia_sefip,
+                              &f->func_princ,
+                              Saida::Caractere(&f->contrib_sindical),
+                              &f->i_sindicatos,
+                              Saida::Caractere(&f->conta_vaga),
+                              &f->mes_contrib,
+                              Saida::Caractere(&f->coeficiente),
+                              &f->vlrclasniv,
+                              &f->categoria_sefip,
+                              Saida::Caractere(&f->tipo_transporte),
+                              Saida::Caractere(&vinculoTipo),
+                              &f->i_tipos_cargos,
+                              Saida::Caractere(&f->decimo_terc),
+                              nada,
+                              &f->i_planos_salariais,
+                              Saida::Caractere(&f->fundoassprinc),
+                              Saida::Caractere(&f->fundoprevprinc),
+                              Saida::Caractere(&f->prevestprinc),
+                              Saida::Caractere(&f->prevfedprinc),
+                              reintegra,
+                              &f->salcptant,
+                              Saida::Caractere(&f->estagiario),
+                              &f->carefeaux,
+                              &f->total_pensao,
+                              &f->total_pensao_fgts,
+                              Saida::Caractere(&f->controla_jornada_parc),
+                              Saida::Caractere(&f->optfgtsmesant),
+                              Saida::Caractere(&f->temoutrosfun),
+                              Saida::Caractere(&f->fundo_financ),
+                              Saida::Caractere(&f->fundofinancprinc),
+                              Saida::Caractere(&f->tipo_pens),
+                              Saida::Caractere(&f->mei),
+                              &f->adic_ferias_diferenciado,
+                              Saida::Caractere(&f->existeadicferias),
+                              Saida::Caractere(&f->conselheiro_tutelar),
+                              nada,
+                              nada,
+                              nada,
+                              nada,
+                              &f->ordcalc_func,
+                              &ctx->stDadosMes->afasauxdoencaisentoinss});
     if (!ok) return sqlca.sqlcode == SQLE_NOTFOUND ? 2 : 3;
     RetiraBrancosDireita(f->nome);
     RetiraBrancosDireita(f->i_clas_niveis);

@@ -15,30 +15,35 @@ void CopiaTexto(const std::string &t, char *destino) {
 
 void PreencheSlot(EstadoFormula *e, const ArgumentoDecodificado &a, int p, ArgumentosChamada *f) {
     switch (a.acao) {
-    case ARG_INTEIRO_FIXO: f->arg_inteiros[p] = a.inteiro; break;
-    case ARG_INTEIRO_NO: f->arg_inteiros[p] = AvaliaIndiceVetor(e, a.no); break;
-    case ARG_DECIMAL_FIXO: f->arg_decimais[p] = a.num; break;
-    case ARG_DECIMAL_NO: {
-        Valor v;
-        AvaliaExpressao(e, a.no, MODO_NUMERICO, &v);
-        f->arg_decimais[p] = v.n;
-        break;
-    }
-    case ARG_TEXTO_FIXO: CopiaTexto(e->interp.programa->textos[static_cast<size_t>(a.texto)], f->arg_alfanums[p]); break;
-    case ARG_TEXTO_INTEIRO: FormataInteiroTexto(AvaliaIndiceVetor(e, a.no), f->arg_alfanums[p]); break;
-    case ARG_TEXTO_VALOR: {
-        Valor v;
-        AvaliaExpressao(e, a.no, MODO_NUMERICO, &v);
-        FormataDecimalTexto(v.n, f->arg_alfanums[p]);
-        break;
-    }
-    case ARG_TEXTO_ALFA: {
-        Valor v;
-        AvaliaExpressao(e, a.no, MODO_TEXTO, &v);
-        std::memcpy(f->arg_alfanums[p], v.t, static_cast<size_t>(v.bytes) + 1);
-        break;
-    }
-    default: break;  // the slot keeps its default
+        case ARG_INTEIRO_FIXO: f->arg_inteiros[p] = a.inteiro; break;
+        case ARG_INTEIRO_NO: f->arg_inteiros[p] = AvaliaIndiceVetor(e, a.no); break;
+        case ARG_DECIMAL_FIXO: f->arg_decimais[p] = a.num; break;
+        case ARG_DECIMAL_NO: {
+            Valor v;
+            AvaliaExpressao(e, a.no, MODO_NUMERICO, &v);
+            f->arg_decimais[p] = v.n;
+            break;
+        }
+        case ARG_TEXTO_FIXO:
+            CopiaTexto(e->interp.programa->textos[static_cast<size_t>(a.texto)],
+                       f->arg_alfanums[p]);
+            break;
+        case ARG_TEXTO_INTEIRO:
+            FormataInteiroTexto(AvaliaIndiceVetor(e, a.no), f->arg_alfanums[p]);
+            break;
+        case ARG_TEXTO_VALOR: {
+            Valor v;
+            AvaliaExpressao(e, a.no, MODO_NUMERICO, &v);
+            FormataDecimalTexto(v.n, f->arg_alfanums[p]);
+            break;
+        }
+        case ARG_TEXTO_ALFA: {
+            Valor v;
+            AvaliaExpressao(e, a.no, MODO_TEXTO, &v);
+            std::memcpy(f->arg_alfanums[p], v.t, static_cast<size_t>(v.bytes) + 1);
+            break;
+        }
+        default: break;  // the slot keeps its default
     }
 }
 

@@ -58,7 +58,7 @@ struct CamadaInterpretador {
     int nivel_args = -1;
 
     char texto_funcao[kBytesAlfa + 1] = {};  // the last ALFA built-in result
-    int terminou = 0;  // CANCELA or PORULTIMO ended the formula
+    int terminou = 0;                        // CANCELA or PORULTIMO ended the formula
 };
 
 #endif

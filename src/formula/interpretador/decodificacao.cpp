@@ -4,8 +4,8 @@
 // and frames.
 #include "formula/interpretador/programa_formula.h"
 
-#include "formula/simbolos.h"
 #include "formula/interpretador/valores_formula.h"
+#include "formula/simbolos.h"
 
 #include <cstdio>
 
@@ -21,9 +21,9 @@ constexpr int kMaxAltura = 1000;       // height of an expression tree (evaluati
 // One token with its operand.
 struct TokenLido {
     int token = TK_FIM_FILA;
-    int inteiro = 0;     // integer constant, or symbol code
+    int inteiro = 0;  // integer constant, or symbol code
     double decimal = 0.0;
-    int texto = -1;      // index of the text constant
+    int texto = -1;  // index of the text constant
 };
 
 struct Aberto {
@@ -61,7 +61,10 @@ private:
         }
         return false;
     }
-    int Tok() const { return atual_ >= 0 && atual_ < static_cast<int>(toks_.size()) ? toks_[atual_].token : TK_FIM_FILA; }
+    int Tok() const {
+        return atual_ >= 0 && atual_ < static_cast<int>(toks_.size()) ? toks_[atual_].token
+                                                                      : TK_FIM_FILA;
+    }
     const TokenLido &Lido() const { return toks_[atual_]; }
     int Proximo() {
         if (atual_ < static_cast<int>(toks_.size())) ++atual_;
@@ -77,7 +80,8 @@ private:
     int NovoNo(const NoExpressao &n) {
         int p = 1;
         for (int filho : {n.a, n.b})
-            if (filho >= 0 && alturas_[static_cast<size_t>(filho)] + 1 > p) p = alturas_[static_cast<size_t>(filho)] + 1;
+            if (filho >= 0 && alturas_[static_cast<size_t>(filho)] + 1 > p)
+                p = alturas_[static_cast<size_t>(filho)] + 1;
         if (p > kMaxAltura) {
             Falha("expressão aninhada demais");
             p = kMaxAltura;
@@ -142,25 +146,25 @@ bool Decodificador::LeTokens() {
         TokenLido &t = toks_[i];
         t.token = filas_.tokens[i];
         switch (t.token) {
-        case TK_CONST_INTEIRO: t.inteiro = filas_.inteiros[pi++]; break;
-        case TK_CONST_VALOR: t.decimal = filas_.decimais[pd++]; break;
-        case TK_CONST_ALFA: {
-            const std::string &s = filas_.alfanums[pa++];
-            if (ContaCaracteres(s.data(), static_cast<int>(s.size())) > kMaxCaracteresAlfa) {
-                erro_ = "constante de texto com mais de 100 caracteres";
-                return false;
+            case TK_CONST_INTEIRO: t.inteiro = filas_.inteiros[pi++]; break;
+            case TK_CONST_VALOR: t.decimal = filas_.decimais[pd++]; break;
+            case TK_CONST_ALFA: {
+                const std::string &s = filas_.alfanums[pa++];
+                if (ContaCaracteres(s.data(), static_cast<int>(s.size())) > kMaxCaracteresAlfa) {
+                    erro_ = "constante de texto com mais de 100 caracteres";
+                    return false;
+                }
+                t.texto = NovoTexto(s);
+                break;
             }
-            t.texto = NovoTexto(s);
-            break;
-        }
-        case TK_IDENT:
-            t.inteiro = filas_.variaveis[pv++];
-            if (t.inteiro < 0 || t.inteiro >= kTamTabelaSimbolos) {
-                atual_ = static_cast<int>(i);
-                return Falha("código de símbolo fora da tabela");
-            }
-            break;
-        default: break;
+            case TK_IDENT:
+                t.inteiro = filas_.variaveis[pv++];
+                if (t.inteiro < 0 || t.inteiro >= kTamTabelaSimbolos) {
+                    atual_ = static_cast<int>(i);
+                    return Falha("código de símbolo fora da tabela");
+                }
+                break;
+            default: break;
         }
     }
     return true;
@@ -169,7 +173,8 @@ bool Decodificador::LeTokens() {
 int Decodificador::TipoCodigo(int codigo) const {
     if (codigo < kPrimeiroDeclarado) return SimboloSistema(codigo).tipo;
     size_t i = static_cast<size_t>(codigo - kPrimeiroDeclarado);
-    return i < tipos_decl_.size() && tipos_decl_[i] ? static_cast<int>(tipos_decl_[i]) : static_cast<int>(SIMB_LIVRE);
+    return i < tipos_decl_.size() && tipos_decl_[i] ? static_cast<int>(tipos_decl_[i])
+                                                    : static_cast<int>(SIMB_LIVRE);
 }
 
 bool Decodificador::DeclaraVariavel(int codigo, int tipo) {
@@ -179,12 +184,12 @@ bool Decodificador::DeclaraVariavel(int codigo, int tipo) {
     }
     size_t i = static_cast<size_t>(codigo - kPrimeiroDeclarado);
     if (i >= tipos_decl_.size()) tipos_decl_.resize(i + 1, 0);
-    if (tipos_decl_[i] && tipos_decl_[i] != tipo)
-        return Falha("variável declarada com dois tipos");
+    if (tipos_decl_[i] && tipos_decl_[i] != tipo) return Falha("variável declarada com dois tipos");
     if (!tipos_decl_[i]) {
         tipos_decl_[i] = static_cast<signed char>(tipo);
         prog_.declarados.push_back({static_cast<int>(i), tipo, -1});
-        if (static_cast<int>(i) > prog_.maior_indice[tipo]) prog_.maior_indice[tipo] = static_cast<int>(i);
+        if (static_cast<int>(i) > prog_.maior_indice[tipo])
+            prog_.maior_indice[tipo] = static_cast<int>(i);
     }
     return true;
 }
@@ -265,21 +270,20 @@ bool Decodificador::Sinal(int modo, int *no) {
 
 bool Decodificador::Fator(int modo, int *no) {
     switch (Tok()) {
-    case TK_ABRE_PAR:
-        Proximo();
-        if (!Soma(modo, no)) return false;
-        if (Tok() != TK_FECHA_PAR) return Falha("falta ')' na expressão");
-        Proximo();
-        return true;
-    case TK_IDENT:
-    case TK_CONST_INTEIRO:
-    case TK_CONST_VALOR:
-    case TK_CONST_ALFA:
-        if (!Operando(no)) return false;
-        Proximo();
-        return true;
-    default:
-        return Falha("operando esperado na expressão");
+        case TK_ABRE_PAR:
+            Proximo();
+            if (!Soma(modo, no)) return false;
+            if (Tok() != TK_FECHA_PAR) return Falha("falta ')' na expressão");
+            Proximo();
+            return true;
+        case TK_IDENT:
+        case TK_CONST_INTEIRO:
+        case TK_CONST_VALOR:
+        case TK_CONST_ALFA:
+            if (!Operando(no)) return false;
+            Proximo();
+            return true;
+        default: return Falha("operando esperado na expressão");
     }
 }
 
@@ -287,14 +291,14 @@ bool Decodificador::Operando(int *no) {
     const TokenLido &t = Lido();
     NoExpressao n;
     switch (t.token) {
-    case TK_IDENT: return Identificador(no);
-    case TK_CONST_INTEIRO: n.num = t.inteiro; break;
-    case TK_CONST_VALOR: n.num = t.decimal; break;
-    case TK_CONST_ALFA:
-        n.tipo = NO_TEXTO;
-        n.indice = t.texto;
-        break;
-    default: return Falha("operando esperado");
+        case TK_IDENT: return Identificador(no);
+        case TK_CONST_INTEIRO: n.num = t.inteiro; break;
+        case TK_CONST_VALOR: n.num = t.decimal; break;
+        case TK_CONST_ALFA:
+            n.tipo = NO_TEXTO;
+            n.indice = t.texto;
+            break;
+        default: return Falha("operando esperado");
     }
     *no = NovoNo(n);
     return true;
@@ -331,17 +335,18 @@ bool Decodificador::Identificador(int *no) {
 bool Decodificador::Indice(int *no) {
     NoExpressao n;
     switch (Tok()) {
-    case TK_CONST_INTEIRO: n.num = Lido().inteiro; break;
-    case TK_CONST_VALOR:
-    case TK_CONST_ALFA: n.num = 1; break;
-    case TK_IDENT: {
-        int tipo = TipoCodigo(Lido().inteiro);
-        if (tipo == SIMB_VAR_INTEIRO || tipo == SIMB_VET_INTEIRO || tipo == SIMB_FUNCAO_INTEIRO)
-            return Identificador(no);
-        if (tipo != SIMB_VAR_VALOR && tipo != SIMB_VAR_ALFA) return Falha("índice de vetor inválido");
-        break;  // a VALOR or ALFA variable gives 0
-    }
-    default: return Falha("índice de vetor inválido");
+        case TK_CONST_INTEIRO: n.num = Lido().inteiro; break;
+        case TK_CONST_VALOR:
+        case TK_CONST_ALFA: n.num = 1; break;
+        case TK_IDENT: {
+            int tipo = TipoCodigo(Lido().inteiro);
+            if (tipo == SIMB_VAR_INTEIRO || tipo == SIMB_VET_INTEIRO || tipo == SIMB_FUNCAO_INTEIRO)
+                return Identificador(no);
+            if (tipo != SIMB_VAR_VALOR && tipo != SIMB_VAR_ALFA)
+                return Falha("índice de vetor inválido");
+            break;  // a VALOR or ALFA variable gives 0
+        }
+        default: return Falha("índice de vetor inválido");
     }
     *no = NovoNo(n);
     return true;
@@ -406,27 +411,38 @@ bool Decodificador::Argumento(int codigo_arg, ArgumentoDecodificado *arg) {
             return true;
         }
         if (!Identificador(&arg->no)) return false;
-        if (base == 2) arg->acao = ARG_INTEIRO_NO;
-        else if (base == 4) arg->acao = ARG_DECIMAL_NO;
-        else arg->acao = valor == 1 ? ARG_TEXTO_INTEIRO : valor == 2 ? ARG_TEXTO_VALOR : ARG_TEXTO_ALFA;
+        if (base == 2)
+            arg->acao = ARG_INTEIRO_NO;
+        else if (base == 4)
+            arg->acao = ARG_DECIMAL_NO;
+        else
+            arg->acao = valor == 1   ? ARG_TEXTO_INTEIRO
+                        : valor == 2 ? ARG_TEXTO_VALOR
+                                     : ARG_TEXTO_ALFA;
         return true;
     }
     char buf[kBytesAlfa + 1];
     switch (t.token) {
-    case TK_CONST_INTEIRO:
-        if (base <= 2) arg->acao = ARG_INTEIRO_FIXO, arg->inteiro = t.inteiro;
-        else if (base <= 4) arg->acao = ARG_DECIMAL_FIXO, arg->num = t.inteiro;
-        else arg->acao = ARG_TEXTO_FIXO, arg->texto = NovoTexto(std::string(buf, FormataInteiroTexto(t.inteiro, buf)));
-        return true;
-    case TK_CONST_VALOR:
-        if (base == 3 || base == 4) arg->acao = ARG_DECIMAL_FIXO, arg->num = t.decimal;
-        else if (base >= 5) arg->acao = ARG_TEXTO_FIXO, arg->texto = NovoTexto(std::string(buf, FormataDecimalTexto(t.decimal, buf)));
-        return true;
-    case TK_CONST_ALFA:
-        if (base >= 5) arg->acao = ARG_TEXTO_FIXO, arg->texto = t.texto;
-        return true;
-    default:
-        return Falha("argumento esperado na chamada");
+        case TK_CONST_INTEIRO:
+            if (base <= 2)
+                arg->acao = ARG_INTEIRO_FIXO, arg->inteiro = t.inteiro;
+            else if (base <= 4)
+                arg->acao = ARG_DECIMAL_FIXO, arg->num = t.inteiro;
+            else
+                arg->acao = ARG_TEXTO_FIXO,
+                arg->texto = NovoTexto(std::string(buf, FormataInteiroTexto(t.inteiro, buf)));
+            return true;
+        case TK_CONST_VALOR:
+            if (base == 3 || base == 4)
+                arg->acao = ARG_DECIMAL_FIXO, arg->num = t.decimal;
+            else if (base >= 5)
+                arg->acao = ARG_TEXTO_FIXO,
+                arg->texto = NovoTexto(std::string(buf, FormataDecimalTexto(t.decimal, buf)));
+            return true;
+        case TK_CONST_ALFA:
+            if (base >= 5) arg->acao = ARG_TEXTO_FIXO, arg->texto = t.texto;
+            return true;
+        default: return Falha("argumento esperado na chamada");
     }
 }
 
@@ -502,7 +518,9 @@ bool Decodificador::ComandoFimPara() {
 }
 
 bool Decodificador::ComandoDeclara(int token) {
-    int tipo = token == TK_INTEIRO ? SIMB_VAR_INTEIRO : token == TK_VALOR ? SIMB_VAR_VALOR : SIMB_VAR_ALFA;
+    int tipo = token == TK_INTEIRO ? SIMB_VAR_INTEIRO
+               : token == TK_VALOR ? SIMB_VAR_VALOR
+                                   : SIMB_VAR_ALFA;
     ComandoDecodificado c;
     c.tipo = CMD_DECLARA;
     c.a = static_cast<int>(prog_.declaracoes.size());
@@ -539,12 +557,15 @@ bool Decodificador::ComandoIdentificador() {
         int no = -1;
         if (!Identificador(&no)) return false;
         if (!Espera(TK_PONTO_VIRG, "falta ';' depois da chamada")) return false;
-        c.tipo = codigo == COD_CANCELA ? CMD_CANCELA : codigo == COD_PORULTIMO ? CMD_PORULTIMO : CMD_CHAMADA;
+        c.tipo = codigo == COD_CANCELA     ? CMD_CANCELA
+                 : codigo == COD_PORULTIMO ? CMD_PORULTIMO
+                                           : CMD_CHAMADA;
         c.a = no;
         NovoComando(c);
         return true;
     }
-    if (!EhVariavel(tipo)) return Falha(tipo == SIMB_LIVRE ? "variável não declarada" : "comando inválido");
+    if (!EhVariavel(tipo))
+        return Falha(tipo == SIMB_LIVRE ? "variável não declarada" : "comando inválido");
     int op = Proximo();
     if (op == TK_INCR || op == TK_DECR) {
         if (!Espera(TK_PONTO_VIRG, "falta ';' depois do incremento")) return false;
@@ -572,17 +593,17 @@ bool Decodificador::ComandoIdentificador() {
 
 bool Decodificador::Comando() {
     switch (int t = Tok()) {
-    case TK_SE: return ComandoSe();
-    case TK_SENAO: return ComandoSenao();
-    case TK_FIMSE: return ComandoFimSe();
-    case TK_PARA: return ComandoPara();
-    case TK_FIMPARA: return ComandoFimPara();
-    case TK_INTEIRO:
-    case TK_VALOR:
-    case TK_ALFA: return ComandoDeclara(t);
-    case TK_IDENT: return ComandoIdentificador();
-    case TK_PONTO_VIRG: return true;
-    default: return Falha("comando inválido");
+        case TK_SE: return ComandoSe();
+        case TK_SENAO: return ComandoSenao();
+        case TK_FIMSE: return ComandoFimSe();
+        case TK_PARA: return ComandoPara();
+        case TK_FIMPARA: return ComandoFimPara();
+        case TK_INTEIRO:
+        case TK_VALOR:
+        case TK_ALFA: return ComandoDeclara(t);
+        case TK_IDENT: return ComandoIdentificador();
+        case TK_PONTO_VIRG: return true;
+        default: return Falha("comando inválido");
     }
 }
 
@@ -596,23 +617,23 @@ void Decodificador::MarcaNumericos(int raiz, int modo) {
             NoExpressao &n = p.nos[i];
             bool num = false;
             switch (n.tipo) {
-            case NO_CONSTANTE:
-            case NO_DECL_INTEIRO:
-            case NO_DECL_VALOR:
-            case NO_SIS_INTEIRO:
-            case NO_SIS_VALOR:
-            case NO_FUNCAO_INTEIRO:
-            case NO_FUNCAO_VALOR: num = true; break;
-            case NO_VET_INTEIRO:
-            case NO_VET_VALOR: num = true; break;
-            case NO_NEGATIVO: num = Visita(n.a); break;
-            case NO_BINARIO: {
-                bool a = Visita(n.a), b = Visita(n.b);
-                bool soma = EhOperadorSoma(n.op);
-                num = a && b && !(soma && modo == 2);
-                break;
-            }
-            default: num = false; break;
+                case NO_CONSTANTE:
+                case NO_DECL_INTEIRO:
+                case NO_DECL_VALOR:
+                case NO_SIS_INTEIRO:
+                case NO_SIS_VALOR:
+                case NO_FUNCAO_INTEIRO:
+                case NO_FUNCAO_VALOR: num = true; break;
+                case NO_VET_INTEIRO:
+                case NO_VET_VALOR: num = true; break;
+                case NO_NEGATIVO: num = Visita(n.a); break;
+                case NO_BINARIO: {
+                    bool a = Visita(n.a), b = Visita(n.b);
+                    bool soma = EhOperadorSoma(n.op);
+                    num = a && b && !(soma && modo == 2);
+                    break;
+                }
+                default: num = false; break;
             }
             n.numerico = num;
             return num;

@@ -5,10 +5,10 @@
 
 #include "builtins/avaliadores.h"
 #include "calculation/contexto.h"
-#include "common/numeros.h"
-#include "formula/simbolos.h"
-#include "formula/interpretador/valores_formula.h"
 #include "common/estado_processo.h"
+#include "common/numeros.h"
+#include "formula/interpretador/valores_formula.h"
+#include "formula/simbolos.h"
 
 #include <climits>
 #include <cmath>
@@ -33,9 +33,12 @@ void Garante(std::vector<T> *v, int i, size_t inicial) {
 void Zera(CamadaInterpretador &in, const ItemDeclaracao &d) {
     size_t i = static_cast<size_t>(d.indice);
     in.tipos_vars[i] = static_cast<signed char>(d.tipo);
-    if (d.tipo == SIMB_VAR_INTEIRO) in.vars_inteiro[i] = 0;
-    else if (d.tipo == SIMB_VAR_VALOR) in.vars_valor[i] = 0.0;
-    else in.vars_alfa[i].bytes = 0, in.vars_alfa[i].t[0] = '\0';
+    if (d.tipo == SIMB_VAR_INTEIRO)
+        in.vars_inteiro[i] = 0;
+    else if (d.tipo == SIMB_VAR_VALOR)
+        in.vars_valor[i] = 0.0;
+    else
+        in.vars_alfa[i].bytes = 0, in.vars_alfa[i].t[0] = '\0';
 }
 
 void MostraRecusa(const std::string &erro) {
@@ -46,7 +49,8 @@ void MostraRecusa(const std::string &erro) {
 
 class Execucao {
 public:
-    explicit Execucao(EstadoFormula *e) : e_(e), in_(e->interp), p_(*e->interp.programa), ctx_(*e->interp.contexto) {}
+    explicit Execucao(EstadoFormula *e)
+        : e_(e), in_(e->interp), p_(*e->interp.programa), ctx_(*e->interp.contexto) {}
     void Executa();
 
 private:
@@ -82,21 +86,23 @@ void Execucao::Declara(const ComandoDecodificado &c) {
             in_.vars_alfa[i].bytes = v.bytes;
         } else {
             AvaliaExpressao(e_, d.expressao, MODO_NUMERICO, &v);
-            if (d.tipo == SIMB_VAR_INTEIRO) in_.vars_inteiro[i] = DoubleParaInt(v.n);
-            else in_.vars_valor[i] = v.n;
+            if (d.tipo == SIMB_VAR_INTEIRO)
+                in_.vars_inteiro[i] = DoubleParaInt(v.n);
+            else
+                in_.vars_valor[i] = v.n;
         }
     }
 }
 
 double Combina(int op, double c, double v) {
     switch (op) {
-    case TK_MAIS_ATRIB: return c + v;
-    case TK_MENOS_ATRIB: return c - v;
-    case TK_MULT_ATRIB: return c * v;
-    case TK_DIV_ATRIB: return v == 0.0 ? c : c / v;
-    case TK_RESTO_ATRIB: return v == 0.0 ? c : c - v * DoubleParaInt(c / v);
-    case TK_POT_ATRIB: return std::pow(c, v == 0.0 ? 1.0 : v);
-    default: return v;  // "="
+        case TK_MAIS_ATRIB: return c + v;
+        case TK_MENOS_ATRIB: return c - v;
+        case TK_MULT_ATRIB: return c * v;
+        case TK_DIV_ATRIB: return v == 0.0 ? c : c / v;
+        case TK_RESTO_ATRIB: return v == 0.0 ? c : c - v * DoubleParaInt(c / v);
+        case TK_POT_ATRIB: return std::pow(c, v == 0.0 ? 1.0 : v);
+        default: return v;  // "="
     }
 }
 
@@ -106,8 +112,10 @@ void Execucao::Atribui(const ComandoDecodificado &c) {
     Valor v;
     AvaliaExpressao(e_, c.a, MODO_NUMERICO, &v);
     double r = Combina(c.op, atual, v.n);
-    if (c.tipo_alvo == SIMB_VAR_INTEIRO) SetaVarInteiro(e_, c.codigo, DoubleParaInt(r));
-    else SetaVarValor(e_, c.codigo, r);
+    if (c.tipo_alvo == SIMB_VAR_INTEIRO)
+        SetaVarInteiro(e_, c.codigo, DoubleParaInt(r));
+    else
+        SetaVarValor(e_, c.codigo, r);
 }
 
 void Execucao::AtribuiAlfa(const ComandoDecodificado &c) {
@@ -118,7 +126,9 @@ void Execucao::AtribuiAlfa(const ComandoDecodificado &c) {
 
 void Execucao::Incrementa(const ComandoDecodificado &c) {
     if (c.tipo_alvo == SIMB_VAR_INTEIRO)
-        SetaVarInteiro(e_, c.codigo, DoubleParaInt(static_cast<double>(RetornaVarInteiro(e_, c.codigo, 1)) + c.op));
+        SetaVarInteiro(
+            e_, c.codigo,
+            DoubleParaInt(static_cast<double>(RetornaVarInteiro(e_, c.codigo, 1)) + c.op));
     else
         SetaVarValor(e_, c.codigo, RetornaVarValor(e_, c.codigo, 1) + c.op);
 }
@@ -127,19 +137,19 @@ void Execucao::Cancela() {
     int p = ctx_.posAtual;
     bool pos = p >= 0 && p < static_cast<int>(ctx_.vlrCalc.size());
     switch (ctx_.tipoFormula) {
-    case TIPO_FORMULA_EVENTO:
-        if (!pos) break;
-        ctx_.vlrCalc[p] = 0.0;
-        ctx_.vlrRef[p] = 0.0;
-        if (ExisteCodigo(&ctx_, ctx_.eveCalc[p])) ctx_.eveComValor[ctx_.eveCalc[p]] = 0;
-        break;
-    case TIPO_FORMULA_ALTSAL: ctx_.stFun->salc = 0.0; break;
-    case TIPO_FORMULA_OCORR:
-        if (!pos) break;
-        if (ExisteCodigo(&ctx_, ctx_.ocorCalc[p])) ctx_.ocorComValor[ctx_.ocorCalc[p]] = 0;
-        ctx_.vlrOcor[p] = 0.0;
-        break;
-    default: break;
+        case TIPO_FORMULA_EVENTO:
+            if (!pos) break;
+            ctx_.vlrCalc[p] = 0.0;
+            ctx_.vlrRef[p] = 0.0;
+            if (ExisteCodigo(&ctx_, ctx_.eveCalc[p])) ctx_.eveComValor[ctx_.eveCalc[p]] = 0;
+            break;
+        case TIPO_FORMULA_ALTSAL: ctx_.stFun->salc = 0.0; break;
+        case TIPO_FORMULA_OCORR:
+            if (!pos) break;
+            if (ExisteCodigo(&ctx_, ctx_.ocorCalc[p])) ctx_.ocorComValor[ctx_.ocorCalc[p]] = 0;
+            ctx_.vlrOcor[p] = 0.0;
+            break;
+        default: break;
     }
 }
 
@@ -153,7 +163,8 @@ bool Execucao::PorUltimo(const ComandoDecodificado &c) {
     int p = ctx_.posAtual;
     int evento = p >= 0 && p < static_cast<int>(ctx_.eveCalc.size()) ? ctx_.eveCalc[p] : 0;
     if (ctx_.qtdPorUltimo >= static_cast<int>(ctx_.porUltimo.size()))
-        ctx_.porUltimo.resize(ctx_.porUltimo.empty() ? kCapacidadePorUltimo : ctx_.porUltimo.size() * 2);
+        ctx_.porUltimo.resize(ctx_.porUltimo.empty() ? kCapacidadePorUltimo
+                                                     : ctx_.porUltimo.size() * 2);
     ctx_.porUltimo[ctx_.qtdPorUltimo++] = evento;
     return true;
 }
@@ -162,9 +173,9 @@ void Execucao::Chama(int no) {
     const NoExpressao &n = p_.nos[static_cast<size_t>(no)];
     const ChamadaDecodificada &ch = p_.chamadas[static_cast<size_t>(n.indice)];
     switch (ch.tipo) {
-    case SIMB_FUNCAO_INTEIRO: ExecutaFuncaoInteiro(e_, ch); break;
-    case SIMB_FUNCAO_VALOR: ExecutaFuncaoValor(e_, ch); break;
-    default: ExecutaFuncaoAlfa(e_, ch); break;
+        case SIMB_FUNCAO_INTEIRO: ExecutaFuncaoInteiro(e_, ch); break;
+        case SIMB_FUNCAO_VALOR: ExecutaFuncaoValor(e_, ch); break;
+        default: ExecutaFuncaoAlfa(e_, ch); break;
     }
 }
 
@@ -234,45 +245,45 @@ void Execucao::Executa() {
     while (pc_ < n) {
         const ComandoDecodificado &c = p_.comandos[pc_];
         switch (c.tipo) {
-        case CMD_SE: {
-            Valor v;
-            int cond = AvaliaExpressao(e_, c.a, MODO_CONDICAO, &v) != 0;
-            if (in_.nivel_se >= kMaxNivelSe) return;  // the decoder bounds the nesting
-            in_.cond_se[in_.nivel_se++] = static_cast<unsigned char>(cond);
-            pc_ = cond ? pc_ + 1 : static_cast<size_t>(c.salto);
-            continue;
-        }
-        case CMD_SENAO:
-            if (in_.nivel_se > 0) {
-                unsigned char &f = in_.cond_se[in_.nivel_se - 1];
-                f = !f;
-                if (!f) {
-                    pc_ = static_cast<size_t>(c.salto);
-                    continue;
-                }
+            case CMD_SE: {
+                Valor v;
+                int cond = AvaliaExpressao(e_, c.a, MODO_CONDICAO, &v) != 0;
+                if (in_.nivel_se >= kMaxNivelSe) return;  // the decoder bounds the nesting
+                in_.cond_se[in_.nivel_se++] = static_cast<unsigned char>(cond);
+                pc_ = cond ? pc_ + 1 : static_cast<size_t>(c.salto);
+                continue;
             }
-            break;
-        case CMD_FIMSE:
-            if (in_.nivel_se > 0) --in_.nivel_se;
-            break;
-        case CMD_PARA: IniciaPara(c); continue;
-        case CMD_FIMPARA: FimPara(c); continue;
-        case CMD_DECLARA: Declara(c); break;
-        case CMD_ATRIBUI: Atribui(c); break;
-        case CMD_ATRIBUI_ALFA: AtribuiAlfa(c); break;
-        case CMD_INCREMENTA: Incrementa(c); break;
-        case CMD_CHAMADA: Chama(c.a); break;
-        case CMD_CANCELA:
-            Cancela();
-            in_.terminou = 1;
-            return;
-        case CMD_PORULTIMO:
-            if (PorUltimo(c)) {
+            case CMD_SENAO:
+                if (in_.nivel_se > 0) {
+                    unsigned char &f = in_.cond_se[in_.nivel_se - 1];
+                    f = !f;
+                    if (!f) {
+                        pc_ = static_cast<size_t>(c.salto);
+                        continue;
+                    }
+                }
+                break;
+            case CMD_FIMSE:
+                if (in_.nivel_se > 0) --in_.nivel_se;
+                break;
+            case CMD_PARA: IniciaPara(c); continue;
+            case CMD_FIMPARA: FimPara(c); continue;
+            case CMD_DECLARA: Declara(c); break;
+            case CMD_ATRIBUI: Atribui(c); break;
+            case CMD_ATRIBUI_ALFA: AtribuiAlfa(c); break;
+            case CMD_INCREMENTA: Incrementa(c); break;
+            case CMD_CHAMADA: Chama(c.a); break;
+            case CMD_CANCELA:
+                Cancela();
                 in_.terminou = 1;
                 return;
-            }
-            break;
-        default: break;
+            case CMD_PORULTIMO:
+                if (PorUltimo(c)) {
+                    in_.terminou = 1;
+                    return;
+                }
+                break;
+            default: break;
         }
         ++pc_;
     }
@@ -280,7 +291,8 @@ void Execucao::Executa() {
 
 }  // namespace
 
-EstadoFormula *CriaInterpretador(EstadoFormula *estado, ContextoCalculo *contexto, int tipo_formula) {
+EstadoFormula *CriaInterpretador(EstadoFormula *estado, ContextoCalculo *contexto,
+                                 int tipo_formula) {
     InicializaFormula(estado, "", tipo_formula);
     CamadaInterpretador &in = estado->interp;
     in.contexto = contexto;

@@ -24,7 +24,8 @@ enum ModoAvaliacao { MODO_NUMERICO = 1, MODO_TEXTO = 2, MODO_CONDICAO = -1 };
 // Starts the formula state as an interpreter of contexto's run (tipo_formula: its TipoFormula):
 // the compile layer empty, the stores of declared variables at 1024, 1024 and 96 entries, the
 // 20 argument frames. Returns estado.
-EstadoFormula *CriaInterpretador(EstadoFormula *estado, ContextoCalculo *contexto, int tipo_formula);
+EstadoFormula *CriaInterpretador(EstadoFormula *estado, ContextoCalculo *contexto,
+                                 int tipo_formula);
 // Releases the stores and frames, then the compile layer.
 void LiberaInterpretador(EstadoFormula *estado);
 

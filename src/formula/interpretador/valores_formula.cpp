@@ -10,7 +10,9 @@
 
 namespace {
 
-bool Continuacao(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool Continuacao(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -42,7 +44,7 @@ int FormataDecimalTexto(double valor, char *destino) {
         auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, 8);
         n = r.ec == std::errc() ? static_cast<int>(r.ptr - buf) : 0;
     } else {
-        const char *t = std::isnan(valor) ? (std::signbit(valor) ? "-nan" : "nan")
+        const char *t = std::isnan(valor)   ? (std::signbit(valor) ? "-nan" : "nan")
                         : std::isinf(valor) ? (valor < 0 ? "-inf" : "inf")
                                             : "0.00000000";
         n = static_cast<int>(std::strlen(t));

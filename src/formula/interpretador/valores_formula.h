@@ -12,8 +12,8 @@ int ContaCaracteres(const char *texto, int bytes);
 int CortaCaracteres(const char *texto, int bytes, int max_caracteres);
 
 // Each writes a zero-terminated text and returns its bytes.
-int FormataInteiroTexto(int valor, char *destino);        // "%d"
-int FormataDecimalTexto(double valor, char *destino);     // "%18.8lf", cut at 100 characters
+int FormataInteiroTexto(int valor, char *destino);     // "%d"
+int FormataDecimalTexto(double valor, char *destino);  // "%18.8lf", cut at 100 characters
 // A number as a text value: "%ld" of its integer when it is whole (and an int), else "%18.8lf".
 int FormataNumeroTexto(double valor, char *destino);
 // Copies a text cut to 100 characters; returns the bytes copied.

@@ -56,7 +56,8 @@ TEST(Argumentos, MixedKindsUseTheirOwnArrayAtThePositionIndex) {
 
 TEST(Argumentos, ARepeatingTailGivesTwentyPositionsWrittenAsTexts) {
     FormulaTeste f;
-    ASSERT_EQ(1, f.Roda("INTEIRO N = 7; VALOR V = 5; ALFA S = \"xyz\"; EXIBE(\"a\", N, V, S, 2.5);"));
+    ASSERT_EQ(1,
+              f.Roda("INTEIRO N = 7; VALOR V = 5; ALFA S = \"xyz\"; EXIBE(\"a\", N, V, S, 2.5);"));
     ComQuadro(f, 0, [](const ArgumentosChamada &a) {
         EXPECT_EQ(20, a.qtd_args);
         EXPECT_EQ(20, a.n_alfanums);
@@ -73,7 +74,8 @@ TEST(Argumentos, ARepeatingTailGivesTwentyPositionsWrittenAsTexts) {
 TEST(Argumentos, ANestedCallPushesAndPopsItsOwnFrameWhileTheOuterIsFilled) {
     FormulaTeste f;
     f.ctx()->stFun->dt_admissao = 20200115;
-    ASSERT_EQ(1, f.Roda("INTEIRO A = 202001, B = 202403, R; R = ADDMES(DTADMISSAO, DIFMES(A, B));"));
+    ASSERT_EQ(1,
+              f.Roda("INTEIRO A = 202001, B = 202403, R; R = ADDMES(DTADMISSAO, DIFMES(A, B));"));
     EXPECT_EQ(-1, f.estado()->interp.nivel_args);
     ComQuadro(f, 9, [](const ArgumentosChamada &a) {
         EXPECT_EQ(20200115, a.arg_inteiros[0]);

@@ -30,15 +30,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInteiro{"INTEIRO X; SE (1 > 2); X = 1; SENAO; X = 2; FIMSE;", "X", 2},
         CasoInteiro{"INTEIRO X; SE (2 > 1); X = 1; SENAO; X = 2; FIMSE;", "X", 1},
         // A nested SE with its own SENAO inside a skipped branch is skipped whole.
-        CasoInteiro{"INTEIRO X; SE (0); SE (1); X = 5; SENAO; X = 6; FIMSE; X = 7; SENAO; X = X + 10; FIMSE;", "X", 10},
-        CasoInteiro{"INTEIRO X; SE (1); SE (0); X = 5; SENAO; X = 6; FIMSE; X = X + 1; SENAO; X = 9; FIMSE;", "X", 7},
+        CasoInteiro{"INTEIRO X; SE (0); SE (1); X = 5; SENAO; X = 6; FIMSE; X = 7; SENAO; X = X + "
+                    "10; FIMSE;",
+                    "X", 10},
+        CasoInteiro{"INTEIRO X; SE (1); SE (0); X = 5; SENAO; X = 6; FIMSE; X = X + 1; SENAO; X = "
+                    "9; FIMSE;",
+                    "X", 7},
         CasoInteiro{"INTEIRO I, N; PARA I DE 1 ATE 3; N = N + I; FIMPARA;", "N", 6},
         CasoInteiro{"INTEIRO I; PARA I DE 1 ATE 3; FIMPARA;", "I", 4},
         CasoInteiro{"INTEIRO I, N; PARA I DE 5 ATE 3; N = 1; FIMPARA;", "I", 5},
         CasoInteiro{"INTEIRO I, N; PARA I DE 5 ATE 3; N = 1; FIMPARA;", "N", 0},
         // An outer loop that does not run skips its inner loops up to its own FIMPARA.
-        CasoInteiro{"INTEIRO I, J, N; PARA I DE 2 ATE 1; PARA J DE 1 ATE 3; N = N + 1; FIMPARA; N = N + 10; FIMPARA; N = N + 100;", "N", 100},
-        CasoInteiro{"INTEIRO I, J, N; PARA I DE 1 ATE 3; PARA J DE 1 ATE I; N = N + 1; FIMPARA; FIMPARA;", "N", 6},
+        CasoInteiro{"INTEIRO I, J, N; PARA I DE 2 ATE 1; PARA J DE 1 ATE 3; N = N + 1; FIMPARA; N "
+                    "= N + 10; FIMPARA; N = N + 100;",
+                    "N", 100},
+        CasoInteiro{
+            "INTEIRO I, J, N; PARA I DE 1 ATE 3; PARA J DE 1 ATE I; N = N + 1; FIMPARA; FIMPARA;",
+            "N", 6},
         // An end bound held in a variable is read again before every round.
         CasoInteiro{"INTEIRO I, F = 3, N; PARA I DE 1 ATE F; F = 5; N = N + 1; FIMPARA;", "N", 5},
         // A decimal start is cut; a text start is read as a number.
@@ -58,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInteiro{"INTEIRO X = 3000000.0 * 1000;", "X", 0},
         CasoInteiro{"INTEIRO X = 1, Y = X + 1, Z = Y * 10;", "Z", 20},
         // A declaration run again in a loop resets its variable.
-        CasoInteiro{"INTEIRO I, N; PARA I DE 1 ATE 3; INTEIRO K; K = K + I; N = K; FIMPARA;", "N", 3}));
+        CasoInteiro{"INTEIRO I, N; PARA I DE 1 ATE 3; INTEIRO K; K = K + I; N = K; FIMPARA;", "N",
+                    3}));
 
 TEST(Interpretador, StatementsAfterCancelaDoNotRunAndTheEventLosesItsValues) {
     FormulaTeste f;
@@ -123,11 +132,13 @@ TEST(Interpretador, ALoopAtTheLargestIntegerEndsInsteadOfWrappingAround) {
 TEST(Interpretador, AVariableDeclaredInABranchNotTakenReadsZeroOfItsType) {
     FormulaTeste f;
     // The first run leaves values in the stores; the second skips the declarations.
-    ASSERT_EQ(1, f.Roda("INTEIRO C = 1; SE (C); INTEIRO X = 5; VALOR Y = 2.5; ALFA S = \"abc\"; FIMSE; "
-                        "SE (C == 0); INTEIRO Z = 9; FIMSE; VLRCALC = X + Y + Z;"));
+    ASSERT_EQ(
+        1, f.Roda("INTEIRO C = 1; SE (C); INTEIRO X = 5; VALOR Y = 2.5; ALFA S = \"abc\"; FIMSE; "
+                  "SE (C == 0); INTEIRO Z = 9; FIMSE; VLRCALC = X + Y + Z;"));
     EXPECT_DOUBLE_EQ(7.5, f.ctx()->vlrCalc[0]);
-    ASSERT_EQ(1, f.Roda("INTEIRO C = 0; SE (C); INTEIRO X = 5; VALOR Y = 2.5; ALFA S = \"abc\"; FIMSE; "
-                        "SE (C == 0); INTEIRO Z = 9; FIMSE; VLRCALC = X + Y + Z;"));
+    ASSERT_EQ(
+        1, f.Roda("INTEIRO C = 0; SE (C); INTEIRO X = 5; VALOR Y = 2.5; ALFA S = \"abc\"; FIMSE; "
+                  "SE (C == 0); INTEIRO Z = 9; FIMSE; VLRCALC = X + Y + Z;"));
     EXPECT_DOUBLE_EQ(9.0, f.ctx()->vlrCalc[0]);
     EXPECT_EQ("", f.Alfa("S"));
     EXPECT_EQ(0, f.Inteiro("X"));

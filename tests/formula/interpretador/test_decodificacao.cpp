@@ -4,8 +4,8 @@
 #include "apoio_interpretador.h"
 
 #include "apoio_testes.h"
-#include "formula/interpretador/interpretador.h"
 #include "common/estado_processo.h"
+#include "formula/interpretador/interpretador.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,18 @@ std::string Repete(const std::string &s, int n) {
 
 TEST(Decodificacao, EveryFormulaTheCompilerAcceptsDecodes) {
     const char *fontes[] = {
-        "INTEIRO I, N; VALOR T; ALFA S = \"a\"; PARA I DE 1 ATE CODEVENTO[1]; SE (N > 1) E (S == \"a\"); "
+        "INTEIRO I, N; VALOR T; ALFA S = \"a\"; PARA I DE 1 ATE CODEVENTO[1]; SE (N > 1) E (S == "
+        "\"a\"); "
         "T += TAXAEVE[CODEVE] * 2; SENAO; N++; FIMSE; FIMPARA; VLRCALC = T + ARREDONDA(VLRREF, 2);",
         "VALOR B = VALORBASE(11); SE (B > SALMINIMO); VLRCALC = B * 0.08; FIMSE;",
         "ALFA S; S = \"Dias: \" + DIASTRAB + \"-\" + NOMPESSOA; EXIBE(S, DIASTRAB, SALCONTR);",
-        "INTEIRO D = DATA(ANOPROC, MESPROC, 1); VLRREF = DIFDIA(D, ADDMES(D, 1)); VLRCALC = SALCONTR / 30 * VLRREF;",
+        "INTEIRO D = DATA(ANOPROC, MESPROC, 1); VLRREF = DIFDIA(D, ADDMES(D, 1)); VLRCALC = "
+        "SALCONTR / 30 * VLRREF;",
         "MONTABASE(VLRCALC, 11, 12, 0); PORULTIMO(); VLRCALC = PROVENTO - DESCONTO;",
         "SE (CATEGFUN == \"M\"); SE (DIASTRAB < 30); VLRCALC = SALCONTR * DIASTRAB / 30; SENAO; "
         "VLRCALC = SALCONTR; FIMSE; SENAO; VLRCALC = HRSMES * SALCONTR; FIMSE;",
-        "INTEIRO I, J; PARA I DE 1 ATE 3; PARA J DE I ATE 3; VLRCALC += ORGANOGRAMA[2] + CODEVENTO[J]; FIMPARA; FIMPARA;",
+        "INTEIRO I, J; PARA I DE 1 ATE 3; PARA J DE I ATE 3; VLRCALC += ORGANOGRAMA[2] + "
+        "CODEVENTO[J]; FIMPARA; FIMPARA;",
         "VALOR X = -(2 + 3) ^ 2 % 7;",
         "VALOR X = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;",
     };
@@ -42,8 +45,9 @@ TEST(Decodificacao, EveryFormulaTheCompilerAcceptsDecodes) {
 }
 
 TEST(Decodificacao, JumpsSkipUntakenBranchesAndLoopBodiesWhole) {
-    auto p = DecodificaFormula(CompilaFilas(
-        "INTEIRO I; SE (I); I = 1; I = 2; SENAO; I = 3; FIMSE; PARA I DE 1 ATE 0; I = 4; FIMPARA; I = 5;"));
+    auto p =
+        DecodificaFormula(CompilaFilas("INTEIRO I; SE (I); I = 1; I = 2; SENAO; I = 3; FIMSE; PARA "
+                                       "I DE 1 ATE 0; I = 4; FIMPARA; I = 5;"));
     ASSERT_EQ("", p->erro);
     const auto &c = p->comandos;
     // 0 DECLARA, 1 SE, 2-3 assignments, 4 SENAO, 5 assignment, 6 FIMSE, 7 PARA, 8, 9 FIMPARA, 10.
@@ -57,7 +61,9 @@ TEST(Decodificacao, JumpsSkipUntakenBranchesAndLoopBodiesWhole) {
 }
 
 // The queues of "INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;" with one change.
-FilasFormula Laco() { return CompilaFilas("INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;"); }
+FilasFormula Laco() {
+    return CompilaFilas("INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;");
+}
 
 struct CasoRecusado {
     const char *nome;
@@ -71,7 +77,8 @@ TEST_P(FormasRecusadas, AreRefusedAndFailTheRunWithTheirMessage) {
     CapturaCaixas caixas;
     FormulaTeste f;
     auto p = DecodificaFormula(GetParam().forma(), "do evento 7");
-    EXPECT_NE(std::string::npos, p->erro.find("A fórmula compilada do evento 7 está danificada")) << p->erro;
+    EXPECT_NE(std::string::npos, p->erro.find("A fórmula compilada do evento 7 está danificada"))
+        << p->erro;
     EXPECT_NE(std::string::npos, p->erro.find("Compilar Fórmulas")) << p->erro;
     EXPECT_TRUE(p->comandos.empty());
     EXPECT_EQ(0, f.RodaFilas(GetParam().forma()));
@@ -84,35 +91,96 @@ TEST_P(FormasRecusadas, AreRefusedAndFailTheRunWithTheirMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Decodificacao, FormasRecusadas,
     ::testing::Values(
-        CasoRecusado{"TokensCut", [] { auto f = Laco(); f.tokens.resize(9); return f; }},
-        CasoRecusado{"IntegerQueueShort", [] { auto f = Laco(); f.inteiros.pop_back(); return f; }},
-        CasoRecusado{"SymbolQueueLong", [] { auto f = Laco(); f.variaveis.push_back(423); return f; }},
-        CasoRecusado{"TextQueueLong", [] { auto f = Laco(); f.alfanums.push_back("x"); return f; }},
-        CasoRecusado{"CodeOutsideTheTable", [] { auto f = Laco(); f.variaveis[2] = 2048; return f; }},
-        CasoRecusado{"NegativeCode", [] { auto f = Laco(); f.variaveis[2] = -1; return f; }},
-        CasoRecusado{"UndeclaredVariable", [] { auto f = Laco(); f.variaveis[3] = 500; return f; }},
+        CasoRecusado{"TokensCut",
+                     [] {
+                         auto f = Laco();
+                         f.tokens.resize(9);
+                         return f;
+                     }},
+        CasoRecusado{"IntegerQueueShort",
+                     [] {
+                         auto f = Laco();
+                         f.inteiros.pop_back();
+                         return f;
+                     }},
+        CasoRecusado{"SymbolQueueLong",
+                     [] {
+                         auto f = Laco();
+                         f.variaveis.push_back(423);
+                         return f;
+                     }},
+        CasoRecusado{"TextQueueLong",
+                     [] {
+                         auto f = Laco();
+                         f.alfanums.push_back("x");
+                         return f;
+                     }},
+        CasoRecusado{"CodeOutsideTheTable",
+                     [] {
+                         auto f = Laco();
+                         f.variaveis[2] = 2048;
+                         return f;
+                     }},
+        CasoRecusado{"NegativeCode",
+                     [] {
+                         auto f = Laco();
+                         f.variaveis[2] = -1;
+                         return f;
+                     }},
+        CasoRecusado{"UndeclaredVariable",
+                     [] {
+                         auto f = Laco();
+                         f.variaveis[3] = 500;
+                         return f;
+                     }},
         // The compiler refuses the next three; stored forms may still hold them.
-        CasoRecusado{"FimParaBeforePara", [] {
+        CasoRecusado{"FimParaBeforePara",
+                     [] {
                          auto f = CompilaFilas("INTEIRO I; PARA I DE 1 ATE 2; FIMPARA;");
                          std::vector<int> t = {TK_FIMPARA, TK_PONTO_VIRG};
                          t.insert(t.end(), f.tokens.begin(), f.tokens.end() - 2);
                          f.tokens = t;
                          return f;
                      }},
-        CasoRecusado{"CrossNesting", [] {
-                         auto f = CompilaFilas("INTEIRO I; PARA I DE 1 ATE 1000; SE (1 == 1); FIMSE; FIMPARA;");
+        CasoRecusado{"CrossNesting",
+                     [] {
+                         auto f = CompilaFilas(
+                             "INTEIRO I; PARA I DE 1 ATE 1000; SE (1 == 1); FIMSE; FIMPARA;");
                          std::swap(f.tokens[f.tokens.size() - 4], f.tokens[f.tokens.size() - 2]);
                          return f;
                      }},
-        CasoRecusado{"SeWithoutFimSe", [] { auto f = CompilaFilas("SE (1 == 1); FIMSE;"); f.tokens.resize(f.tokens.size() - 2); return f; }},
-        CasoRecusado{"TokensSwapped", [] { auto f = Laco(); std::swap(f.tokens[3], f.tokens[5]); return f; }},
-        CasoRecusado{"StatementWithoutSemicolon", [] { auto f = Laco(); f.tokens.back() = TK_VIRGULA; return f; }},
+        CasoRecusado{"SeWithoutFimSe",
+                     [] {
+                         auto f = CompilaFilas("SE (1 == 1); FIMSE;");
+                         f.tokens.resize(f.tokens.size() - 2);
+                         return f;
+                     }},
+        CasoRecusado{"TokensSwapped",
+                     [] {
+                         auto f = Laco();
+                         std::swap(f.tokens[3], f.tokens[5]);
+                         return f;
+                     }},
+        CasoRecusado{"StatementWithoutSemicolon",
+                     [] {
+                         auto f = Laco();
+                         f.tokens.back() = TK_VIRGULA;
+                         return f;
+                     }},
         CasoRecusado{"FunctionCodeWhereAVariableStood",  // another keyword numbering
-                     [] { auto f = Laco(); f.variaveis[2] = 2; return f; }},
-        CasoRecusado{"TooManyNestedLoops", [] {
-                         auto f = CompilaFilas("INTEIRO I;" + Repete(" PARA I DE 1 ATE 1;", 20) + Repete(" FIMPARA;", 20));
+                     [] {
+                         auto f = Laco();
+                         f.variaveis[2] = 2;
+                         return f;
+                     }},
+        CasoRecusado{"TooManyNestedLoops",
+                     [] {
+                         auto f = CompilaFilas("INTEIRO I;" + Repete(" PARA I DE 1 ATE 1;", 20) +
+                                               Repete(" FIMPARA;", 20));
                          // One more loop around the twenty.
-                         const int para[] = {TK_PARA, TK_IDENT, TK_DE, TK_CONST_INTEIRO, TK_ATE, TK_CONST_INTEIRO, TK_PONTO_VIRG};
+                         const int para[] = {TK_PARA,          TK_IDENT, TK_DE,
+                                             TK_CONST_INTEIRO, TK_ATE,   TK_CONST_INTEIRO,
+                                             TK_PONTO_VIRG};
                          f.tokens.insert(f.tokens.begin() + 3, std::begin(para), std::end(para));
                          f.tokens.push_back(TK_FIMPARA);
                          f.tokens.push_back(TK_PONTO_VIRG);
@@ -121,10 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
                          f.inteiros.push_back(1);
                          return f;
                      }},
-        CasoRecusado{"TooManyNestedIfs", [] {
-                         auto f = CompilaFilas(Repete("SE (1 == 1); ", 255) + Repete("FIMSE; ", 255));
+        CasoRecusado{"TooManyNestedIfs",
+                     [] {
+                         auto f =
+                             CompilaFilas(Repete("SE (1 == 1); ", 255) + Repete("FIMSE; ", 255));
                          // One more SE around the 255: SE (1 == 1) ; ... FIMSE ;
-                         const int se[] = {TK_SE, TK_ABRE_PAR, TK_CONST_INTEIRO, TK_IGUAL, TK_CONST_INTEIRO, TK_FECHA_PAR, TK_PONTO_VIRG};
+                         const int se[] = {TK_SE,        TK_ABRE_PAR,      TK_CONST_INTEIRO,
+                                           TK_IGUAL,     TK_CONST_INTEIRO, TK_FECHA_PAR,
+                                           TK_PONTO_VIRG};
                          f.tokens.insert(f.tokens.begin(), std::begin(se), std::end(se));
                          f.tokens.push_back(TK_FIMSE);
                          f.tokens.push_back(TK_PONTO_VIRG);
@@ -134,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         CasoRecusado{"AnExpressionTooDeepToEvaluate",
                      [] { return CompilaFilas("VALOR X = 1" + Repete(" + 1", 1200) + ";"); }},
-        CasoRecusado{"SubscriptsNestedTooDeep", [] {
+        CasoRecusado{"SubscriptsNestedTooDeep",
+                     [] {
                          // INTEIRO X = CODEVENTO[CODEVENTO[ ... 1 ... ]];
                          FilasFormula f;
                          f.tokens = {TK_INTEIRO, TK_IDENT, TK_ATRIB};
@@ -149,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                          f.tokens.push_back(TK_PONTO_VIRG);
                          return f;
                      }},
-        CasoRecusado{"AlfaTooLong", [] {
+        CasoRecusado{"AlfaTooLong",
+                     [] {
                          auto f = CompilaFilas("ALFA S = \"x\";");
                          f.alfanums[0] = std::string(101, 'a');
                          return f;
@@ -164,8 +238,10 @@ TEST(Decodificacao, ADeclaredCodeBelow423GivesTheRecompileMessage) {
     FormulaTeste t;
     EXPECT_EQ(0, t.RodaFilas(f));
     EXPECT_EQ(std::string(kMsgRecompilar), t.programa().erro);
-    EXPECT_STREQ("Acesse o menu Utilitários >> Fórmulas >> Compilar Fórmulas e execute a rotina de "
-                 "compilação dos eventos!", gMsgUltErro);
+    EXPECT_STREQ(
+        "Acesse o menu Utilitários >> Fórmulas >> Compilar Fórmulas e execute a rotina de "
+        "compilação dos eventos!",
+        gMsgUltErro);
     ASSERT_EQ(1u, caixas.caixas.size());
     EXPECT_EQ("Advertência", caixas.caixas[0].titulo);
     // Silent runs prefix the text, and the box is shown all the same.
@@ -195,14 +271,40 @@ namespace {
 // forever by resetting its own control variable.
 TEST(Decodificacao, RandomlyDamagedFormsDecodeAndRunOrAreRefused) {
     const char *fontes[] = {
-        "VALOR B = SALCONTR * 0.1, T; ALFA S = \"x\"; SE (B > 100) E (S == \"x\"); T = B / 3 ^ 2; SENAO; T = -B % 7; FIMSE; VLRCALC = T;",
-        "INTEIRO D = DATA(ANOPROC, MESPROC, 1); ALFA N; N = NOMPESSOA + \"-\" + D; VLRREF = DIASMES[2] + CODEVENTO[1];",
-        "VALOR X = ARREDONDA(SALCONTR, 2); EXIBE(\"a\", X, CODEVE); SE (CATEGFUN == \"M\"); CANCELA(); FIMSE; PORULTIMO();",
+        "VALOR B = SALCONTR * 0.1, T; ALFA S = \"x\"; SE (B > 100) E (S == \"x\"); T = B / 3 ^ 2; "
+        "SENAO; T = -B % 7; FIMSE; VLRCALC = T;",
+        "INTEIRO D = DATA(ANOPROC, MESPROC, 1); ALFA N; N = NOMPESSOA + \"-\" + D; VLRREF = "
+        "DIASMES[2] + CODEVENTO[1];",
+        "VALOR X = ARREDONDA(SALCONTR, 2); EXIBE(\"a\", X, CODEVE); SE (CATEGFUN == \"M\"); "
+        "CANCELA(); FIMSE; PORULTIMO();",
     };
-    const int operadores[] = {TK_SE, TK_SENAO, TK_FIMSE, TK_E, TK_OU, TK_ABRE_PAR, TK_FECHA_PAR, TK_MAIS,
-                              TK_MENOS, TK_MULT, TK_DIV, TK_IGUAL, TK_ABRE_COL, TK_FECHA_COL, TK_ATRIB,
-                              TK_PONTO_VIRG, TK_VIRGULA, TK_POT, TK_IDENT, TK_CONST_INTEIRO,
-                              TK_CONST_VALOR, TK_CONST_ALFA, TK_INCR, TK_INTEIRO, TK_ALFA, 0, 999};
+    const int operadores[] = {TK_SE,
+                              TK_SENAO,
+                              TK_FIMSE,
+                              TK_E,
+                              TK_OU,
+                              TK_ABRE_PAR,
+                              TK_FECHA_PAR,
+                              TK_MAIS,
+                              TK_MENOS,
+                              TK_MULT,
+                              TK_DIV,
+                              TK_IGUAL,
+                              TK_ABRE_COL,
+                              TK_FECHA_COL,
+                              TK_ATRIB,
+                              TK_PONTO_VIRG,
+                              TK_VIRGULA,
+                              TK_POT,
+                              TK_IDENT,
+                              TK_CONST_INTEIRO,
+                              TK_CONST_VALOR,
+                              TK_CONST_ALFA,
+                              TK_INCR,
+                              TK_INTEIRO,
+                              TK_ALFA,
+                              0,
+                              999};
     unsigned semente = 7;
     auto aleatorio = [&semente](unsigned n) {
         semente = semente * 1103515245u + 12345u;
@@ -215,12 +317,31 @@ TEST(Decodificacao, RandomlyDamagedFormsDecodeAndRunOrAreRefused) {
             FilasFormula f = original;
             for (int m = 1 + static_cast<int>(aleatorio(3)); m > 0; --m) {
                 switch (aleatorio(6)) {
-                case 0: f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))] = operadores[aleatorio(std::size(operadores))]; break;
-                case 1: f.tokens.erase(f.tokens.begin() + aleatorio(static_cast<unsigned>(f.tokens.size()))); break;
-                case 2: if (!f.variaveis.empty()) f.variaveis[aleatorio(static_cast<unsigned>(f.variaveis.size()))] = static_cast<int>(aleatorio(2100)) - 20; break;
-                case 3: if (!f.inteiros.empty()) f.inteiros[aleatorio(static_cast<unsigned>(f.inteiros.size()))] = static_cast<int>(aleatorio(40)) - 5; break;
-                case 4: f.tokens.resize(aleatorio(static_cast<unsigned>(f.tokens.size()) + 1)); break;
-                default: std::swap(f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))], f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))]); break;
+                    case 0:
+                        f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))] =
+                            operadores[aleatorio(std::size(operadores))];
+                        break;
+                    case 1:
+                        f.tokens.erase(f.tokens.begin() +
+                                       aleatorio(static_cast<unsigned>(f.tokens.size())));
+                        break;
+                    case 2:
+                        if (!f.variaveis.empty())
+                            f.variaveis[aleatorio(static_cast<unsigned>(f.variaveis.size()))] =
+                                static_cast<int>(aleatorio(2100)) - 20;
+                        break;
+                    case 3:
+                        if (!f.inteiros.empty())
+                            f.inteiros[aleatorio(static_cast<unsigned>(f.inteiros.size()))] =
+                                static_cast<int>(aleatorio(40)) - 5;
+                        break;
+                    case 4:
+                        f.tokens.resize(aleatorio(static_cast<unsigned>(f.tokens.size()) + 1));
+                        break;
+                    default:
+                        std::swap(f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))],
+                                  f.tokens[aleatorio(static_cast<unsigned>(f.tokens.size()))]);
+                        break;
                 }
                 if (f.tokens.empty()) f.tokens.push_back(TK_PONTO_VIRG);
             }

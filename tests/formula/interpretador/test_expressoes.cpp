@@ -22,23 +22,25 @@ class ExpressoesNumericas : public ::testing::TestWithParam<CasoValor> {};
 
 TEST_P(ExpressoesNumericas, EvaluateAsSpecified) {
     FormulaTeste f;
-    std::string fonte = std::string("VALOR X, A = 2, B = 3; ALFA S = \"12\"; ALFA U = \"3.5abc\"; ALFA W = \"abc\"; X = ") +
-                        GetParam().expressao + ";";
+    std::string fonte =
+        std::string(
+            "VALOR X, A = 2, B = 3; ALFA S = \"12\"; ALFA U = \"3.5abc\"; ALFA W = \"abc\"; X = ") +
+        GetParam().expressao + ";";
     ASSERT_EQ(1, f.Roda(fonte));
     EXPECT_DOUBLE_EQ(GetParam().esperado, f.Valor("X")) << GetParam().expressao;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Interpretador, ExpressoesNumericas,
-    ::testing::Values(
-        CasoValor{"7 / 0", 7}, CasoValor{"7 % 0", 7}, CasoValor{"0 ^ 0", 1},
-        CasoValor{"2 ^ 3 ^ 2", 512}, CasoValor{"-2 ^ 2", 4}, CasoValor{"10 - 2 - 3", 5},
-        CasoValor{"7 % 3", 1}, CasoValor{"-7 % 3", -1}, CasoValor{"7.5 % 2", 1.5},
-        CasoValor{"2 + 3 * 4", 14}, CasoValor{"(2 + 3) * 4", 20}, CasoValor{"2 * 3 ^ 2", 18},
-        CasoValor{"A / B * B", 2},
-        // Texts become numbers in numeric mode.
-        CasoValor{"S + 1", 13}, CasoValor{"S * 2", 24},
-        CasoValor{"U + 0", 3.5}, CasoValor{"W + 0", 0}));
+INSTANTIATE_TEST_SUITE_P(Interpretador, ExpressoesNumericas,
+                         ::testing::Values(CasoValor{"7 / 0", 7}, CasoValor{"7 % 0", 7},
+                                           CasoValor{"0 ^ 0", 1}, CasoValor{"2 ^ 3 ^ 2", 512},
+                                           CasoValor{"-2 ^ 2", 4}, CasoValor{"10 - 2 - 3", 5},
+                                           CasoValor{"7 % 3", 1}, CasoValor{"-7 % 3", -1},
+                                           CasoValor{"7.5 % 2", 1.5}, CasoValor{"2 + 3 * 4", 14},
+                                           CasoValor{"(2 + 3) * 4", 20}, CasoValor{"2 * 3 ^ 2", 18},
+                                           CasoValor{"A / B * B", 2},
+                                           // Texts become numbers in numeric mode.
+                                           CasoValor{"S + 1", 13}, CasoValor{"S * 2", 24},
+                                           CasoValor{"U + 0", 3.5}, CasoValor{"W + 0", 0}));
 
 // Comparisons and E / OU inside an assignment: the compiler admits them only in conditions,
 // but a stored form may hold them, and they mean what the levels say. Each '#' of the text is
@@ -59,12 +61,14 @@ TEST_P(FormasArmazenadas, EvaluateByTheLevelsOfTheirOperators) {
         if (ch == '#' || ch == '+') marca.push_back(ch == '#');
         if (ch == '#') ch = '+';
     }
-    FilasFormula filas = CompilaFilas("VALOR X, A = 2, B = 3; ALFA T = \"0\"; X = " + compilado + ";");
+    FilasFormula filas =
+        CompilaFilas("VALOR X, A = 2, B = 3; ALFA T = \"0\"; X = " + compilado + ";");
     size_t inicio = 0, k = 0, op = 0;
     for (size_t i = 0; i < filas.tokens.size(); ++i)
         if (filas.tokens[i] == TK_ATRIB) inicio = i;  // the last assignment is the case's
     for (size_t i = inicio; i < filas.tokens.size(); ++i)
-        if (filas.tokens[i] == TK_MAIS && k < marca.size() && marca[k++]) filas.tokens[i] = c.operadores[op++];
+        if (filas.tokens[i] == TK_MAIS && k < marca.size() && marca[k++])
+            filas.tokens[i] = c.operadores[op++];
     FormulaTeste f;
     ASSERT_EQ(1, f.RodaFilas(filas)) << f.programa().erro;
     EXPECT_DOUBLE_EQ(c.esperado, RetornaVarValor(f.estado(), kPrimeiroDeclarado, 1)) << texto;
@@ -97,11 +101,12 @@ TEST_P(ExpressoesTexto, EvaluateAsSpecified) {
     EXPECT_EQ(GetParam().esperado, f.Alfa("S")) << GetParam().expressao;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Interpretador, ExpressoesTexto,
-    ::testing::Values(CasoTexto{"V", "5"}, CasoTexto{"W", "        1.50000000"},
-                      CasoTexto{"\"N=\" + N", "N=7"}, CasoTexto{"\"a\" + \"b\" + V", "ab5"},
-                      CasoTexto{"N + 1", "71"}));
+INSTANTIATE_TEST_SUITE_P(Interpretador, ExpressoesTexto,
+                         ::testing::Values(CasoTexto{"V", "5"},
+                                           CasoTexto{"W", "        1.50000000"},
+                                           CasoTexto{"\"N=\" + N", "N=7"},
+                                           CasoTexto{"\"a\" + \"b\" + V", "ab5"},
+                                           CasoTexto{"N + 1", "71"}));
 
 TEST(Interpretador, AConcatenationKeepsOneHundredCharacters) {
     FormulaTeste f;
@@ -126,8 +131,9 @@ class Condicoes : public ::testing::TestWithParam<CasoCondicao> {};
 
 TEST_P(Condicoes, SelectTheirBranch) {
     FormulaTeste f;
-    std::string fonte = std::string("ALFA A = \"S\"; ALFA B; INTEIRO N = 7, R; VALOR X = 0.5; SE ") +
-                        GetParam().condicao + "; R = 1; FIMSE;";
+    std::string fonte =
+        std::string("ALFA A = \"S\"; ALFA B; INTEIRO N = 7, R; VALOR X = 0.5; SE ") +
+        GetParam().condicao + "; R = 1; FIMSE;";
     ASSERT_EQ(1, f.Roda(fonte));
     EXPECT_EQ(GetParam().verdadeira, f.Inteiro("R")) << GetParam().condicao;
 }
@@ -155,7 +161,9 @@ TEST_P(Resultados, AreStoredRoundedAndNeverNegativeOrNotFinite) {
     FormulaTeste f(c.tipoFormula);
     ASSERT_EQ(1, f.Roda(c.comando));
     const ContextoCalculo *ctx = f.ctx();
-    double v = c.tipoFormula == TIPO_FORMULA_OCORR ? ctx->vlrOcor[0] : std::string(c.comando).rfind("VLRREF", 0) == 0 ? ctx->vlrRef[0] : ctx->vlrCalc[0];
+    double v = c.tipoFormula == TIPO_FORMULA_OCORR              ? ctx->vlrOcor[0]
+               : std::string(c.comando).rfind("VLRREF", 0) == 0 ? ctx->vlrRef[0]
+                                                                : ctx->vlrCalc[0];
     EXPECT_DOUBLE_EQ(c.esperado, v) << c.comando;
 }
 
@@ -166,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoResultado{1, "VLRCALC = -3;", 0.0},
                       CasoResultado{1, "VLRCALC = 1 / 3;", 0.33},
                       CasoResultado{1, "VLRREF = 1.234;", 1.23},
-                      CasoResultado{1, "VLRCALC = 0 ^ (0 - 1);", 0.0},          // infinity
-                      CasoResultado{1, "VLRCALC = (0 - 8) ^ 0.5;", 0.0},   // NaN
+                      CasoResultado{1, "VLRCALC = 0 ^ (0 - 1);", 0.0},    // infinity
+                      CasoResultado{1, "VLRCALC = (0 - 8) ^ 0.5;", 0.0},  // NaN
                       CasoResultado{1, "VLRCALC = 10; VLRCALC += 2.5; VLRCALC *= 2;", 25.0},
                       CasoResultado{4, "VLROCOR = 1.23456789;", 1.234568}));
 

@@ -27,43 +27,93 @@ private:
 
     void Preenche() {
         ContextoCalculo &c = c_;
-        c.entidade = N(); c.competencia = 20240301; c.anoProc = 2024; c.mesProc = 3;
-        c.tipoProc = N(); c.codProc = N(); c.dtPagto = N(); c.dataApur = N();
-        c.dtIniPerApur = N(); c.dtFinPerApur = N(); c.dataRef = N(); c.qtdEveCalc = N();
-        c.qtdOcorCalc = N(); c.modoExec = 1;
-        c.eveCalc[0] = 5; c.ocorCalc[0] = 6; c.vlrRef[0] = D(); c.vlrCalc[0] = D(); c.vlrOcor[0] = D();
+        c.entidade = N();
+        c.competencia = 20240301;
+        c.anoProc = 2024;
+        c.mesProc = 3;
+        c.tipoProc = N();
+        c.codProc = N();
+        c.dtPagto = N();
+        c.dataApur = N();
+        c.dtIniPerApur = N();
+        c.dtFinPerApur = N();
+        c.dataRef = N();
+        c.qtdEveCalc = N();
+        c.qtdOcorCalc = N();
+        c.modoExec = 1;
+        c.eveCalc[0] = 5;
+        c.ocorCalc[0] = 6;
+        c.vlrRef[0] = D();
+        c.vlrCalc[0] = D();
+        c.vlrOcor[0] = D();
         c.movResc[0] = 'N';
         std::snprintf(c.codfpas, sizeof c.codfpas, "515");
         ParametrosFolha &p = *c.stParam;
-        p.unidade = p.desc_emp_resc = p.desc_promed_resc = p.contr_carg_niv = p.descfal_ferresc = 'S';
+        p.unidade = p.desc_emp_resc = p.desc_promed_resc = p.contr_carg_niv = p.descfal_ferresc =
+            'S';
         p.descfal_13resc = p.irrf_ultmes_fer = p.prov_pensmor13 = 'S';
-        p.pagto_1_3_ferias = N(); p.pagto_13salad = N(); p.i_motivos_altsal = N(); p.dt_inicial = N();
-        p.hora_ini_per_noturno = 22 << 8; p.hora_fin_per_noturno = 5 << 8; p.interjornada = 11 << 8;
+        p.pagto_1_3_ferias = N();
+        p.pagto_13salad = N();
+        p.i_motivos_altsal = N();
+        p.dt_inicial = N();
+        p.hora_ini_per_noturno = 22 << 8;
+        p.hora_fin_per_noturno = 5 << 8;
+        p.interjornada = 11 << 8;
         c.stOpcoes->multVinculos = c.stOpcoes->irrfRegimeCaixa = 1;
         DadosDiaPonto &dp = *c.stDiaPonto;
-        dp.i_turmas = N(); dp.i_periodos_trab = N(); dp.i_horarios_ponto = N(); dp.tipo = 'N';
-        dp.classificacao = 'C'; dp.horas_dsr = 7 << 8; dp.jornada_diaria = D(); dp.meia_jornada = D();
+        dp.i_turmas = N();
+        dp.i_periodos_trab = N();
+        dp.i_horarios_ponto = N();
+        dp.tipo = 'N';
+        dp.classificacao = 'C';
+        dp.horas_dsr = 7 << 8;
+        dp.jornada_diaria = D();
+        dp.meia_jornada = D();
         DadosMesFuncionario &m = *c.stDadosMes;
-        for (int *v : {&m.diastrab, &m.diastrabprevistos, &m.afasdirinteg, &m.afasacidtrab,
-                       &m.afasacidtrabemp, &m.afasservmil, &m.afaslicmat, &m.afasauxdoenc,
-                       &m.afasauxdoencemp, &m.afasauxdoencaisentoinss, &m.afaslicsvenc,
-                       &m.afasprorroglicmat, &m.afasprorroglicmatlei11770, &m.afasaborto,
-                       &m.afasadocaoate1, &m.afasadocao1ate4, &m.afasadocao4ate8, &m.diasaposent,
-                       &m.diasferias, &m.diasferiasprevistos, &m.cedidocomonus, &m.cedidosemonus,
-                       &m.diasatestado, &m.diasfercol, &m.recebidosemonus, &m.depirrf,
-                       &m.numfildep, &m.pagtoauxmat, &m.cptcomunic})
+        for (int *v : {&m.diastrab,
+                       &m.diastrabprevistos,
+                       &m.afasdirinteg,
+                       &m.afasacidtrab,
+                       &m.afasacidtrabemp,
+                       &m.afasservmil,
+                       &m.afaslicmat,
+                       &m.afasauxdoenc,
+                       &m.afasauxdoencemp,
+                       &m.afasauxdoencaisentoinss,
+                       &m.afaslicsvenc,
+                       &m.afasprorroglicmat,
+                       &m.afasprorroglicmatlei11770,
+                       &m.afasaborto,
+                       &m.afasadocaoate1,
+                       &m.afasadocao1ate4,
+                       &m.afasadocao4ate8,
+                       &m.diasaposent,
+                       &m.diasferias,
+                       &m.diasferiasprevistos,
+                       &m.cedidocomonus,
+                       &m.cedidosemonus,
+                       &m.diasatestado,
+                       &m.diasfercol,
+                       &m.recebidosemonus,
+                       &m.depirrf,
+                       &m.numfildep,
+                       &m.pagtoauxmat,
+                       &m.cptcomunic})
             *v = N();
         for (int &v : m.depsalfam) v = N();
         m.suspferfimcpt = m.recebepensao = 'S';
-        m.compoemes = D(); m.totalProv = D(); m.totalDesc = D();
+        m.compoemes = D();
+        m.totalProv = D();
+        m.totalDesc = D();
         DadosFuncionario &f = *c.stFun;
-        for (int *v : {&f.i_pessoas, &f.dt_nascimento, &f.estado_civil, &f.grau_instrucao,
-                       &f.ano_chegada, &f.i_funcionarios, &f.tipo_admissao, &f.dt_opcao_fgts,
-                       &f.dt_base, &f.dt_admissao, &f.i_bancos, &f.i_agencias, &f.i_vinculos,
-                       &f.dt_fim_vinculo, &f.i_cargos, &f.i_niveis, &f.i_grupos, &f.i_horarios,
-                       &f.i_config_organ, &f.ocorrencia_sefip, &f.func_princ, &f.i_sindicatos,
-                       &f.mes_contrib, &f.dtreintegra, &f.carefeaux, &f.i_planos_salariais,
-                       &f.tipo_vinculo, &f.i_tipos_cargos})
+        for (int *v :
+             {&f.i_pessoas,   &f.dt_nascimento,      &f.estado_civil,   &f.grau_instrucao,
+              &f.ano_chegada, &f.i_funcionarios,     &f.tipo_admissao,  &f.dt_opcao_fgts,
+              &f.dt_base,     &f.dt_admissao,        &f.i_bancos,       &f.i_agencias,
+              &f.i_vinculos,  &f.dt_fim_vinculo,     &f.i_cargos,       &f.i_niveis,
+              &f.i_grupos,    &f.i_horarios,         &f.i_config_organ, &f.ocorrencia_sefip,
+              &f.func_princ,  &f.i_sindicatos,       &f.mes_contrib,    &f.dtreintegra,
+              &f.carefeaux,   &f.i_planos_salariais, &f.tipo_vinculo,   &f.i_tipos_cargos})
             *v = N();
         f.categoria_sefip = 13;
         for (int &v : f.organ) v = N();
@@ -73,13 +123,36 @@ private:
         std::snprintf(f.nome, sizeof f.nome, "MARIA");
         std::snprintf(f.i_clas_niveis, sizeof f.i_clas_niveis, "A");
         std::snprintf(f.i_referencias, sizeof f.i_referencias, "B");
-        for (char *v : {&f.sexo, &f.nacionalidade, &f.tem_molestia, &f.optante_fgts, &f.categoria,
-                        &f.sai_rais, &f.tipo_func, &f.prev_federal, &f.prev_estadual, &f.fundo_ass,
-                        &f.fundo_prev, &f.fundo_financ, &f.forma_pagto, &f.contrib_sindical,
-                        &f.conta_vaga, &f.fundoassprinc, &f.fundoprevprinc, &f.prevestprinc,
-                        &f.prevfedprinc, &f.fundofinancprinc, &f.estagiario, &f.optfgtsmesant,
-                        &f.temoutrosfun, &f.tipo_pens, &f.mei, &f.conselheiro_tutelar,
-                        &f.coeficiente, &f.tipo_transporte, &f.existeadicferias, &f.decimo_terc})
+        for (char *v : {&f.sexo,
+                        &f.nacionalidade,
+                        &f.tem_molestia,
+                        &f.optante_fgts,
+                        &f.categoria,
+                        &f.sai_rais,
+                        &f.tipo_func,
+                        &f.prev_federal,
+                        &f.prev_estadual,
+                        &f.fundo_ass,
+                        &f.fundo_prev,
+                        &f.fundo_financ,
+                        &f.forma_pagto,
+                        &f.contrib_sindical,
+                        &f.conta_vaga,
+                        &f.fundoassprinc,
+                        &f.fundoprevprinc,
+                        &f.prevestprinc,
+                        &f.prevfedprinc,
+                        &f.fundofinancprinc,
+                        &f.estagiario,
+                        &f.optfgtsmesant,
+                        &f.temoutrosfun,
+                        &f.tipo_pens,
+                        &f.mei,
+                        &f.conselheiro_tutelar,
+                        &f.coeficiente,
+                        &f.tipo_transporte,
+                        &f.existeadicferias,
+                        &f.decimo_terc})
             *v = 'S';
         CopiaEntradaFerias &fe = *c.stFerias->dadfer;
         fe.ferias = 1;
@@ -92,16 +165,19 @@ private:
         fe.diasGozoMes[1] = N();
         fe.adiant_13sal = fe.formapag13ferias = 'S';
         DadosFerias &sf = *c.stFerias;
-        sf.mesfer = 1; sf.diasdirfer = N(); sf.mesesaquis = N(); sf.mesesconces = N();
+        sf.mesfer = 1;
+        sf.diasdirfer = N();
+        sf.mesesaquis = N();
+        sf.mesesconces = N();
         sf.formapag13feriasant = 'S';
         CopiaEntradaRescisao &r = *c.stResc->dadres;
         for (int *v : {&r.motivoresc, &r.dt_aviso, &r.dt_rescisao, &r.motivoapos, &r.dias_aviso_ind,
                        &r.dias_aviso_desc, &r.qtd_dsr_dir_afast, &r.meses_mov_financ})
             *v = N();
         r.vlr_saldo_fgts = D();
-        for (char *v : {&r.aviso_ind, &r.fgts_mesant, &r.calc_princ, &r.trab_dia_resc, &r.aviso_desc,
-                        &r.novo_emprego, &r.jornada_sem_integ, &r.jornada_trab_sabado,
-                        &r.tipoRescisaoFunc, &r.compl_mensal})
+        for (char *v : {&r.aviso_ind, &r.fgts_mesant, &r.calc_princ, &r.trab_dia_resc,
+                        &r.aviso_desc, &r.novo_emprego, &r.jornada_sem_integ,
+                        &r.jornada_trab_sabado, &r.tipoRescisaoFunc, &r.compl_mensal})
             *v = 'S';
         r.causa_afastamento = "DOENCA";
         DadosRescisao &sr = *c.stResc;
@@ -125,9 +201,10 @@ private:
         ev->nome = "SALARIO";
         ev->tipo_pd = ev->compoe_liq = 'P';
         ev->taxaEve = D();
-        for (int *v : {&ev->classif_evento, &ev->medvant, &ev->classif_provisao, &ev->grupo_provisao,
-                       &ev->prov, &ev->ajupos, &ev->ajuneg, &ev->estorno, &ev->distpos, &ev->distneg,
-                       &ev->baixa, &ev->abono, &ev->ferprop, &ev->fervenc, &ev->fercol, &ev->pmort13})
+        for (int *v :
+             {&ev->classif_evento, &ev->medvant, &ev->classif_provisao, &ev->grupo_provisao,
+              &ev->prov, &ev->ajupos, &ev->ajuneg, &ev->estorno, &ev->distpos, &ev->distneg,
+              &ev->baixa, &ev->abono, &ev->ferprop, &ev->fervenc, &ev->fercol, &ev->pmort13})
             *v = N();
         c.stEve[1] = std::move(ev);
         auto oc = std::make_unique<DadosOcorrencia>();
@@ -160,9 +237,12 @@ TEST(VariaveisSistema, EveryVariableAndVectorReadsAFieldOfTheContext) {
         ++vinculados;
         int v = (tipo - 1) % 3 + 1;
         const char *nome = SimboloSistema(c).nome;
-        if (v == 1) EXPECT_NE(0, RetornaVarInteiro(f.estado(), c, 1)) << nome;
-        else if (v == 2) EXPECT_NE(0.0, RetornaVarValor(f.estado(), c, 1)) << nome;
-        else EXPECT_NE("", Alfa(f.ctx(), c, 1)) << nome;
+        if (v == 1)
+            EXPECT_NE(0, RetornaVarInteiro(f.estado(), c, 1)) << nome;
+        else if (v == 2)
+            EXPECT_NE(0.0, RetornaVarValor(f.estado(), c, 1)) << nome;
+        else
+            EXPECT_NE("", Alfa(f.ctx(), c, 1)) << nome;
     }
     EXPECT_EQ(253, vinculados);
 }
@@ -171,8 +251,8 @@ TEST(VariaveisSistema, NoTwoCodesReadTheSameNumberByMistake) {
     FormulaTeste f;
     Sentinela s(&f);
     // Codes that read the same field, or fixed values, by their rules.
-    const std::set<int> compartilhados = {13,  22,  23,  24,  25,  227, 243, 246, 254,
-                                          361, 362, 387, 404, 38,  191};
+    const std::set<int> compartilhados = {13,  22,  23,  24,  25,  227, 243, 246,
+                                          254, 361, 362, 387, 404, 38,  191};
     std::map<double, int> lidos;
     for (int c = 0; c < kQtdSimbolosSistema; ++c) {
         int tipo = SimboloSistema(c).tipo;
@@ -181,7 +261,8 @@ TEST(VariaveisSistema, NoTwoCodesReadTheSameNumberByMistake) {
         if (v == 3) continue;
         double x = v == 1 ? RetornaVarInteiro(f.estado(), c, 1) : RetornaVarValor(f.estado(), c, 1);
         auto r = lidos.emplace(x, c);
-        EXPECT_TRUE(r.second) << SimboloSistema(c).nome << " reads what " << SimboloSistema(r.first->second).nome << " reads";
+        EXPECT_TRUE(r.second) << SimboloSistema(c).nome << " reads what "
+                              << SimboloSistema(r.first->second).nome << " reads";
     }
 }
 
@@ -189,10 +270,10 @@ TEST(VariaveisSistema, ComputedVariablesFollowTheirRules) {
     FormulaTeste f;
     Sentinela s(&f);
     ContextoCalculo *c = f.ctx();
-    EXPECT_EQ(202403, LeSistemaInteiro(c, 22, 1));           // CPTPROC
-    EXPECT_EQ(20240301, LeSistemaInteiro(c, 25, 1));         // DTPROC in an event run
-    EXPECT_EQ(2, LeSistemaInteiro(c, 246, 1));               // MESFER
-    EXPECT_EQ(202402, LeSistemaInteiro(c, 243, 1));          // CPTABONO
+    EXPECT_EQ(202403, LeSistemaInteiro(c, 22, 1));    // CPTPROC
+    EXPECT_EQ(20240301, LeSistemaInteiro(c, 25, 1));  // DTPROC in an event run
+    EXPECT_EQ(2, LeSistemaInteiro(c, 246, 1));        // MESFER
+    EXPECT_EQ(202402, LeSistemaInteiro(c, 243, 1));   // CPTABONO
     // CPTINIFER: the abono competence lies before the enjoyment's month.
     EXPECT_EQ(202402, LeSistemaInteiro(c, 254, 1));
     c->stFerias->dadfer->comp_abono = 20240401;
@@ -201,17 +282,17 @@ TEST(VariaveisSistema, ComputedVariablesFollowTheirRules) {
     EXPECT_EQ(202404, LeSistemaInteiro(c, 254, 1));
     c->stFerias->dadfer->ferias = 0;
     EXPECT_EQ(0, LeSistemaInteiro(c, 254, 1));
-    EXPECT_EQ(0, LeSistemaInteiro(c, 251, 1));               // DIASGOZOMES without vacation
-    EXPECT_EQ("S", Alfa(c, 38, 1));                          // RECALCULO
-    EXPECT_EQ("S", Alfa(c, 407, 1));                         // AUTONOMO: category 13
+    EXPECT_EQ(0, LeSistemaInteiro(c, 251, 1));  // DIASGOZOMES without vacation
+    EXPECT_EQ("S", Alfa(c, 38, 1));             // RECALCULO
+    EXPECT_EQ("S", Alfa(c, 407, 1));            // AUTONOMO: category 13
     EXPECT_EQ("N", Alfa(c, 406, 1));
     c->stFun->categoria_sefip = 19;
-    EXPECT_EQ("S", Alfa(c, 406, 1));                         // ESTATUTARIO above 18
-    EXPECT_EQ("S", Alfa(c, 294, 1));                         // EVEMENSALRESCADIC
+    EXPECT_EQ("S", Alfa(c, 406, 1));  // ESTATUTARIO above 18
+    EXPECT_EQ("S", Alfa(c, 294, 1));  // EVEMENSALRESCADIC
     c->movResc[0] = 'S';
     EXPECT_EQ("N", Alfa(c, 294, 1));
-    EXPECT_EQ("22:00:00", Alfa(c, 222, 1));                  // INIPERNOTURNO
-    EXPECT_DOUBLE_EQ(11.0, LeSistemaValor(c, 224, 1));       // INTERJORNADA
+    EXPECT_EQ("22:00:00", Alfa(c, 222, 1));             // INIPERNOTURNO
+    EXPECT_DOUBLE_EQ(11.0, LeSistemaValor(c, 224, 1));  // INTERJORNADA
     EXPECT_EQ("515", Alfa(c, 40, 1));
     EXPECT_EQ("MARIA", Alfa(c, 298, 1));
     EXPECT_EQ(static_cast<int>('F'), LeSistemaInteiro(c, 387, 1));  // CLASSIFOCOR
@@ -237,7 +318,8 @@ TEST_P(Vetores, GiveZeroOutsideTheirBounds) {
     FormulaTeste f;
     Sentinela s(&f);
     const CasoVetor &v = GetParam();
-    EXPECT_EQ(v.esperado, LeSistemaInteiro(f.ctx(), v.codigo, v.indice)) << v.vetor << "[" << v.indice << "]";
+    EXPECT_EQ(v.esperado, LeSistemaInteiro(f.ctx(), v.codigo, v.indice))
+        << v.vetor << "[" << v.indice << "]";
 }
 
 INSTANTIATE_TEST_SUITE_P(
