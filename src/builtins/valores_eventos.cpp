@@ -7,6 +7,7 @@
 // end of a month as its last instant.
 #include "builtins/familias.h"
 
+#include "builtins/convencoes.h"
 #include "builtins/regime_caixa.h"
 #include "calculation/contexto.h"
 #include "common/datas.h"
@@ -100,9 +101,7 @@ bool EscolheAlvo(const ContextoCalculo *ctx, int tipo, int competencia, int cont
         a->competencia = ctx->competencia;
     } else {
         a->tipo = tipo;
-        a->competencia = competencia == 0        ? ctx->competencia
-                         : competencia > 9999999 ? competencia / 100 * 100 + 1
-                                                 : competencia * 100 + 1;
+        a->competencia = competencia == 0 ? ctx->competencia : PrimeiroDiaCompetencia(competencia);
         if (!VerificaData(a->competencia)) return false;
         aberto = true;
     }

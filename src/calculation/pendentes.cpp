@@ -14,8 +14,14 @@
 // - the income-tax cash-regime test and its sums by payment month: their stated defaults,
 //   not composed and 0.0;
 // - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded.
+//   service and bases: nothing loaded;
+// - the averages engine's period of an averages event (CalcPeriodoMedVant, what CALCPERMED
+//   answers) and the rescaling of its rows (AjustaMediasVantEvento, SETMEDVANT): the answer
+//   for an event without an averages configuration, 0 months with the dates untouched, and
+//   nothing rescaled.
 #include "calculation/pendentes.h"
+#include "averages/ajuste_medvant.h"
+#include "averages/periodo_medvant.h"
 #include "builtins/regime_caixa.h"
 #include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
@@ -76,3 +82,9 @@ double SomaBasesMovPagto(ContextoCalculo *, int, int, char, int, int, int, const
 double SomaBasesMovComplementar(ContextoCalculo *, char, int) {
     return 0.0;
 }
+
+// The averages engine's hooks of the formulas (0 months, nothing rescaled).
+int CalcPeriodoMedVant(ContextoCalculo *, int *, int *) {
+    return 0;
+}
+void AjustaMediasVantEvento(ContextoCalculo *, double, double) {}
