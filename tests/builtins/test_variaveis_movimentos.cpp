@@ -163,13 +163,11 @@ TEST_F(Variaveis, MonthsOfTheRunsVariableInForce) {
         const char *chamada;
         int esperado;
     } casos[] = {
-        {"MESVAR(5)", 3},     // January to June: March is its third month
-        {"TOTMESVAR(5)", 6},  // of six
-        {"MESVAR(4)", 1},     // two in force: the one starting latest
-        {"TOTMESVAR(4)", 1},
-        {"MESVAR(3)", 0},  // another processing's
-        {"TOTMESVAR(3)", 0},
-        {"MESVAR(6)", 0},  // not in force in March
+        {"MESVAR(5)", 3},                       // January to June: March is its third month
+        {"TOTMESVAR(5)", 6},                    // of six
+        {"MESVAR(4)", 1},                       // two in force: the one starting latest
+        {"TOTMESVAR(4)", 1}, {"MESVAR(3)", 0},  // another processing's
+        {"TOTMESVAR(3)", 0}, {"MESVAR(6)", 0},  // not in force in March
         {"MESVAR(0)", 0},
     };
     for (const Caso &k : casos) EXPECT_EQ(k.esperado, Inteiro(k.chamada)) << k.chamada;

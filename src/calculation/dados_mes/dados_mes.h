@@ -4,6 +4,8 @@
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
+#include "calculation/dados_mes/consultas_funcionario.h"
+
 constexpr int kClassesAfast = 22;  // absence classes 0 to 21 of dtAfast
 
 // Absence classes (TIPOS_AFAST.CLASSIF) with a meaning of their own.
@@ -59,8 +61,9 @@ struct DadosMesFuncionario {
     int mesesMat13 = -1;
     double cacheBaseMesAnt[2] = {};  // 0.0 = not loaded
     double compoemes = 0.0;
-    double totalProv = 0.0;  // earnings total of the employee
-    double totalDesc = 0.0;  // deductions total
+    double totalProv = 0.0;          // earnings total of the employee
+    double totalDesc = 0.0;          // deductions total
+    ConsultasFuncionario consultas;  // what the built-ins read of the employee, kept
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and
