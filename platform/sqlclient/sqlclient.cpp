@@ -396,7 +396,7 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
     struct stat info;
     if (stat(p.arquivo.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return Define(ca, SQLE_CANNOT_OPEN_DB, 0,
-                      "Arquivo do banco de dados não encontrado: " + p.arquivo);
+                      "Arquivo do banco de dados não encontrado: " + ArquivoNaMensagem(p));
     sqlite3 *db = nullptr;
     // One connection used by one thread at a time: no mutex of its own is needed.
     int rc = sqlite3_open_v2(p.arquivo.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
@@ -408,7 +408,8 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
             rc == SQLITE_NOTADB ? "o arquivo não é um banco de dados" : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         return Define(ca, SQLE_CANNOT_OPEN_DB, rc,
-                      "Não foi possível abrir o banco de dados " + p.arquivo + ": " + motivo + ".");
+                      "Não foi possível abrir o banco de dados " + ArquivoNaMensagem(p) + ": " +
+                          motivo + ".");
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kEsperaPadraoMs);

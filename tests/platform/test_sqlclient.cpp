@@ -204,25 +204,45 @@ TEST(ConexaoSql, BadConnectionsFailClearlyAndCreateNothing) {
     FILE *f = fopen(naoBanco.c_str(), "w");
     fputs("isto não é um banco de dados, apenas texto comum para o teste.....", f);
     fclose(f);
+    // A file whose name holds the rest of a string whose pairs lack their ';'.
+    std::string colado = naoBanco + " PWD=segredo";
+    f = fopen(colado.c_str(), "w");
+    fputs("isto também não é um banco de dados, apenas texto comum para o teste.", f);
+    fclose(f);
     struct Caso {
         const char *conexao;
         const char *trecho;
+        const std::string *arquivoNomeado;  // the plain path the message names, or NULL
     };
     std::string faltando = "DBF=" + banco.arquivo() + ".nao;PWD=segredo";
     std::string texto = "DBF=" + naoBanco + ";PWD=segredo";
-    Caso casos[] = {{nullptr, "DBF="},
-                    {"", "DBF="},
-                    {"UID=a;PWD=segredo", "DBF="},
-                    {faltando.c_str(), "não encontrado"},
-                    {texto.c_str(), "não é um banco de dados"}};
+    std::string semPontoEVirgula = "DBF=" + banco.arquivo() + ".nao PWD=segredo";
+    std::string comVirgula = "DBF=" + banco.arquivo() + ".nao,UID=dba,PWD=segredo";
+    std::string coladoTexto = "DBF=" + colado;
+    std::string arquivoFaltando = banco.arquivo() + ".nao";
+    Caso casos[] = {{nullptr, "DBF=", nullptr},
+                    {"", "DBF=", nullptr},
+                    {"UID=a;PWD=segredo", "DBF=", nullptr},
+                    {faltando.c_str(), "não encontrado", &arquivoFaltando},
+                    {texto.c_str(), "não é um banco de dados", &naoBanco},
+                    {semPontoEVirgula.c_str(), "não encontrado", nullptr},
+                    {comVirgula.c_str(), "não encontrado", nullptr},
+                    {coladoTexto.c_str(), "não é um banco de dados", nullptr}};
     for (const Caso &c : casos) {
         EXPECT_EQ(SQLE_CANNOT_OPEN_DB, db_string_connect(&sqlca, c.conexao));
         char buf[512];
         sqlerror_message(&sqlca, buf, sizeof buf);
         EXPECT_NE(nullptr, strstr(buf, c.trecho)) << buf;
         EXPECT_EQ(nullptr, strstr(buf, "segredo")) << buf;
+        EXPECT_EQ(nullptr, strstr(buf, "PWD")) << buf;
+        EXPECT_EQ(nullptr, strstr(buf, "UID")) << buf;
+        if (c.arquivoNomeado)
+            EXPECT_NE(nullptr, strstr(buf, c.arquivoNomeado->c_str())) << buf;
+        else
+            EXPECT_EQ(nullptr, strstr(buf, banco.arquivo().c_str())) << buf;
         EXPECT_FALSE(db_conectado());
     }
+    remove(colado.c_str());
     struct stat info;
     EXPECT_NE(0, stat((banco.arquivo() + ".nao").c_str(), &info));
     remove(naoBanco.c_str());
