@@ -11,28 +11,39 @@
 namespace {
 
 // Events: legal values (mandatory), the stored order, the events with their formulas, the
-// computed order when none is stored, and the run list.
+// computed order when none is stored, and the run list. A stored order that lacks an event of
+// the run list takes the path of a blank one: the events are loaded again with every formula,
+// and the order is computed and stored.
 int PreparaEventos(ContextoCalculo *ctx) {
     if (!CarregaTabelasLegais(ctx)) return 0;
     CarregaOrdemCalc(ctx);
     CarregaEventos(ctx);
-    if (ctx->ordemAuto == 1) {
-        OrdenaEventos(ctx);
-        GravaOrdemCalculo(ctx);  // a failure is reported; the run goes on with this order
+    if (ctx->ordemAuto == 0) {
+        CarregaEventosCalc(ctx);
+        if (OrdemCobreLista(ctx, ctx->eveCalc, ctx->qtdEveLista, ctx->qtdEveFormula)) return 1;
+        ctx->ordemAuto = 1;
+        CarregaEventos(ctx);
     }
+    OrdenaEventos(ctx);
+    GravaOrdemCalculo(ctx);  // a failure is reported; the run goes on with this order
     CarregaEventosCalc(ctx);
     return 1;
 }
 
 // Occurrences: the stored order, the occurrences with their formulas, the computed order
-// when none is stored, and the occurrences to calculate. None of them stops the run.
+// when none is stored (or when the stored one lacks an occurrence to calculate), and the
+// occurrences to calculate. None of them stops the run.
 void PreparaOcorrencias(ContextoCalculo *ctx) {
     CarregaOrdemCalcOcorr(ctx);
     CarregaOcorrencias(ctx);
-    if (ctx->ordemAuto == 1) {
-        OrdenaOcorrencias(ctx);
-        GravaOrdemCalculo(ctx);  // a failure is reported; the run goes on with this order
+    if (ctx->ordemAuto == 0) {
+        CarregaOcorrenciasCalc(ctx);
+        if (OrdemCobreLista(ctx, ctx->ocorCalc, ctx->qtdOcorCalc, ctx->qtdOcorFormula)) return;
+        ctx->ordemAuto = 1;
+        CarregaOcorrencias(ctx);
     }
+    OrdenaOcorrencias(ctx);
+    GravaOrdemCalculo(ctx);  // a failure is reported; the run goes on with this order
     CarregaOcorrenciasCalc(ctx);
 }
 
