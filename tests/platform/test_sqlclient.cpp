@@ -197,6 +197,47 @@ TEST_F(ClienteSql, LockedDatabaseFailsWithLockCode) {
     EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (51)"));
 }
 
+// A write asked for inside a transaction that has read is refused at once, whatever the busy
+// timeout: SQLite waits only for a lock taken when the transaction begins.
+TEST_F(ClienteSql, AWriteInsideAReadTransactionDoesNotWaitForAnotherWriter) {
+    int n = 0;
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));
+    EscritorConcorrente outro(banco.arquivo());
+    ASSERT_TRUE(outro.Trava("INSERT INTO T (ID) VALUES (50)"));
+    outro.ConfirmaEmSeguida();
+    EXPECT_EQ(SQLE_LOCKED, Executa("INSERT INTO T (ID) VALUES (51)"));
+    outro.Espera();
+    EXPECT_EQ(0, db_rollback(&sqlca));
+}
+
+TEST_F(ClienteSql, AWritersTransactionWaitsForAnotherWriterAndHoldsTheLock) {
+    int n = 0;
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));  // a transaction that has read
+    EscritorConcorrente outro(banco.arquivo());
+    ASSERT_TRUE(outro.Trava("INSERT INTO T (ID) VALUES (50)"));
+    outro.ConfirmaEmSeguida();
+    ASSERT_EQ(0, db_transacoes_escrita(&sqlca, 1));  // waits for the other's commit
+    EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (51)"));
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));
+    EXPECT_EQ(5, n);  // the transaction began again after the other's commit
+    outro.Espera();
+    EXPECT_FALSE(outro.PodeEscrever());
+    EXPECT_EQ(0, db_transacoes_escrita(&sqlca, 0));  // it changed a row: kept, with its lock
+    EXPECT_FALSE(outro.PodeEscrever());
+    EXPECT_EQ(0, db_commit(&sqlca));
+    EXPECT_TRUE(outro.PodeEscrever());
+    EXPECT_EQ(2.0, banco.Numero("SELECT COUNT(*) FROM T WHERE ID IN (50, 51)"));
+
+    // A writer's transaction that changed nothing gives its lock back when the mode ends.
+    ASSERT_EQ(0, db_transacoes_escrita(&sqlca, 1));
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));
+    EXPECT_FALSE(outro.PodeEscrever());
+    EXPECT_EQ(0, db_transacoes_escrita(&sqlca, 0));
+    EXPECT_TRUE(outro.PodeEscrever());
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));  // a reader's transaction again
+    EXPECT_TRUE(outro.PodeEscrever());
+}
+
 TEST(ConexaoSql, BadConnectionsFailClearlyAndCreateNothing) {
     ReiniciaEstadoProcesso();
     BancoTeste banco;
