@@ -133,6 +133,17 @@ TEST_F(Preparacao, MandatoryLoadersStopTheRun) {
     }
 }
 
+// An optional loader goes on with its defaults when it finds no row, but a statement that
+// fails stops the set-up with its report; an order computed from what loaded is not stored.
+TEST_F(Preparacao, AFailedStatementOfAnOptionalLoaderStopsTheRun) {
+    banco.Executa("DROP TABLE MEDIASVANT");
+    ASSERT_TRUE(banco.Conecta());
+    ASSERT_TRUE(CriaFolha(c));
+    EXPECT_EQ(0, CarregaDadosCalculo(c.get()));
+    EXPECT_NE(nullptr, std::strstr(gMsgUltErro, "MEDIASVANT")) << gMsgUltErro;
+    EXPECT_EQ("", OrdemNaSessao());
+}
+
 TEST_F(Preparacao, AFailedOrderStoreLeavesTheRunGoing) {
     banco.Executa(
         "CREATE TRIGGER RECUSA BEFORE UPDATE OF ORDEM_CALC ON PARAMETROS_FOLHA "

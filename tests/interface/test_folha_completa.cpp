@@ -47,14 +47,19 @@ std::string Retrato(const std::string &arquivo) {
     return s;
 }
 
+// Three employees and three events, one of them without a value.
+void MontaFolha(BancoTeste &banco) {
+    InsereFolhaBasica(banco, 3);
+    InsereEventoComFormula(banco, 1, 'P', "VLRCALC = 1000 + 500;");
+    InsereEventoComFormula(banco, 2, 'D', "VLRREF = 2; VLRCALC = 150 * VLRREF;");
+    InsereEventoComFormula(banco, 3, 'P', "VLRCALC = 0.004;");  // no value
+}
+
 class FolhaCompleta : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        InsereFolhaBasica(banco, 3);
-        InsereEventoComFormula(banco, 1, 'P', "VLRCALC = 1000 + 500;");
-        InsereEventoComFormula(banco, 2, 'D', "VLRREF = 2; VLRCALC = 150 * VLRREF;");
-        InsereEventoComFormula(banco, 3, 'P', "VLRCALC = 0.004;");  // no value
+        MontaFolha(banco);
         args.conexao = banco.conexao();
         args.loteProc = 0;  // the run takes the competence's batch
     }
@@ -113,6 +118,27 @@ TEST_F(FolhaCompleta, ARunWithAFailingFormulaLeavesTheDatabaseAsItWas) {
     EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find("Compilar Fórmulas"));
     EXPECT_EQ(antes, Retrato(banco.arquivo()));
     EXPECT_EQ(0, gConectado);
+}
+
+// A statement that fails is not a statement that found no row: a table missing from the
+// set-up (DUMMY, FORMULAS_CALC) or from an employee's data (VARIAVEIS) fails the run, which
+// leaves the results of the earlier run as they were and says why.
+TEST_F(FolhaCompleta, ARunWithAFailingStatementLeavesTheDatabaseAsItWas) {
+    for (const char *tabela : {"DUMMY", "FORMULAS_CALC", "VARIAVEIS"}) {
+        SCOPED_TRACE(tabela);
+        BancoTeste b;
+        MontaFolha(b);
+        args.conexao = b.conexao();
+        ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+        b.Executa(std::string("DROP TABLE ") + tabela);
+        std::string antes = Retrato(b.arquivo());
+        CapturaCaixas caixas;
+        EXPECT_EQ(0, ChamaCalculo(args));
+        EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find(tabela)) << GetMsgUltErro();
+        EXPECT_EQ(antes, Retrato(b.arquivo()));
+        EXPECT_EQ(3.0, b.Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE VLR_PROVENTOS = 1500"));
+        EXPECT_EQ(0, gConectado);
+    }
 }
 
 TEST_F(FolhaCompleta, ACancelledRunLeavesTheDatabaseAsItWas) {
