@@ -7,76 +7,68 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace {
 
+constexpr int kLimiteCasas = 15;
 constexpr int kDigitosSignificativos = 15;
 constexpr int kMaxDecimaisForma = 10;
-constexpr int kLimiteCasas = 15;
+// Below 10^5 the form with 10 decimals is the coarser (at most 15 significant digits); from
+// there on 15 significant digits are.
+constexpr double kLimiteFormaDecimais = 1e5;
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxPotencia = 22;
 
-// A decimal form: its digits and the number of them before the decimal point (value =
-// 0.digitos x 10^antesDoPonto).
+// The decimal form of a finite positive value: its digits (leading zeros included) and how
+// many of them stand before the decimal point (value = 0.digitos x 10^antesDoPonto).
 struct FormaDecimal {
-    std::string digitos;
+    char digitos[48];
+    int quantos = 0;
     int antesDoPonto = 0;
-    bool negativo = false;
 };
 
-// The place of the first of the 15 significant digits of a finite non-zero value:
-// 10^expoente.
-int ExpoenteDecimal(double valor) {
+FormaDecimal FormaDoValor(double absoluto) {
     char txt[64];
-    auto r = std::to_chars(txt, txt + sizeof txt, valor, std::chars_format::scientific,
-                           kDigitosSignificativos - 1);
-    std::string t(txt, r.ptr);
-    return std::stoi(t.substr(t.find('e') + 1));
-}
-
-// The value's decimal form with 15 significant digits and at most 10 decimals, whichever is
-// coarser: a value that binary arithmetic left a few units of the last place off a decimal
-// reads as that decimal.
-FormaDecimal FormaDoValor(double valor) {
+    auto r = absoluto < kLimiteFormaDecimais
+                 ? std::to_chars(txt, txt + sizeof txt, absoluto, std::chars_format::fixed,
+                                 kMaxDecimaisForma)
+                 : std::to_chars(txt, txt + sizeof txt, absoluto, std::chars_format::scientific,
+                                 kDigitosSignificativos - 1);
     FormaDecimal f;
-    f.negativo = valor < 0;
-    const double absoluto = std::fabs(valor);
-    const int decimais =
-        std::min(kMaxDecimaisForma, kDigitosSignificativos - 1 - ExpoenteDecimal(absoluto));
-    char txt[64];
-    std::to_chars_result r;
-    if (decimais >= 0)
-        r = std::to_chars(txt, txt + sizeof txt, absoluto, std::chars_format::fixed, decimais);
-    else
-        r = std::to_chars(txt, txt + sizeof txt, absoluto, std::chars_format::scientific,
-                          kDigitosSignificativos - 1);
-    std::string t(txt, r.ptr);
-    size_t e = t.find('e');
-    std::string mantissa = t.substr(0, e);
-    size_t ponto = mantissa.find('.');
-    f.antesDoPonto = static_cast<int>(ponto == std::string::npos ? mantissa.size() : ponto);
-    if (ponto != std::string::npos) mantissa.erase(ponto, 1);
-    f.digitos = mantissa;
-    if (e != std::string::npos) f.antesDoPonto += std::stoi(t.substr(e + 1));
+    int ponto = -1, expoente = 0;
+    for (const char *p = txt; p < r.ptr; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            f.digitos[f.quantos++] = *p;
+        } else if (*p == '.') {
+            ponto = f.quantos;
+        } else if (*p == 'e') {
+            const char *e = p + 1;
+            if (e < r.ptr && *e == '+') ++e;
+            std::from_chars(e, r.ptr, expoente);
+            break;
+        }
+    }
+    f.antesDoPonto = (ponto < 0 ? f.quantos : ponto) + expoente;
     return f;
 }
 
-double LeForma(bool negativo, const std::string &inteiro, int expoente) {
-    std::string t = (negativo ? "-" : "") + inteiro + "e" + std::to_string(expoente);
+// inteiro x 10^-escala, correctly rounded: inteiro has at most 16 digits, so it and a power
+// of ten up to 10^22 are exact doubles and one division or product rounds once; beyond that
+// the decimal text is read back.
+double Escala(long long inteiro, int escala) {
+    if (escala >= 0 && escala <= kMaxPotencia)
+        return static_cast<double>(inteiro) / kPotencias10[escala];
+    if (escala < 0 && -escala <= kMaxPotencia)
+        return static_cast<double>(inteiro) * kPotencias10[-escala];
+    char txt[48];
+    char *fim = std::to_chars(txt, txt + sizeof txt - 8, inteiro).ptr;
+    *fim++ = 'e';
+    fim = std::to_chars(fim, txt + sizeof txt, -escala).ptr;
     double v = 0.0;
-    std::from_chars(t.data(), t.data() + t.size(), v);
+    std::from_chars(txt, fim, v);
     return v;
-}
-
-// Adds one unit to a text of decimal digits.
-void SomaUm(std::string *digitos) {
-    for (size_t i = digitos->size(); i-- > 0;) {
-        if ((*digitos)[i] != '9') {
-            ++(*digitos)[i];
-            return;
-        }
-        (*digitos)[i] = '0';
-    }
-    digitos->insert(digitos->begin(), '1');
 }
 
 }  // namespace
@@ -84,17 +76,16 @@ void SomaUm(std::string *digitos) {
 double ArredondaDecimal(double valor, int casas) {
     if (valor == 0.0 || !std::isfinite(valor)) return 0.0;
     casas = std::max(-kLimiteCasas, std::min(kLimiteCasas, casas));
-    const FormaDecimal f = FormaDoValor(valor);
-    const int digitos = static_cast<int>(f.digitos.size());
+    const FormaDecimal f = FormaDoValor(std::fabs(valor));
     const int manter = f.antesDoPonto + casas;  // digits whose place is at least 10^-casas
-    if (manter >= digitos)                      // nothing to cut
-        return LeForma(f.negativo, f.digitos, f.antesDoPonto - digitos);
     if (manter < 0) return 0.0;
-    std::string inteiro = f.digitos.substr(0, static_cast<size_t>(manter));
-    if (inteiro.empty()) inteiro = "0";
-    if (f.digitos[static_cast<size_t>(manter)] >= '5') SomaUm(&inteiro);
-    if (inteiro.find_first_not_of('0') == std::string::npos) return 0.0;
-    return LeForma(f.negativo, inteiro, -casas);
+    const int usados = std::min(manter, f.quantos);  // nothing to cut when all are kept
+    long long inteiro = 0;
+    for (int i = 0; i < usados; ++i) inteiro = inteiro * 10 + (f.digitos[i] - '0');
+    if (usados < f.quantos && f.digitos[usados] >= '5') ++inteiro;  // half away from zero
+    if (inteiro == 0) return 0.0;
+    const double r = Escala(inteiro, usados - f.antesDoPonto);
+    return valor < 0 ? -r : r;
 }
 
 namespace {
