@@ -39,7 +39,7 @@ int PreparaEventos(ContextoCalculo *ctx, const MarcaFalhaSql &marca) {
 
 // Occurrences: the stored order, the occurrences with their formulas, the computed order
 // when none is stored (or when the stored one lacks an occurrence to calculate), and the
-// occurrences to calculate. None of them stops the run.
+// occurrences to calculate. None of them stops the run by finding nothing.
 void PreparaOcorrencias(ContextoCalculo *ctx, const MarcaFalhaSql &marca) {
     CarregaOrdemCalcOcorr(ctx);
     CarregaOcorrencias(ctx);
