@@ -146,12 +146,14 @@ TEST_F(Variaveis, GeraVarCalledTwiceForTheMonthKeepsOneVariableWithTheSecondValu
     EXPECT_EQ("11:1:2024-02-01:2024-02-01:66:N", VariaveisDo(8));
 }
 
-TEST_F(Variaveis, AFailedWriteOfGeraVarIsReported) {
+TEST_F(Variaveis, AFailedWriteOfGeraVarIsReportedAndFailsTheEmployee) {
     banco.Executa(
         "CREATE TRIGGER RECUSA_VARIAVEL BEFORE INSERT ON VARIAVEIS BEGIN "
         "SELECT RAISE(ABORT, 'variavel recusada'); END");
     CapturaCaixas caixas;
+    MarcaFalhaSql marca;  // what the employee loop takes before each employee
     EXPECT_EQ(0, Inteiro("GERAVAR(11, 202402, 8, 55)"));
+    EXPECT_TRUE(marca.Falhou());  // the employee fails: nothing of his is saved
     EXPECT_EQ("", VariaveisDo(8));
     ASSERT_EQ(1u, caixas.caixas.size());
     EXPECT_NE(std::string::npos, caixas.caixas[0].texto.find("variavel recusada"));
