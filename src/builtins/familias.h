@@ -40,7 +40,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesAritmetica)          /* arithmetic and proportion */                     \
     X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
-    X(FuncoesSalarioHoras)        /* salary and monthly hours of a month */
+    X(FuncoesSalarioHoras)        /* salary and monthly hours of a month */           \
+    X(FuncoesAcumulados)          /* accumulations over stored movements, payroll totals */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)

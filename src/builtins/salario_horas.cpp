@@ -233,8 +233,7 @@ double HorasMes(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &
     DadosMesFuncionario &m = *ctx->stDadosMes;
     const bool proprio = cpt == ctx->competencia;
     if (modo == MODO_FIM_DO_MES && proprio) return ctx->stFun->hrsmes;
-    if (modo == MODO_PRO_RATA && proprio && m.cacheHorasMes != kCacheVazio)
-        return m.cacheHorasMes;
+    if (modo == MODO_PRO_RATA && proprio && m.cacheHorasMes != kCacheVazio) return m.cacheHorasMes;
     const LimitesMes l = Limites(cpt);
     std::vector<AlteracaoSalarial> outro;
     const std::vector<AlteracaoSalarial> &linhas =

@@ -100,7 +100,7 @@ TEST_F(SalarioHoras, TheMonthsSalaryAndHours) {
         {"HORASMES(1, 0)", 1, 220.0},
         {"HORASMES(2, 202404)", 1, 180.0},
         {"HORASMES(2, 202302)", 1, 200.0},
-        {"HORASMES(2)", 1, 219.0},  // the selection's hours of the run's month
+        {"HORASMES(2)", 1, 219.0},        // the selection's hours of the run's month
         {"HORASMES(0, 202404)", 1, 0.0},  // a written competence needs a mode
         {"HORASMES(3)", 1, 0.0},
         // the hours of an admission count from the admission day: 21 x 220 / 30
