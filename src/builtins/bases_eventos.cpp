@@ -7,13 +7,13 @@
 // end of a month as its last instant.
 #include "builtins/bases_eventos.h"
 
-#include "builtins/regime_caixa.h"
 #include "calculation/contexto.h"
+#include "calculation/regime_caixa.h"
+#include "calculation/soma_base.h"
 #include "common/datas.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 #include "formula/interpretador/interpretador.h"
-#include "results/soma_base.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -18,21 +18,21 @@
 
 #include "Trivena9.h"
 #include "averages/resultado_medvant.h"
-#include "builtins/composicao_irrf_caixa.h"
-#include "builtins/mov_periodo_ferias.h"
-#include "builtins/parcela_emprestimo.h"
-#include "builtins/plano_saude.h"
+#include "calculation/composicao_base.h"
+#include "calculation/composicao_irrf_caixa.h"
 #include "calculation/dados_mes/dados_mes.h"
 #include "calculation/dados_mes/dependente.h"
 #include "calculation/drivers/dia_ponto.h"
+#include "calculation/hist_salarial.h"
+#include "calculation/mov_periodo_ferias.h"
+#include "calculation/parcela_emprestimo.h"
+#include "calculation/plano_saude.h"
 #include "calculation/preparacao/evento.h"
 #include "calculation/preparacao/ocorrencia.h"
 #include "calculation/preparacao/parametros.h"
 #include "calculation/selecao/funcionario.h"
 #include "provisions/periodo_aquisitivo.h"
 #include "provisions/taxas_encargos.h"
-#include "results/composicao_base.h"
-#include "results/hist_salarial.h"
 
 #include <array>
 #include <memory>
