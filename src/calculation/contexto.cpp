@@ -1,5 +1,5 @@
-// The calculation context's initialiser, its constructors by kind of run, its destructor and
-// the release of the current employee's result lists.
+// The calculation context's initialiser, its constructors by kind of run, its destructor, the
+// sizing of its per-code arrays and the per-employee reset.
 #include "calculation/contexto.h"
 
 #include "common/datas.h"
@@ -22,20 +22,14 @@ void CopiaData(char (&destino)[11], int data) {
     std::snprintf(destino, sizeof destino, "%s", ConverteDataStr(data).c_str());
 }
 
-void AlocaArrays(ContextoCalculo *ctx, int q) {
-    for (auto *v : {&ctx->eveCalc, &ctx->eveProv, &ctx->ocorCalc, &ctx->eveComValor,
-                    &ctx->ocorComValor, &ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc,
-                    &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista, &ctx->posOcor})
-        v->assign(q, 0);
-    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
-        v->assign(q, 0.0);
-    ctx->movResc.assign(q, 'N');
-    ctx->stEve.clear();
-    ctx->stEve.resize(q);
-    ctx->stEveProv.clear();
-    ctx->stEveProv.resize(q);
-    ctx->stOcor.clear();
-    ctx->stOcor.resize(q);
+// A fresh vector of q entries at v: the old entries and their memory are released.
+template <class T>
+void Dimensiona(std::vector<T> &v, int q, const T &inicial) {
+    std::vector<T>(q, inicial).swap(v);
+}
+template <class T>
+void Dimensiona(std::vector<std::unique_ptr<T>> &v, int q) {
+    std::vector<std::unique_ptr<T>>(q).swap(v);
 }
 
 void AlocaRegistros(ContextoCalculo *ctx, int diasGozoMes) {
@@ -77,8 +71,7 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *
     // A failed lookup stops the run: no context is built without its per-code entries.
     int q = tipoFormula == TIPO_FORMULA_OCORR ? BuscaMaiorOcorrencia(ctx) : BuscaMaiorEvento(ctx);
     if (q <= 0) return nullptr;
-    ctx->tamEve = q;
-    AlocaArrays(ctx, q);
+    DimensionaPorCodigo(ctx, q);
     AlocaRegistros(ctx, diasGozoMes);
     for (auto &p : ctx->stPeriodos) p.reset();
     ctx->stTipoAfast.clear();
@@ -289,10 +282,22 @@ ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFun
                              dtFimApur, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_OCORR, -1, 0);
 }
 
+void DimensionaPorCodigo(ContextoCalculo *ctx, int q) {
+    ctx->tamEve = q;
+    Dimensiona(ctx->stEve, q);
+    Dimensiona(ctx->stEveProv, q);
+    Dimensiona(ctx->stOcor, q);
+    for (auto *v : {&ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc, &ctx->eveProv,
+                    &ctx->ocorCalc, &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista,
+                    &ctx->posOcor, &ctx->eveComValor, &ctx->ocorComValor, &ctx->eveCalc})
+        Dimensiona(*v, q, 0);
+    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
+        Dimensiona(*v, q, 0.0);
+    Dimensiona(ctx->movResc, q, 'N');
+}
+
 ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
-    Libera(ctx->stEve);
-    Libera(ctx->stEveProv);
-    Libera(ctx->stOcor);
+    DimensionaPorCodigo(ctx, 0);
     for (auto &p : ctx->stPeriodos) p.reset();
     Libera(ctx->stTipoAfast);
     Libera(ctx->stEveComposicaoMedVant);
@@ -320,19 +325,70 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
     std::string().swap(ctx->filtroFunc);
     std::string().swap(ctx->filtroVar);
     Libera(ctx->porUltimo);
-    for (auto *v : {&ctx->eveCalc, &ctx->eveProv, &ctx->ocorCalc, &ctx->eveComValor,
-                    &ctx->ocorComValor, &ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc,
-                    &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista, &ctx->posOcor})
-        Libera(*v);
-    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
-        Libera(*v);
-    Libera(ctx->movResc);
     ctx->basesCalc.reset();
     ctx->acumMedVant.reset();
     if (ctx->stFormula) LiberaInterpretador(ctx->stFormula.get());
     ctx->stFormula.reset();
-    ctx->tamEve = 0;
     return ctx;
+}
+
+namespace {
+
+// An event with an averages configuration and composition: only the averages of such an
+// event write the averages accumulator.
+bool TemEventoComMedias(const ContextoCalculo *ctx) {
+    for (const auto &ev : ctx->stEve)
+        if (ev && ev->medvant == 1 && !ev->composicao.empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void LimpaDadosFuncionario(ContextoCalculo *ctx) {
+    std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
+    // The large accumulators are cleared only where they can hold anything (contexto.h).
+    if (TemEventoComMedias(ctx))
+        std::memset(ctx->acumMedVant.get(), 0,
+                    sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
+    int linhas =
+        ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
+    std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
+    ctx->ultimaLinhaBases = 0;
+    std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
+    ctx->stComposicaoBase.clear();
+    ctx->stMedVant.clear();
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    m->totalProv = m->totalDesc = 0.0;
+    m->cacheHorasMes = m->cacheSalario = -1.0;
+    m->chaveSalario = m->avos13Mes = m->avos13N = m->avos13S = m->mesesMat13 = -1;
+    m->compoemes = 0.0;
+    m->cacheBaseMesAnt[0] = m->cacheBaseMesAnt[1] = 0.0;
+    ctx->stDep.reset();  // reloaded on demand for this employee
+}
+
+void ReiniciaListaFuncionario(ContextoCalculo *ctx) {
+    for (int i = 0; i < ctx->qtdEveFormula; ++i) ctx->eveNaLista[ctx->eveFormula[i]] = 0;
+    for (int i = 0; i < ctx->qtdEveLista; ++i) {
+        int e = ctx->eveCalc[i];
+        const DadosEvento *ev = ExisteCodigo(ctx, e) ? ctx->stEve[e].get() : nullptr;
+        if (!ev) continue;
+        ctx->eveNaLista[e] = ev->formulaCarregada ? 1 : 0;
+        ctx->posEve[e] = i;
+        ctx->vlrRef[i] = ctx->vlrCalc[i] = 0.0;
+        ctx->eveComValor[e] = 0;
+        ctx->vlrVarS[i] = ctx->vlrVarN[i] = -1.0;
+    }
+    ctx->qtdEveCalc = ctx->qtdEveLista;
+    DiasDoMes(ctx->anoProc, 2);
+}
+
+void ReiniciaEventosFuncionario(ContextoCalculo *ctx) {
+    ctx->emPorUltimo = 0;
+    ctx->qtdPorUltimo = 0;
+    ctx->stDadosMes->totalProv = 0.0;
+    ctx->stDadosMes->totalDesc = 0.0;
+    ctx->gravaBase11 = 0;
+    ctx->gravaBase6 = 0;
 }
 
 void LiberaListasFunc(ContextoCalculo *ctx) {

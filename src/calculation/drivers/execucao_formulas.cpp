@@ -106,12 +106,7 @@ int ExecutaFormulaEvento(ContextoCalculo *ctx, int evento) {
 }
 
 int ExecutaEventos(ContextoCalculo *ctx) {
-    ctx->emPorUltimo = 0;
-    ctx->qtdPorUltimo = 0;
-    ctx->stDadosMes->totalProv = 0.0;
-    ctx->stDadosMes->totalDesc = 0.0;
-    ctx->gravaBase11 = 0;
-    ctx->gravaBase6 = 0;
+    ReiniciaEventosFuncionario(ctx);
     int resultado = 1;
     int n = std::min<int>(ctx->qtdEveFormula, static_cast<int>(ctx->ordemCalc.size()));
     for (int i = 0; i < n && resultado; ++i) {

@@ -70,23 +70,6 @@ int AnexaNaLista(ContextoCalculo *ctx, int evento) {
     return p;
 }
 
-// Step 1: the run list back to the loaded events, without values.
-void ReiniciaLista(ContextoCalculo *ctx) {
-    for (int i = 0; i < ctx->qtdEveFormula; ++i) ctx->eveNaLista[ctx->eveFormula[i]] = 0;
-    for (int i = 0; i < ctx->qtdEveLista; ++i) {
-        int e = ctx->eveCalc[i];
-        const DadosEvento *ev = Evento(ctx, e);
-        if (!ev) continue;
-        ctx->eveNaLista[e] = ev->formulaCarregada ? 1 : 0;
-        ctx->posEve[e] = i;
-        ctx->vlrRef[i] = ctx->vlrCalc[i] = 0.0;
-        ctx->eveComValor[e] = 0;
-        ctx->vlrVarS[i] = ctx->vlrVarN[i] = -1.0;
-    }
-    ctx->qtdEveCalc = ctx->qtdEveLista;
-    DiasDoMes(ctx->anoProc, 2);
-}
-
 // An absence touches the month (or the test failed, and each type is asked).
 bool AfastadoNoMes(const ContextoCalculo *ctx, int codfunc, const std::string &fim) {
     int qtd = 1;
@@ -231,7 +214,7 @@ void AplicaSalarioReal(ContextoCalculo *ctx) {
 }  // namespace
 
 void CarregaVariaveisAfastFgts(ContextoCalculo *ctx) {
-    ReiniciaLista(ctx);
+    ReiniciaListaFuncionario(ctx);  // step 1, with the context's per-employee reset
     AfastamentosMes afast = VerificaAfastamentos(ctx);
     if (afast.mesInteiroSemVariaveis) return;
     CarregaVerbasInformadas(ctx);
