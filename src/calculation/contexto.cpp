@@ -59,20 +59,17 @@ std::string TextoOuVazio(const char *texto) {
 ContextoCalculo::ContextoCalculo() = default;
 ContextoCalculo::~ContextoCalculo() = default;
 
-ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   const char *filtroVar, int entidade, int competencia,
-                                   int tipoProc, int codProc, int loteProc, int dtPagto,
-                                   int modoExec, int commitFunc, int tipoFormula, int simulado,
-                                   int diasGozoMes) {
+ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, const OpcoesContexto &o) {
+    const int tipoFormula = o.tipoFormula;
     ctx->tipoFormula = tipoFormula;
-    ctx->modoExec = modoExec;
-    ctx->filtroFunc = TextoOuVazio(filtroFunc);
-    ctx->filtroVar = TextoOuVazio(filtroVar);
+    ctx->modoExec = o.modoExec;
+    ctx->filtroFunc = TextoOuVazio(o.filtroFunc);
+    ctx->filtroVar = TextoOuVazio(o.filtroVar);
     // A failed lookup stops the run: no context is built without its per-code entries.
     int q = tipoFormula == TIPO_FORMULA_OCORR ? BuscaMaiorOcorrencia(ctx) : BuscaMaiorEvento(ctx);
     if (q <= 0) return nullptr;
     DimensionaPorCodigo(ctx, q);
-    AlocaRegistros(ctx, diasGozoMes);
+    AlocaRegistros(ctx, o.diasGozoMes);
     for (auto &p : ctx->stPeriodos) p.reset();
     ctx->stTipoAfast.clear();
     ctx->stEveComposicaoMedVant.clear();
@@ -82,21 +79,21 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *
     ctx->stAltSal.reset();
     ctx->stHistSal.clear();
     ctx->stPagtoAnt = nullptr;
-    ctx->stParam->mostraMsg = debug ? 'S' : 'N';
+    ctx->stParam->mostraMsg = o.debug ? 'S' : 'N';
 
-    ctx->entidade = entidade;
-    ctx->competencia = competencia;
-    CopiaData(ctx->cptProc, competencia);
-    ctx->dataRef = dtPagto;
-    CopiaData(ctx->dataRefStr, dtPagto);
-    ctx->anoProc = RetornaAno(competencia);
-    ctx->mesProc = RetornaMes(competencia);
-    ctx->tipoProc = tipoProc;
-    ctx->codProc = codProc;
-    ctx->loteProc = loteProc;
-    ctx->dtPagto = dtPagto;
-    ctx->commitFunc = commitFunc;
-    ctx->simulado = simulado;
+    ctx->entidade = o.entidade;
+    ctx->competencia = o.competencia;
+    CopiaData(ctx->cptProc, o.competencia);
+    ctx->dataRef = o.dtPagto;
+    CopiaData(ctx->dataRefStr, o.dtPagto);
+    ctx->anoProc = RetornaAno(o.competencia);
+    ctx->mesProc = RetornaMes(o.competencia);
+    ctx->tipoProc = o.tipoProc;
+    ctx->codProc = o.codProc;
+    ctx->loteProc = o.loteProc;
+    ctx->dtPagto = o.dtPagto;
+    ctx->commitFunc = o.commitFunc;
+    ctx->simulado = o.simulado;
 
     ctx->qtdCursores = ctx->emProvisao = ctx->homolognet = ctx->procGravado = 0;
     ctx->totalFunc = ctx->segPausa = ctx->qtdEveCalc = ctx->qtdEveProv = ctx->emPorUltimo = 0;
@@ -111,15 +108,9 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *
     return ctx;
 }
 
-ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                  const char *filtroVar, int entidade, int competencia,
-                                  int tipoProc, int codProc, int loteProc, int dtPagto,
-                                  int modoExec, int commitFunc, int tipoFormula, int simulado,
-                                  int diasGozoMes, const PagtoAnterior *pagtoAnterior) {
-    if (!InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                           codProc, loteProc, dtPagto, modoExec, commitFunc, tipoFormula, simulado,
-                           diasGozoMes))
-        return nullptr;
+ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, const OpcoesContexto &opcoes,
+                                  const PagtoAnterior *pagtoAnterior) {
+    if (!InicializaCalculo(ctx, opcoes)) return nullptr;
     ctx->stPagtoAnt = pagtoAnterior;
     return ctx;
 }
@@ -206,19 +197,23 @@ void CopiaRescisao(CopiaEntradaRescisao *c, const EntradaRescisao &e) {
 
 }  // namespace
 
-ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   int entidade, int dtPagto, int modoExec, int commitFunc, int mes,
+ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, const OpcoesContexto &opcoes, int mes,
                                    const EntradaFerias *dadfer,
                                    std::vector<ValorEventoVirtual> *eveVirtual,
-                                   std::vector<ValorBaseVirtual> *baseVirtual, int simulado) {
+                                   std::vector<ValorBaseVirtual> *baseVirtual) {
     if (!dadfer || mes < 0 || mes > 5) {
         AvisaErro("ERRO: Dados de férias inválidos para o cálculo!");
         return nullptr;
     }
-    if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, dadfer->comp_fer[mes],
-                           TIPO_PROC_FERIAS, dadfer->procFer[mes], 0, dtPagto, modoExec, commitFunc,
-                           TIPO_FORMULA_EVENTO, simulado, 0))
-        return nullptr;
+    OpcoesContexto o = opcoes;
+    o.filtroVar = "";
+    o.competencia = dadfer->comp_fer[mes];
+    o.tipoProc = TIPO_PROC_FERIAS;
+    o.codProc = dadfer->procFer[mes];
+    o.loteProc = 0;
+    o.tipoFormula = TIPO_FORMULA_EVENTO;
+    o.diasGozoMes = 0;
+    if (!InicializaCalculo(ctx, o)) return nullptr;
     ctx->stFerias->mesfer = mes;
     CopiaFerias(ctx->stFerias->dadfer.get(), *dadfer);
     ctx->stEveVirtual = eveVirtual;
@@ -226,28 +221,25 @@ ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *
     return ctx;
 }
 
-ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                     const char *filtroVar, int entidade, int competencia,
-                                     int tipoProc, int codProc, int loteProc, int dtPagto,
-                                     int modoExec, int commitFunc, int simulado) {
-    return InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                             codProc, loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO,
-                             simulado, 0);
+ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, const OpcoesContexto &opcoes) {
+    OpcoesContexto o = opcoes;
+    o.tipoFormula = TIPO_FORMULA_EVENTO;
+    o.diasGozoMes = 0;
+    return InicializaCalculo(ctx, o);
 }
 
-ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                 int entidade, int competencia, int tipoProc, int codProc,
-                                 int loteProc, int dtPagto, int modoExec, int commitFunc,
+ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, const OpcoesContexto &opcoes,
                                  const EntradaRescisao *dadres, const VerbaRescisao *verbas,
-                                 int simulado, const PagtoAnterior *pagtoAnterior) {
+                                 const PagtoAnterior *pagtoAnterior) {
     if (!dadres) {
         AvisaErro("ERRO: Dados da rescisão inválidos para o cálculo!");
         return nullptr;
     }
-    if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, competencia, tipoProc, codProc,
-                           loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO, simulado,
-                           0))
-        return nullptr;
+    OpcoesContexto o = opcoes;
+    o.filtroVar = "";
+    o.tipoFormula = TIPO_FORMULA_EVENTO;
+    o.diasGozoMes = 0;
+    if (!InicializaCalculo(ctx, o)) return nullptr;
     ctx->stPagtoAnt = pagtoAnterior;
     CopiaRescisao(ctx->stResc->dadres.get(), *dadres);
     std::vector<VerbaRescisao> &copia = ctx->stResc->verbas;
@@ -260,10 +252,16 @@ ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *fi
 ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc, int entidade,
                                    int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
                                    double valorCalc) {
-    int competencia = MontaData(RetornaAno(dtAlteracao), RetornaMes(dtAlteracao), 1);
-    if (!InicializaCalculo(ctx, 0, filtroFunc, "", entidade, competencia, TIPO_PROC_MENSAL, 1, 0,
-                           dtAlteracao, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_ALTSAL, -1, 0))
-        return nullptr;
+    OpcoesContexto o;
+    o.filtroFunc = filtroFunc;
+    o.entidade = entidade;
+    o.competencia = MontaData(RetornaAno(dtAlteracao), RetornaMes(dtAlteracao), 1);
+    o.tipoProc = TIPO_PROC_MENSAL;
+    o.codProc = kProcPrincipal;
+    o.dtPagto = dtAlteracao;
+    o.tipoFormula = TIPO_FORMULA_ALTSAL;
+    o.simulado = SIMULADO_NAO_SE_APLICA;
+    if (!InicializaCalculo(ctx, o)) return nullptr;
     ctx->stAltSal = std::make_unique<DadosAltSalarial>();
     ctx->stAltSal->dt_alteracao = dtAlteracao;
     ctx->stAltSal->i_formas_alt = formaAlt;
@@ -278,8 +276,14 @@ ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFun
                                   int dtFimApur) {
     char filtro[48];
     std::snprintf(filtro, sizeof filtro, "f.i_funcionarios = %d", codFunc);
-    return InicializaCalculo(ctx, 0, filtro, "", entidade, dtIniApur, TIPO_PROC_NENHUM, 0, 0,
-                             dtFimApur, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_OCORR, -1, 0);
+    OpcoesContexto o;
+    o.filtroFunc = filtro;
+    o.entidade = entidade;
+    o.competencia = dtIniApur;
+    o.dtPagto = dtFimApur;
+    o.tipoFormula = TIPO_FORMULA_OCORR;
+    o.simulado = SIMULADO_NAO_SE_APLICA;
+    return InicializaCalculo(ctx, o);
 }
 
 void DimensionaPorCodigo(ContextoCalculo *ctx, int q) {

@@ -67,6 +67,13 @@ enum ModoProvisao {
     MODO_PROV_SOMENTE = 3,     // Calculo runs only the provisions
 };
 
+// The simulated switch of a run.
+enum Simulado {
+    SIMULADO_NAO = 0,
+    SIMULADO_SIM = 1,
+    SIMULADO_NAO_SE_APLICA = -1,  // salary-change and occurrence runs
+};
+
 enum TipoProcessamento {
     TIPO_PROC_NENHUM = 0,
     TIPO_PROC_MENSAL = 11,
@@ -77,6 +84,8 @@ enum TipoProcessamento {
     TIPO_PROC_FERIAS = 80,
     TIPO_PROC_PROVISAO = 90,
 };
+
+constexpr int kProcPrincipal = 1;  // processing 1: the main one of a process type and competence
 
 constexpr int kLinhasBases = 101;  // basesCalc rows: 0 the run, g the acquisition period g
 constexpr int kColunasBases = kMaxBase + 1;
@@ -182,7 +191,7 @@ struct ContextoCalculo {
     int modoExec = 0;     // ModoExecucao
     int commitFunc = 0;   // 1 = the run owns its transaction
     int tipoFormula = 0;  // TipoFormula
-    int simulado = 0;     // 1 = simulated; -1 in salary-change and occurrence runs
+    int simulado = 0;     // Simulado
     int homolognet = 0;   // termination: results to the _RESC_HOMOLOGNET tables;
                           // CalcProvisao: bases only; temporary contract: its flag
     int modoProvisao = MODO_PROV_NORMAL;
@@ -316,42 +325,54 @@ inline bool ExisteBase(int base) {
     return base > 0 && base <= kMaxBase;
 }
 
+// What a context is built with, by name: the keys of the run's processing and its switches.
+// Each constructor below says which fields it reads; it sets the others itself.
+struct OpcoesContexto {
+    int debug = 0;                // not 0: the debug boxes (stParam->mostraMsg 'S')
+    const char *filtroFunc = "";  // the host's employee filter (NULL reads as empty)
+    const char *filtroVar = "";   // the host's variables filter (NULL reads as empty)
+    int entidade = 0;             // I_ENTIDADES
+    int competencia = 0;          // first day of the month
+    int tipoProc = TIPO_PROC_NENHUM;
+    int codProc = 0;   // I_PROCESSAMENTOS
+    int loteProc = 0;  // I_PROCESSAMENTOS_LOTES
+    int dtPagto = 0;   // the payment date (the end of the apuration period)
+    int modoExec = MODO_EXEC_NORMAL;
+    int commitFunc = 1;  // 1 = the run owns its transaction
+    int tipoFormula = TIPO_FORMULA_EVENTO;
+    int simulado = SIMULADO_NAO;  // Simulado
+    int diasGozoMes = 0;          // stDadosMes->diasferiasprevistos
+};
+
 // The common initialiser, called by the constructors: sizes the per-code arrays from the
-// largest event code (the largest occurrence code in occurrence runs) and sets the run block.
-// Returns ctx, or NULL when the largest-code lookup failed: its message is then in the
-// last-error text and the run must stop (the context holds nothing to release but its
-// filters; DestroiCalculo may still be called).
-ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   const char *filtroVar, int entidade, int competencia,
-                                   int tipoProc, int codProc, int loteProc, int dtPagto,
-                                   int modoExec, int commitFunc, int tipoFormula, int simulado,
-                                   int diasGozoMes);
+// largest event code (the largest occurrence code in occurrence runs) and sets the run block
+// from every field of opcoes. Returns ctx, or NULL when the largest-code lookup failed: its
+// message is then in the last-error text and the run must stop (the context holds nothing to
+// release but its filters; DestroiCalculo may still be called).
+ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, const OpcoesContexto &opcoes);
 
 // The constructors of each kind of run, on a context the caller allocated; each returns ctx,
 // or NULL when InicializaCalculo failed.
-ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                  const char *filtroVar, int entidade, int competencia,
-                                  int tipoProc, int codProc, int loteProc, int dtPagto,
-                                  int modoExec, int commitFunc, int tipoFormula, int simulado,
-                                  int diasGozoMes, const PagtoAnterior *pagtoAnterior);
-// mes indexes dadfer's month arrays (0..5; another value, or a NULL dadfer, is refused); the
-// virtual lists stay the caller's.
-ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   int entidade, int dtPagto, int modoExec, int commitFunc, int mes,
+// A payroll run: every field of opcoes.
+ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, const OpcoesContexto &opcoes,
+                                  const PagtoAnterior *pagtoAnterior);
+// One vacation month: debug, filtroFunc, entidade, dtPagto, modoExec, commitFunc and simulado
+// of opcoes; the competence and processing come from dadfer's month mes, the process type is
+// TIPO_PROC_FERIAS. mes indexes dadfer's month arrays (0..5; another value, or a NULL dadfer,
+// is refused); the virtual lists stay the caller's.
+ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, const OpcoesContexto &opcoes, int mes,
                                    const EntradaFerias *dadfer,
                                    std::vector<ValorEventoVirtual> *eveVirtual,
-                                   std::vector<ValorBaseVirtual> *baseVirtual, int simulado);
-ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                     const char *filtroVar, int entidade, int competencia,
-                                     int tipoProc, int codProc, int loteProc, int dtPagto,
-                                     int modoExec, int commitFunc, int simulado);
-// verbas may be NULL; otherwise an array ended by an item with evento 0. A NULL dadres is
-// refused.
-ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                 int entidade, int competencia, int tipoProc, int codProc,
-                                 int loteProc, int dtPagto, int modoExec, int commitFunc,
+                                   std::vector<ValorBaseVirtual> *baseVirtual);
+// The provisions of a processing: every field of opcoes but tipoFormula (events) and
+// diasGozoMes (0).
+ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, const OpcoesContexto &opcoes);
+// A termination: every field of opcoes but filtroVar (empty), tipoFormula (events) and
+// diasGozoMes (0). verbas may be NULL; otherwise an array ended by an item with evento 0. A
+// NULL dadres is refused.
+ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, const OpcoesContexto &opcoes,
                                  const EntradaRescisao *dadres, const VerbaRescisao *verbas,
-                                 int simulado, const PagtoAnterior *pagtoAnterior);
+                                 const PagtoAnterior *pagtoAnterior);
 ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc, int entidade,
                                    int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
                                    double valorCalc);
