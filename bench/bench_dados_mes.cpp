@@ -61,7 +61,7 @@ double Passa(ContextoCalculo *ctx, bool dados, int *lidos, int *calculados) {
     auto ini = std::chrono::steady_clock::now();
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, ""));
     int r;
-    while ((r = LeProximoFuncionario(ctx, &cur)) == 1) {
+    while ((r = LeProximoFuncionario(ctx, &cur)) == LEITURA_LIDO) {
         ++*lidos;
         if (dados) *calculados += CarregaDadosFuncionario(ctx);
     }

@@ -92,7 +92,7 @@ int main(int argc, char **argv) {
             CursorSql cur(ctx->modoExec, &ctx->qtdCursores,
                           MontaSqlFuncionarios(ctx.get(), condicao));
             int lido;
-            while ((lido = LeProximoFuncionario(ctx.get(), &cur)) == 1) ++lidos;
+            while ((lido = LeProximoFuncionario(ctx.get(), &cur)) == LEITURA_LIDO) ++lidos;
             if (lido == 3) {
                 std::fprintf(stderr, "fetch: %s\n", gMsgUltErro);
                 return 1;

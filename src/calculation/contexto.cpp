@@ -79,7 +79,7 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, const OpcoesContexto &o
     ctx->stAltSal.reset();
     ctx->stHistSal.clear();
     ctx->stPagtoAnt = nullptr;
-    ctx->stParam->mostraMsg = o.debug ? 'S' : 'N';
+    ctx->stParam->mostraMsg = o.debug ? FLAG_SIM : FLAG_NAO;
 
     ctx->entidade = o.entidade;
     ctx->competencia = o.competencia;
@@ -104,7 +104,7 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, const OpcoesContexto &o
     ctx->falhaFormula = 0;
     ctx->stFormula = std::make_unique<EstadoFormula>();
     CriaInterpretador(ctx->stFormula.get(), ctx, tipoFormula);
-    DiasDoMes(ctx->anoProc, 2);
+    DiasDoMes(ctx->anoProc, kFevereiro);
     return ctx;
 }
 
@@ -144,8 +144,8 @@ void CopiaFerias(CopiaEntradaFerias *c, const EntradaFerias &e) {
     c->meses_fer = e.meses_fer;
     // The month arrays up to meses_fer (never past their 6 entries), the rest zero; loteFer
     // is not copied.
-    int n = e.meses_fer < 0 ? 0 : e.meses_fer > 6 ? 6 : e.meses_fer;
-    for (int i = 0; i < 6; ++i) {
+    int n = e.meses_fer < 0 ? 0 : e.meses_fer > kMesesFerias ? kMesesFerias : e.meses_fer;
+    for (int i = 0; i < kMesesFerias; ++i) {
         c->comp_fer[i] = i < n ? e.comp_fer[i] : 0;
         c->procFer[i] = i < n ? e.procFer[i] : 0;
         c->diasGozoMes[i] = i < n ? e.diasGozoMes[i] : 0;
@@ -163,7 +163,7 @@ void CopiaRescisao(CopiaEntradaRescisao *c, const EntradaRescisao &e) {
     c->motivoresc = e.motivoresc;
     c->motivoapos = e.motivoapos;
     c->ato = e.ato;
-    c->dt_aviso = e.dt_aviso == 19000101 ? 0 : e.dt_aviso;
+    c->dt_aviso = e.dt_aviso == kDataNula ? 0 : e.dt_aviso;
     c->dt_rescisao = e.dt_rescisao;
     c->aviso_ind = e.aviso_ind;
     c->vlr_saldo_fgts = e.vlr_saldo_fgts;
@@ -201,7 +201,7 @@ ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, const OpcoesContexto &o
                                    const EntradaFerias *dadfer,
                                    std::vector<ValorEventoVirtual> *eveVirtual,
                                    std::vector<ValorBaseVirtual> *baseVirtual) {
-    if (!dadfer || mes < 0 || mes > 5) {
+    if (!dadfer || mes < 0 || mes >= kMesesFerias) {
         AvisaErro("ERRO: Dados de férias inválidos para o cálculo!");
         return nullptr;
     }
@@ -297,7 +297,7 @@ void DimensionaPorCodigo(ContextoCalculo *ctx, int q) {
         Dimensiona(*v, q, 0);
     for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
         Dimensiona(*v, q, 0.0);
-    Dimensiona(ctx->movResc, q, 'N');
+    Dimensiona<char>(ctx->movResc, q, FLAG_NAO);
 }
 
 ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
@@ -383,7 +383,7 @@ void ReiniciaListaFuncionario(ContextoCalculo *ctx) {
         ctx->vlrVarS[i] = ctx->vlrVarN[i] = -1.0;
     }
     ctx->qtdEveCalc = ctx->qtdEveLista;
-    DiasDoMes(ctx->anoProc, 2);
+    DiasDoMes(ctx->anoProc, kFevereiro);
 }
 
 void ReiniciaEventosFuncionario(ContextoCalculo *ctx) {

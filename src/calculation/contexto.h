@@ -91,6 +91,9 @@ constexpr int kLinhasBases = 101;  // basesCalc rows: 0 the run, g the acquisiti
 constexpr int kColunasBases = kMaxBase + 1;
 constexpr int kCapacidadePorUltimo = 96;  // first capacity of porUltimo
 
+// The vacation months a host's EntradaFerias holds (its month arrays' entries).
+constexpr int kMesesFerias = sizeof(EntradaFerias::comp_fer) / sizeof(int);
+
 // The context's copy of the host's EntradaFerias: the same fields (the filter owned), plus
 // fimAntesGozo.
 struct CopiaEntradaFerias {
@@ -103,7 +106,8 @@ struct CopiaEntradaFerias {
     int coletiva = 0;
     char irrf_ultmes_fer = 0;
     int meses_fer = 0;
-    int comp_fer[6] = {}, procFer[6] = {}, diasGozoMes[6] = {}, loteFer[6] = {};
+    int comp_fer[kMesesFerias] = {}, procFer[kMesesFerias] = {}, diasGozoMes[kMesesFerias] = {},
+        loteFer[kMesesFerias] = {};
     char formapag13ferias = 0;
     int num_dias_ferias_config = 0, num_faltas_apu = 0;
     std::string filtroFerias;

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kSistemaFolha = 300;
-
 // The context of one export call, destroyed on every way out.
 class ContextoExportacao {
 public:

@@ -11,7 +11,7 @@
 
 bool AbreSessaoDiagnostico(const char *nome, const char *banco, int entidade) {
     InstalaMensagensTerminal();
-    if (ConectaBanco(TextoConexao(banco).c_str(), entidade, 300)) return true;
+    if (ConectaBanco(TextoConexao(banco).c_str(), entidade, kSistemaFolha)) return true;
     std::fprintf(stderr, "%s: %s\n", nome, gMsgUltErro);
     return false;
 }

@@ -122,5 +122,5 @@ void ContaDependentes(ContextoCalculo *ctx) {
                       " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc",
                       {ctx->entidade, codFunc}, {&instituidor}))
         instituidor = 0;
-    m->recebepensao = instituidor != 0 ? 'S' : 'N';
+    m->recebepensao = instituidor != 0 ? FLAG_SIM : FLAG_NAO;
 }
