@@ -4,7 +4,7 @@
 
 #include "calculation/contexto.h"
 #include "common/numeros.h"
-#include "results/soma_base.h"
+#include "calculation/soma_base.h"
 
 #include <algorithm>
 
