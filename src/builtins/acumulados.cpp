@@ -15,6 +15,7 @@
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 
@@ -43,10 +44,10 @@ const char kSqlMovimentosFaixa[] =
 
 // The earnings (PROVANT, of the events that composed a base when one is given) or deductions
 // (DESCANT) that enter the net pay, termination events only with the flag 'S'.
-#define T9_PAGOS_DE                                                                     \
+#define T9_PAGOS_DE                                                                       \
     "SELECT IFNULL(SUM(M.VLR_CALC), 0) FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = " \
-    ":b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND M.I_TIPOS_PROC = :b_tipoproc AND "   \
-    "M.I_COMPETENCIAS = :b_cpt AND M.COMPOE_LIQ = 'S' AND (M.MOV_RESC = 'N' OR "           \
+    ":b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND M.I_TIPOS_PROC = :b_tipoproc AND " \
+    "M.I_COMPETENCIAS = :b_cpt AND M.COMPOE_LIQ = 'S' AND (M.MOV_RESC = 'N' OR "          \
     "(M.MOV_RESC = :b_eventosresc AND :b_eventosresc = 'S')) AND "
 const char kSqlProvAnt[] = T9_PAGOS_DE
     "M.TIPO_PD = 'P' AND (EXISTS (SELECT 1 FROM VIZIVARI.BASES_CALC B WHERE B.I_ENTIDADES = "
@@ -192,7 +193,7 @@ double Media(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) 
 
 // The flag of termination events: the first character of the text, 'S' when empty.
 char FlagRescisao(const char *texto) {
-    return texto[0] ? texto[0] : 'S';
+    return texto[0] ? texto[0] : FLAG_SIM;
 }
 
 // What PROVANT and DESCANT read: a month not after the run's, of another processing than

@@ -8,8 +8,9 @@
 #include "builtins/familias.h"
 
 #include "builtins/convencoes.h"
-#include "builtins/regime_caixa.h"
 #include "calculation/contexto.h"
+#include "calculation/regime_caixa.h"
+#include "calculation/soma_base.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 

@@ -12,11 +12,12 @@
 #include "averages/periodo_medvant.h"
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
+#include "calculation/soma_base.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
-#include "results/soma_base.h"
 
 #include <algorithm>
 #include <string>
@@ -60,7 +61,7 @@ const char kSqlContaMov[] =
 // A formula variable's validity and its flag.
 struct Vigencia {
     std::string inicio, fim;  // 'YYYY-MM-DD'
-    char gerado = 'N';
+    char gerado = FLAG_NAO;
 };
 
 // The variable of (type, processing, event) in force at cpt. 1 when found; 0 with no row
@@ -109,7 +110,7 @@ void GravaVariavel(ContextoCalculo *ctx, int tipo, int evento, double valor, cha
         return;
     }
     if (v.inicio != cpt || v.fim != cpt) return;
-    if (gerado == 'S' && v.gerado != 'S') return;
+    if (gerado == FLAG_SIM && v.gerado != FLAG_SIM) return;
     SqlExecuta(kSqlAtualizaVariavel, {valor, ctx->entidade, codFunc, tipo, proc, evento, cpt});
 }
 
@@ -127,7 +128,7 @@ int GeraVar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     if (ctx->modoExec != MODO_EXEC_NORMAL || ctx->simulado == 1) return 0;
     const int admissao = ctx->stFun->dt_admissao;
     if (VerificaData(admissao) && cpt < PrimeiroDoMes(admissao)) cpt = PrimeiroDoMes(admissao);
-    const char gerado = a.arg_alfanums[4][0] == 'S' ? 'S' : 'N';
+    const char gerado = a.arg_alfanums[4][0] == FLAG_SIM ? FLAG_SIM : FLAG_NAO;
     GravaVariavel(ctx, tipo, evento, a.arg_decimais[3], gerado, ConverteDataStr(cpt));
     return 0;
 }

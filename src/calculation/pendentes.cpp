@@ -22,9 +22,9 @@
 #include "calculation/pendentes.h"
 #include "averages/ajuste_medvant.h"
 #include "averages/periodo_medvant.h"
-#include "builtins/regime_caixa.h"
 #include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
+#include "calculation/regime_caixa.h"
 #include "results/gravacao.h"
 
 // Not built yet.

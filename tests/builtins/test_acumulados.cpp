@@ -82,8 +82,8 @@ protected:
             "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, "
             "VLR_BASE) VALUES (1, " +
             std::to_string(tipo) + ", '" + cpt + "', " + std::to_string(proc) + ", 10, " +
-            std::to_string(base) + ", 1, " + std::to_string(evento) + ", " +
-            std::to_string(valor) + ")");
+            std::to_string(base) + ", 1, " + std::to_string(evento) + ", " + std::to_string(valor) +
+            ")");
     }
     double Valor(const std::string &chamada) {
         EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
@@ -108,9 +108,9 @@ TEST_F(Acumulados, AnEventSummedAndAveragedOverMonths) {
         {"ACUMULA(5, 2, 20231215, 20240210, 42)", 7.0},  // full dates: their months
         {"ACUMULA(5, 2, 202311, 202311)", 1040.0},
         {"ACUMULA(5, 2, 202312, 202403)", 477.0},  // not the row of 15 February
-        {"ACUMULA(5, 2, 202402, 202312)", 0.0},  // the first after the last
-        {"ACUMULA(5, 3, 202312, 202402)", 0.0},  // no such kind
-        {"ACUMULA(5, 2, 0, 202402)", 0.0},       // 0 is no competence here
+        {"ACUMULA(5, 2, 202402, 202312)", 0.0},    // the first after the last
+        {"ACUMULA(5, 3, 202312, 202402)", 0.0},    // no such kind
+        {"ACUMULA(5, 2, 0, 202402)", 0.0},         // 0 is no competence here
         {"ACUMULA(5, 2, 202312, 202413)", 0.0},
         {"ACUMULA(12, 2, 202301, 202412)", 0.0},
         {"ACUMULA(6, 2, 202301, 202412)", 40.0},
@@ -153,8 +153,8 @@ TEST_F(Acumulados, TheNetPayOfAProcessing) {
         int codProc;
         double esperado;
     } casos[] = {
-        {"LIQUIDO(11)", 1, 0.0},  // an omitted competence is not the run's
-        {"LIQUIDO(11, 202403)", 1, 0.0},  // the run's own, in its first processing
+        {"LIQUIDO(11)", 1, 0.0},            // an omitted competence is not the run's
+        {"LIQUIDO(11, 202403)", 1, 0.0},    // the run's own, in its first processing
         {"LIQUIDO(11, 202403)", 2, 800.0},  // the processings before the run's
         {"LIQUIDO(11, 202403)", 3, 1200.0},
         {"LIQUIDO(11, 202402)", 1, 1500.0},
