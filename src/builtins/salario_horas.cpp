@@ -27,10 +27,11 @@ enum ModoSalario { MODO_PRO_RATA = 1, MODO_FIM_DO_MES = 2 };
 enum ContagemDias { DIAS_CORRIDOS = 1, MES_COMERCIAL = 2 };
 constexpr int kDiasMesComercial = 30;
 constexpr double kCacheVazio = -1.0;
+constexpr double kHorasNaoInformadas = -1.0;  // a history row without HORAS_MES
 
 // From the row in force at :b_antes (the last second before the month) up to the month's end.
 const char kSqlHistoricoMes[] =
-    "SELECT DT_ALTERACOES, SALARIO, IFNULL(HORAS_MES, 0) FROM VIZIVARI.HIST_SALARIAIS WHERE "
+    "SELECT DT_ALTERACOES, SALARIO, IFNULL(HORAS_MES, -1) FROM VIZIVARI.HIST_SALARIAIS WHERE "
     "I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc AND DT_ALTERACOES >= "
     "IFNULL((SELECT MAX(DT_ALTERACOES) FROM VIZIVARI.HIST_SALARIAIS WHERE I_ENTIDADES = "
     ":b_entidade AND I_FUNCIONARIOS = :b_codfunc AND DT_ALTERACOES <= :b_antes), :b_antes) AND "
@@ -103,8 +104,14 @@ struct RegraProRata {
     int admissao = 0;  // a change on this day counts from the month's first day (salary only)
 };
 
+// The row's value; for the hours, kHorasNaoInformadas when the row informs none.
 double Campo(const AlteracaoSalarial &a, const RegraProRata &r) {
     return r.salario ? a.salario : a.horasMes;
+}
+
+// A value to start the month from: hours not informed count as none.
+double Inicial(double valor) {
+    return valor == kHorasNaoInformadas ? 0.0 : valor;
 }
 
 // The piece of a month's value that n of its len days earn.
@@ -114,7 +121,8 @@ double Parcela(int n, double valor, int len) {
 
 // The value of the month paid pro rata over the changes inside it: the value in force before
 // the month (or, when none or 0, the first change inside it) for the days up to each change,
-// then the changed value. 0.0 when the month has no value to start from.
+// then the changed value; a change that informs no monthly hours leaves them as they were.
+// 0.0 when the month has no value to start from.
 double ProRata(const std::vector<AlteracaoSalarial> &linhas, const LimitesMes &l,
                const RegraProRata &r) {
     struct Mudanca {
@@ -132,9 +140,10 @@ double ProRata(const std::vector<AlteracaoSalarial> &linhas, const LimitesMes &l
                      [](const Mudanca &a, const Mudanca &b) { return a.data < b.data; });
     double valor = 0.0;
     int de = l.competencia;
-    if (!linhas.empty() && std::strcmp(linhas[0].dt, l.antes) <= 0) valor = Campo(linhas[0], r);
+    if (!linhas.empty() && std::strcmp(linhas[0].dt, l.antes) <= 0)
+        valor = Inicial(Campo(linhas[0], r));
     if (valor == 0.0) {
-        if (mudancas.empty() || mudancas[0].valor == 0.0) return 0.0;
+        if (mudancas.empty() || Inicial(mudancas[0].valor) == 0.0) return 0.0;
         de = mudancas[0].data;
         valor = mudancas[0].valor;
     }
@@ -144,17 +153,17 @@ double ProRata(const std::vector<AlteracaoSalarial> &linhas, const LimitesMes &l
     for (const Mudanca &m : mudancas) {
         total += Parcela(RetornaDia(m.data) - RetornaDia(de), valor, len);
         de = m.data;
-        valor = m.valor;
+        if (m.valor != kHorasNaoInformadas) valor = m.valor;
     }
     const int resto = r.contagem == MES_COMERCIAL ? kDiasMesComercial + 1 - RetornaDia(de)
                                                   : diasMes - RetornaDia(de) + 1;
     return total + Parcela(resto, valor, len);
 }
 
-// The value in force at the month's last second; 0.0 with no row.
+// The value in force at the month's last second; 0.0 with no row (or no hours informed).
 double FimDoMes(const std::vector<AlteracaoSalarial> &linhas, bool salario) {
     if (linhas.empty()) return 0.0;
-    return salario ? linhas.back().salario : linhas.back().horasMes;
+    return salario ? linhas.back().salario : Inicial(linhas.back().horasMes);
 }
 
 // A competence argument: 0 the run's, else widened to its month's first day; 0 when not a

@@ -16,25 +16,28 @@ namespace {
 
 // Employee 1 (admitted 2020): 3000 and 220 hours, 3600 and 200 hours from 16 February 2023,
 // back to 3000 and 220 from March 2023, 3600 and 180 hours from 16 April 2024; main contract
-// of 3 (1000, working) and 4 (500, terminated in February 2024). Employee 2 admitted on
-// 10 April 2024 with 3000 and 220 hours. A monthly run of March 2024.
+// 3700 with no hours informed from 11 June 2024; main contract of 3 (1000, working) and 4 (500,
+// terminated in February 2024). Employee 2 admitted on 10 April 2024 with 3000 and 220 hours;
+// employee 5's history informs no hours. A monthly run of March 2024.
 class SalarioHoras : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        for (int c : {1, 2, 3, 4}) {
+        for (int c : {1, 2, 3, 4, 5}) {
             FuncionarioTeste f;
             f.codigo = c;
             f.dtAdmissao = c == 2 ? "2024-04-10" : "2020-01-02";
             f.salario = c == 3 ? 1000.0 : c == 4 ? 500.0 : 3000.0;
-            f.funcPrinc = c >= 3 ? 1 : 0;
+            f.funcPrinc = c == 3 || c == 4 ? 1 : 0;
+            f.horasMes = c == 5 ? 0.0 : 220.0;  // 0: the history informs no hours
             InsereFuncionario(banco, f);
         }
         banco.Executa(
             "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO, "
             "HORAS_MES) VALUES (1, 1, '2023-02-16 00:00:00.000', 3600, 200),"
             "(1, 1, '2023-03-01 00:00:00.000', 3000, 220),"
-            "(1, 1, '2024-04-16 08:00:00.000', 3600, 180);"
+            "(1, 1, '2024-04-16 08:00:00.000', 3600, 180),"
+            "(1, 1, '2024-06-11 00:00:00.000', 3700, NULL);"
             "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
             "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC, "
             "DT_RESCISAO) VALUES (1, 4, 1, 1, '2024-02-20')");
@@ -105,6 +108,12 @@ TEST_F(SalarioHoras, TheMonthsSalaryAndHours) {
         {"HORASMES(3)", 1, 0.0},
         // the hours of an admission count from the admission day: 21 x 220 / 30
         {"HORASMES(1, 202404)", 2, 154.0},
+        // a change that informs no hours leaves them as they were: 10 x 180 / 30 + 20 x 180 / 30
+        {"HORASMES(1, 202406)", 1, 60.0 + 120.0},
+        {"SALARIO(1, 202406)", 1, 1200.0 + 2466.67},
+        {"HORASMES(2, 202406)", 1, 0.0},  // none in force at the end of June
+        {"HORASMES(1, 202404)", 5, 0.0},
+        {"HORASMES()", 5, 0.0},
     };
     for (const Caso &k : casos) {
         Funcionario(k.funcionario, k.funcionario == 2 ? 20240410 : 20200102);

@@ -9,7 +9,7 @@
 #include <vector>
 
 // One row of the salary history: its instant 'YYYY-MM-DD HH:MM:SS.SSS', the salary and the
-// monthly hours (0 when not informed).
+// monthly hours (-1 when not informed).
 struct AlteracaoSalarial {
     char dt[24] = {};
     double salario = 0.0;
