@@ -4,10 +4,12 @@
 // admissions, and a Brazilian monthly payroll whose event formulas are compiled through the
 // library and stored as the desktop host stores them), runs the monthly payroll of March 2024
 // with Calculo and its progress bar, and prints the summary and one employee's payslip: the
-// one given, or the one with the most events.
+// one given, or the one with the most events; then the complementary payroll of the month
+// (demo_complementar.h).
 #include "Trivena9.h"
 #include "argumentos_host.h"
 #include "comandos.h"
+#include "demo_complementar.h"
 #include "gerador.h"
 #include "opcoes_host.h"
 #include "progresso_host.h"
@@ -110,5 +112,6 @@ int ComandoDemo(int argc, char **argv) {
         std::fprintf(stderr, "demo: %s\n", erro.c_str());
         return 1;
     }
-    return 0;
+    std::printf("\n");
+    return DemoComplementar(o.banco, kCompetencia, o.funcionario);
 }
