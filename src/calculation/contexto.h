@@ -19,6 +19,7 @@
 #include "Trivena9.h"
 #include "averages/resultado_medvant.h"
 #include "builtins/composicao_irrf_caixa.h"
+#include "builtins/faixas_tabelas.h"
 #include "builtins/mov_periodo_ferias.h"
 #include "builtins/parcela_emprestimo.h"
 #include "builtins/plano_saude.h"
@@ -294,6 +295,10 @@ struct ContextoCalculo {
     // 13. Working counts of the dependency sort, by base.
     int qtdEveCompoeBase[kColunasBases] = {};
     int baseOrdenada[kColunasBases] = {};
+
+    // 14. The brackets of the legal tables in force at the competence, read once per run and
+    // kind of table by the legal-table lookups.
+    TabelasLegaisVigentes stTabelasLegais;
 };
 
 // 1 when codigo can index the context's per-code arrays (1..tamEve-1).
