@@ -296,9 +296,10 @@ struct ContextoCalculo {
     int qtdEveCompoeBase[kColunasBases] = {};
     int baseOrdenada[kColunasBases] = {};
 
-    // 14. The brackets of the legal tables in force at the competence, read once per run and
-    // kind of table by the legal-table lookups.
+    // 14. What the run-wide lookups read once per run: the brackets of the legal tables in
+    // force at the competence (by kind of table), and the cash-regime answer of a month.
     TabelasLegaisVigentes stTabelasLegais;
+    RegimeCaixaLido stRegimeCaixa;
 };
 
 // 1 when codigo can index the context's per-code arrays (1..tamEve-1).

@@ -23,7 +23,7 @@ protected:
         InsereFuncionario(banco, f);
         banco.Executa(
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (106, 6);"
-            "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+            "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
             "INSERT INTO MOTIVOS_APOS VALUES (1, 'S'), (2, 'N');");
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
