@@ -57,7 +57,8 @@ void InsereContratos(BancoTeste &b) {
         "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO) VALUES"
         " (1, 11, '2024-01-10 00:00:00.000', 999), (1, 11, '2024-03-05 00:00:00.000', 300),"
         " (1, 11, '2024-03-25 09:00:00.000', 200);"
-        "INSERT INTO BENEFICIARIOS VALUES (1, 13, 1, NULL, NULL);");
+        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST, I_INSTITUIDOR)"
+        " VALUES (1, 13, 1, 1);");
 }
 
 class Selecao : public ::testing::Test {
@@ -256,8 +257,8 @@ TEST_F(Selecao, ReplicationBetweenEntities) {
         "UPDATE FUNCIONARIOS SET TIPO_PENS = '1' WHERE I_ENTIDADES = 2 AND I_FUNCIONARIOS IN (21, "
         "23);"
         "UPDATE FUNCIONARIOS SET TIPO_PENS = '2' WHERE I_ENTIDADES = 2 AND I_FUNCIONARIOS = 22;"
-        "INSERT INTO BENEFICIARIOS VALUES (2, 21, 13, NULL, NULL), (2, 22, 3, NULL, NULL),"
-        " (2, 23, 6, NULL, NULL);");
+        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST, I_INSTITUIDOR)"
+        " VALUES (2, 21, 2, 13), (2, 22, 2, 3), (2, 23, 2, 6);");
     EXPECT_EQ(std::vector<int>({3, 21, 22}), Codigos(ctx));
 }
 
