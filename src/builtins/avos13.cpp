@@ -1,7 +1,7 @@
 // The 13th-salary avos of the employee through DBF_GETAVOS13, with the per-employee cache of
 // the month data (avos13Mes, avos13Resc and one slot per absence switch; -1 empty), emptied
 // for each employee.
-#include "builtins/avos13.h"
+#include "calculation/avos13.h"
 
 #include "calculation/contexto.h"
 #include "common/datas.h"

@@ -1,7 +1,7 @@
 // Counts of the current employee's absences inside a window: the day counts ask the
 // database's DBF_GETDIASAFAST once per code; the month count reads the employee's absences
 // that touch the window once and weighs each month of it in memory.
-#include "builtins/contagem_afastamentos.h"
+#include "calculation/contagem_afastamentos.h"
 
 #include "calculation/contexto.h"
 #include "common/datas.h"

@@ -1,7 +1,7 @@
 // Lookups of other processings and of the employee's other contracts. Every statement is a
 // constant text with host variables; dates go in as 'YYYY-MM-DD', the end of a month as its
 // last instant.
-#include "builtins/outros_processamentos.h"
+#include "calculation/outros_processamentos.h"
 
 #include "calculation/contexto.h"
 #include "common/datas.h"

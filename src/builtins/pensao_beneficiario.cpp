@@ -1,6 +1,6 @@
 // The death-pension quota of a beneficiary: the institutor's amount, the active beneficiaries
 // of the competence and the walk that gives each his share, up to the current employee.
-#include "builtins/pensao_beneficiario.h"
+#include "calculation/pensao_beneficiario.h"
 
 #include "calculation/contexto.h"
 #include "common/datas.h"

@@ -2,7 +2,7 @@
 // employee's processings paid in the run's payment month (recording each processing found in
 // the composition list), and what the earlier payrolls of a complementary run's competence
 // hold.
-#include "builtins/regime_caixa.h"
+#include "calculation/regime_caixa.h"
 
 #include "calculation/contexto.h"
 #include "common/datas.h"

@@ -2,7 +2,7 @@
 // run, so the span in force is looked up once per run and each kind's brackets once per run
 // and kind, into the context (stTabelasLegais); a failed read is not kept and is tried again
 // at the next call.
-#include "builtins/tabelas_legais.h"
+#include "calculation/tabelas_legais.h"
 
 #include "calculation/contexto.h"
 #include "common/estado_processo.h"

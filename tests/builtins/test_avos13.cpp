@@ -2,7 +2,7 @@
 // cache of the last month asked.
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
-#include "builtins/avos13.h"
+#include "calculation/avos13.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>

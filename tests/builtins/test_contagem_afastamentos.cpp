@@ -2,7 +2,7 @@
 // classification or absence type, and months of absence.
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
-#include "builtins/contagem_afastamentos.h"
+#include "calculation/contagem_afastamentos.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>

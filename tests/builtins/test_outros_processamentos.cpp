@@ -3,7 +3,7 @@
 // the contracts whose main contract the employee is.
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
-#include "builtins/outros_processamentos.h"
+#include "calculation/outros_processamentos.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>

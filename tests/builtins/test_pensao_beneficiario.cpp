@@ -2,7 +2,7 @@
 // active beneficiaries of the competence.
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
-#include "builtins/pensao_beneficiario.h"
+#include "calculation/pensao_beneficiario.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // of a complementary run's competence.
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
-#include "builtins/regime_caixa.h"
+#include "calculation/regime_caixa.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>

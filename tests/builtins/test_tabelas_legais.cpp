@@ -2,7 +2,7 @@
 // largest value of a column, the span in force and what is kept of it for the run.
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
-#include "builtins/tabelas_legais.h"
+#include "calculation/tabelas_legais.h"
 #include "db/comandos.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The 13th-salary months (avos) of the current employee, kept per employee in his month data.
-#ifndef TRIVENA_BUILTINS_AVOS13_H
-#define TRIVENA_BUILTINS_AVOS13_H
+#ifndef TRIVENA_CALCULATION_AVOS13_H
+#define TRIVENA_CALCULATION_AVOS13_H
 
 struct ContextoCalculo;
 

@@ -7,8 +7,8 @@
 // absence types for the day counts, and with 2 for the month count. The window starts no
 // earlier than the admission and, in a termination run, ends no later than the termination.
 // An invalid date, a window that ends before it starts or an empty list give 0.
-#ifndef TRIVENA_BUILTINS_CONTAGEM_AFASTAMENTOS_H
-#define TRIVENA_BUILTINS_CONTAGEM_AFASTAMENTOS_H
+#ifndef TRIVENA_CALCULATION_CONTAGEM_AFASTAMENTOS_H
+#define TRIVENA_CALCULATION_CONTAGEM_AFASTAMENTOS_H
 
 struct ContextoCalculo;
 

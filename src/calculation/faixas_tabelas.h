@@ -1,7 +1,7 @@
 // The brackets of the legal tables in force at the run's competence, read once per run and
 // kind of table by the legal-table lookups (tabelas_legais.h) and kept in the context.
-#ifndef TRIVENA_BUILTINS_FAIXAS_TABELAS_H
-#define TRIVENA_BUILTINS_FAIXAS_TABELAS_H
+#ifndef TRIVENA_CALCULATION_FAIXAS_TABELAS_H
+#define TRIVENA_CALCULATION_FAIXAS_TABELAS_H
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 // The monthly death-pension quota of the current employee when he is a pension beneficiary.
-#ifndef TRIVENA_BUILTINS_PENSAO_BENEFICIARIO_H
-#define TRIVENA_BUILTINS_PENSAO_BENEFICIARIO_H
+#ifndef TRIVENA_CALCULATION_PENSAO_BENEFICIARIO_H
+#define TRIVENA_CALCULATION_PENSAO_BENEFICIARIO_H
 
 struct ContextoCalculo;
 

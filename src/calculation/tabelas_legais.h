@@ -1,7 +1,7 @@
 // The legal tables of brackets at the run's competence: the bracket that holds a value, and
 // the largest value of a column.
-#ifndef TRIVENA_BUILTINS_TABELAS_LEGAIS_H
-#define TRIVENA_BUILTINS_TABELAS_LEGAIS_H
+#ifndef TRIVENA_CALCULATION_TABELAS_LEGAIS_H
+#define TRIVENA_CALCULATION_TABELAS_LEGAIS_H
 
 struct ContextoCalculo;
 

@@ -2,8 +2,8 @@
 // earlier vacations enjoyed in the month, the movements of the employee's other contracts
 // month by month, and whether a termination for just cause exists; and the contracts whose
 // main contract is the employee.
-#ifndef TRIVENA_BUILTINS_OUTROS_PROCESSAMENTOS_H
-#define TRIVENA_BUILTINS_OUTROS_PROCESSAMENTOS_H
+#ifndef TRIVENA_CALCULATION_OUTROS_PROCESSAMENTOS_H
+#define TRIVENA_CALCULATION_OUTROS_PROCESSAMENTOS_H
 
 #include <vector>
 
