@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -106,6 +107,34 @@ void ReiniciaEstadoProcesso() {
     gCbProgresso = nullptr;
     gCbCancela = nullptr;
     gMsgUltErro[0] = '\0';
+}
+
+std::string PastaFontes() {
+    const char *pasta = std::getenv("TRIVENA_SOURCE_DIR");
+    return pasta && *pasta ? pasta : TRIVENA_FONTES;
+}
+
+std::string NomeDoCaso(size_t indice, const std::string &texto) {
+    static const struct {
+        char c;
+        const char *nome;
+    } kOperadores[] = {{'+', "plus"}, {'-', "minus"}, {'*', "times"}, {'/', "over"},
+                       {'%', "mod"},  {'^', "pow"},   {'=', "eq"},    {'<', "lt"},
+                       {'>', "gt"},   {'#', "hash"},  {'!', "not"}};
+    const size_t kMaximo = 60;
+    std::string nome = std::to_string(indice) + "_";
+    for (char c : texto) {
+        if (nome.size() >= kMaximo) break;
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            nome += c;
+            continue;
+        }
+        if (nome.back() != '_') nome += '_';
+        for (const auto &o : kOperadores)
+            if (o.c == c) nome = nome + o.nome + "_";
+    }
+    while (nome.back() == '_') nome.pop_back();
+    return nome;
 }
 
 std::string ProgramaHost() {
