@@ -7,7 +7,9 @@
 #include <cstdio>
 
 std::string TextoConexao(const std::string &arquivo) {
-    return "UID=trivena;DBF=" + arquivo;
+    std::string valor = "\"";
+    for (char c : arquivo) valor += c == '"' ? "\"\"" : std::string(1, c);
+    return "UID=trivena;DBF=" + valor + "\"";
 }
 
 bool AbreSessao(const std::string &arquivo, int entidade) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+// The file goes in as a quoted value (its quotes doubled), so that no character of its name
+// can add keys to the string.
 std::string TextoConexao(const std::string &arquivo);
 // Opens the library's session on the file; prints the last-error text and returns false
 // when it cannot.

@@ -1,4 +1,6 @@
-// The connection string: "KEY=value;KEY=value".
+// The connection string: "KEY=value;KEY=value". A value may be written between quotes (' or
+// "), its quote doubled inside: DBF="a;b.db" names the file a;b.db. That is how a host passes a
+// file name as a value, whatever characters it holds.
 #ifndef TRIVENA_SQLCLIENT_CONEXAO_TEXTO_H
 #define TRIVENA_SQLCLIENT_CONEXAO_TEXTO_H
 
