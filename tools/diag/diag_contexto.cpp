@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-bool AbreSessaoDiagnostico(const char *nome, const char *banco, int entidade) {
+bool AbreSessaoDiagnostico(const char *nome, const std::string &banco, int entidade) {
     InstalaMensagensTerminal();
     if (ConectaBanco(TextoConexao(banco).c_str(), entidade, 300)) return true;
-    std::fprintf(stderr, "%s: %s\n", nome, gMsgUltErro);
+    MostraUltimoErro(nome);
     return false;
 }
 
@@ -27,6 +27,6 @@ bool CriaContextoDiagnostico(const char *nome, ContextoCalculo *ctx, int entidad
                          UltimoDiaDoMes(competencia), MODO_EXEC_NORMAL, 0, TIPO_FORMULA_EVENTO, 1,
                          0, nullptr))
         return true;
-    std::fprintf(stderr, "%s: %s\n", nome, gMsgUltErro);
+    MostraUltimoErro(nome);
     return false;
 }
