@@ -72,12 +72,6 @@ bool ItemExiste(sqlite3 *db, const Item &item, std::string *erro) {
     return false;
 }
 
-bool Grava(const Opcoes &o, const Item &item, const FormaCompilada &f, std::string *erro) {
-    ConexaoHost c(o.banco, CONEXAO_ESCRITA);
-    if (!c.ok()) return *erro = c.erro(), false;
-    return ItemExiste(c.db(), item, erro) && GravaFormula(c.db(), item.item, item.codigo, f, erro);
-}
-
 int Executa(const CLI::App *app, const Opcoes &o) {
     Item item{ITEM_EVENTO, 0, ""};
     bool temItem = ItemDaLinha(o, &item);
@@ -90,15 +84,25 @@ int Executa(const CLI::App *app, const Opcoes &o) {
         ErroHost("compile", erro);
         return 1;
     }
+    // The item is checked before the formula is compiled: nothing is stored for one that does
+    // not exist.
+    std::unique_ptr<ConexaoHost> banco;
+    if (temItem) {
+        banco.reset(new ConexaoHost(o.banco, CONEXAO_ESCRITA));
+        if (!banco->ok() || !ItemExiste(banco->db(), item, &erro)) {
+            ErroHost("compile", banco->ok() ? erro : banco->erro());
+            return 1;
+        }
+    }
     int tipo = o.tipo ? o.tipo : temItem ? TipoFormulaDoItem(item.item) : 1;
     FormaCompilada f = CompilaFormula(fonte, tipo);
     Mostra(f);
-    if (o.banco.empty()) return f.ok() ? 0 : 1;
+    if (!banco) return f.ok() ? 0 : 1;
     if (!f.ok()) {
         ErroHost("compile", "a fórmula tem erros; nada foi gravado");
         return 1;
     }
-    if (!Grava(o, item, f, &erro)) {
+    if (!GravaFormula(banco->db(), item.item, item.codigo, f, &erro)) {
         ErroHost("compile", erro);
         return 1;
     }

@@ -218,7 +218,7 @@ std::string LinhaProgresso(const QuadroProgresso &q, size_t largura) {
         size_t feitos = q.total > 0 ? barra * static_cast<size_t>(pct) / 100 : 0;
         return "[" + std::string(feitos, '#') + std::string(barra - feitos, '-') + "]" + resto;
     }
-    return CortaCaracteres(partes[0].substr(1), largura);
+    return CortaCaracteres(partes[0].substr(partes[0].find_first_not_of(' ')), largura);
 }
 
 std::string LinhaSimples(const QuadroProgresso &q) {

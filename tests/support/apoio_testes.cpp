@@ -13,6 +13,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -147,14 +149,23 @@ std::string ProgramaHost() {
     return access((s + "/trivena").c_str(), X_OK) == 0 ? s + "/trivena" : "";
 }
 
-int ExecutaHost(const std::string &args, std::string *saida) {
-    FILE *p = popen((ProgramaHost() + " " + args + " 2>/dev/null").c_str(), "r");
+int ExecutaHost(const std::string &args, std::string *saida, std::string *erros) {
+    char modelo[] = "/tmp/trivena_errosXXXXXX";
+    int fd = erros ? mkstemp(modelo) : -1;
+    if (fd >= 0) close(fd);
+    std::string destino = fd >= 0 ? modelo : "/dev/null";
+    FILE *p = popen((ProgramaHost() + " " + args + " 2>" + destino).c_str(), "r");
     if (!p) return -1;
     char buf[4096];
     size_t n;
     saida->clear();
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida->append(buf, n);
     int st = pclose(p);
+    if (fd >= 0) {
+        std::ifstream f(destino, std::ios::binary);
+        erros->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        std::remove(destino.c_str());
+    }
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 

@@ -60,8 +60,9 @@ std::string PastaFontes();
 std::string NomeDoCaso(size_t indice, const std::string &texto);
 
 // The command-line host built beside the tests ("" when it is not built), and one run of it
-// with the arguments (standard error discarded): its exit status and standard output.
+// with the arguments, given to the shell as written: its exit status and standard output, and
+// its standard error when erros is given (discarded otherwise).
 std::string ProgramaHost();
-int ExecutaHost(const std::string &args, std::string *saida);
+int ExecutaHost(const std::string &args, std::string *saida, std::string *erros = nullptr);
 
 #endif
