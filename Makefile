@@ -10,8 +10,9 @@ MAKEFLAGS += --no-print-directory
 
 all: build
 
+# Only what is (re)built is named: no "Built target" line for every target.
 configure:
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
