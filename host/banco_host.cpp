@@ -4,6 +4,7 @@
 #include "sessao_host.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -36,7 +37,11 @@ std::chrono::steady_clock::time_point gInicioEspera;
 ConexaoHost::ConexaoHost(const std::string &arquivo, ModoConexao modo) {
     int flags = modo == CONEXAO_LEITURA ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(arquivo.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        erro_ = db_ ? sqlite3_errmsg(db_) : "não foi possível abrir o banco de dados";
+        struct stat st {};
+        erro_ = stat(arquivo.c_str(), &st) != 0
+                    ? "o arquivo do banco de dados não existe: " + arquivo
+                    : "não é possível abrir " + arquivo + ": " +
+                          (db_ ? sqlite3_errmsg(db_) : "sem memória");
         sqlite3_close(db_);
         db_ = nullptr;
         return;

@@ -214,6 +214,8 @@ TEST_F(Host, SqlPrintsTheRowsOfAQueryAndRunsOtherStatements) {
     // The database's routines are the library's: a query that needs them reads through it.
     EXPECT_EQ(1, Roda("sql " + b + " \"SELECT DBF_ROUND(1.005, 2)\""));
     EXPECT_NE(std::string::npos, erros.find("--numero lê pela biblioteca")) << erros;
+    EXPECT_EQ(1, Roda("sql " + b + ".nao \"SELECT 1\""));
+    EXPECT_EQ("trivena sql: o arquivo do banco de dados não existe: " + b + ".nao\n", erros);
 }
 
 TEST_F(Host, SqlNumeroPrintsTheLastRowsFirstColumnOrFailsWithItsMessage) {
