@@ -158,7 +158,7 @@ int Executa(const Opcoes &o) {
         ErroHost("sql", erro);
         return 1;
     }
-    if (!AbreSessao(o.banco)) return 1;
+    if (!AbreSessao("sql", o.banco)) return 1;
     int status = o.numero ? Numero(o) : ExecutaComando(o);
     FechaSessao();
     return status;

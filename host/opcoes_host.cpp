@@ -145,15 +145,6 @@ std::string TextoDoErro(const CLI::App *app, const CLI::ParseError &e) {
         const CLI::Option *o = OpcaoDoErro(app, texto);
         if (o) return DescreveOpcao(o) + " precisa de um valor";
     }
-    if (dynamic_cast<const CLI::ExcludesError *>(&e) ||
-        dynamic_cast<const CLI::RequiresError *>(&e)) {
-        const CLI::Option *o = OpcaoDoErro(app, texto);
-        if (o && !o->get_excludes().empty())
-            return DescreveOpcao(o) + " não pode vir com " +
-                   (*o->get_excludes().begin())->get_name();
-        if (o && !o->get_needs().empty())
-            return DescreveOpcao(o) + " exige " + (*o->get_needs().begin())->get_name();
-    }
     return "uso incorreto (" + texto + ")";
 }
 

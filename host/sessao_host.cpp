@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kSistemaFolha = 300;  // the payroll system, as the desktop host connects
+
 struct Mensagens {
     std::set<std::string> vistas;  // every text shown, so that none is shown twice
     int avisos = 0;
@@ -42,9 +44,9 @@ std::string TextoConexao(const std::string &arquivo) {
     return "UID=trivena;DBF=" + valor + "\"";
 }
 
-bool AbreSessao(const std::string &arquivo, int entidade) {
-    if (ConectaDB(TextoConexao(arquivo).c_str(), entidade, 300)) return true;
-    MostraUltimoErro("conexão");
+bool AbreSessao(const char *comando, const std::string &arquivo, int entidade) {
+    if (ConectaDB(TextoConexao(arquivo).c_str(), entidade, kSistemaFolha)) return true;
+    MostraUltimoErro(comando);
     return false;
 }
 

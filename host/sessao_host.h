@@ -8,8 +8,9 @@
 // The file goes in as a quoted value (its quotes doubled), so that no character of its name
 // can add keys to the string.
 std::string TextoConexao(const std::string &arquivo);
-// Opens the library's session on the file; says why and returns false when it cannot.
-bool AbreSessao(const std::string &arquivo, int entidade = 1);
+// Opens the library's session on the file for the command comando ("sql"); says why and
+// returns false when it cannot.
+bool AbreSessao(const char *comando, const std::string &arquivo, int entidade = 1);
 void FechaSessao();
 
 // The library's message boxes go to standard error as "[title] text", each text once (a text
