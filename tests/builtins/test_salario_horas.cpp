@@ -38,7 +38,7 @@ protected:
             "(1, 1, '2023-03-01 00:00:00.000', 3000, 220),"
             "(1, 1, '2024-04-16 08:00:00.000', 3600, 180),"
             "(1, 1, '2024-06-11 00:00:00.000', 3700, NULL);"
-            "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+            "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
             "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC, "
             "DT_RESCISAO) VALUES (1, 4, 1, 1, '2024-02-20')");
         ASSERT_TRUE(banco.Conecta());

@@ -345,23 +345,25 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndP
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
-         {"demo database ", ": 120 employees", "35 events with their formulas", "employees: 110\n",
-          "payslip of employee 83 - ",
+         {"banco de demonstração ", ": 120 funcionários", "35 eventos com as suas fórmulas",
+          "funcionários selecionados: 118\ncom resultados: 110\n", "holerite do funcionário 83 - ",
           "    23  INSS                                                11.58                      "
           "868.03\n",
-          "        net                                                                           "
+          "        líquido                                                                       "
           "5346.26\n",
           "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
           "    35  IRRF                                                6626.33\n",
           // then the complementary payroll; 83 has none in it: the one with the most events
-          "collective agreement of union 2, signed after the monthly payroll: 5% from "
-          "2024-03-01 for 16 employees\n",
-          "complementary payroll of 2024-03 (process type 42, processing 1, paid 2024-04-19)\n",
-          "employees: 15\n", "payslip of employee 59 - ",
+          "acordo coletivo do sindicato 2, assinado depois da folha mensal: 5% desde "
+          "2024-03-01 para 16 funcionários\n",
+          "folha complementar de 2024-03 (tipo de processamento 42, processamento 1, pagamento "
+          "em 2024-04-19)\n",
+          "com resultados: 15\n", "holerite do funcionário 59 - ",
           "     6  HORAS EXTRAS 100%                                   11.00         12.59\n",
           "    39  LÍQUIDO PAGO NA FOLHA MENSAL (INFORMATIVO)                       248.11\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
-    EXPECT_LT(saida.find("payslip of employee 83 - "), saida.find("payslip of employee 59 - "));
+    EXPECT_LT(saida.find("holerite do funcionário 83 - "),
+              saida.find("holerite do funcionário 59 - "));
     // the file exists now: the demo refuses to overwrite it
     EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));
     EXPECT_EQ(2, ExecutaHost("demo", &saida));
@@ -376,7 +378,7 @@ TEST(TrivenaDemo, WithoutAnEmployeeItShowsTheOneWithTheMostEvents) {
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120", &saida));
     // employees 56 and 113 have 12 movements, the most of the 120: the lower code is shown
-    EXPECT_NE(std::string::npos, saida.find("payslip of employee 56 - ")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("holerite do funcionário 56 - ")) << saida;
     for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());
 }
 

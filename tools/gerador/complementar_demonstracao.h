@@ -12,7 +12,7 @@ struct sqlite3;
 struct OpcoesGerador;
 
 constexpr int kSindicatoReajuste = 2;
-constexpr double kFatorReajuste = 1.05;  // the agreement's 5%
+constexpr double kFatorReajuste = 1.05;                // the agreement's 5%
 constexpr const char *kHoraReajuste = "08:00:00.000";  // when it was entered on the first day
 
 // Writes the agreement into db's salary history: for every employee (type 'F') of union 2 of

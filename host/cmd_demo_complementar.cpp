@@ -1,6 +1,6 @@
-// The demo's complementary payroll: union 2's agreement of 5% from the month's first day,
-// signed after the monthly payroll was paid, and the complementary payroll that pays what the
-// monthly payroll paid too little.
+// trivena demo, its second part: union 2's agreement of 5% from the month's first day, signed
+// after the monthly payroll was paid, and the complementary payroll that pays what the monthly
+// payroll paid too little.
 #include "demo_complementar.h"
 
 #include "Trivena9.h"
@@ -11,7 +11,6 @@
 #include "sessao_host.h"
 
 #include <cstdio>
-#include <string>
 
 namespace {
 
@@ -20,44 +19,44 @@ constexpr int kPagamentoComplementar = 20240419;
 
 }  // namespace
 
-int DemoComplementar(const char *banco, int competencia, int funcionario) {
+int DemoComplementar(const std::string &banco, int competencia, int funcionario) {
     OpcoesGerador op;
     op.competencia = competencia;
     int reajustados = 0;
     std::string erro;
-    if (!GeraReajusteDemonstracao(banco, op, &reajustados, &erro)) {
-        std::fprintf(stderr, "demo: the agreement cannot be written: %s\n", erro.c_str());
+    if (!GeraReajusteDemonstracao(banco.c_str(), op, &reajustados, &erro)) {
+        ErroHost("demo", "o acordo coletivo não pode ser gravado: " + erro);
         return 1;
     }
     const int ano = competencia / 10000, mes = competencia / 100 % 100;
     std::printf(
-        "collective agreement of union %d, signed after the monthly payroll: %.0f%% from "
-        "%04d-%02d-01 for %d employees\n",
+        "acordo coletivo do sindicato %d, assinado depois da folha mensal: %.0f%% desde "
+        "%04d-%02d-01 para %d funcionários\n",
         kSindicatoReajuste, (kFatorReajuste - 1.0) * 100.0, ano, mes, reajustados);
     std::printf(
-        "complementary payroll of %04d-%02d (process type %d, processing 1, paid %04d-%02d-%02d)\n",
+        "folha complementar de %04d-%02d (tipo de processamento %d, processamento 1, pagamento "
+        "em %04d-%02d-%02d)\n",
         ano, mes, kTipoComplementar, kPagamentoComplementar / 10000,
         kPagamentoComplementar / 100 % 100, kPagamentoComplementar % 100);
     std::fflush(stdout);
     ProcessamentoHost p{1, competencia, kTipoComplementar, 1, 0};
     std::string conexao = TextoConexao(banco);
-    ExecucaoComProgresso e = RodaComProgresso("demo", [&](HWND controle) {
+    ExecucaoComProgresso e = RodaComProgresso("demo", banco, [&](HWND controle) {
         return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
                        p.lote, kPagamentoComplementar, 0, nullptr, controle, 0, 1, nullptr);
     });
-    if (!e.ok) return 1;
+    if (!e.ok) return e.status();
     ResumoCalculo r;
-    if (!LeResumoCalculo(banco, p, &r, &erro)) {
-        std::fprintf(stderr, "demo: the results cannot be read: %s\n", erro.c_str());
+    if (!LeResumoCalculo(banco, p, e.funcionarios, &r, &erro)) {
+        ErroHost("demo", "os resultados não podem ser lidos: " + erro);
         return 1;
     }
-    std::printf("employees: %d\nearnings: %.2f\ndeductions: %.2f\nnet: %.2f\ntime: %s (%.2f s)\n\n",
-                r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, e.tempo,
-                e.segundos);
-    if (r.funcionarios == 0) return 0;
+    MostraResumoCalculo(r);
+    std::printf("tempo: %s (%.2f s)\n\n", FormataTempo(e.segundos).c_str(), e.segundos);
+    if (r.comResultados == 0) return 0;
     if (funcionario && MostraHolerite(banco, p, funcionario, &erro)) return 0;
     if (!MostraHolerite(banco, p, FuncionarioComMaisEventos(banco, p), &erro)) {
-        std::fprintf(stderr, "demo: %s\n", erro.c_str());
+        ErroHost("demo", erro);
         return 1;
     }
     return 0;
