@@ -1,7 +1,8 @@
 // VALOR built-ins that sum or average what earlier processings stored for the current
 // employee: the net pay of a processing (LIQUIDO), an event over a range of months (ACUMULA)
 // and its average per month paid (MEDIA), the earnings and deductions of another processing
-// of a month (PROVANT, DESCANT), and the hours an event of the previous monthly payroll
+// of a month (PROVANT, DESCANT), an event or a classification summed month by month over the
+// employee's contracts (ACUMCLASSIF), and the hours an event of the previous monthly payroll
 // represents (COMPUTA).
 //
 // A competence argument is widened to the first day of its month (a full date YYYYMMDD, or
@@ -14,6 +15,7 @@
 
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
+#include "calculation/outros_processamentos.h"
 #include "common/datas.h"
 #include "common/flag_sn.h"
 #include "common/numeros.h"
@@ -226,6 +228,17 @@ double DescAnt(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a
                                    Entrada::Caractere(FlagRescisao(a.arg_alfanums[2]))});
 }
 
+// ACUMCLASSIF(code, kind, first, last, type, other contracts, sign mode): the values of the
+// event (kind 1) or event classification (2) of the type (0 any) in the months from the first
+// competence to the last, of the employee or of the contracts whose main contract he is, the
+// deductions subtracted in the sign mode.
+double AcumClassif(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    int ini = 0, fim = 0;
+    if (!Faixa(a.arg_inteiros[2], a.arg_inteiros[3], &ini, &fim)) return 0.0;
+    return SomaValorMovOutrosVinculos(ctx, a.arg_inteiros[0], a.arg_inteiros[1], ini, fim,
+                                      a.arg_inteiros[4], a.arg_inteiros[5], a.arg_inteiros[6]);
+}
+
 // The month COMPUTA starts from: the run's, or the first month of the vacation calculated.
 int MesInicialComputa(const ContextoCalculo *ctx) {
     int mes = MontaData(ctx->anoProc, ctx->mesProc, 1);
@@ -260,7 +273,8 @@ double Computa(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a
 
 const EntradaFuncao kFuncoes[] = {
     {COD_LIQUIDO, Liquido}, {COD_ACUMULA, Acumula}, {COD_COMPUTA, Computa},
-    {COD_PROVANT, ProvAnt}, {COD_DESCANT, DescAnt}, {COD_MEDIA, Media},
+    {COD_PROVANT, ProvAnt}, {COD_DESCANT, DescAnt}, {COD_ACUMCLASSIF, AcumClassif},
+    {COD_MEDIA, Media},
 };
 
 }  // namespace

@@ -191,6 +191,26 @@ TEST_F(Acumulados, EarningsAndDeductionsOfAnotherProcessing) {
     for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, Valor(k.chamada)) << k.chamada;
 }
 
+TEST_F(Acumulados, AcumClassifSumsAnEventOrAClassificationMonthByMonth) {
+    struct Caso {
+        const char *chamada;
+        double esperado;
+    } casos[] = {
+        {"ACUMCLASSIF(5, 1, 202312, 202402)", 477.0},  // event 5, every type and processing
+        {"ACUMCLASSIF(5, 1, 202312, 202402, 11)", 470.0},
+        {"ACUMCLASSIF(5, 1, 20231215, 20240210, 42)", 7.0},
+        // October's movements of classification 1, the deductions subtracted or not
+        {"ACUMCLASSIF(1, 2, 202310, 202310)", 1660.0},
+        {"ACUMCLASSIF(1, 2, 202310, 202310, 0, 0, 1)", 1320.0 - 340.0},
+        {"ACUMCLASSIF(5, 1, 202312, 202402, 0, 1)", 0.0},  // no contract names employee 10
+        {"ACUMCLASSIF(5, 3, 202312, 202402)", 0.0},        // no such kind
+        {"ACUMCLASSIF(5, 1, 202402, 202312)", 0.0},
+        {"ACUMCLASSIF(5, 1, 0, 202402)", 0.0},
+        {"ACUMCLASSIF(5, 1, 202312, 202413)", 0.0},
+    };
+    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, Valor(k.chamada)) << k.chamada;
+}
+
 TEST_F(Acumulados, ComputaIsTheEventsHoursInThePreviousMonthlyPayroll) {
     struct Caso {
         const char *chamada;
