@@ -107,6 +107,13 @@ TEST(Aritmetica, CalcPropInAFebruaryTerminationUsesFebruarysDays) {
     }
 }
 
+TEST(Aritmetica, TruncaOfMagnitudesBeyondTheTwelveDecimalFormsWidth) {
+    FormulaTeste t;
+    EXPECT_DOUBLE_EQ(1e18, Roda(t, "N = 1000000; N = N * N * N; R = TRUNCA(N, 2);"));
+    EXPECT_DOUBLE_EQ(-1e18, Roda(t, "N = 1000000; N = 0 - N * N * N; R = TRUNCA(N, 0);"));
+    EXPECT_DOUBLE_EQ(1.15, Roda(t, "R = TRUNCA(1.15, 2);"));  // by its decimals, not 114.999...
+}
+
 TEST(Aritmetica, AbsoluteFirstNonZeroRemainderAndHours) {
     struct Caso {
         const char *formula;
