@@ -415,6 +415,9 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    // Temporary data in memory: the journal of a savepoint (one per employee of a run) would
+    // otherwise go to a temporary file on disk, written for every page changed inside it.
+    sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     gSessao.db = db;
     gSessao.estado.usuario = p.usuario;
     gSessao.estado.esperaBloqueioMs = kEsperaPadraoMs;
