@@ -1,12 +1,14 @@
 // The employee selection: which employees each kind of run selects, in which order, and the
 // fields of a row.
 #include "apoio_calculo.h"
+#include "calculation/selecao/selecao_antecipada.h"
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -80,7 +82,9 @@ protected:
         std::vector<DadosFuncionario> linhas;
         CursorSql cur(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, extra));
         int r;
-        while ((r = LeProximoFuncionario(ctx, &cur)) == 1) linhas.push_back(*ctx->stFun);
+        // each row fetched into a clean record, so that records compare byte for byte
+        while ((*ctx->stFun = DadosFuncionario(), r = LeProximoFuncionario(ctx, &cur)) == 1)
+            linhas.push_back(*ctx->stFun);
         EXPECT_EQ(2, r) << gMsgUltErro;
         return linhas;
     }
@@ -462,6 +466,42 @@ TEST_F(Selecao, AnEmployeeWithoutAHistoryRowInForceIsLeftOut) {
     ContextoCalculo *ctx = Folha();
     ASSERT_TRUE(ctx);
     EXPECT_EQ(std::vector<int>({1, 6}), Codigos(ctx, "f.i_funcionarios <= 6"));
+}
+
+TEST_F(Selecao, TheSelectionReadAheadHoldsTheCursorsRowsInTheirOrder) {
+    banco.Executa("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8");  // 8 comes first
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    std::vector<DadosFuncionario> lidas = Linhas(ctx);
+    ASSERT_EQ(10u, lidas.size());
+    ctx->stFun->i_funcionarios = 99;  // the current employee stays until a row is loaded
+    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, ""));
+    EXPECT_TRUE(selecao.completa());
+    EXPECT_EQ(99, ctx->stFun->i_funcionarios);
+    EXPECT_EQ(0, ctx->qtdCursores);  // closed before any row is used
+    ASSERT_EQ(lidas.size(), selecao.linhas());
+    for (size_t i = lidas.size(); i-- > 0;) {  // in any order
+        selecao.Carrega(ctx, i);
+        EXPECT_EQ(0, std::memcmp(&lidas[i], ctx->stFun.get(), sizeof lidas[i]))
+            << "row " << i << ", employee " << lidas[i].i_funcionarios;
+    }
+    EXPECT_EQ(8, lidas[0].i_funcionarios);
+}
+
+TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {
+    // a value the employee record cannot hold fails the fetch of employee 6
+    banco.Executa(
+        "UPDATE HIST_FUNCIONARIOS SET OCORRENCIA_SEFIP = 5000000000 WHERE I_FUNCIONARIOS = 6");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    CapturaCaixas caixas;
+    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, ""));
+    EXPECT_FALSE(selecao.completa());
+    EXPECT_EQ(1u, caixas.caixas.size());  // reported once, when it happened
+    ASSERT_EQ(3u, selecao.linhas());      // 1, 2 and 3
+    selecao.Carrega(ctx, 2);
+    EXPECT_EQ(3, ctx->stFun->i_funcionarios);
+    EXPECT_EQ(0, ctx->qtdCursores);
 }
 
 TEST_F(Selecao, TheTextStaysWithinTheSizeItsPartsAllow) {
