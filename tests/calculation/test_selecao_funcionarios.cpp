@@ -468,6 +468,31 @@ TEST_F(Selecao, AnEmployeeWithoutAHistoryRowInForceIsLeftOut) {
     EXPECT_EQ(std::vector<int>({1, 6}), Codigos(ctx, "f.i_funcionarios <= 6"));
 }
 
+TEST_F(Selecao, TheHistoryRowInForceIsTheLatestNotAfterItsInstantToTheMillisecond) {
+    // the period ends at 2024-03-31 23:59:59.999; the month before at 2024-02-29 23:59:59.000
+    for (auto [instante, salario] : {std::pair<const char *, double>{"2024-02-29 23:59:59.000", 10},
+                                     {"2024-02-29 23:59:59.001", 20},
+                                     {"2024-03-31 23:59:59.999", 30},
+                                     {"2024-04-01 00:00:00.000", 40}})
+        InsereHistSalarial(banco, 1, 2, instante, salario);
+    banco.Executa(
+        "INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, OPTANTE_FGTS,"
+        " CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC,"
+        " FORMA_PAGTO, I_VINCULOS, I_GRUPOS, I_CONFIG_ORGAN, I_ORGANOGRAMAS, OCORRENCIA_SEFIP)"
+        " SELECT I_ENTIDADES, I_FUNCIONARIOS, '2024-03-01 00:00:00.000', 'N', CATEGORIA,"
+        " PREV_FEDERAL, PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, FORMA_PAGTO,"
+        " I_VINCULOS, I_GRUPOS, I_CONFIG_ORGAN, I_ORGANOGRAMAS, 9 FROM HIST_FUNCIONARIOS"
+        " WHERE I_FUNCIONARIOS = 2");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    DadosFuncionario f = Um(ctx, 2);
+    EXPECT_EQ(30.0, f.salc);
+    EXPECT_EQ(10.0, f.salcptant);
+    EXPECT_EQ(9, f.ocorrencia_sefip);  // the employment row of March 1st
+    EXPECT_EQ('S', f.optfgtsmesant);   // the row in force before March
+    EXPECT_EQ('N', f.optante_fgts);
+}
+
 TEST_F(Selecao, TheSelectionReadAheadHoldsTheCursorsRowsInTheirOrder) {
     banco.Executa("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8");  // 8 comes first
     ContextoCalculo *ctx = Folha();

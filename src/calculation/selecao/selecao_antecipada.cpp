@@ -88,8 +88,8 @@ void SelecaoAntecipada::Guarda(const void *linha, size_t tam) {
         blocos_.back().reserve(kTamanhoBloco);
     }
     std::vector<unsigned char> &bloco = blocos_.back();
-    inicios_.push_back(static_cast<std::uint32_t>((blocos_.size() - 1) << kBitsDeslocamento |
-                                                  bloco.size()));
+    inicios_.push_back(
+        static_cast<std::uint32_t>((blocos_.size() - 1) << kBitsDeslocamento | bloco.size()));
     Empacota(static_cast<const unsigned char *>(linha), tam, &bloco);
 }
 
