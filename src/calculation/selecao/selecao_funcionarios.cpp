@@ -68,19 +68,6 @@ std::string ExprSalario(const DatasSelecao &d) {
            "), 0) ELSE 0 END ELSE hs.salario END";
 }
 
-// The DT_ALTERACOES of the row of a history table in force at an instant (an SQL expression)
-// for an entity and an employee (SQL expressions of the outer rows): the latest one not after
-// the instant, NULL when there is none or a key is NULL. This is what the history routines
-// (DBF_GETDATAHISFUN, DBF_GETDATAHISSAL, DBF_GETDATAHISCAR) answer, written as a correlated
-// subquery: one seek on the table's key per row, without a routine call.
-std::string DataEmVigor(const char *tabela, const std::string &alias, const std::string &entidade,
-                        const std::string &funcionario, const std::string &instante) {
-    const std::string &a = alias;
-    return "(SELECT MAX(" + a + ".dt_alteracoes) FROM vizivari." + tabela + " " + a + " WHERE " +
-           a + ".i_entidades = " + entidade + " AND " + a + ".i_funcionarios = " + funcionario +
-           " AND " + a + ".dt_alteracoes <= " + instante + ")";
-}
-
 // The row of a history table in force at an instant, for the employee of the row (its
 // subquery's alias is the row's with a v).
 std::string EmVigor(const char *alias, const char *tabela, const std::string &instante) {
@@ -330,6 +317,14 @@ std::string CondicoesContrato(const ContextoCalculo *ctx, const DatasSelecao &d)
 }
 
 }  // namespace
+
+std::string DataEmVigor(const char *tabela, const std::string &alias, const std::string &entidade,
+                        const std::string &funcionario, const std::string &instante) {
+    const std::string &a = alias;
+    return "(SELECT MAX(" + a + ".dt_alteracoes) FROM vizivari." + tabela + " " + a + " WHERE " +
+           a + ".i_entidades = " + entidade + " AND " + a + ".i_funcionarios = " + funcionario +
+           " AND " + a + ".dt_alteracoes <= " + instante + ")";
+}
 
 std::string CondicaoVariaveis(const ContextoCalculo *ctx) {
     char inicio[16];
