@@ -221,6 +221,9 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
     return 0;
 }
 
+// Binds the inputs. copia: texts are copied, for a cursor that runs after the call; otherwise
+// they are bound where they lie (numbers are always copied), alive until the statement is
+// reset at the end of the call.
 int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia) {
     int esperado = sqlite3_bind_parameter_count(st);
     if (nent != esperado)
@@ -247,8 +250,8 @@ int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia
                                            destino);
                     break;
                 case DT_FIXCHAR:
-                    rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1,
-                                           SQLITE_TRANSIENT);
+                    rc =
+                        sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1, destino);
                     break;
                 case DT_TEXTO: {
                     const auto *s = static_cast<const std::string *>(v.dado);
