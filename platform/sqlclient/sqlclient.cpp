@@ -420,6 +420,9 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
     sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     // Temporary data in memory: the journal of a savepoint (one per employee of a run) would
     // otherwise go to a temporary file on disk, written for every page changed inside it.
+    // What it holds: a copy of each page an employee's work changes (a few dozen pages),
+    // emptied at every RELEASE; and the sort of a statement while it runs (the employee
+    // selection's rows while they are read ahead: about 400 bytes each, freed when it closes).
     sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     gSessao.db = db;
     gSessao.estado.usuario = p.usuario;
