@@ -62,7 +62,7 @@ void Desempacota(const unsigned char *q, unsigned char *p, size_t n) {
 
 SelecaoAntecipada::SelecaoAntecipada(ContextoCalculo *ctx, const std::string &sql) {
     // What the run keeps of its selection: per employee of the pass, the packed row (at most
-    // the record's 448 bytes and a mark per 8 of them; 175 on average for the demo's
+    // the record, 448 bytes today, and a mark per 8 of them; 175 on average for the demo's
     // employees) and 4 bytes of its start, in 64 KiB blocks: some 9 MB for 50,000 employees
     // of the demo.
     LinhaSelecao antes = LinhaAtual(ctx);
