@@ -16,7 +16,9 @@
 // - the averages engine's period of an averages event (CalcPeriodoMedVant, what CALCPERMED
 //   answers) and the rescaling of its rows (AjustaMediasVantEvento, SETMEDVANT): the answer
 //   for an event without an averages configuration, 0 months with the dates untouched, and
-//   nothing rescaled.
+//   nothing rescaled;
+// - the dependants' loader (CarregaDependentes): nothing loaded, stDep stays null and the
+//   dependant functions see no dependants.
 #include "calculation/pendentes.h"
 #include "averages/ajuste_medvant.h"
 #include "averages/periodo_medvant.h"
@@ -74,3 +76,6 @@ int CalcPeriodoMedVant(ContextoCalculo *, int *, int *) {
     return 0;
 }
 void AjustaMediasVantEvento(ContextoCalculo *, double, double) {}
+
+// The dependants' loader.
+void CarregaDependentes(ContextoCalculo *) {}
