@@ -17,7 +17,6 @@
 #include "db/comandos.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -29,13 +28,12 @@ constexpr int kDiasMesComercial = 30;
 constexpr double kCacheVazio = -1.0;
 constexpr double kHorasNaoInformadas = -1.0;  // a history row without HORAS_MES
 
-// From the row in force at :b_antes (the last second before the month) up to the month's end.
+// The rows up to the month's end, the latest first: read down to the one in force at the last
+// second before the month.
 const char kSqlHistoricoMes[] =
     "SELECT DT_ALTERACOES, SALARIO, IFNULL(HORAS_MES, -1) FROM VIZIVARI.HIST_SALARIAIS WHERE "
-    "I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc AND DT_ALTERACOES >= "
-    "IFNULL((SELECT MAX(DT_ALTERACOES) FROM VIZIVARI.HIST_SALARIAIS WHERE I_ENTIDADES = "
-    ":b_entidade AND I_FUNCIONARIOS = :b_codfunc AND DT_ALTERACOES <= :b_antes), :b_antes) AND "
-    "DT_ALTERACOES <= :b_cptfin ORDER BY DT_ALTERACOES";
+    "I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc AND DT_ALTERACOES <= :b_cptfin "
+    "ORDER BY DT_ALTERACOES DESC";
 
 // The contracts whose employment history at the end of the run's month names the employee as
 // their main contract and that were not terminated at the start of the month.
@@ -52,16 +50,26 @@ struct LimitesMes {
     char ini[24] = {}, fim[24] = {}, antes[24] = {};
 };
 
+// 'YYYY-MM-DD HH:MM:SS.SSS' of a valid date at a time of day (12 characters), written digit
+// by digit: the pro-rata values are asked for every employee.
+void Instante(int data, const char *hora, char (&txt)[24]) {
+    const int a = RetornaAno(data), m = RetornaMes(data), d = RetornaDia(data);
+    const int digitos[] = {a / 1000 % 10, a / 100 % 10, a / 10 % 10, a % 10, -1,
+                           m / 10,        m % 10,       -1,          d / 10, d % 10};
+    for (int i = 0; i < 10; ++i)
+        txt[i] = digitos[i] < 0 ? '-' : static_cast<char>('0' + digitos[i]);
+    txt[10] = ' ';
+    std::memcpy(txt + 11, hora, 12);
+    txt[23] = '\0';
+}
+
 LimitesMes Limites(int competencia) {
     LimitesMes l;
     l.competencia = competencia;
     const int ano = RetornaAno(competencia), mes = RetornaMes(competencia);
-    const int antes = SomaDias(competencia, -1);
-    std::snprintf(l.ini, sizeof l.ini, "%04d-%02d-01 00:00:00.000", ano, mes);
-    std::snprintf(l.fim, sizeof l.fim, "%04d-%02d-%02d 23:59:59.000", ano, mes,
-                  DiasDoMes(ano, mes));
-    std::snprintf(l.antes, sizeof l.antes, "%04d-%02d-%02d 23:59:59.000", RetornaAno(antes),
-                  RetornaMes(antes), RetornaDia(antes));
+    Instante(competencia, "00:00:00.000", l.ini);
+    Instante(MontaData(ano, mes, DiasDoMes(ano, mes)), "23:59:59.000", l.fim);
+    Instante(SomaDias(competencia, -1), "23:59:59.000", l.antes);
     return l;
 }
 
@@ -72,8 +80,12 @@ std::vector<AlteracaoSalarial> LeHistoricoMes(ContextoCalculo *ctx, int codFunc,
     std::vector<AlteracaoSalarial> linhas;
     AlteracaoSalarial a;
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlHistoricoMes,
-                  {ctx->entidade, codFunc, l.antes, l.fim});
-    while (cur.Proxima({Saida(a.dt), &a.salario, &a.horasMes})) linhas.push_back(a);
+                  {ctx->entidade, codFunc, l.fim});
+    while (cur.Proxima({Saida(a.dt), &a.salario, &a.horasMes})) {
+        linhas.push_back(a);
+        if (std::strcmp(a.dt, l.antes) <= 0) break;
+    }
+    std::reverse(linhas.begin(), linhas.end());
     return linhas;
 }
 
