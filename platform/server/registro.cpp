@@ -33,6 +33,8 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasPeriodosFerias(db);
     RegistraRotinasGozoFerias(db);
     RegistraRotinasDependentes(db);
+    RegistraConversaoHoras(db);
+    RegistraRotinasPonto(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {
