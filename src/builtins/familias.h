@@ -42,7 +42,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesDependentes)         /* dependants */                                    \
     X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
-    X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */
+    X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                \
+    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)

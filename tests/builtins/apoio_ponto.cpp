@@ -2,6 +2,7 @@
 #include "apoio_ponto.h"
 
 #include "common/horas.h"
+#include "db/comandos.h"
 #include "fixture_funcionarios.h"
 
 void DiaPontoTeste::SetUp() {
@@ -92,6 +93,10 @@ void DiaPontoTeste::Marcas(const std::string &dia, std::initializer_list<const c
             " I_SEQUENCIAL, DT_MARCACAO, HORA_APURACAO, HORA_APROX) VALUES (1, 10, '" +
             dia + "', " + std::to_string(++seq) + ", '" + dia + "', '" + h + ":00.000', '" + h +
             ":00.000')");
+}
+
+void DiaPontoTeste::NaSessao(const char *sql) {
+    ASSERT_EQ(1, SqlExecuta(sql)) << sql;
 }
 
 int DiaPontoTeste::Inteiro(const std::string &expr) {

@@ -43,6 +43,9 @@ protected:
     double Valor(const std::string &expr);
     std::string Alfa(const std::string &expr);
     void Marcas(const std::string &dia, std::initializer_list<const char *> horas);
+    // A statement on the library's session, whose open transaction would not see the
+    // fixture's own writes once it has read.
+    void NaSessao(const char *sql);
 
     BancoTeste banco;
     FormulaTeste t{TIPO_FORMULA_OCORR};
