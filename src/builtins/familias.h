@@ -43,7 +43,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
     X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                \
-    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */
+    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */ \
+    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)
