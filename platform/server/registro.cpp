@@ -33,6 +33,10 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasPeriodosFerias(db);
     RegistraRotinasGozoFerias(db);
     RegistraRotinasDependentes(db);
+    // the per-employee loaders'
+    RegistraRotinasPeriodosRescisao(db);
+    RegistraSituacaoAfastamento(db);
+    RegistraIdadesDependentes(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

@@ -81,5 +81,10 @@ void RegistraRotinasConfigFerias(sqlite3 *db);
 void RegistraRotinasPeriodosFerias(sqlite3 *db);
 void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
+// The per-employee loaders' routines: vacation periods at a termination, the absence
+// situation, the dependants' ages.
+void RegistraRotinasPeriodosRescisao(sqlite3 *db);
+void RegistraSituacaoAfastamento(sqlite3 *db);
+void RegistraIdadesDependentes(sqlite3 *db);
 
 #endif

@@ -12,12 +12,9 @@
 // - the writers of vacation and termination records, averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
 // - the income-tax cash-regime test and its sums by payment month: their stated defaults,
-//   not composed and 0.0;
-// - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded.
+//   not composed and 0.0.
 #include "calculation/pendentes.h"
 #include "builtins/regime_caixa.h"
-#include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
 #include "results/gravacao.h"
 
@@ -31,11 +28,6 @@ int GeraRescisaoVincTemp(ContextoCalculo *) {
 int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
     return 1;
 }
-
-// Loaders of the termination run's month data.
-void CarregaFeriasRescisao(ContextoCalculo *) {}
-void CalcMesesRescisao(ContextoCalculo *) {}
-void CarregaBasesRescisao(ContextoCalculo *) {}
 
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) {
