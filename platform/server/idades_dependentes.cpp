@@ -65,8 +65,8 @@ void FnIdadeDependente(sqlite3_context *ctx, int, sqlite3_value **argv) {
 }  // namespace
 
 void RegistraIdadesDependentes(sqlite3 *db) {
-    sqlite3_create_function(db, "DBF_GETIDADEFILHO", 3, SQLITE_UTF8, nullptr, FnIdadeFilho,
-                            nullptr, nullptr);
+    sqlite3_create_function(db, "DBF_GETIDADEFILHO", 3, SQLITE_UTF8, nullptr, FnIdadeFilho, nullptr,
+                            nullptr);
     sqlite3_create_function(db, "DBF_GETIDADEDEP", 4, SQLITE_UTF8, nullptr, FnIdadeDependente,
                             nullptr, nullptr);
 }

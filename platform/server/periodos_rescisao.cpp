@@ -16,8 +16,8 @@ namespace {
 
 // What the routines answer by their first argument.
 enum TipoRespostaPeriodos {
-    RESPOSTA_NUMERO = 1,   // the count of vested periods, or the proportional days
-    RESPOSTA_LISTA = 2,    // the list of the vested periods
+    RESPOSTA_NUMERO = 1,      // the count of vested periods, or the proportional days
+    RESPOSTA_LISTA = 2,       // the list of the vested periods
     RESPOSTA_LISTA_PROP = 4,  // the list of the proportional period
 };
 
@@ -57,7 +57,8 @@ const char *const kSemPeriodoEmCurso =
     " FROM FUNCIONARIOS f WHERE f.I_ENTIDADES = ?1 AND f.I_FUNCIONARIOS = ?2";
 // The days of right and the months of acquisition of the configuration at the instant ?3.
 const char *const kConfiguracao =
-    "SELECT IFNULL(DBF_GETDIREITOFERIAS(?1, ?2, ?3), 30), IFNULL(DBF_GETMESESAQUIS(?1, ?2, ?3), 12)";
+    "SELECT IFNULL(DBF_GETDIREITOFERIAS(?1, ?2, ?3), 30), IFNULL(DBF_GETMESESAQUIS(?1, ?2, ?3), "
+    "12)";
 
 // The monthly hours of the salary history and the pay category of the employment history in
 // force at the instant ?3.
@@ -166,10 +167,11 @@ int PeriodoProporcional(sqlite3_context *ctx, sqlite3_value **argv, const char (
     if (rc == SQLITE_DONE) return 0;  // no such employee
     if (rc != SQLITE_ROW) return ErroBanco(ctx);
     int ultimoFim = ArgData(sqlite3_column_value(q.st(), 1));
-    *ini = ultimoFim ? DataDeDiasInt(Dias(ultimoFim) + 1)
-                     : ArgData(sqlite3_column_value(q.st(), 0));
+    *ini =
+        ultimoFim ? DataDeDiasInt(Dias(ultimoFim) + 1) : ArgData(sqlite3_column_value(q.st(), 0));
     if (!*ini || *ini > ArgData(argv[2])) return 0;
-    *fim = DataDeDiasInt(SomaMesesCivil(*ini / 10000, *ini / 100 % 100, *ini % 100, mesesAquis) - 1);
+    *fim =
+        DataDeDiasInt(SomaMesesCivil(*ini / 10000, *ini / 100 % 100, *ini % 100, mesesAquis) - 1);
     return 1;
 }
 
@@ -305,10 +307,10 @@ void FnDiasFaltas(sqlite3_context *ctx, int, sqlite3_value **argv) {
 void RegistraRotinasPeriodosRescisao(sqlite3 *db) {
     sqlite3_create_function(db, "DBF_GETFERIASVENC", 6, SQLITE_UTF8, nullptr, FnFeriasVencidas,
                             nullptr, nullptr);
-    sqlite3_create_function(db, "DBF_GETFERIASPROP", 5, SQLITE_UTF8, nullptr,
-                            FnFeriasProporcionais, nullptr, nullptr);
+    sqlite3_create_function(db, "DBF_GETFERIASPROP", 5, SQLITE_UTF8, nullptr, FnFeriasProporcionais,
+                            nullptr, nullptr);
     sqlite3_create_function(db, "DBF_GETPERIODO", 3, SQLITE_UTF8, nullptr, FnPeriodo, nullptr,
                             nullptr);
-    sqlite3_create_function(db, "DBF_GETDIASFALTAS", 5, SQLITE_UTF8, nullptr, FnDiasFaltas,
-                            nullptr, nullptr);
+    sqlite3_create_function(db, "DBF_GETDIASFALTAS", 5, SQLITE_UTF8, nullptr, FnDiasFaltas, nullptr,
+                            nullptr);
 }

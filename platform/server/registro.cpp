@@ -37,6 +37,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasPeriodosRescisao(db);
     RegistraSituacaoAfastamento(db);
     RegistraIdadesDependentes(db);
+    RegistraDiasUteis(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

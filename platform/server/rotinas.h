@@ -86,5 +86,7 @@ void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasPeriodosRescisao(sqlite3 *db);
 void RegistraSituacaoAfastamento(sqlite3 *db);
 void RegistraIdadesDependentes(sqlite3 *db);
+// Working days and the holiday calendar.
+void RegistraDiasUteis(sqlite3 *db);
 
 #endif

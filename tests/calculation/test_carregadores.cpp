@@ -274,8 +274,8 @@ TEST_F(FeriasRescisao, ARetiredEmployeesDeathLeavesEveryFigureZero) {
         ContextoTeste ct;
         DadosRescisao *h = Rescinde(ct, 2);
         ASSERT_TRUE(h) << gMsgUltErro;
-        EXPECT_EQ(0, h->feriasvenc + h->aquisiniprop + h->codperprop + h->descferprop +
-                         h->diasferhaver);
+        EXPECT_EQ(
+            0, h->feriasvenc + h->aquisiniprop + h->codperprop + h->descferprop + h->diasferhaver);
         EXPECT_EQ(0.0, h->feriasprop);
         EXPECT_TRUE(h->aquisinivenc.empty());
     }

@@ -117,13 +117,14 @@ const Holerite kHolerites[] = {
                                // 868.03 / 7,494.36 = 11.58%
          {26, 27.5, 926.24},   // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
                                // 6,626.33 x 0.275 - 896.00 = 926.24075
-         {27, 6, 286.00},      // 6% of 5,707.90 = 342.47, up to the fares of 286.00
+         {27, 6, 260.00},      // 6% of 5,707.90 = 342.47, up to the fares: 13.00 a day for
+                               // the 20 weekdays of March but Good Friday
          {35, 0.4, 22.83},     // 0.4% of 5,707.90 = 22.8316
          {36, 30, 45.00},      // 30 days x 1.50
          {38, 8, 599.55},      // FGTS 8% of 7,494.36 = 599.5488 (informative)
      },
      7494.36,  // 5,707.90 + 1,498.32 + 288.14
-     2148.10,  // 868.03 + 926.24 + 286.00 + 22.83 + 45.00
+     2122.10,  // 868.03 + 926.24 + 260.00 + 22.83 + 45.00
      {{6, 0, 7494.36}, {11, 0, 7494.36}, {35, 0, 6626.33}}},
     {"a CLT employee with an absence and its lost rest day, the union's month, the health "
      "plan of a 63-year-old with three dependants, two of them for income tax",
@@ -269,7 +270,7 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
           "    23  INSS                                                11.58                      "
           "868.03\n",
           "        net                                                                           "
-          "5346.26\n",
+          "5372.26\n",
           "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
           "    35  IRRF                                                6626.33\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;

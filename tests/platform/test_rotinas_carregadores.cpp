@@ -154,7 +154,7 @@ TEST_F(RotinasCarregadores, AgesOfADependant) {
     Verifica({
         {"DBF_GETIDADEFILHO('2024-03-31', '1', 100)", "14"},
         {"DBF_GETIDADEFILHO('2024-03-30', '1', 100)", "13"},
-        {"DBF_GETIDADEFILHO('2009-01-01', '1', 100)", "0"},  // not born yet
+        {"DBF_GETIDADEFILHO('2009-01-01', '1', 100)", "0"},     // not born yet
         {"DBF_GETIDADEFILHO('2024-03-31', '1', 101)", "nulo"},  // no birth date
         {"DBF_GETIDADEFILHO('x', '1', 100)", "nulo"},
         {"DBF_GETIDADEDEP(1, 10, 100, '2024-03-31')", "14"},

@@ -45,9 +45,9 @@ void CarregaDependentes(ContextoCalculo *ctx) {
     ctx->stDep = std::make_unique<DadosDependente[]>(static_cast<size_t>(qtd));
     char fimMes[11];
     TextoFimMes(ctx, fimMes);
-    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlDependentes,
-                  {fimMes, ctx->entidade, ctx->stFun->i_funcionarios, ctx->stFun->i_pessoas,
-                   ctx->cptProc});
+    CursorSql cur(
+        ctx->modoExec, &ctx->qtdCursores, kSqlDependentes,
+        {fimMes, ctx->entidade, ctx->stFun->i_funcionarios, ctx->stFun->i_pessoas, ctx->cptProc});
     int lidos = 0;
     while (true) {
         DadosDependente d;

@@ -133,7 +133,7 @@ std::string Lista(const CargaFerias &c, const char *sql) {
 
 // Entry i (from 1) of a list: its start, end and days as texts; 0 when the statement failed.
 int LeEntrada(const std::string &lista, int i, std::string *ini, std::string *fim,
-            std::string *dias) {
+              std::string *dias) {
     return SqlSeleciona(kSqlEntrada, {lista, i}, {ini, fim, dias});
 }
 
@@ -309,7 +309,8 @@ void CarregaFeriasRescisao(ContextoCalculo *ctx) {
     if (vencidos > 0) PeriodosVencidos(c, vencidos);
 
     double aPagar = 0.0, aGozar = 0.0;
-    if (SqlSeleciona(kSqlSaldosPeriodos, {c.dtRescisao, c.entidade, c.codFunc}, {&aPagar, &aGozar}) &&
+    if (SqlSeleciona(kSqlSaldosPeriodos, {c.dtRescisao, c.entidade, c.codFunc},
+                     {&aPagar, &aGozar}) &&
         aGozar < aPagar)
         h->diasferhaver = DoubleParaInt(aPagar - aGozar);
 }

@@ -69,9 +69,9 @@ void CarregaBasesRescisao(ContextoCalculo *ctx) {
     ctx->stBaseResc.clear();
     const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
     if (r->rescisao == 0 || r->compl_mensal == 'N') return;
-    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlBasesRescisao,
-                  {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
-                   ctx->stFun->i_funcionarios});
+    CursorSql cur(
+        ctx->modoExec, &ctx->qtdCursores, kSqlBasesRescisao,
+        {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios});
     ComposicaoBase b;
     while (cur.Proxima({&b.i_tipos_bases, &b.i_eventos, &b.vlr_base, &b.i_periodos}))
         if (ExisteBase(b.i_tipos_bases)) ctx->stBaseResc.push_back(b);
