@@ -30,7 +30,8 @@ constexpr int kDiasMes30 = 30;
 // Sunday as DOW numbers it, and as the week from Monday counts it.
 constexpr int kDomingo = 1, kDomingoFimSemana = 8;
 
-const char kSqlDiasUteis[] = "SELECT IFNULL(VIZIVARI.DBF_GETDIASUTEIS(:b_dini, :b_dfin, :b_sabado), 0)";
+const char kSqlDiasUteis[] =
+    "SELECT IFNULL(VIZIVARI.DBF_GETDIASUTEIS(:b_dini, :b_dfin, :b_sabado), 0)";
 
 // Holidays of the week: a fixed one on its month and day in either year the week touches
 // (so a week across New Year finds both years' holidays), any other on its date; optional
@@ -107,10 +108,11 @@ int FeriadosSem(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &
     if (semana == kDomingo) semana = kDomingoFimSemana;
     int ini = SomaDias(dia, -(semana - 2)), fim = SomaDias(dia, kDomingoFimSemana - semana);
     int qtd = 0;
-    if (!SqlSeleciona(kSqlFeriadosSemana,
-                      {Entrada::Caractere(FlagArgumento(a.arg_alfanums[0], kContaFacultativosPadrao)),
-                       ini / 10000, ConverteDataStr(ini), ConverteDataStr(fim), fim / 10000},
-                      {&qtd}))
+    if (!SqlSeleciona(
+            kSqlFeriadosSemana,
+            {Entrada::Caractere(FlagArgumento(a.arg_alfanums[0], kContaFacultativosPadrao)),
+             ini / 10000, ConverteDataStr(ini), ConverteDataStr(fim), fim / 10000},
+            {&qtd}))
         return 0;
     return qtd;
 }
@@ -163,12 +165,9 @@ int DiasLocaisTrabFunc(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCh
 }
 
 const EntradaFuncao kFuncoes[] = {
-    {COD_DIASUTEIS, DiasUteis},
-    {COD_DIASUTEISCALC30, DiasUteisCalc30},
-    {COD_FERIADOSSEM, FeriadosSem},
-    {COD_DIASTRANSF, DiasTransf},
-    {COD_LOCAISTRABFUNC, LocaisTrabFunc},
-    {COD_DIASLOCAISTRABFUNC, DiasLocaisTrabFunc},
+    {COD_DIASUTEIS, DiasUteis},           {COD_DIASUTEISCALC30, DiasUteisCalc30},
+    {COD_FERIADOSSEM, FeriadosSem},       {COD_DIASTRANSF, DiasTransf},
+    {COD_LOCAISTRABFUNC, LocaisTrabFunc}, {COD_DIASLOCAISTRABFUNC, DiasLocaisTrabFunc},
 };
 
 }  // namespace

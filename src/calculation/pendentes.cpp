@@ -14,8 +14,8 @@
 // - the income-tax cash-regime test and its sums by payment month: their stated defaults,
 //   not composed and 0.0.
 #include "calculation/pendentes.h"
-#include "builtins/regime_caixa.h"
 #include "calculation/drivers/drivers.h"
+#include "calculation/regime_caixa.h"
 #include "results/gravacao.h"
 
 // Not built yet.

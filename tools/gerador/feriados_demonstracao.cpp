@@ -16,10 +16,14 @@ struct FeriadoFixo {
     const char *nome;
 };
 const FeriadoFixo kFixos[] = {
-    {101, "CONFRATERNIZAÇÃO UNIVERSAL"}, {421, "TIRADENTES"},
-    {501, "DIA DO TRABALHO"},            {907, "INDEPENDÊNCIA DO BRASIL"},
-    {1012, "NOSSA SENHORA APARECIDA"},   {1102, "FINADOS"},
-    {1115, "PROCLAMAÇÃO DA REPÚBLICA"},  {1120, "DIA DA CONSCIÊNCIA NEGRA"},
+    {101, "CONFRATERNIZAÇÃO UNIVERSAL"},
+    {421, "TIRADENTES"},
+    {501, "DIA DO TRABALHO"},
+    {907, "INDEPENDÊNCIA DO BRASIL"},
+    {1012, "NOSSA SENHORA APARECIDA"},
+    {1102, "FINADOS"},
+    {1115, "PROCLAMAÇÃO DA REPÚBLICA"},
+    {1120, "DIA DA CONSCIÊNCIA NEGRA"},
     {1225, "NATAL"},
 };
 constexpr int kAnoFixos = 2000;
@@ -54,8 +58,7 @@ bool GeraFeriados(sqlite3 *db, int anoIni, int anoFim, std::string *erro) {
             return false;
         }
     }
-    const std::string carnaval = "CARNAVAL", paixao = "PAIXÃO DE CRISTO",
-                      corpus = "CORPUS CHRISTI";
+    const std::string carnaval = "CARNAVAL", paixao = "PAIXÃO DE CRISTO", corpus = "CORPUS CHRISTI";
     for (int ano = anoIni; ano <= anoFim; ++ano) {
         int pascoa = Pascoa(ano);
         bool ok = ins.Executa({TextoData(SomaDias(pascoa, -48)), opcional, sim, carnaval}) &&

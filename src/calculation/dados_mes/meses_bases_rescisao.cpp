@@ -33,7 +33,7 @@ const char kSqlBasesRescisao[] =
 int UltimoDiaTrabalhado(const ContextoCalculo *ctx) {
     const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
     if (r->rescisao == 0) return 0;
-    return r->trab_dia_resc == 'S' ? r->dt_rescisao : SomaDias(r->dt_rescisao, -1);
+    return r->trab_dia_resc == FLAG_SIM ? r->dt_rescisao : SomaDias(r->dt_rescisao, -1);
 }
 
 // Each calendar month between the admission's and the competence's counts whole; the

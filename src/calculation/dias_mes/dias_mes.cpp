@@ -28,7 +28,7 @@ void ZeraContadores(DadosMesFuncionario *m) {
     m->diastrab = m->diasaposent = m->diasferias = m->cedidocomonus = m->cedidosemonus = 0;
     m->diasatestado = m->diasfercol = m->recebidosemonus = m->pagtoauxmat = m->cptcomunic = 0;
     std::memset(m->dtAfast, 0, sizeof m->dtAfast);
-    m->suspferfimcpt = 'N';
+    m->suspferfimcpt = FLAG_NAO;
 }
 
 void DefineMes(ApuracaoMes *a) {
@@ -85,9 +85,9 @@ void DefinePagtoAuxMat(ApuracaoMes *a) {
             naJanela = true;
     }
     if (!algum) return;
-    m->pagtoauxmat = 2;
-    if (naJanela && (a->beneficio == 'S' || a->competencia / 100 < m->cptcomunic))
-        m->pagtoauxmat = 1;
+    m->pagtoauxmat = PAGTO_AUXMAT_LICENCA;
+    if (naJanela && (a->beneficio == FLAG_SIM || a->competencia / 100 < m->cptcomunic))
+        m->pagtoauxmat = PAGTO_AUXMAT_JANELA;
 }
 
 // Step 11: without an absence of the period, the start class takes the period's days.
@@ -180,7 +180,7 @@ void FinalizaDias(ApuracaoMes *a) {
         m->diastrab += m->diasferias;
     if (a->ajuste30 != 0) AplicaAjuste30(a);
     const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
-    if (a->temResc && r->motivoapos > 0 && ctx->stResc->mantemvinc == 'S')
+    if (a->temResc && r->motivoapos > 0 && ctx->stResc->mantemvinc == FLAG_SIM)
         ContaAposentadoriaComVinculo(a);
     if (a->temFerias && m->diasfercol != 0) {
         if (m->diasfercol > m->diasferias) {
