@@ -38,6 +38,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraSituacaoAfastamento(db);
     RegistraIdadesDependentes(db);
     RegistraDiasUteis(db);
+    RegistraClassesNiveis(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

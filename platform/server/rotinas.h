@@ -88,5 +88,7 @@ void RegistraSituacaoAfastamento(sqlite3 *db);
 void RegistraIdadesDependentes(sqlite3 *db);
 // Working days and the holiday calendar.
 void RegistraDiasUteis(sqlite3 *db);
+// The versions of a salary level's classes and references.
+void RegistraClassesNiveis(sqlite3 *db);
 
 #endif

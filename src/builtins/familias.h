@@ -40,7 +40,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesAritmetica)          /* arithmetic and proportion */                     \
     X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
-    X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */
+    X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */ \
+    X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)

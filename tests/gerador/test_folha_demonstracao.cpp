@@ -65,6 +65,12 @@ TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAn
     EXPECT_EQ(resumo.feriasNoMes, Numero("SELECT COUNT(*) FROM FERIAS WHERE DT_GOZO_INI "
                                          "BETWEEN '2024-03-01' AND '2024-03-31'"));
     EXPECT_EQ(resumo.dependentes, Numero("SELECT COUNT(*) FROM DEPENDENTES"));
+    // the national holidays: fixed ones once, Good Friday of 2024, Carnival as optional days
+    EXPECT_EQ(9, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_TIPO_FERIADO = 'F'"));
+    EXPECT_EQ("M", banco.Texto("SELECT I_TIPO_FERIADO FROM FERIADOS WHERE I_FERIADOS = "
+                               "'2024-03-29'"));
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_FERIADOS BETWEEN '2024-02-12' AND"
+                        " '2024-02-13' AND I_TIPO_FERIADO = 'N'"));
     for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados})
         EXPECT_GT(n, 0);
 }
