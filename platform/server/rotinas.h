@@ -81,6 +81,8 @@ void RegistraRotinasConfigFerias(sqlite3 *db);
 void RegistraRotinasPeriodosFerias(sqlite3 *db);
 void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
+void RegistraRotinasRegimeCaixa(sqlite3 *db);
+void RegistraRotinasAvos13(sqlite3 *db);
 // The per-employee loaders' routines: vacation periods at a termination, the absence
 // situation, the dependants' ages.
 void RegistraRotinasPeriodosRescisao(sqlite3 *db);

@@ -53,8 +53,8 @@ const char kSqlUltDiaFuncao[] =
 
 // The level's classes and references: in its version in force at :b_instante (the rows of
 // HIST_CLAS_NIVEIS of that version) or in the current classes (CLAS_NIVEIS).
-#define T9_VERSAO_EM_VIGOR                                                               \
-    " FROM VIZIVARI.HIST_CLAS_NIVEIS WHERE I_ENTIDADES = :b_entidade AND I_NIVEIS = "     \
+#define T9_VERSAO_EM_VIGOR                                                            \
+    " FROM VIZIVARI.HIST_CLAS_NIVEIS WHERE I_ENTIDADES = :b_entidade AND I_NIVEIS = " \
     ":b_nivel AND DT_ALTERACOES = VIZIVARI.DBF_GETDATAHISNIV(:b_entidade, :b_nivel, " \
     ":b_instante)"
 #define T9_CLASSES_ATUAIS \
@@ -72,11 +72,10 @@ const ConsultaClasses kProximaOutraClasse = {
     " AND I_CLAS_NIVEIS <> :b_classe AND ORDEM > :b_ordem",
     "SELECT IFNULL(MIN(ORDEM), 0)" T9_CLASSES_ATUAIS
     " AND I_CLAS_NIVEIS <> :b_classe AND ORDEM > :b_ordem"};
-const ConsultaClasses kProximaMesmaClasse = {
-    "SELECT IFNULL(MIN(ORDEM), 0)" T9_VERSAO_EM_VIGOR
-    " AND I_CLAS_NIVEIS = :b_classe AND ORDEM > :b_ordem",
-    "SELECT IFNULL(MIN(ORDEM), 0)" T9_CLASSES_ATUAIS
-    " AND I_CLAS_NIVEIS = :b_classe AND ORDEM > :b_ordem"};
+const ConsultaClasses kProximaMesmaClasse = {"SELECT IFNULL(MIN(ORDEM), 0)" T9_VERSAO_EM_VIGOR
+                                             " AND I_CLAS_NIVEIS = :b_classe AND ORDEM > :b_ordem",
+                                             "SELECT IFNULL(MIN(ORDEM), 0)" T9_CLASSES_ATUAIS
+                                             " AND I_CLAS_NIVEIS = :b_classe AND ORDEM > :b_ordem"};
 // The row of an order with its value; two rows could share an order, so the first class and
 // reference is taken.
 const ConsultaClasses kLinhaOutraClasse = {
@@ -114,8 +113,7 @@ int UltAltSal(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a)
     if (limite.empty()) return 0;
     ChavesExecucao k = ChavesDe(ctx);
     char dia[11] = {};
-    if (!SqlSeleciona(kSqlUltAltSal, {k.entidade, k.codFunc, limite}, {dia}))
-        return kSemAlteracao;
+    if (!SqlSeleciona(kSqlUltAltSal, {k.entidade, k.codFunc, limite}, {dia})) return kSemAlteracao;
     return ConverteStrData(dia);
 }
 
@@ -193,9 +191,9 @@ Promocao PromocaoDe(const ContextoCalculo *ctx) {
 // fails too. ordem is the order the statements compare with (-1: none).
 int Ordem(const Promocao &p, const ConsultaClasses &c, int ordem) {
     int v = 0;
-    bool ok = ordem < 0
-                  ? SqlSeleciona(c.versao, {p.entidade, p.nivel, p.instante, p.classe}, {&v})
-                  : SqlSeleciona(c.versao, {p.entidade, p.nivel, p.instante, p.classe, ordem}, {&v});
+    bool ok = ordem < 0 ? SqlSeleciona(c.versao, {p.entidade, p.nivel, p.instante, p.classe}, {&v})
+                        : SqlSeleciona(c.versao, {p.entidade, p.nivel, p.instante, p.classe, ordem},
+                                       {&v});
     if (ok && v != 0) return v;
     v = 0;
     ok = ordem < 0 ? SqlSeleciona(c.atuais, {p.entidade, p.nivel, p.classe}, {&v})
@@ -247,8 +245,8 @@ int SobeClasse(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &)
 int SobeRefr(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &) {
     Promocao p = PromocaoDe(ctx);
     int atual = 0;
-    if (!SqlSeleciona(kSqlOrdemReferencia, {p.entidade, p.nivel, p.classe, p.referencia, p.instante},
-                      {&atual}))
+    if (!SqlSeleciona(kSqlOrdemReferencia,
+                      {p.entidade, p.nivel, p.classe, p.referencia, p.instante}, {&atual}))
         atual = 0;
     int proxima = Ordem(p, kProximaMesmaClasse, atual);
     if (proxima == 0) return 0;
@@ -260,12 +258,9 @@ int SobeRefr(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &) {
 }
 
 const EntradaFuncao kFuncoes[] = {
-    {COD_ULTALTSAL, UltAltSal},
-    {COD_MOTULTALTSAL, MotUltAltSal},
-    {COD_FUNCOESFUNC, FuncoesFunc},
-    {COD_ULTDIASFUNCOESFUNC, UltDiasFuncoesFunc},
-    {COD_SOBECLASSE, SobeClasse},
-    {COD_SOBEREFR, SobeRefr},
+    {COD_ULTALTSAL, UltAltSal},     {COD_MOTULTALTSAL, MotUltAltSal},
+    {COD_FUNCOESFUNC, FuncoesFunc}, {COD_ULTDIASFUNCOESFUNC, UltDiasFuncoesFunc},
+    {COD_SOBECLASSE, SobeClasse},   {COD_SOBEREFR, SobeRefr},
 };
 
 }  // namespace

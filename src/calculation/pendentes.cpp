@@ -10,12 +10,9 @@
 //   payroll before it stands);
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records, averages rows, installments, health-plan
-//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
-// - the income-tax cash-regime test and its sums by payment month: their stated defaults,
-//   not composed and 0.0.
+//   expenses, vacation-period movements and eSocial dependants: nothing written, 1.
 #include "calculation/pendentes.h"
 #include "calculation/drivers/drivers.h"
-#include "calculation/regime_caixa.h"
 #include "results/gravacao.h"
 
 // Not built yet.
@@ -56,15 +53,4 @@ int GravaMovPeriodosFerias(ContextoCalculo *) {
 }
 int AtualizaDependentesEsocial(ContextoCalculo *) {
     return 1;
-}
-
-// The income-tax cash-regime test and sums (their stated defaults: not composed, nothing paid).
-int VerificaIrrfRegimeCaixa(ContextoCalculo *, char, int, int) {
-    return 0;
-}
-double SomaBasesMovPagto(ContextoCalculo *, int, int, char, int, int, int, const char *) {
-    return 0.0;
-}
-double SomaBasesMovComplementar(ContextoCalculo *, char, int) {
-    return 0.0;
 }

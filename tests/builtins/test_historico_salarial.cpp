@@ -116,8 +116,8 @@ TEST_F(HistoricoSalarial, DaysOfAFunctionInTheMonth) {
     for (const Caso &k : casos) {
         Competencia(k.competencia);
         t.ctx()->stFun->categoria = k.categoria;
-        EXPECT_EQ(k.esperado, Roda(k.chamada)) << k.chamada << " " << k.competencia << " "
-                                               << k.categoria;
+        EXPECT_EQ(k.esperado, Roda(k.chamada))
+            << k.chamada << " " << k.competencia << " " << k.categoria;
     }
 }
 
@@ -133,7 +133,8 @@ protected:
             " (1, 3, 'B', '1', 3, 200), (1, 3, 'B', '2', 4, 220), (1, 3, 'C', '1 ', 5, 300);"
             "INSERT INTO HIST_NIVEIS VALUES (1, 3, '2024-01-01 00:00:00.000', 1000),"
             " (1, 3, '2024-06-01 00:00:00.000', 1100);"
-            "INSERT INTO HIST_CLAS_NIVEIS VALUES (1, 3, '2024-01-01 00:00:00.000', 'A', '1', 1, 105),"
+            "INSERT INTO HIST_CLAS_NIVEIS VALUES (1, 3, '2024-01-01 00:00:00.000', 'A', '1', 1, "
+            "105),"
             " (1, 3, '2024-01-01 00:00:00.000', 'A', '2', 2, 115),"
             " (1, 3, '2024-01-01 00:00:00.000', 'B', '1', 3, 205),"
             " (1, 3, '2024-01-01 00:00:00.000', 'B', '2', 4, 225),"

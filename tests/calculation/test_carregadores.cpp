@@ -69,7 +69,7 @@ protected:
         f.dtAdmissao = "2021-03-01";
         InsereFuncionario(banco, f);
         banco.Executa(
-            "INSERT INTO MOTIVOS_RESC VALUES (1, '1'), (2, '4');"
+            "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1'), (2, '4');"
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (109, 9);");
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }

@@ -29,8 +29,8 @@ TEST(ClassesNiveis, VersionInForceAndItsClasses) {
         {"DBF_GETDATAHISNIV(1, 4, '2024-03-31')", "nulo"},
         {"DBF_GETVALORCLASREF(1, 3, 'A', '1', '2024-03-31 23:59:59.999')", "105.0"},
         {"DBF_GETVALORCLASREF(1, 3, 'A', '1', '2024-07-01')", "150.0"},
-        {"DBF_GETVALORCLASREF(1, 3, 'A', '1', '2023-07-01')", "100.0"},   // before any version
-        {"DBF_GETVALORCLASREF(1, 3, 'B', '1', '2024-03-31')", "200.0"},   // not in the version
+        {"DBF_GETVALORCLASREF(1, 3, 'A', '1', '2023-07-01')", "100.0"},  // before any version
+        {"DBF_GETVALORCLASREF(1, 3, 'B', '1', '2024-03-31')", "200.0"},  // not in the version
         {"DBF_GETVALORCLASREF(1, 3, 'Z', '1', '2024-03-31')", "nulo"},
         {"DBF_GETVALORCLASREF(1, 3, 'A', '1', 'x')", "nulo"},
         {"DBF_GETORDEMCLASREF(1, 3, 'A', '1', '2024-03-31')", "2"},
