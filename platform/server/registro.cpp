@@ -41,6 +41,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraIdadesDependentes(db);
     RegistraDiasUteis(db);
     RegistraClassesNiveis(db);
+    RegistraAvosProvisao(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

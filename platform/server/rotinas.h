@@ -92,5 +92,7 @@ void RegistraIdadesDependentes(sqlite3 *db);
 void RegistraDiasUteis(sqlite3 *db);
 // The versions of a salary level's classes and references.
 void RegistraClassesNiveis(sqlite3 *db);
+// The vacation twelfths a provision has accrued.
+void RegistraAvosProvisao(sqlite3 *db);
 
 #endif

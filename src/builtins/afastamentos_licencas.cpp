@@ -20,11 +20,11 @@
 namespace {
 
 // The first position of the code list, by function.
-constexpr int kCodigosDias = 3;           // DIASAFAST, MESESAFAST
-constexpr int kCodigosDiasUteis = 4;      // DIASUTEISAFAST
-constexpr int kCodigosCalc30 = 2;         // DIASAFASTCALC30
-constexpr int kCodigosUteisCalc30 = 3;    // DIASUTEISAFASTCALC30
-constexpr int kListaClassificacoes = 1;   // the list's kind: classifications, else types
+constexpr int kCodigosDias = 3;          // DIASAFAST, MESESAFAST
+constexpr int kCodigosDiasUteis = 4;     // DIASUTEISAFAST
+constexpr int kCodigosCalc30 = 2;        // DIASAFASTCALC30
+constexpr int kCodigosUteisCalc30 = 3;   // DIASUTEISAFASTCALC30
+constexpr int kListaClassificacoes = 1;  // the list's kind: classifications, else types
 constexpr char kSabadoUtilPadrao = 'S';
 constexpr int kDiasMes30 = 30;
 // DBF_GETSITUACAO's answer while a termination holds; DBF_GETTIPOAFAST's for a working day.
@@ -133,8 +133,8 @@ int DiasAfastCalc30(ContextoCalculo *ctx, const ArgumentosChamada &a, bool uteis
     // The month brought to 30 days while the window is the whole month.
     const int dias = fimMes % 100;
     int ajuste = 0;
-    bool pendente = dias != kDiasMes30 && inicioMes && fim == fimMes &&
-                    (!temResc || r.dt_rescisao == fimMes);
+    bool pendente =
+        dias != kDiasMes30 && inicioMes && fim == fimMes && (!temResc || r.dt_rescisao == fimMes);
     ChavesExecucao k = ChavesDe(ctx);
     const std::string txtIni = ConverteDataStr(ini), txtFim = ConverteDataStr(fim);
     if (pendente && !uteis) ajuste = kDiasMes30 - dias;
@@ -252,10 +252,10 @@ int DescFerFaltas(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     if (!SqlSeleciona(kSqlPeriodo, {k.entidade, k.codFunc, ConverteDataStr(inicio)}, {&periodo}))
         return 0;
     int dias = 0;
-    if (!SqlSeleciona(kSqlFaltasPeriodo,
-                      {k.entidade, k.codFunc, periodo, kTipoFaltasDescontadas,
-                       ConverteDataStr(limite)},
-                      {&dias}))
+    if (!SqlSeleciona(
+            kSqlFaltasPeriodo,
+            {k.entidade, k.codFunc, periodo, kTipoFaltasDescontadas, ConverteDataStr(limite)},
+            {&dias}))
         return 0;
     return dias;
 }

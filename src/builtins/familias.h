@@ -42,7 +42,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */            \
     X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */            \
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
-    X(FuncoesAfastamentos)        /* absences and leave */
+    X(FuncoesAfastamentos)        /* absences and leave */                                       \
+    X(FuncoesFerias13)            /* vacation and 13th-salary months */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)
