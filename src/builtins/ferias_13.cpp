@@ -93,7 +93,8 @@ int AvosFer(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const CopiaEntradaFerias &fer = *ctx->stFerias->dadfer;
     if (ini == 0 && fim == 0) return fer.ferias != 0 ? fer.avos_ferias : 0;
     if (ini == 0 || fim == 0) return 0;
-    if (ref == 0) ref = ctx->stResc->dadres->rescisao != 0 ? UltimoDiaTrabalhado(ctx) : ctx->competencia;
+    if (ref == 0)
+        ref = ctx->stResc->dadres->rescisao != 0 ? UltimoDiaTrabalhado(ctx) : ctx->competencia;
     return AvosPeriodo(ctx, kSqlAvosFer, ini, fim, ref);
 }
 
@@ -175,10 +176,10 @@ int DiasFeriasAnt(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     if (fer.ferias == 0) return 0;
     ChavesExecucao k = ChavesDe(ctx);
     int dias = 0;
-    if (!SqlSeleciona(kSqlDiasFeriasAnt,
-                      {ConverteDataStr(FimCompetencia(ctx)), k.cptProc, k.entidade, k.codFunc,
-                       fer.ferias},
-                      {&dias}))
+    if (!SqlSeleciona(
+            kSqlDiasFeriasAnt,
+            {ConverteDataStr(FimCompetencia(ctx)), k.cptProc, k.entidade, k.codFunc, fer.ferias},
+            {&dias}))
         return 0;
     return dias;
 }

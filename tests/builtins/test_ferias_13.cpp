@@ -120,8 +120,8 @@ TEST_F(Ferias13, VacationAvosOfAnAcquisitionPeriod) {
         {"AVOSFER(0, 0)", 0},  // no vacation is being calculated
         {"AVOSFER(20240102, 0)", 0},
         {"AVOSFER(0, 20250101)", 0},
-        {"AVOSFER(20230102, 20240101)", 12},          // up to the competence: the whole period
-        {"AVOSFER(20240102, 20250101)", 2},           // January 2nd to March 1st
+        {"AVOSFER(20230102, 20240101)", 12},           // up to the competence: the whole period
+        {"AVOSFER(20240102, 20250101)", 2},            // January 2nd to March 1st
         {"AVOSFER(20240102, 20250101, 20240616)", 6},  // 15 days of June count
         {"AVOSFER(202401, 20250101)", 0},
         {"AVOSFER(20240102, 20250101, 20240631)", 0},
