@@ -124,7 +124,7 @@ int MesesLicenca(ContextoCalculo *ctx, const LicencaMaternidade &l) {
     for (int mes = mesIni; mes <= mesFim; ++mes) {
         int wIni = mes == mesIni ? l.inicio : MontaData(ano, mes, 1);
         int wFim = MontaData(ano, mes, 31);
-        if (r.rescisao != 0 && mes == ctx->mesProc) wFim = r.dt_rescisao;
+        if (r.rescisao != 0 && mes == ctx->mesProc && r.dt_rescisao < wFim) wFim = r.dt_rescisao;
         int ausentes = 0;
         if (!SqlSeleciona(kSqlDiasMaternidade,
                           {k.entidade, k.codFunc, ConverteDataStr(wIni), ConverteDataStr(wFim)},
