@@ -25,7 +25,7 @@ constexpr int kCodigosDiasUteis = 4;     // DIASUTEISAFAST
 constexpr int kCodigosCalc30 = 2;        // DIASAFASTCALC30
 constexpr int kCodigosUteisCalc30 = 3;   // DIASUTEISAFASTCALC30
 constexpr int kListaClassificacoes = 1;  // the list's kind: classifications, else types
-constexpr char kSabadoUtilPadrao = 'S';
+constexpr char kSabadoUtilPadrao = FLAG_SIM;
 constexpr int kDiasMes30 = 30;
 // DBF_GETSITUACAO's answer while a termination holds; DBF_GETTIPOAFAST's for a working day.
 constexpr int kSituacaoRescindido = 9999;

@@ -9,6 +9,7 @@
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 
@@ -17,10 +18,9 @@
 namespace {
 
 // Flags' defaults: Saturdays are working days; every transfer type and burden.
-constexpr char kSabadoUtilPadrao = 'S';
-constexpr char kContaFacultativosPadrao = 'S';
+constexpr char kSabadoUtilPadrao = FLAG_SIM;
+constexpr char kContaFacultativosPadrao = FLAG_SIM;
 constexpr char kTodos = 'T';
-constexpr char kSim = 'S';
 // DIASTRANSF's integer: only the employee's last transfer.
 constexpr int kSoUltimaTransferencia = 1;
 // The first argument position of the workplace codes of LOCAISTRABFUNC.
@@ -161,7 +161,7 @@ int DiasLocaisTrabFunc(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCh
                        k.entidade, k.codFunc, a.arg_inteiros[2]},
                       {&uteis, &corridos}))
         return 0;
-    return FlagArgumento(a.arg_alfanums[3], ' ') == kSim ? uteis : corridos;
+    return FlagArgumento(a.arg_alfanums[3], ' ') == FLAG_SIM ? uteis : corridos;
 }
 
 const EntradaFuncao kFuncoes[] = {

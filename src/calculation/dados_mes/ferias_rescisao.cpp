@@ -24,6 +24,8 @@ constexpr int kTipoDiasProporcionais = 6;
 constexpr int kTipoFaltasPeriodo = 7;
 // The payment form of the one-third bonus when the period has no vacation.
 constexpr char kPagto13FeriasPadrao = 'P';
+// The date the period routines answer for a period that is not there.
+constexpr int kSemPeriodo = 19000101;
 
 // The periods of a termination as the routines list them; the number of the termination
 // goes with them only in its complementary processing.
@@ -175,8 +177,8 @@ bool FalecidoAposentado(const CargaFerias &c) {
 // termination recorded in the ledger of the proportional period.
 double ProporcionalRegistrado(const CargaFerias &c, int ini, int fim) {
     int periodo = 0;
-    std::string txtIni = ConverteDataStr(ini ? ini : 19000101);
-    std::string txtFim = ConverteDataStr(fim ? fim : 19000101);
+    std::string txtIni = ConverteDataStr(ini ? ini : kSemPeriodo);
+    std::string txtFim = ConverteDataStr(fim ? fim : kSemPeriodo);
     if (!SqlSeleciona(kSqlPeriodoDatas, {c.entidade, c.codFunc, txtIni, txtFim}, {&periodo}))
         return 0.0;
     double dias = 0.0;

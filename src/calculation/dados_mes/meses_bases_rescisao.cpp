@@ -68,7 +68,7 @@ void CalcMesesRescisao(ContextoCalculo *ctx) {
 void CarregaBasesRescisao(ContextoCalculo *ctx) {
     ctx->stBaseResc.clear();
     const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
-    if (r->rescisao == 0 || r->compl_mensal == 'N') return;
+    if (r->rescisao == 0 || r->compl_mensal == FLAG_NAO) return;
     CursorSql cur(
         ctx->modoExec, &ctx->qtdCursores, kSqlBasesRescisao,
         {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios});
