@@ -387,30 +387,31 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed: any change of a row, of the order of writing (the rowids) or of the tables written
-// shows here.
+// speed (and since the night shift and the transport voucher count the month's working days):
+// any change of a row, of the order of writing (the rowids) or of the tables written shows
+// here.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
-     "BASES_CALC 2386 d68dc43da8e81566\n"
-     "DADOS_CALC 379 248dac63dff59e8b\n"
+     "BASES_CALC 2386 be9e06559c9d3549\n"
+     "DADOS_CALC 379 b59ef81539af2722\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
-     "MOVIMENTOS 2831 e664ae473a754a48\n"
+     "MOVIMENTOS 2831 5391cf57e3018e94\n"
      "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"recalculation", "", "",
-     "BASES_CALC 2386 f60a148df0b80538\n"
-     "DADOS_CALC 379 1ec8088cf82d6fa2\n"
+     "BASES_CALC 2386 570a73fca57f40ef\n"
+     "DADOS_CALC 379 3f7aeb39b0b1f95b\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
-     "MOVIMENTOS 2831 5bb179bb01e91231\n"
+     "MOVIMENTOS 2831 9ca5db8db915f1cd\n"
      "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
-     "BASES_CALC 2386 ce8c901e4b2e01de\n"
-     "DADOS_CALC 379 9146fa9ce8e480c3\n"
+     "BASES_CALC 2386 37ba370151fa1489\n"
+     "DADOS_CALC 379 9ce553cb2899d454\n"
      "MODALIDADES_GFIP 233 97c3e1b1a3cec006\n"
-     "MOVIMENTOS 2831 b2d3d8482159e8c5\n"
+     "MOVIMENTOS 2831 14ed4a55d60fab8f\n"
      "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
