@@ -156,7 +156,8 @@ int DiasAfastCalc30(ContextoCalculo *ctx, const ArgumentosChamada &a, bool uteis
     if (t2 == kClasseTrabalhando) t2 = 0;
 
     const bool classificacoes = tipo == kListaClassificacoes;
-    const char p5 = uteis ? FLAG_SIM : FLAG_NAO, p6 = uteis ? sabado : FLAG_SIM;
+    const char p5 = uteis ? FLAG_SIM : FLAG_NAO;
+    const char p6 = uteis ? sabado : static_cast<char>(FLAG_SIM);
     int total = 0;
     for (int i = primeiroCodigo; i < kMaxArgsChamada && a.arg_inteiros[i] != 0; ++i) {
         const int codigo = a.arg_inteiros[i];

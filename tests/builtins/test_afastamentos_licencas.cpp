@@ -66,10 +66,7 @@ protected:
         c->entidade = 1;
         c->tipoProc = TIPO_PROC_MENSAL;
         c->codProc = 1;
-        c->competencia = 20240301;
-        c->anoProc = 2024;
-        c->mesProc = 3;
-        std::snprintf(c->cptProc, sizeof c->cptProc, "2024-03-01");
+        t.Competencia(20240301);
         Funcionario(10);
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }

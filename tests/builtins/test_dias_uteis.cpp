@@ -51,17 +51,10 @@ protected:
         c->entidade = 1;
         c->tipoProc = TIPO_PROC_MENSAL;
         c->codProc = 1;
-        Competencia(20240301);
+        t.Competencia(20240301);
         c->stFun->i_funcionarios = 10;
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
-    void Competencia(int cpt) {
-        ContextoCalculo *c = t.ctx();
-        c->competencia = cpt;
-        c->anoProc = cpt / 10000;
-        c->mesProc = cpt / 100 % 100;
-        std::snprintf(c->cptProc, sizeof c->cptProc, "%04d-%02d-01", c->anoProc, c->mesProc);
-    }
     int Roda(const std::string &chamada) {
         EXPECT_EQ(1, t.Roda("ALFA VAZIO; INTEIRO R = 77; R = " + chamada + ";")) << chamada;
         EXPECT_EQ(-1, t.estado()->interp.nivel_args) << chamada;
@@ -124,7 +117,7 @@ TEST_F(DiasUteis, DaysOnTransfersUpToTheCompetencesEnd) {
         {"DIASTRANSF(\"T\", 7)", 76},
         {"DIASTRANSF(\"X\")", 0},
     });
-    Competencia(20240101);
+    t.Competencia(20240101);
     EXPECT_EQ(16, Roda("DIASTRANSF()"));
     t.ctx()->stFun->i_funcionarios = 12;
     EXPECT_EQ(0, Roda("DIASTRANSF()"));  // no transfers

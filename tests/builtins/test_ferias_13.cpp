@@ -66,17 +66,10 @@ protected:
         c->entidade = 1;
         c->tipoProc = TIPO_PROC_MENSAL;
         c->codProc = 1;
-        Competencia(20240301);
+        t.Competencia(20240301);
         Funcionario(10);
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
-    void Competencia(int cpt) {
-        ContextoCalculo *c = t.ctx();
-        c->competencia = cpt;
-        c->anoProc = cpt / 10000;
-        c->mesProc = cpt / 100 % 100;
-        std::snprintf(c->cptProc, sizeof c->cptProc, "%04d-%02d-01", c->anoProc, c->mesProc);
-    }
     void Funcionario(int codigo) {
         t.ctx()->stFun->i_funcionarios = codigo;
         t.ctx()->stFun->dt_admissao = 20000103;
@@ -180,7 +173,7 @@ TEST_F(Ferias13, MonthsOfMaternityTypeLeaveForTheThirteenthSalary) {
         {15, 20240601, 0, 0},
     };
     for (const Mes &k : casos) {
-        Competencia(k.competencia);
+        t.Competencia(k.competencia);
         Funcionario(k.funcionario);
         Rescisao(k.rescisao, 'S');
         EXPECT_EQ(k.esperado, Roda("MESESMAT13()"))

@@ -36,18 +36,11 @@ protected:
         c->entidade = 1;
         c->tipoProc = TIPO_PROC_MENSAL;
         c->codProc = 1;
-        Competencia(20240301);
+        t.Competencia(20240301);
         c->stFun->i_funcionarios = 10;
         c->stFun->categoria = 'M';
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
-    void Competencia(int cpt) {
-        ContextoCalculo *c = t.ctx();
-        c->competencia = cpt;
-        c->anoProc = cpt / 10000;
-        c->mesProc = cpt / 100 % 100;
-        std::snprintf(c->cptProc, sizeof c->cptProc, "%04d-%02d-01", c->anoProc, c->mesProc);
-    }
     int Roda(const std::string &chamada) {
         EXPECT_EQ(1, t.Roda("INTEIRO R = 77; R = " + chamada + ";")) << chamada;
         EXPECT_EQ(-1, t.estado()->interp.nivel_args) << chamada;
@@ -114,7 +107,7 @@ TEST_F(HistoricoSalarial, DaysOfAFunctionInTheMonth) {
         {20240301, 'M', "ULTDIASFUNCOESFUNC(7)", 0},
     };
     for (const Caso &k : casos) {
-        Competencia(k.competencia);
+        t.Competencia(k.competencia);
         t.ctx()->stFun->categoria = k.categoria;
         EXPECT_EQ(k.esperado, Roda(k.chamada))
             << k.chamada << " " << k.competencia << " " << k.categoria;
@@ -178,7 +171,7 @@ TEST_F(PromocaoNivel, MovesUpAClassOrAReference) {
         {20240701, "A", "1", "SOBEREFR()", 1, "A", "2", 110.0},
     };
     for (const Caso &k : casos) {
-        Competencia(k.competencia);
+        t.Competencia(k.competencia);
         Nivel(k.classe, k.referencia);
         std::string onde = std::string(k.chamada) + " from " + k.classe + k.referencia + " in " +
                            std::to_string(k.competencia);
@@ -189,7 +182,7 @@ TEST_F(PromocaoNivel, MovesUpAClassOrAReference) {
         EXPECT_DOUBLE_EQ(k.valor, f->vlrclasniv) << onde;
     }
     // an employee without a level moves nowhere
-    Competencia(20240301);
+    t.Competencia(20240301);
     Nivel("A", "1");
     t.ctx()->stFun->i_niveis = 0;
     EXPECT_EQ(0, Roda("SOBECLASSE()"));
