@@ -281,8 +281,8 @@ void FnTolerancia(sqlite3_context *ctx, int, sqlite3_value **argv) {
 }
 
 // DBF_HORAFINALPERIODONOTURNO(entity, employee, day[, schedule, work period]): the end of the
-// day's night period (FimNoturnoDoDia) for the schedule given, or the day's own; NULL when the
-// parameters give no end.
+// day's night period (FimNoturnoDoDia) for the schedule given (the work period changes
+// nothing), or the day's own; NULL when the parameters give no end.
 void FnHoraFinalNoturno(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     int data = ArgData(argv[2]);
     if (Nulo(argv[0]) || Nulo(argv[1]) || !data) return sqlite3_result_null(ctx);
