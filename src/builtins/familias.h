@@ -45,7 +45,10 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */            \
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
     X(FuncoesAfastamentos)        /* absences and leave */                                       \
-    X(FuncoesFerias13)            /* vacation and 13th-salary months */
+    X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
+    X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                           \
+    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */            \
+    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)
