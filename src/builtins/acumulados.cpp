@@ -193,11 +193,6 @@ double Media(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) 
     return meses ? total / meses : 0.0;
 }
 
-// The flag of termination events: the first character of the text, 'S' when empty.
-char FlagRescisao(const char *texto) {
-    return texto[0] ? texto[0] : FLAG_SIM;
-}
-
 // What PROVANT and DESCANT read: a month not after the run's, of another processing than
 // the run's own type and month; -1 when refused.
 int MesPagoAntes(const ContextoCalculo *ctx, int tipo, int competencia) {
@@ -214,9 +209,9 @@ int MesPagoAntes(const ContextoCalculo *ctx, int tipo, int competencia) {
 double ProvAnt(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int tipo = a.arg_inteiros[0], cpt = MesPagoAntes(ctx, tipo, a.arg_inteiros[1]);
     if (cpt < 0) return 0.0;
-    return Seleciona(kSqlProvAnt,
-                     {ctx->entidade, CodFunc(ctx), tipo, ConverteDataStr(cpt),
-                      Entrada::Caractere(FlagRescisao(a.arg_alfanums[2])), a.arg_inteiros[3]});
+    return Seleciona(kSqlProvAnt, {ctx->entidade, CodFunc(ctx), tipo, ConverteDataStr(cpt),
+                                   Entrada::Caractere(FlagArgumento(a.arg_alfanums[2], FLAG_SIM)),
+                                   a.arg_inteiros[3]});
 }
 
 // DESCANT(type, competence, termination events): the deductions that entered the net pay of
@@ -225,7 +220,7 @@ double DescAnt(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a
     const int tipo = a.arg_inteiros[0], cpt = MesPagoAntes(ctx, tipo, a.arg_inteiros[1]);
     if (cpt < 0) return 0.0;
     return Seleciona(kSqlDescAnt, {ctx->entidade, CodFunc(ctx), tipo, ConverteDataStr(cpt),
-                                   Entrada::Caractere(FlagRescisao(a.arg_alfanums[2]))});
+                                   Entrada::Caractere(FlagArgumento(a.arg_alfanums[2], FLAG_SIM))});
 }
 
 // ACUMCLASSIF(code, kind, first, last, type, other contracts, sign mode): the values of the

@@ -29,3 +29,11 @@ int PrimeiroDiaCompetencia(int competencia) {
     if (competencia > 9999999) return competencia / 100 * 100 + 1;
     return competencia < 0 ? 0 : competencia * 100 + 1;
 }
+
+char FlagArgumento(const char *texto, char padrao) {
+    return texto && texto[0] ? texto[0] : padrao;
+}
+
+int FimCompetencia(const ContextoCalculo *ctx) {
+    return AmpliaDataFim(ctx->competencia / 100);
+}
