@@ -12,6 +12,7 @@
 #include "calculation/regime_caixa.h"
 #include "calculation/soma_base.h"
 #include "common/datas.h"
+#include "common/flag_sn.h"
 #include "db/comandos.h"
 
 #include <algorithm>
@@ -279,8 +280,8 @@ double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, 
 double ValorVar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int p = PosicaoNaLista(ctx, a.arg_inteiros[0]);
     if (p < 0) return 0.0;
-    char leitura = a.arg_alfanums[1][0] ? a.arg_alfanums[1][0] : 'S';
-    return leitura == 'S' ? ctx->vlrVarS[p] : ctx->vlrVarN[p];
+    return FlagArgumento(a.arg_alfanums[1], FLAG_SIM) == FLAG_SIM ? ctx->vlrVarS[p]
+                                                                  : ctx->vlrVarN[p];
 }
 
 // VALORREF(event, type, competence, contracts) and VALORCAL(event, type, competence,
@@ -304,7 +305,7 @@ double ValorBase(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada 
         return 0.0;
     a.regimeCaixa = VerificaIrrfRegimeCaixa(ctx, 'B', base, a.competencia);
     if (a.proprio) return BasePropria(ctx, base, a);
-    char acumula = args.arg_alfanums[5][0] ? args.arg_alfanums[5][0] : 'S';
+    char acumula = FlagArgumento(args.arg_alfanums[5], FLAG_SIM);
     return BasesGravadas(ctx, base, contratos, args.arg_inteiros[4], acumula, a);
 }
 
