@@ -48,7 +48,9 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
     X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                           \
     X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */            \
-    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */
+    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */                       \
+    X(FuncoesSalarioHoras)        /* salary and monthly hours of a month */                      \
+    X(FuncoesAcumulados)          /* accumulations over stored movements, payroll totals */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)
