@@ -8,7 +8,6 @@
 //   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands);
-// - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records, averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
 // - the income-tax cash-regime test and its sums by payment month: their stated defaults,
