@@ -81,5 +81,7 @@ void RegistraRotinasConfigFerias(sqlite3 *db);
 void RegistraRotinasPeriodosFerias(sqlite3 *db);
 void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
+void RegistraRotinasRegimeCaixa(sqlite3 *db);
+void RegistraRotinasAvos13(sqlite3 *db);
 
 #endif
