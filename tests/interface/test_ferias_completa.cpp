@@ -268,7 +268,7 @@ TEST_F(FeriasCompleta, AVacationTheEmployeesDataRefusesChangesNothing) {
         {"before the admission", "UPDATE FUNCIONARIOS SET DT_ADMISSAO = '2024-03-21'", nullptr,
          "antes da admissão"},
         {"after a termination",
-         "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+         "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
          "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
          " DT_RESCISAO) VALUES (1, 1, 1, 1, '2024-03-10')",
          nullptr, "depois da rescisão"},
