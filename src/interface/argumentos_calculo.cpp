@@ -128,5 +128,8 @@ bool ValidaEntradaFerias(const EntradaFerias &f) {
                       "Número de meses das férias", f.meses_fer);
     for (int m = 0; m < f.meses_fer; ++m)
         if (!ValidaMesFerias(f, m)) return false;
+    if (f.pagto_ferias < 0 || f.pagto_ferias > 9)  // stored as one digit
+        return Recusa("ERRO: %s inválida para o cálculo: %lld (de 0 a 9)!",
+                      "Forma de pagamento das férias", f.pagto_ferias);
     return ValidaGozo(f);
 }

@@ -64,8 +64,8 @@ EntradaFerias FeriasDeMarco() {
 }
 
 const std::initializer_list<const char *> kTabelasFerias = {
-    "PROCESSAMENTOS", "PROCESSAMENTOS_LOTES", "DADOS_CALC", "MOVIMENTOS", "BASES_CALC",
-    "FERIAS",         "FERIAS_PROC"};
+    "PROCESSAMENTOS", "PROCESSAMENTOS_LOTES", "DADOS_CALC",       "MOVIMENTOS", "BASES_CALC",
+    "FERIAS",         "FERIAS_PROC",          "COMPENSACAO_HORAS"};
 
 class FeriasCompleta : public ::testing::Test {
 protected:
@@ -145,7 +145,38 @@ TEST_F(FeriasCompleta, EachMonthGetsItsVacationRunAndItsMonthlyPayrollAgain) {
                             " AND I_COMPETENCIAS = '2024-04-01' AND I_EVENTOS = 51"));
     EXPECT_EQ(2400.0, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC WHERE I_TIPOS_PROC = 80"
                              " AND I_COMPETENCIAS = '2024-04-01'"));
+    // The vacation record, written once, and its link to each month's processing.
+    EXPECT_EQ("1|1|1|1|2024-03-20|2024-04-18|N|1|P|N",
+              Texto("SELECT I_ENTIDADES || '|' || I_FUNCIONARIOS || '|' || I_FERIAS || '|' ||"
+                    " I_PERIODOS || '|' || DT_GOZO_INI || '|' || DT_GOZO_FIN || '|' ||"
+                    " IRRF_ULTMES_FER || '|' || PAGTO_FERIAS || '|' || PAGTO1_3FERIAS || '|' ||"
+                    " COLETIVA FROM FERIAS"));
+    EXPECT_EQ("80 2024-03-01 1 1, 80 2024-04-01 1 2",
+              Texto("SELECT GROUP_CONCAT(I_TIPOS_PROC || ' ' || I_COMPETENCIAS || ' ' ||"
+                    " I_PROCESSAMENTOS || ' ' || MES_FERIAS, ', ') FROM (SELECT * FROM"
+                    " FERIAS_PROC ORDER BY MES_FERIAS)"));
+    EXPECT_EQ(2.0, Numero("SELECT COUNT(*) FROM PROCESSAMENTOS WHERE I_TIPOS_PROC = 80"
+                          " AND SIMULADO = 'N' AND DT_PAGTO = '2024-03-18'"));
+    // The monthly payrolls recomputed with the vacation in the database: 18 days worked in
+    // March and 12 in April, at 100 a day.
+    EXPECT_EQ(1800.0, Numero("SELECT VLR_CALC FROM MOVIMENTOS WHERE I_TIPOS_PROC = 11"
+                             " AND I_COMPETENCIAS = '2024-03-01' AND I_EVENTOS = 1"));
+    EXPECT_EQ(1200.0, Numero("SELECT VLR_CALC FROM MOVIMENTOS WHERE I_TIPOS_PROC = 11"
+                             " AND I_COMPETENCIAS = '2024-04-01' AND I_EVENTOS = 1"));
     EXPECT_EQ(0, gConectado);
+}
+
+TEST_F(FeriasCompleta, CalculatingTheVacationAgainReplacesItsResultsExactly) {
+    ASSERT_EQ(1, ChamaCalculo(mensal)) << GetMsgUltErro();
+    ASSERT_EQ(1, ChamaCalcFerias(args)) << GetMsgUltErro();
+    std::string primeira = Retrato();
+    ASSERT_EQ(1, ChamaCalcFerias(args)) << GetMsgUltErro();
+    EXPECT_EQ(primeira, Retrato());
+    ferias.irrf_ultmes_fer = 'S';  // now the first month writes the record
+    ASSERT_EQ(1, ChamaCalcFerias(args)) << GetMsgUltErro();
+    ferias.irrf_ultmes_fer = 'N';
+    ASSERT_EQ(1, ChamaCalcFerias(args)) << GetMsgUltErro();
+    EXPECT_EQ(primeira, Retrato());
 }
 
 TEST_F(FeriasCompleta, WhenTheIncomeTaxGoesWithTheLastMonthTheFirstMonthComesFirst) {
@@ -235,6 +266,8 @@ TEST_F(FeriasCompleta, BadRecordsAreRefusedBeforeTheSessionIsOpened) {
         {"invalid day", [](EntradaFerias *f) { f->dt_gozo_ini = 20240230; }, "gozo"},
         {"no vacation", [](EntradaFerias *f) { f->ferias = 0; }, "férias"},
         {"no employee", [](EntradaFerias *f) { f->codfunc = 0; }, "funcionário"},
+        {"payment form of two digits", [](EntradaFerias *f) { f->pagto_ferias = 10; },
+         "Forma de pagamento"},
     };
     std::string antes = Retrato();
     for (const Caso &k : casos) {
