@@ -8,7 +8,7 @@
 //   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands);
-// - the writers of termination records, averages rows, installments, health-plan
+// - the writers of averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
 // - the termination run's loaders of vested and proportional vacation periods, months of
 //   service and bases: nothing loaded.
@@ -34,9 +34,6 @@ void CalcMesesRescisao(ContextoCalculo *) {}
 void CarregaBasesRescisao(ContextoCalculo *) {}
 
 // Writers of an employee's results.
-int GravaRescisao(ContextoCalculo *) {
-    return 1;
-}
 int GravaComposicaoIrrfCaixa(ContextoCalculo *) {
     return 1;
 }

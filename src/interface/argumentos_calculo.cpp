@@ -133,3 +133,11 @@ bool ValidaEntradaFerias(const EntradaFerias &f) {
                       "Forma de pagamento das férias", f.pagto_ferias);
     return ValidaGozo(f);
 }
+
+bool ValidaEntradaRescisao(const EntradaRescisao &r) {
+    if (!ValidaCodigo("rescisão", r.rescisao, 1) ||
+        !ValidaCodigo("motivo de rescisão", r.motivoresc, 1) ||
+        !ValidaData("Data da rescisão", r.dt_rescisao))
+        return false;
+    return r.dt_aviso == kDataNula || ValidaData("Data do aviso prévio", r.dt_aviso, true);
+}

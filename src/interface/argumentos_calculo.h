@@ -30,4 +30,9 @@ bool ValidaValor(const char *nome, double valor);
 // both 1900-01-01 for a vacation paid and not enjoyed).
 bool ValidaEntradaFerias(const EntradaFerias &f);
 
+// The host's termination record of CalcResc: its number and reason (1 or above), the
+// termination date (a calendar date) and the notice date (a calendar date, or 0 or
+// 1900-01-01 for none).
+bool ValidaEntradaRescisao(const EntradaRescisao &r);
+
 #endif

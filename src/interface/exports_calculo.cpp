@@ -16,6 +16,7 @@
 #include "calculation/contexto.h"
 #include "calculation/drivers/calculo_ferias.h"
 #include "calculation/drivers/laco_funcionarios.h"
+#include "calculation/drivers/verificacao_rescisao.h"
 #include "calculation/pendentes.h"
 #include "calculation/preparacao/preparacao.h"
 #include "common/estado_processo.h"
@@ -121,7 +122,7 @@ int ExecutaRescisao(const OpcoesContexto &o, const EntradaRescisao *dadres,
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoResc(ctx, o, dadres, verbas, pagtoAnterior)) return 0;
     ctx->homolognet = homolognet;
-    if (!CarregaDadosCalculo(ctx)) return 0;
+    if (!CarregaDadosCalculo(ctx) || !VerificaRescisaoCalculo(ctx)) return 0;
     int r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
     if (r == 1 && o.simulado != SIMULADO_SIM && homolognet != 1)
         r = ExecutaProvisoes(ctx, o.competencia, o.tipoProc, kProcPrincipal, MODO_PROV_NORMAL);
@@ -255,7 +256,7 @@ T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *fi
                                   VerbaRescisao *verbas, int silencioso, int simulado,
                                   int homolognet, PagtoAnterior *pagtoAnterior) {
     ResetaUltErro(silencioso);
-    if (!ValidaRegistro("Dados da rescisão", dadres) ||
+    if (!ValidaRegistro("Dados da rescisão", dadres) || !ValidaEntradaRescisao(*dadres) ||
         !ValidaTexto("Filtro de funcionários", filtroFunc) ||
         !ValidaProcessamento(entidade, competencia, tipoProc, codProc, loteProc) ||
         !ValidaData("Data de pagamento", dtPagto))

@@ -95,16 +95,6 @@ constexpr int kTipoPagoNaoGozado = 1;
 constexpr char kUnidadeDias = '1';
 constexpr char kUnidadeHoras = '2';
 
-// A flag of the host's record; a zero byte (a record the host left zeroed) is the column's
-// default.
-Entrada Flag(char c, char padrao) {
-    return Entrada::Caractere(c ? c : padrao);
-}
-
-Entrada CodigoOuNulo(int codigo) {
-    return codigo == 0 ? Entrada::Nulo() : Entrada(codigo);
-}
-
 int InsereRegistroFerias(ContextoCalculo *ctx, const CopiaEntradaFerias &f) {
     const std::string ini = ConverteDataStr(f.dt_gozo_ini), fin = ConverteDataStr(f.dt_gozo_fin);
     const std::string abono = ConverteDataStr(f.comp_abono);
@@ -119,15 +109,15 @@ int InsereRegistroFerias(ContextoCalculo *ctx, const CopiaEntradaFerias &f) {
                                         f.num_dias_abono,
                                         TextoOuNulo(abono, DataAusente(f.comp_abono)),
                                         f.saldo_dias,
-                                        Flag(f.desc_faltas, 'N'),
+                                        FlagOuPadrao(f.desc_faltas, FLAG_NAO),
                                         f.num_faltas,
                                         f.num_dias_desc,
                                         f.num_dias_dir,
                                         f.desc_ferias,
                                         Entrada::Caractere(static_cast<char>('0' + f.pagto_ferias)),
-                                        Flag(f.adiant_13sal, 'N'),
-                                        Flag(f.irrf_ultmes_fer, 'N'),
-                                        Flag(f.formapag13ferias, 'P'),
+                                        FlagOuPadrao(f.adiant_13sal, FLAG_NAO),
+                                        FlagOuPadrao(f.irrf_ultmes_fer, FLAG_NAO),
+                                        FlagOuPadrao(f.formapag13ferias, 'P'),
                                         Entrada::Caractere(f.coletiva == 0 ? FLAG_NAO : FLAG_SIM),
                                         f.num_dias_ferias_config,
                                         f.num_faltas_apu});

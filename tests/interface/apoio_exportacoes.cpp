@@ -62,13 +62,11 @@ void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const st
         "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, "
         "COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) "
         "VALUES (" +
-        c + ", 'EVENTO " + c + "', '" + std::string(1, tipoPd) +
-        "', 0, 'S', 'N', 1, 0, 0, 'N');"
-        "INSERT INTO EVENTOS_CALC VALUES (1, " +
-        std::to_string(tipoProc) + ", " + c +
-        ");"
-        "INSERT INTO FORMULAS_CALC VALUES (" +
-        c + Filas();
+        c + ", 'EVENTO " + c + "', '" + std::string(1, tipoPd) + "', 0, 'S', 'N', 1, 0, 0, 'N');" +
+        (tipoProc
+             ? "INSERT INTO EVENTOS_CALC VALUES (1, " + std::to_string(tipoProc) + ", " + c + ");"
+             : std::string()) +
+        "INSERT INTO FORMULAS_CALC VALUES (" + c + Filas();
     for (int l = 1; l <= 3; ++l) sql += ", " + Literal(TokenOccurs(l));
     Finalizar();
     banco.Executa(sql + ")");

@@ -14,7 +14,8 @@
 // code).
 void InsereFolhaBasica(BancoTeste &banco, int funcionarios);
 // An event of entity 1, calculated in the process type given (the monthly payroll by
-// default), with its formula compiled and stored.
+// default; 0: in none, as a termination event of EVEN_CALCRES), with its formula compiled and
+// stored.
 void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte,
                             int tipoProc = 11);
 // A salary-change method with its formula compiled and stored.
