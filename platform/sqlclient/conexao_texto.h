@@ -7,9 +7,9 @@
 #include <string>
 
 struct ParametrosConexao {
-    std::string arquivo;        // DBF=: the database file
-    std::string usuario;        // UID=: the connection's user
-    std::string usuarioSessao;  // USUARIO_SESSAO=: the user SetUserDB switches to
+    std::string arquivo;             // DBF=: the database file
+    std::string usuario;             // UID=: the connection's user
+    std::string usuarioSessao;       // USUARIO_SESSAO=: the user SetUserDB switches to
     bool arquivoEntreAspas = false;  // DBF= was written between quotes: a path as written
 };
 

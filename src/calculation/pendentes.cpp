@@ -11,7 +11,9 @@
 // - the writers of averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
 // - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded.
+//   service and bases: nothing loaded;
+// - the dependants' loader (CarregaDependentes): nothing loaded, stDep stays null and the
+//   dependant functions see no dependants.
 #include "calculation/pendentes.h"
 #include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
@@ -55,3 +57,6 @@ int GravaMovPeriodosFerias(ContextoCalculo *) {
 int AtualizaDependentesEsocial(ContextoCalculo *) {
     return 1;
 }
+
+// The dependants' loader.
+void CarregaDependentes(ContextoCalculo *) {}

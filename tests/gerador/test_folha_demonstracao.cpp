@@ -1,13 +1,16 @@
 // The demonstration payroll: what the generator writes for it, the monthly payroll of a small
 // demo database checked against payslips worked out by hand, and `trivena demo` end to end.
 #include "Trivena9.h"
+#include "apoio_interpretador.h"
 #include "apoio_testes.h"
+#include "calculation/tabelas_legais.h"
 #include "folha_demonstracao.h"
 #include "gerador.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,8 +84,29 @@ TEST_F(FolhaDemonstracao, ASecondEntityOfTheDatabaseSharesItsEventsAndParameters
     sqlite3_close_v2(db);
     EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
-    EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM TABELAS"));
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM TABELAS"));  // the year's two spans, once
+    EXPECT_EQ(18, Numero("SELECT COUNT(*) FROM CLASSES_TABS"));
     EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
+}
+
+// The legal tables of the competence's year as the table lookups read them: social security
+// and income tax in two spans, the income tax changing in February.
+TEST_F(FolhaDemonstracao, TheLegalTablesOfTheYearInTheirSpans) {
+    EXPECT_EQ("2024-01-01 2024-01-31 2112.0|2024-02-01 2024-12-31 2259.2",
+              banco.Texto("SELECT GROUP_CONCAT(DT_VIGENCIA_INI || ' ' || DT_VIGENCIA_FIN || ' ' ||"
+                          " VLR_MIN_IRRF, '|') FROM (SELECT * FROM TABELAS ORDER BY 1)"));
+    ASSERT_TRUE(banco.Conecta());
+    FormulaTeste t;
+    std::strcpy(t.ctx()->cptProc, "2024-03-01");
+    EXPECT_DOUBLE_EQ(9.0, BuscaValorTabela(t.ctx(), 1, 2, 2000.00, 1));  // INSS
+    EXPECT_DOUBLE_EQ(181.18, BuscaValorTabela(t.ctx(), 1, 3, 7786.02, 1));
+    EXPECT_DOUBLE_EQ(7786.02, RetornaMaxCampoTabela(t.ctx(), 1, 1));     // the ceiling
+    EXPECT_DOUBLE_EQ(0.0, BuscaValorTabela(t.ctx(), 2, 2, 2259.20, 1));  // IRRF exempt
+    EXPECT_DOUBLE_EQ(896.00, BuscaValorTabela(t.ctx(), 2, 3, 10000.00, 1));
+    FormulaTeste janeiro;
+    std::strcpy(janeiro.ctx()->cptProc, "2024-01-01");
+    EXPECT_DOUBLE_EQ(7.5, BuscaValorTabela(janeiro.ctx(), 2, 2, 2259.20, 1));
+    EXPECT_DOUBLE_EQ(884.96, BuscaValorTabela(janeiro.ctx(), 2, 3, 10000.00, 1));
 }
 
 // One line of a payslip: the event with its reference and value.

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -32,12 +33,56 @@ const char kParametros[] =
     " (1, 1, 2), (1, 2, 2), (1, 3, 3);"
     "INSERT OR IGNORE INTO TIPOS_SALFAM (I_TIPOS_SALFAM, IDADE_LIMITE) VALUES ('1', 14);";
 
-// The legal values of 2024 for the competence's year, unless a span of the year exists.
+// The legal values of 2024 for a span of the competence's year (?3 the income-tax floor),
+// unless a span overlapping it exists; the new span's key is the next one.
 const char kValoresLegais[] =
-    "INSERT INTO TABELAS SELECT (SELECT IFNULL(MAX(I_TABELAS), 0) + 1 FROM TABELAS), ?1, ?2, "
-    "1412.00, 189.59, 2259.20, 1518.00, 1412.00, 7786.02,"
-    " 62.04, 62.04, 62.04, 44008.52, 1.5, 1.0 WHERE NOT EXISTS (SELECT 1 FROM TABELAS"
-    " WHERE DT_VIGENCIA_INI <= ?2 AND DT_VIGENCIA_FIN >= ?1)";
+    "INSERT INTO TABELAS SELECT (SELECT IFNULL(MAX(I_TABELAS), 0) + 1 FROM TABELAS), ?1, ?2,"
+    " 1412.00, 189.59, ?3, 1518.00, 1412.00, 7786.02, 62.04, 62.04, 62.04, 44008.52, 1.5, 1.0"
+    " WHERE NOT EXISTS (SELECT 1 FROM TABELAS WHERE DT_VIGENCIA_INI <= ?2 AND"
+    " DT_VIGENCIA_FIN >= ?1)";
+
+// The kinds of legal table of the demonstration, and the brackets of a span.
+const char kTiposTabelas[] =
+    "INSERT OR IGNORE INTO TIPOS_TABS (I_TIPOS_TABS, CLASSIF_TIPOS_TABS) VALUES (1, 1), (2, 2)";
+const char kFaixa[] =
+    "INSERT INTO CLASSES_TABS (I_TIPOS_TABS, I_TABELAS, I_CLASSES_TABS, VLR_CAMPO1, VLR_CAMPO2,"
+    " VLR_CAMPO3) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+
+enum TipoTabelaDemo { kTabelaInss = 1, kTabelaIrrf = 2 };
+
+// A bracket: its upper limit, its rate and the amount deducted from base x rate.
+struct FaixaDemo {
+    double limite, aliquota, deducao;
+};
+
+// The social-security brackets of 2024, progressive.
+const FaixaDemo kFaixasInss[] = {
+    {1412.00, 7.5, 0.00}, {2666.68, 9, 21.18}, {4000.03, 12, 101.18}, {7786.02, 14, 181.18}};
+// The monthly income-tax tables: from May 2023 (in force in January 2024) and from February
+// 2024; the last bracket has no limit.
+const FaixaDemo kFaixasIrrfMaio2023[] = {{2112.00, 0, 0.00},
+                                         {2826.65, 7.5, 158.40},
+                                         {3751.05, 15, 370.40},
+                                         {4664.68, 22.5, 651.73},
+                                         {99999999.99, 27.5, 884.96}};
+const FaixaDemo kFaixasIrrfFevereiro2024[] = {{2259.20, 0, 0.00},
+                                              {2826.65, 7.5, 169.44},
+                                              {3751.05, 15, 381.44},
+                                              {4664.68, 22.5, 662.77},
+                                              {99999999.99, 27.5, 896.00}};
+
+// The validity spans of the competence's year (months mesIni to mesFim) with the income-tax
+// floor and table of each; the social-security brackets are the same in both.
+struct VigenciaDemo {
+    int mesIni, mesFim;
+    double minimoIrrf;
+    const FaixaDemo *irrf;
+    size_t qtdIrrf;
+};
+const VigenciaDemo kVigencias[] = {
+    {1, 1, 2112.00, kFaixasIrrfMaio2023, std::size(kFaixasIrrfMaio2023)},
+    {2, 12, 2259.20, kFaixasIrrfFevereiro2024, std::size(kFaixasIrrfFevereiro2024)},
+};
 
 const char kFpas[] =
     "INSERT OR IGNORE INTO HIST_PARAMETROS_PREVID (I_ENTIDADES, I_COMPETENCIAS, COD_FPAS)"
@@ -148,11 +193,37 @@ private:
             return false;
         }
         int ano = cpt_ / 10000;
-        std::string ini = TextoData(ano * 10000 + 101), fim = TextoData(ano * 10000 + 1231);
-        Insercao legais(db_, kValoresLegais), fpas(db_, kFpas);
+        Insercao fpas(db_, kFpas);
         std::string inicioFpas = TextoData((ano - op_.anosHistorico - 1) * 10000 + 101);
-        return Ok(legais, legais.Executa({ini, fim})) &&
-               Ok(fpas, fpas.Executa({op_.entidade, inicioFpas}));
+        return TabelasLegais(ano) && Ok(fpas, fpas.Executa({op_.entidade, inicioFpas}));
+    }
+
+    // The legal values and tables of the year's spans, each with its brackets, written once.
+    bool TabelasLegais(int ano) {
+        if (sqlite3_exec(db_, kTiposTabelas, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Falha(sqlite3_errmsg(db_));
+        Insercao legais(db_, kValoresLegais), faixa(db_, kFaixa);
+        for (const VigenciaDemo &v : kVigencias) {
+            std::string ini = TextoData(ano * 10000 + v.mesIni * 100 + 1);
+            std::string fim = TextoData(ano * 10000 + v.mesFim * 100 + DiasNoMes(ano, v.mesFim));
+            if (!Ok(legais, legais.Executa({ini, fim, v.minimoIrrf}))) return false;
+            if (sqlite3_changes(db_) == 0) continue;  // the year had its span already
+            const int tabela = static_cast<int>(sqlite3_last_insert_rowid(db_));
+            if (!Faixas(faixa, kTabelaInss, tabela, kFaixasInss, std::size(kFaixasInss)) ||
+                !Faixas(faixa, kTabelaIrrf, tabela, v.irrf, v.qtdIrrf))
+                return false;
+        }
+        return true;
+    }
+
+    bool Faixas(Insercao &faixa, int tipo, int tabela, const FaixaDemo *f, size_t qtd) {
+        for (size_t i = 0; i < qtd; ++i) {
+            const int classe = static_cast<int>(i) + 1;
+            if (!Ok(faixa, faixa.Executa(
+                               {tipo, tabela, classe, f[i].limite, f[i].aliquota, f[i].deducao})))
+                return false;
+        }
+        return true;
     }
 
     // The events, their formulas compiled and stored as the desktop host does, and the
