@@ -21,5 +21,7 @@ Comando DefineCalc(CLI::App *raiz);
 Comando DefinePayslip(CLI::App *raiz);
 Comando DefineAltsal(CLI::App *raiz);
 Comando DefineDemo(CLI::App *raiz);
+Comando DefineFerias(CLI::App *raiz);
+Comando DefineResc(CLI::App *raiz);
 
 #endif
