@@ -263,8 +263,9 @@ T9_EXPORT void T9_STDCALL Finalizar(void);
  * AltSalarial open the session when none is open and always close it; CalcProvisao closes
  * only a session it opened; CalcFerias and CalcResc open and close only with conectar;
  * CalcOcorr needs the host's open session and leaves it open. An argument out of range is
- * refused with result 0 and its text in GetMsgUltErro, before the session is touched. hwndProgresso is the host's
- * progress control, NULL for none (T9_PROGRESSO_SEM_JANELA without a window). */
+ * refused with result 0 and its text in GetMsgUltErro, before the session is touched.
+ * hwndProgresso is the host's progress control, NULL for none (T9_PROGRESSO_SEM_JANELA without a
+ * window). */
 /* With simulado 1 or process type 41 no provisions run; with modo 3 only the provisions run,
  * and their result is the result. */
 T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *filtroFunc,
