@@ -385,3 +385,42 @@ TEST_F(FeriasCompleta, AFailingVacationRunLeavesThePurgedPayrollsInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whichever step fails, the call leaves the database as it was: the recomputation with the
+// second filter (step 3), a virtual payroll (4), a vacation run (5), the recomputation with the
+// record's filter (6).
+TEST_F(FeriasCompleta, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
+    struct Caso {
+        const char *nome;
+        const char *filtro2, *filtroFerias;
+        int eventoEnvelhecido;  // 0: none
+        const char *trecho;
+    } casos[] = {
+        {"the first recomputation", "f.coluna_inexistente = 1", "", 0, "A folha mensal de"},
+        {"a virtual payroll", "", "", 1, "A folha mensal virtual de 04/2024"},
+        {"a vacation run", "", "", 50, "O cálculo das férias de 04/2024"},
+        {"the last recomputation", "", "f.coluna_inexistente = 1", 0, "A folha mensal de 04/2024"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        BancoTeste b;
+        MontaFerias(b);
+        mensal.conexao = args.conexao = b.conexao();
+        ASSERT_EQ(1, ChamaCalculo(mensal)) << GetMsgUltErro();
+        if (k.eventoEnvelhecido) EnvelheceFormula(b, k.eventoEnvelhecido);
+        std::string antes = RetratoTabelas(b.arquivo(), kTabelasFerias);
+        std::string filtroFerias = k.filtroFerias;
+        ferias.filtroFerias = filtroFerias.empty() ? nullptr : &filtroFerias[0];
+        args.filtroFunc2 = k.filtro2;
+        CapturaCaixas caixas;
+        EXPECT_EQ(0, ChamaCalcFerias(args));
+        EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find(k.trecho))
+            << GetMsgUltErro();
+        EXPECT_EQ(antes, RetratoTabelas(b.arquivo(), kTabelasFerias));
+        EXPECT_EQ(0, gConectado);
+    }
+}
+
+}  // namespace
