@@ -8,14 +8,9 @@
 //   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands);
-// - the writers of averages rows, installments, health-plan
-//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
-// - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded;
-// - the dependants' loader (CarregaDependentes): nothing loaded, stDep stays null and the
-//   dependant functions see no dependants.
+// - the writers of averages rows, installments, health-plan expenses, vacation-period
+//   movements and eSocial dependants: nothing written, 1.
 #include "calculation/pendentes.h"
-#include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
 #include "results/gravacao.h"
 
@@ -29,11 +24,6 @@ int GeraRescisaoVincTemp(ContextoCalculo *) {
 int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
     return 1;
 }
-
-// Loaders of the termination run's month data.
-void CarregaFeriasRescisao(ContextoCalculo *) {}
-void CalcMesesRescisao(ContextoCalculo *) {}
-void CarregaBasesRescisao(ContextoCalculo *) {}
 
 // Writers of an employee's results.
 int GravaComposicaoIrrfCaixa(ContextoCalculo *) {
@@ -57,6 +47,3 @@ int GravaMovPeriodosFerias(ContextoCalculo *) {
 int AtualizaDependentesEsocial(ContextoCalculo *) {
     return 1;
 }
-
-// The dependants' loader.
-void CarregaDependentes(ContextoCalculo *) {}

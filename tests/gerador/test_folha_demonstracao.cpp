@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,12 @@ TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAn
     EXPECT_EQ(resumo.feriasNoMes, Numero("SELECT COUNT(*) FROM FERIAS WHERE DT_GOZO_INI "
                                          "BETWEEN '2024-03-01' AND '2024-03-31'"));
     EXPECT_EQ(resumo.dependentes, Numero("SELECT COUNT(*) FROM DEPENDENTES"));
+    // the national holidays: fixed ones once, Good Friday of 2024, Carnival as optional days
+    EXPECT_EQ(9, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_TIPO_FERIADO = 'F'"));
+    EXPECT_EQ("M", banco.Texto("SELECT I_TIPO_FERIADO FROM FERIADOS WHERE I_FERIADOS = "
+                               "'2024-03-29'"));
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_FERIADOS BETWEEN '2024-02-12' AND"
+                        " '2024-02-13' AND I_TIPO_FERIADO = 'N'"));
     for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados})
         EXPECT_GT(n, 0);
 }
@@ -141,13 +150,14 @@ const Holerite kHolerites[] = {
                                // 868.03 / 7,494.36 = 11.58%
          {26, 27.5, 926.24},   // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
                                // 6,626.33 x 0.275 - 896.00 = 926.24075
-         {27, 6, 286.00},      // 6% of 5,707.90 = 342.47, up to the fares of 286.00
+         {27, 6, 260.00},      // 6% of 5,707.90 = 342.47, up to the fares: 13.00 a day for
+                               // the 20 weekdays of March but Good Friday
          {35, 0.4, 22.83},     // 0.4% of 5,707.90 = 22.8316
          {36, 30, 45.00},      // 30 days x 1.50
          {38, 8, 599.55},      // FGTS 8% of 7,494.36 = 599.5488 (informative)
      },
      7494.36,  // 5,707.90 + 1,498.32 + 288.14
-     2148.10,  // 868.03 + 926.24 + 286.00 + 22.83 + 45.00
+     2122.10,  // 868.03 + 926.24 + 260.00 + 22.83 + 45.00
      {{6, 0, 7494.36}, {11, 0, 7494.36}, {35, 0, 6626.33}}},
     {"a CLT employee with an absence and its lost rest day, the union's month, the health "
      "plan of a 63-year-old with three dependants, two of them for income tax",
@@ -281,6 +291,159 @@ TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
     EXPECT_EQ(primeira, banco.Texto(soma));
 }
 
+// The rows of every table, in rowid order with their rowids, folded into a 64-bit FNV-1a
+// digest of each value's type and exact content (a real's bits, a text's bytes): one line
+// "TABLE rows digest" per table, keyed by name.
+class Digesto {
+public:
+    void Bytes(const void *p, size_t n) {
+        const auto *b = static_cast<const unsigned char *>(p);
+        for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 1099511628211ULL;
+    }
+    void Inteiro(std::int64_t v) { Bytes(&v, sizeof v); }
+    std::string Hex() const {
+        char txt[17];
+        std::snprintf(txt, sizeof txt, "%016llx", static_cast<unsigned long long>(h_));
+        return txt;
+    }
+
+private:
+    std::uint64_t h_ = 14695981039346656037ULL;
+};
+
+void DigereValor(sqlite3_stmt *st, int i, Digesto *d) {
+    int tipo = sqlite3_column_type(st, i);
+    d->Inteiro(tipo);
+    switch (tipo) {
+        case SQLITE_INTEGER: d->Inteiro(sqlite3_column_int64(st, i)); break;
+        case SQLITE_FLOAT: {
+            double v = sqlite3_column_double(st, i);
+            std::int64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            d->Inteiro(bits);
+            break;
+        }
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const void *p = tipo == SQLITE_TEXT
+                                ? static_cast<const void *>(sqlite3_column_text(st, i))
+                                : sqlite3_column_blob(st, i);
+            int n = sqlite3_column_bytes(st, i);
+            d->Inteiro(n);
+            d->Bytes(p, static_cast<size_t>(n));
+            break;
+        }
+        default: break;
+    }
+}
+
+std::map<std::string, std::string> DigestosTabelas(const std::string &arquivo) {
+    std::map<std::string, std::string> r;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(arquivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<std::string> tabelas;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                       "'sqlite_%' ORDER BY name",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tabelas.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const std::string &t : tabelas) {
+        Digesto d;
+        long linhas = 0;
+        std::string sql = "SELECT rowid, * FROM \"" + t + "\" ORDER BY rowid";
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr)) << t;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++linhas;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) DigereValor(st, i, &d);
+        }
+        sqlite3_finalize(st);
+        r[t] = std::to_string(linhas) + " " + d.Hex();
+    }
+    sqlite3_close_v2(db);
+    return r;
+}
+
+// The tables whose rows differ from antes, one line each in name order.
+std::string TabelasMudadas(const std::map<std::string, std::string> &antes,
+                           const std::map<std::string, std::string> &depois) {
+    std::string s;
+    for (const auto &par : depois) {
+        auto it = antes.find(par.first);
+        if (it == antes.end() || it->second != par.second) s += par.first + " " + par.second + "\n";
+    }
+    return s;
+}
+
+// One run of the monthly payroll of the pinned demo, with the host's filters, and the tables
+// it leaves different from the generated database ("TABLE rows digest" lines).
+struct CorridaFixada {
+    const char *qual;
+    const char *filtroFunc, *filtroVar;
+    const char *tabelas;
+};
+
+// The rows a first run, a recalculation and a recalculation narrowed by the host's filters
+// write on a 400-employee demo, as they stood before the run's statements were reshaped for
+// speed (and since the night shift and the transport voucher count the month's working days):
+// any change of a row, of the order of writing (the rowids) or of the tables written shows
+// here.
+const CorridaFixada kCorridasFixadas[] = {
+    {"first run", "", "",
+     "BASES_CALC 2386 be9e06559c9d3549\n"
+     "DADOS_CALC 379 b59ef81539af2722\n"
+     "MODALIDADES_GFIP 233 33e7870ff779553a\n"
+     "MOVIMENTOS 2831 5391cf57e3018e94\n"
+     "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
+     "PROCESSAMENTOS 1 baf904cd12a657ec\n"
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+    {"recalculation", "", "",
+     "BASES_CALC 2386 570a73fca57f40ef\n"
+     "DADOS_CALC 379 3f7aeb39b0b1f95b\n"
+     "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
+     "MOVIMENTOS 2831 9ca5db8db915f1cd\n"
+     "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
+     "PROCESSAMENTOS 1 baf904cd12a657ec\n"
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+    {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
+     "BASES_CALC 2386 37ba370151fa1489\n"
+     "DADOS_CALC 379 9ce553cb2899d454\n"
+     "MODALIDADES_GFIP 233 97c3e1b1a3cec006\n"
+     "MOVIMENTOS 2831 14ed4a55d60fab8f\n"
+     "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
+     "PROCESSAMENTOS 1 baf904cd12a657ec\n"
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+};
+
+TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
+    ReiniciaEstadoProcesso();
+    BancoTeste banco;
+    OpcoesGerador op;
+    op.funcionarios = 400;
+    op.competencia = 20240301;
+    op.semente = 1;
+    op.folha = true;
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(banco.arquivo().c_str(), &db));
+    std::string erro;
+    ResumoGerador resumo;
+    int gerado = GeraFuncionarios(db, op, &resumo, &erro);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(1, gerado) << erro;
+    auto gerados = DigestosTabelas(banco.arquivo());
+    for (const CorridaFixada &c : kCorridasFixadas) {
+        CapturaCaixas caixas;
+        ASSERT_EQ(1, Calculo(banco.conexao().c_str(), 0, c.filtroFunc, c.filtroVar, 1, 20240301, 11,
+                             1, 0, 20240405, 0, nullptr, nullptr, 0, 1, nullptr))
+            << c.qual << ": " << GetMsgUltErro();
+        EXPECT_TRUE(caixas.caixas.empty()) << c.qual << ": " << caixas.caixas[0].texto;
+        EXPECT_EQ(c.tabelas, TabelasMudadas(gerados, DigestosTabelas(banco.arquivo()))) << c.qual;
+    }
+    ReiniciaEstadoProcesso();
+}
+
 TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
     if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
     BancoTeste pasta;  // a temporary folder; the demo creates its own file in it
@@ -293,7 +456,7 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
           "    23  INSS                                                11.58                      "
           "868.03\n",
           "        líquido                                                                       "
-          "5346.26\n",
+          "5372.26\n",
           "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
           "    35  IRRF                                                6626.33\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;

@@ -267,3 +267,34 @@ TEST_F(RescisaoCompleta, ATerminationTheDataRefusesChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A termination that complements the month's payroll keeps the bases that payroll gave an
+// item the host informs (event 14, whose formula the termination does not run) and writes
+// anew those of the events it calculates itself; calculated again, it replaces them exactly.
+TEST_F(RescisaoCompleta, AnInformedItemKeepsTheBasesTheMonthlyPayrollGaveIt) {
+    InsereEventoComFormula(banco, 14, 'P', "VLRCALC = 500; MONTABASE(VLRCALC, 6);");
+    // the FGTS of the month reads base 6, so the monthly payroll stores it
+    InsereEventoComFormula(banco, 15, 'P', "VLRCALC = VALORBASE(6) * 0.08;");
+    ArgsCalculo mensal;
+    mensal.conexao = banco.conexao();
+    mensal.loteProc = 0;
+    ASSERT_EQ(1, ChamaCalculo(mensal)) << GetMsgUltErro();
+    ASSERT_EQ(3500.0, Numero("SELECT SUM(VLR_BASE) FROM BASES_CALC WHERE I_TIPOS_BASES = 6"));
+    verbas[0] = VerbaRescisao{14, 0.0, 500.0, 'N', 'N', 0};
+    ASSERT_EQ(1, ChamaCalcResc(args)) << GetMsgUltErro();
+    // Events 1, 60 and 61 composed anew (2000 + 3300 + 750), event 14's 500 kept.
+    EXPECT_EQ("1 2000.0, 14 500.0, 60 3300.0, 61 750.0",
+              Texto("SELECT GROUP_CONCAT(I_EVENTOS || ' ' || VLR_BASE, ', ') FROM (SELECT * FROM"
+                    " BASES_CALC WHERE I_TIPOS_BASES = 6 ORDER BY I_EVENTOS)"));
+    EXPECT_EQ(
+        "1 20.0 2000.0 N, 14 0.0 500.0 N, 15 0.0 484.0 N, 60 33.0 3300.0 S, 61 3.0 750.0 S, "
+        "63 40.0 687.4 S",
+        Movimentos());
+    std::string primeira = Retrato();
+    ASSERT_EQ(1, ChamaCalcResc(args)) << GetMsgUltErro();
+    EXPECT_EQ(primeira, Retrato());
+}
+
+}  // namespace
