@@ -79,6 +79,14 @@ TEST_F(FeriasRescisaoDemonstracao, TheTwoEmployeesAreMonthlyPaidAndFreeOfVacatio
     EXPECT_GE(d.aquisFim, 20230301);
     EXPECT_EQ(
         1, Numero(std::string("SELECT date('") + ini + "', '+1 year', '-1 day') = '" + fim + "'"));
+    // The dismissed employee's last completed period and the one he is acquiring, each credited
+    // with its 30 days.
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM PERIODOS" + Do(d.funcionarioRescisao) +
+                        " AND DT_AQUIS_INI < '2024-03-01'"));
+    EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PERIODOS" + Do(d.funcionarioRescisao) +
+                        " AND DT_AQUIS_FIN >= '2024-03-01'"));
+    EXPECT_EQ(60, Numero("SELECT SUM(NUM_DIAS) FROM PERIODOS_FERIAS" + Do(d.funcionarioRescisao) +
+                         " AND TIPO = 1"));
     // The notice of the years of service and the FGTS of the months of service.
     int meses = static_cast<int>(
         Numero("SELECT (strftime('%Y', '2024-03-01') - strftime('%Y', DT_ADMISSAO)) * 12 +"
@@ -107,6 +115,9 @@ TEST(TrivenaDemoFeriasRescisao, TheDemoShowsTheVacationOfTwoMonthsAndTheTerminat
           "    60  AVISO PRÉVIO INDENIZADO",
           "    61  13º SALÁRIO PROPORCIONAL                "
           "             3.00",
+          "    62  FÉRIAS VENCIDAS INDENIZADAS                         30.00",
+          "    63  FÉRIAS PROPORCIONAIS INDENIZADAS   ",
+          "    64  1/3 DE FÉRIAS INDENIZADAS                           33.33",
           "    65  MULTA DO FGTS 40% (INFORMATIVO)                     40.00"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
     for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());

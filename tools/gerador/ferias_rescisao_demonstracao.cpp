@@ -229,6 +229,32 @@ void Rescisao(const OpcoesGerador &op, const Candidato &c, FeriasRescisaoDemo *d
     d->saldoFgts = Centavos(c.salario * 0.08 * meses);
 }
 
+// The dismissed employee's last completed acquisition period and the one he is acquiring,
+// each credited with its 30 days of right and none of them enjoyed: the termination pays the
+// first as vested and the second as proportional.
+bool GravaPeriodosRescisao(sqlite3 *db, const OpcoesGerador &op, const Candidato &c,
+                           std::string *erro) {
+    const int cpt = op.competencia / 100 * 100 + 1;
+    int anos = 0;
+    while (SomaMeses(c.admissao, 12 * (anos + 1)) <= cpt) ++anos;
+    Insercao periodo(db,
+                     "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
+                     " DT_AQUIS_FIN, NUM_DIAS_DIR) VALUES (?, ?, ?, ?, ?, 30)");
+    Insercao direito(
+        db,
+        "INSERT INTO PERIODOS_FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS,"
+        " I_PERIODOS_FERIAS, TIPO, DT_PERIODO, NUM_DIAS) VALUES (?, ?, ?, 1, 1, ?, 30)");
+    for (int p : {anos, anos + 1}) {
+        const int ini = SomaMeses(c.admissao, 12 * (p - 1));
+        const int fim = SomaDias(SomaMeses(c.admissao, 12 * p), -1);
+        if (!periodo.Executa({op.entidade, c.codigo, p, TextoData(ini), TextoData(fim)}))
+            return *erro = periodo.erro(), false;
+        if (!direito.Executa({op.entidade, c.codigo, p, TextoData(ini)}))
+            return *erro = direito.erro(), false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GeraFeriasRescisaoDemonstracao(sqlite3 *db, const OpcoesGerador &op, FeriasRescisaoDemo *d,
@@ -239,7 +265,7 @@ bool GeraFeriasRescisaoDemonstracao(sqlite3 *db, const OpcoesGerador &op, Ferias
     d->funcionarioFerias = c[0].codigo;
     if (!GravaPeriodo(db, op, c[0], d, erro)) return false;
     Rescisao(op, c[1], d);
-    return true;
+    return GravaPeriodosRescisao(db, op, c[1], erro);
 }
 
 bool GeraFeriasRescisaoDemonstracao(const char *arquivo, const OpcoesGerador &op,

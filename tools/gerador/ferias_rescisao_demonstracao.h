@@ -33,8 +33,10 @@ struct FeriasRescisaoDemo {
     // The employee whose vacation is calculated, with the acquisition period written for him
     // (the last one completed before the competence).
     int funcionarioFerias = 0, periodo = 0, aquisIni = 0, aquisFim = 0;
-    // The employee dismissed: the days of notice his years of service give (30 and 3 a year,
-    // up to 90) and the balance of his FGTS account (8% of his salary for each month).
+    // The employee dismissed, with his last completed acquisition period and the one he is
+    // acquiring written for him (neither enjoyed): the days of notice his years of service
+    // give (30 and 3 a year, up to 90) and the balance of his FGTS account (8% of his salary
+    // for each month).
     int funcionarioRescisao = 0, diasAviso = 0;
     double saldoFgts = 0.0;
 };
