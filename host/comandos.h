@@ -23,5 +23,6 @@ Comando DefineAltsal(CLI::App *raiz);
 Comando DefineDemo(CLI::App *raiz);
 Comando DefineFerias(CLI::App *raiz);
 Comando DefineResc(CLI::App *raiz);
+Comando DefineOcorr(CLI::App *raiz);
 
 #endif

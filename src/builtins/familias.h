@@ -46,6 +46,9 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
     X(FuncoesAfastamentos)        /* absences and leave */                                       \
     X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
+    X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                           \
+    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */            \
+    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */                       \
     X(FuncoesValoresFerias)       /* vacation values by month and by acquisition period */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();

@@ -18,6 +18,9 @@ void InsereFolhaBasica(BancoTeste &banco, int funcionarios);
 // stored.
 void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte,
                             int tipoProc = 11);
+// A time-clock occurrence calculated by entity 1 with its formula compiled and stored.
+void InsereOcorrenciaComFormula(BancoTeste &banco, int codigo, const std::string &nome,
+                                const std::string &fonte);
 // A salary-change method with its formula compiled and stored.
 void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte);
 
