@@ -50,7 +50,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */            \
     X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */                       \
     X(FuncoesSalarioHoras)        /* salary and monthly hours of a month */                      \
-    X(FuncoesAcumulados)          /* accumulations over stored movements, payroll totals */
+    X(FuncoesAcumulados)          /* accumulations over stored movements, payroll totals */      \
+    X(FuncoesValoresFerias)       /* vacation values by month and by acquisition period */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)
