@@ -3,8 +3,6 @@
 // from pendentes.h when it has one there).
 //
 // Not built yet, with the stand-in's answer:
-// - the automatic termination of temporary contracts (GeraRescisaoVincTemp): nothing is
-//   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands);
 // - the writers of averages rows, installments, health-plan expenses, vacation-period
@@ -20,9 +18,6 @@
 #include "results/gravacao.h"
 
 // Not built yet.
-int GeraRescisaoVincTemp(ContextoCalculo *) {
-    return 1;
-}
 int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
     return 1;
 }
