@@ -39,15 +39,20 @@ void MontaContratos(BancoTeste &banco) {
         " PROCESSAMENTO_RESCISAO) VALUES (1, 1, '2024-03-20', 7, 'S', NULL, 2, NULL, 0)");
     InsereEventoComFormula(banco, 1, 'P',
                            "VLRREF = DIASTRAB; VLRCALC = CALCPROP(SALCONTR, DIASTRAB);");
-    InsereEventoComFormula(banco, 61, 'P',
-                           "VLRREF = MESPROC; VLRCALC = SALCONTR / 12 * MESPROC;", 0);
+    InsereEventoComFormula(banco, 61, 'P', "VLRREF = MESPROC; VLRCALC = SALCONTR / 12 * MESPROC;",
+                           0);
     banco.Executa("INSERT INTO EVEN_CALCRES VALUES (1, 5, 61)");
 }
 
-const std::initializer_list<const char *> kTabelas = {
-    "PROCESSAMENTOS", "DADOS_CALC",      "MOVIMENTOS",         "BASES_CALC",
-    "RESCISOES",      "RESCISOES_PROC",  "RESCISOES_AUTONOMO", "MOVIMENTOS_RESC_HOMOLOGNET",
-    "BASES_CALC_RESC_HOMOLOGNET"};
+const std::initializer_list<const char *> kTabelas = {"PROCESSAMENTOS",
+                                                      "DADOS_CALC",
+                                                      "MOVIMENTOS",
+                                                      "BASES_CALC",
+                                                      "RESCISOES",
+                                                      "RESCISOES_PROC",
+                                                      "RESCISOES_AUTONOMO",
+                                                      "MOVIMENTOS_RESC_HOMOLOGNET",
+                                                      "BASES_CALC_RESC_HOMOLOGNET"};
 
 class RescisaoVincTemp : public ::testing::Test {
 protected:

@@ -110,11 +110,11 @@ int MotivoRescisao(ContextoCalculo *ctx) {
 
 ContratoTemporario LeContrato(ContextoCalculo *ctx) {
     ContratoTemporario c;
-    if (!SqlSeleciona(kSqlContrato,
-                      {ctx->entidade, CodFunc(ctx), ConverteDataStr(ctx->stFun->dt_fim_vinculo)},
-                      {&c.ato, Saida::Caractere(&c.jornadaSemInteg),
-                       Saida::Caractere(&c.jornadaTrabSabado), &c.qtdDsrDirAfast,
-                       &c.mesesMovFinanc, &c.processamentoRescisao}))
+    if (!SqlSeleciona(
+            kSqlContrato,
+            {ctx->entidade, CodFunc(ctx), ConverteDataStr(ctx->stFun->dt_fim_vinculo)},
+            {&c.ato, Saida::Caractere(&c.jornadaSemInteg), Saida::Caractere(&c.jornadaTrabSabado),
+             &c.qtdDsrDirAfast, &c.mesesMovFinanc, &c.processamentoRescisao}))
         return ContratoTemporario{};
     return c;
 }
