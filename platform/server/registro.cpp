@@ -35,6 +35,13 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasDependentes(db);
     RegistraRotinasRegimeCaixa(db);
     RegistraRotinasAvos13(db);
+    // the per-employee loaders'
+    RegistraRotinasPeriodosRescisao(db);
+    RegistraSituacaoAfastamento(db);
+    RegistraIdadesDependentes(db);
+    RegistraDiasUteis(db);
+    RegistraClassesNiveis(db);
+    RegistraAvosProvisao(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

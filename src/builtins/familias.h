@@ -35,13 +35,17 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     return {entradas, N};
 }
 
-#define T9_FAMILIAS_FUNCOES(X)                                                        \
-    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */        \
-    X(FuncoesAritmetica)          /* arithmetic and proportion */                     \
-    X(FuncoesDatas)               /* dates and date arithmetic */                     \
-    X(FuncoesDependentes)         /* dependants */                                    \
-    X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
-    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
+#define T9_FAMILIAS_FUNCOES(X)                                                                   \
+    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */                   \
+    X(FuncoesAritmetica)          /* arithmetic and proportion */                                \
+    X(FuncoesDatas)               /* dates and date arithmetic */                                \
+    X(FuncoesDependentes)         /* dependants */                                               \
+    X(FuncoesValoresEventos)      /* values of events, bases and variables */                    \
+    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */            \
+    X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */            \
+    X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
+    X(FuncoesAfastamentos)        /* absences and leave */                                       \
+    X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
     X(FuncoesCaracteristicas)     /* characteristics (additional data) */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();

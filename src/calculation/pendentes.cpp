@@ -10,13 +10,8 @@
 //   payroll before it stands);
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records, averages rows, installments, health-plan
-//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
-// - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded;
-// - the dependants' loader (CarregaDependentes): nothing loaded, stDep stays null and the
-//   dependant functions see no dependants.
+//   expenses, vacation-period movements and eSocial dependants: nothing written, 1.
 #include "calculation/pendentes.h"
-#include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
 #include "results/gravacao.h"
 
@@ -30,11 +25,6 @@ int GeraRescisaoVincTemp(ContextoCalculo *) {
 int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
     return 1;
 }
-
-// Loaders of the termination run's month data.
-void CarregaFeriasRescisao(ContextoCalculo *) {}
-void CalcMesesRescisao(ContextoCalculo *) {}
-void CarregaBasesRescisao(ContextoCalculo *) {}
 
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) {
@@ -64,6 +54,3 @@ int GravaMovPeriodosFerias(ContextoCalculo *) {
 int AtualizaDependentesEsocial(ContextoCalculo *) {
     return 1;
 }
-
-// The dependants' loader.
-void CarregaDependentes(ContextoCalculo *) {}

@@ -71,6 +71,12 @@ TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAn
     EXPECT_EQ(resumo.feriasNoMes, Numero("SELECT COUNT(*) FROM FERIAS WHERE DT_GOZO_INI "
                                          "BETWEEN '2024-03-01' AND '2024-03-31'"));
     EXPECT_EQ(resumo.dependentes, Numero("SELECT COUNT(*) FROM DEPENDENTES"));
+    // the national holidays: fixed ones once, Good Friday of 2024, Carnival as optional days
+    EXPECT_EQ(9, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_TIPO_FERIADO = 'F'"));
+    EXPECT_EQ("M", banco.Texto("SELECT I_TIPO_FERIADO FROM FERIADOS WHERE I_FERIADOS = "
+                               "'2024-03-29'"));
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_FERIADOS BETWEEN '2024-02-12' AND"
+                        " '2024-02-13' AND I_TIPO_FERIADO = 'N'"));
     for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados})
         EXPECT_GT(n, 0);
 }
@@ -144,13 +150,14 @@ const Holerite kHolerites[] = {
                                // 868.03 / 7,494.36 = 11.58%
          {26, 27.5, 926.24},   // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
                                // 6,626.33 x 0.275 - 896.00 = 926.24075
-         {27, 6, 286.00},      // 6% of 5,707.90 = 342.47, up to the fares of 286.00
+         {27, 6, 260.00},      // 6% of 5,707.90 = 342.47, up to the fares: 13.00 a day for
+                               // the 20 weekdays of March but Good Friday
          {35, 0.4, 22.83},     // 0.4% of 5,707.90 = 22.8316
          {36, 30, 45.00},      // 30 days x 1.50
          {38, 8, 599.55},      // FGTS 8% of 7,494.36 = 599.5488 (informative)
      },
      7494.36,  // 5,707.90 + 1,498.32 + 288.14
-     2148.10,  // 868.03 + 926.24 + 286.00 + 22.83 + 45.00
+     2122.10,  // 868.03 + 926.24 + 260.00 + 22.83 + 45.00
      {{6, 0, 7494.36}, {11, 0, 7494.36}, {35, 0, 6626.33}}},
     {"a CLT employee with an absence and its lost rest day, the union's month, the health "
      "plan of a 63-year-old with three dependants, two of them for income tax",
@@ -380,30 +387,31 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed: any change of a row, of the order of writing (the rowids) or of the tables written
-// shows here.
+// speed (and since the night shift and the transport voucher count the month's working days):
+// any change of a row, of the order of writing (the rowids) or of the tables written shows
+// here.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
-     "BASES_CALC 2386 d68dc43da8e81566\n"
-     "DADOS_CALC 379 248dac63dff59e8b\n"
+     "BASES_CALC 2386 be9e06559c9d3549\n"
+     "DADOS_CALC 379 b59ef81539af2722\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
-     "MOVIMENTOS 2831 e664ae473a754a48\n"
+     "MOVIMENTOS 2831 5391cf57e3018e94\n"
      "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"recalculation", "", "",
-     "BASES_CALC 2386 f60a148df0b80538\n"
-     "DADOS_CALC 379 1ec8088cf82d6fa2\n"
+     "BASES_CALC 2386 570a73fca57f40ef\n"
+     "DADOS_CALC 379 3f7aeb39b0b1f95b\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
-     "MOVIMENTOS 2831 5bb179bb01e91231\n"
+     "MOVIMENTOS 2831 9ca5db8db915f1cd\n"
      "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
-     "BASES_CALC 2386 ce8c901e4b2e01de\n"
-     "DADOS_CALC 379 9146fa9ce8e480c3\n"
+     "BASES_CALC 2386 37ba370151fa1489\n"
+     "DADOS_CALC 379 9ce553cb2899d454\n"
      "MODALIDADES_GFIP 233 97c3e1b1a3cec006\n"
-     "MOVIMENTOS 2831 b2d3d8482159e8c5\n"
+     "MOVIMENTOS 2831 14ed4a55d60fab8f\n"
      "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
@@ -448,7 +456,7 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
           "    23  INSS                                                11.58                      "
           "868.03\n",
           "        líquido                                                                       "
-          "5346.26\n",
+          "5372.26\n",
           "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
           "    35  IRRF                                                6626.33\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
