@@ -46,7 +46,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
     X(FuncoesAfastamentos)        /* absences and leave */                                       \
     X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
-    X(FuncoesCaracteristicas)     /* characteristics (additional data) */
+    X(FuncoesCaracteristicas)     /* characteristics (additional data) */                        \
+    X(FuncoesTestesHistorico)     /* pension, salary-change, 13th-salary and termination tests */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)
