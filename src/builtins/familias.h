@@ -46,6 +46,9 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
     X(FuncoesAfastamentos)        /* absences and leave */                                       \
     X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
+    X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                           \
+    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */            \
+    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */                       \
     X(FuncoesCaracteristicas)     /* characteristics (additional data) */                        \
     X(FuncoesTestesHistorico)     /* pension, salary-change, 13th-salary and termination tests */
 

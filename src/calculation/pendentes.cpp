@@ -3,7 +3,6 @@
 // from pendentes.h when it has one there).
 //
 // Not built yet, with the stand-in's answer:
-// - the time-clock day driver (CalcOcorrFuncionario): nothing is calculated, 1;
 // - the automatic termination of temporary contracts (GeraRescisaoVincTemp): nothing is
 //   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
@@ -16,9 +15,6 @@
 #include "results/gravacao.h"
 
 // Not built yet.
-int CalcOcorrFuncionario(ContextoCalculo *) {
-    return 1;
-}
 int GeraRescisaoVincTemp(ContextoCalculo *) {
     return 1;
 }

@@ -69,6 +69,18 @@ void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const st
     banco.Executa(sql + ")");
 }
 
+void InsereOcorrenciaComFormula(BancoTeste &banco, int codigo, const std::string &nome,
+                                const std::string &fonte) {
+    std::string c = std::to_string(codigo);
+    if (!Compila(fonte, 4)) return;
+    std::string sql = "INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO, NOME) VALUES (" + c +
+                      ", " + Literal(nome) + "); INSERT INTO OCORRENCIAS_PONTO_CALC VALUES (1, " +
+                      c + "); INSERT INTO FORMULAS_OCORR VALUES (" + c + Filas() + ", " +
+                      Literal(TokenOccurs(4)) + ")";
+    Finalizar();
+    banco.Executa(sql);
+}
+
 void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
     if (!Compila(fonte, 2)) return;
     std::string sql = "INSERT INTO FORMAS_ALT VALUES (" + std::to_string(forma) + Filas() + ")";

@@ -14,6 +14,9 @@
 void InsereFolhaBasica(BancoTeste &banco, int funcionarios);
 // An event of the monthly payroll of entity 1 with its formula compiled and stored.
 void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte);
+// A time-clock occurrence calculated by entity 1 with its formula compiled and stored.
+void InsereOcorrenciaComFormula(BancoTeste &banco, int codigo, const std::string &nome,
+                                const std::string &fonte);
 // A salary-change method with its formula compiled and stored.
 void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte);
 
