@@ -15,7 +15,6 @@
 #include "common/textos.h"
 #include "db/comandos.h"
 #include "formula/estado_formula.h"
-#include "formula/interpretador/valores_formula.h"
 
 #include <string>
 
@@ -129,9 +128,7 @@ const char *Le(EstadoFormula *estado, CursorSql &cur) {
     std::string valor;
     if (!cur.Proxima({&valor})) return "";
     RetiraBrancosDireita(&valor);
-    char *d = estado->interp.texto_funcao;
-    CopiaTextoAlfa(valor.c_str(), static_cast<int>(valor.size()), d);
-    return d;
+    return TextoResultado(estado, valor);
 }
 
 // Reads the value with the keys of the kind bound after the characteristic; the keyword's

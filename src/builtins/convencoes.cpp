@@ -1,8 +1,11 @@
-// The run's keys of a built-in call and the widening of competence arguments.
+// The run's keys of a built-in call, the widening of competence arguments and the ALFA
+// results.
 #include "builtins/convencoes.h"
 
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "formula/estado_formula.h"
+#include "formula/interpretador/valores_formula.h"
 
 ChavesExecucao ChavesDe(const ContextoCalculo *ctx) {
     ChavesExecucao c;
@@ -31,4 +34,17 @@ char FlagArgumento(const char *texto, char padrao) {
 
 int FimCompetencia(const ContextoCalculo *ctx) {
     return AmpliaDataFim(ctx->competencia / 100);
+}
+
+const char *TextoResultado(EstadoFormula *estado, const std::string &texto) {
+    char *d = estado->interp.texto_funcao;
+    CopiaTextoAlfa(texto.c_str(), static_cast<int>(texto.size()), d);
+    return d;
+}
+
+const char *CaractereResultado(EstadoFormula *estado, char c) {
+    char *d = estado->interp.texto_funcao;
+    d[0] = c;
+    d[1] = '\0';
+    return d;
 }

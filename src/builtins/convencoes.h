@@ -1,10 +1,13 @@
 // What the built-in families share beside the call conventions of the interpreter: the run's
-// keys a function copies from the context, and the widening of a competence argument into a
-// date.
+// keys a function copies from the context, the widening of a competence argument into a
+// date, and the ALFA results kept in the formula state.
 #ifndef TRIVENA_BUILTINS_CONVENCOES_H
 #define TRIVENA_BUILTINS_CONVENCOES_H
 
+#include <string>
+
 struct ContextoCalculo;
+struct EstadoFormula;
 
 // The run's keys a function copies from the context on entry.
 struct ChavesExecucao {
@@ -25,5 +28,10 @@ int AmpliaDataFim(int data);
 char FlagArgumento(const char *texto, char padrao);
 // The last day of the competence month of the run.
 int FimCompetencia(const ContextoCalculo *ctx);
+
+// An ALFA result written into the formula state's result text (which outlives the call): a
+// text, cut at the language's 100 characters, or one character.
+const char *TextoResultado(EstadoFormula *estado, const std::string &texto);
+const char *CaractereResultado(EstadoFormula *estado, char c);
 
 #endif

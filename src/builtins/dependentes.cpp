@@ -3,11 +3,11 @@
 // or, for the one-character flags, as an ALFA of that character.
 #include "builtins/familias.h"
 
+#include "builtins/convencoes.h"
 #include "calculation/contexto.h"
 #include "calculation/dados_mes/carregadores.h"
 #include "common/datas.h"
 #include "common/flag_sn.h"
-#include "formula/estado_formula.h"
 
 namespace {
 
@@ -24,20 +24,12 @@ int Campo(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     return d ? d->*campo : 0;
 }
 
-// The one character as the call's text, in the state's text buffer.
-const char *Caractere(EstadoFormula *estado, char c) {
-    char *d = estado->interp.texto_funcao;
-    d[0] = c;
-    d[1] = '\0';
-    return d;
-}
-
 // A one-character flag of the dependant; an empty result (a single blank to the formula) for
 // an i outside 1..NUMFILDEP.
 template <char DadosDependente::*campo>
 const char *Flag(ContextoCalculo *ctx, EstadoFormula *estado, const ArgumentosChamada &a) {
     const DadosDependente *d = Dependente(ctx, a.arg_inteiros[0]);
-    return d ? Caractere(estado, d->*campo) : "";
+    return d ? CaractereResultado(estado, d->*campo) : "";
 }
 
 // CURSOTECDEP(i [, date]): 'S' when the dependant attends a technical or higher course in the
