@@ -177,10 +177,7 @@ const char *DadosAdicPes(ContextoCalculo *ctx, EstadoFormula *estado, const Argu
 
 // DADOSADICEVE(k [, event]): a characteristic of an event, the one being calculated by default.
 const char *DadosAdicEve(ContextoCalculo *ctx, EstadoFormula *estado, const ArgumentosChamada &a) {
-    const int pos = ctx->posAtual;
-    const int atual =
-        pos >= 0 && static_cast<size_t>(pos) < ctx->eveCalc.size() ? ctx->eveCalc[pos] : 0;
-    return Caracteristica(ctx, estado, kEvento, Item(a), OuPadrao(a, atual));
+    return Caracteristica(ctx, estado, kEvento, Item(a), OuPadrao(a, EventoAtual(ctx)));
 }
 
 // The date of DADOSADICHFUN: 0 (or below) the apuration day of an occurrence run, else the

@@ -17,6 +17,11 @@ ChavesExecucao ChavesDe(const ContextoCalculo *ctx) {
     return c;
 }
 
+int EventoAtual(const ContextoCalculo *ctx) {
+    const int pos = ctx->posAtual;
+    return pos >= 0 && static_cast<size_t>(pos) < ctx->eveCalc.size() ? ctx->eveCalc[pos] : 0;
+}
+
 int AmpliaDataInicio(int data) {
     return data < 10000000 ? data * 100 + 1 : data;
 }

@@ -18,6 +18,9 @@ struct ChavesExecucao {
     int codFunc = 0;  // i_funcionarios of the current employee
 };
 ChavesExecucao ChavesDe(const ContextoCalculo *ctx);
+// The code of the event being calculated (its position posAtual in the run list); 0 when the
+// position holds none.
+int EventoAtual(const ContextoCalculo *ctx);
 
 // A date argument below 10,000,000 is a competence YYYYMM: as the start of a range (or a
 // competence) it becomes YYYYMM01, as the end of a range the month's last day.
