@@ -9,8 +9,14 @@
 //   payroll before it stands);
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records, averages rows, installments, health-plan
-//   expenses, vacation-period movements and eSocial dependants: nothing written, 1.
+//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
+// - the averages engine's period of an averages event (CalcPeriodoMedVant, what CALCPERMED
+//   answers) and the rescaling of its rows (AjustaMediasVantEvento, SETMEDVANT): the answer
+//   for an event without an averages configuration, 0 months with the dates untouched, and
+//   nothing rescaled.
 #include "calculation/pendentes.h"
+#include "averages/ajuste_medvant.h"
+#include "averages/periodo_medvant.h"
 #include "calculation/drivers/drivers.h"
 #include "results/gravacao.h"
 
@@ -50,3 +56,9 @@ int GravaMovPeriodosFerias(ContextoCalculo *) {
 int AtualizaDependentesEsocial(ContextoCalculo *) {
     return 1;
 }
+
+// The averages engine's hooks of the formulas (0 months, nothing rescaled).
+int CalcPeriodoMedVant(ContextoCalculo *, int *, int *) {
+    return 0;
+}
+void AjustaMediasVantEvento(ContextoCalculo *, double, double) {}
