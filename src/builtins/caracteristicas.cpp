@@ -186,9 +186,7 @@ const char *DadosAdicEve(ContextoCalculo *ctx, EstadoFormula *estado, const Argu
 int DataHistorico(const ContextoCalculo *ctx, const EstadoFormula *estado, int data) {
     const bool ocorrencia = estado->tipo_formula == TIPO_FORMULA_OCORR;
     if (data <= 0)
-        data = ocorrencia
-                   ? ctx->dataApur
-                   : MontaData(ctx->anoProc, ctx->mesProc, DiasDoMes(ctx->anoProc, ctx->mesProc));
+        data = ocorrencia ? ctx->dataApur : FimCompetencia(ctx);
     else if (data < 10000000)
         data = ocorrencia ? ctx->dtFinPerApur : AmpliaDataFim(data);
     return VerificaData(data) ? data : 0;

@@ -39,9 +39,8 @@ const char *CursoTecDep(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosC
     const DadosDependente *d = Dependente(ctx, a.arg_inteiros[0]);
     if (!d) return "";
     if (d->curso_tec_sup != FLAG_SIM) return "N";
-    int data = a.arg_inteiros[1];
-    if (data < 0) return "N";
-    data = data == 0 ? ctx->competencia : data > 9999999 ? data / 100 * 100 + 1 : data * 100 + 1;
+    const int data =
+        a.arg_inteiros[1] == 0 ? ctx->competencia : PrimeiroDiaCompetencia(a.arg_inteiros[1]);
     if (!VerificaData(data)) return "N";
     return data < d->dt_inicio_curso || data > d->dt_final_curso ? "N" : "S";
 }

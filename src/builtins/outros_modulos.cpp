@@ -128,19 +128,6 @@ std::string TextoDataSemValidar(int data) {
     return txt;
 }
 
-// A competence argument: a full date the first day of its month, a year and month its first
-// day; 0 when that is no valid date.
-int Competencia(int data) {
-    if (data <= 0) return 0;
-    data = data > 9999999 ? data / 100 * 100 + 1 : data * 100 + 1;
-    return VerificaData(data) ? data : 0;
-}
-
-int UltimoDiaDoMes(int data) {
-    const int ano = data / 10000, mes = data / 100 % 100;
-    return MontaData(ano, mes, DiasDoMes(ano, mes));
-}
-
 // One double of a one-row select; 0.0 for no row and for a failure (reported).
 double Numero(const char *sql, std::initializer_list<Entrada> ent) {
     double v = 0.0;
@@ -174,8 +161,8 @@ double VencAposPens(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChama
 // person's other employers declared for the competence (no default: 0.0 without one); the
 // employer counts only with a process type.
 double BasesOutrEmpr(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    const int cpt = Competencia(a.arg_inteiros[2]);
-    if (!cpt) return 0.0;
+    const int cpt = PrimeiroDiaCompetencia(a.arg_inteiros[2]);
+    if (!VerificaData(cpt)) return 0.0;
     const DadosFuncionario &f = *ctx->stFun;
     const int tipoRet = a.arg_inteiros[1], tipoProc = a.arg_inteiros[3],
               empregador = a.arg_inteiros[4];
@@ -193,7 +180,7 @@ double BasesOutrEmpr(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCham
 double AbonoCompens(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const ChavesExecucao k = ChavesDe(ctx);
     const int tipo = a.arg_inteiros[0];
-    const char todos = a.arg_alfanums[1][0] ? a.arg_alfanums[1][0] : char{FLAG_NAO};
+    const char todos = FlagArgumento(a.arg_alfanums[1], FLAG_NAO);
     int perc = a.arg_inteiros[2];
     if (tipo == kAbonoSaldoCredor || tipo == kAbonoSaldoDevedor || perc < 0) perc = 0;
     return Numero(kSqlAbonoCompens,
@@ -222,7 +209,7 @@ double Diarias(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a
 double HorasCurso(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int ini = a.arg_inteiros[0], fim = a.arg_inteiros[1];
     if (!VerificaData(ini) || !VerificaData(fim)) return 0.0;
-    const char aperfeic = a.arg_alfanums[2][0] ? a.arg_alfanums[2][0] : kAperfeicoamentoQualquer;
+    const char aperfeic = FlagArgumento(a.arg_alfanums[2], kAperfeicoamentoQualquer);
     return Numero(kSqlHorasCurso,
                   {ctx->stFun->i_pessoas, ConverteDataStr(fim), ConverteDataStr(ini),
                    Entrada::Caractere(aperfeic), a.arg_inteiros[3]});
@@ -292,7 +279,7 @@ double DeducAuxMat13(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCham
 double CalcularIss(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int ini = a.arg_inteiros[0], fim = a.arg_inteiros[1];
     ini = ini < 1 ? ctx->competencia : AmpliaDataInicio(ini);
-    fim = fim < 1 ? UltimoDiaDoMes(ctx->competencia) : AmpliaDataFim(fim);
+    fim = fim < 1 ? FimCompetencia(ctx) : AmpliaDataFim(fim);
     if (!VerificaData(ini) || !VerificaData(fim)) return 0.0;
     const int evento = EventoAtual(ctx);
     const DadosEvento *ev = ExisteCodigo(ctx, evento) ? ctx->stEve[evento].get() : nullptr;

@@ -56,19 +56,9 @@ const char kSqlPag13NoMes[] = T9_SQL_PAG13("=");
 constexpr int kClassif13Salario = 21;
 constexpr int kPorClassificacao = 2;
 
+// The last day of a date's month.
 int UltimoDiaDoMes(int data) {
-    const int ano = data / 10000, mes = data / 100 % 100;
-    return MontaData(ano, mes, DiasDoMes(ano, mes));
-}
-
-// The last day of the run's month.
-int FimDoMesDaExecucao(const ContextoCalculo *ctx) {
-    return MontaData(ctx->anoProc, ctx->mesProc, DiasDoMes(ctx->anoProc, ctx->mesProc));
-}
-
-// The first character of a text argument, or padrao when it is empty.
-char Indicador(const ArgumentosChamada &a, int i, char padrao) {
-    return a.arg_alfanums[i][0] ? a.arg_alfanums[i][0] : padrao;
+    return AmpliaDataFim(data / 100);
 }
 
 const char *SimNao(bool sim) {
@@ -86,8 +76,8 @@ const char *Existe(const char *sql, std::initializer_list<Entrada> ent) {
 // leaves a pension to at least one beneficiary in force in the month of the competence (the
 // run's by default).
 const char *PagaPensao(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    int cpt = a.arg_inteiros[0];
-    cpt = cpt <= 0 ? ctx->competencia : cpt > 9999999 ? cpt / 100 * 100 + 1 : cpt * 100 + 1;
+    const int cpt =
+        a.arg_inteiros[0] <= 0 ? ctx->competencia : PrimeiroDiaCompetencia(a.arg_inteiros[0]);
     if (!VerificaData(cpt)) return "N";
     const int fim = UltimoDiaDoMes(cpt);
     int instituidor = ctx->stFun->i_funcionarios;
@@ -111,7 +101,7 @@ const char *ExisteAltSal(ContextoCalculo *ctx, EstadoFormula *, const Argumentos
     if (cpt < 0) return nullptr;
     cpt = cpt == 0 ? ctx->competencia : AmpliaDataInicio(cpt);
     if (!VerificaData(cpt)) return nullptr;
-    cpt = cpt / 100 * 100 + 1;
+    cpt = PrimeiroDiaCompetencia(cpt);
     const std::string ini = ConverteDataStr(cpt) + " 00:00:00.000";
     const std::string fim = ConverteDataStr(UltimoDiaDoMes(cpt)) + " 23:59:59.999";
     return Existe(kSqlAltSal,
@@ -124,13 +114,12 @@ const char *ExisteAltSal(ContextoCalculo *ctx, EstadoFormula *, const Argumentos
 // and month as its first day.
 const char *ExistePag13Integral(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int cpt = a.arg_inteiros[0];
-    if (cpt < 0) return "N";
-    cpt = cpt > 9999999 ? UltimoDiaDoMes(cpt) : cpt * 100 + 1;
+    cpt = cpt > 9999999 ? UltimoDiaDoMes(cpt) : PrimeiroDiaCompetencia(cpt);
     if (!VerificaData(cpt)) return "N";
-    const bool soNoMes = Indicador(a, 1, 'S') == 'N';
+    const bool soNoMes = FlagArgumento(a.arg_alfanums[1], 'S') == 'N';
     // In its month: the month's competence, its first day (the last day of a full date would
     // never equal a competence).
-    const int ref = soNoMes ? cpt / 100 * 100 + 1 : cpt;
+    const int ref = soNoMes ? PrimeiroDiaCompetencia(cpt) : cpt;
     return Existe(soNoMes ? kSqlPag13NoMes : kSqlPag13AteMes,
                   {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(ref)});
 }
@@ -187,11 +176,12 @@ const char *ExisteRescisao(ContextoCalculo *ctx, EstadoFormula *estado,
     fim = AmpliaDataFim(fim);
     if (!VerificaData(ini) || !VerificaData(fim)) return "N";
     if (base == 0)
-        base = estado->tipo_formula == TIPO_FORMULA_OCORR ? ctx->dataApur : FimDoMesDaExecucao(ctx);
+        base = estado->tipo_formula == TIPO_FORMULA_OCORR ? ctx->dataApur : FimCompetencia(ctx);
     else
         base = AmpliaDataFim(base);
     if (!VerificaData(base)) return "N";
-    const char situacao = Indicador(a, 2, 'T'), justaCausa = Indicador(a, 4, 'T');
+    const char situacao = FlagArgumento(a.arg_alfanums[2], 'T'),
+               justaCausa = FlagArgumento(a.arg_alfanums[4], 'T');
     return SimNao(VerificaRescisaoJustaCausa(ctx, ini, fim, situacao, base, justaCausa) == 'S');
 }
 
