@@ -48,6 +48,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     // the other modules'
     RegistraBasesOutrasEmpresas(db);
     RegistraBancoHoras(db);
+    RegistraProgressaoSalarial(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

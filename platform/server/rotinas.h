@@ -101,5 +101,7 @@ void RegistraRotinasPonto(sqlite3 *db);
 // hour-compensation bank.
 void RegistraBasesOutrasEmpresas(sqlite3 *db);
 void RegistraBancoHoras(sqlite3 *db);
+// The salary progression along a level's classes and references, and the level's coefficients.
+void RegistraProgressaoSalarial(sqlite3 *db);
 
 #endif
