@@ -13,7 +13,7 @@ int main(int argc, char **argv) {
     const Comando comandos[] = {
         DefineInit(&app),       DefineSql(&app),     DefineCompile(&app), DefineSetup(&app),
         DefineCalc(&app),       DefinePayslip(&app), DefineAltsal(&app),  DefineDemo(&app),
-        DefineRunFormula(&app), DefineOcorr(&app),
+        DefineRunFormula(&app), DefineOcorr(&app),   DefineFerias(&app),  DefineResc(&app),
     };
     int status = InterpretaLinha(&app, argc, argv);
     if (status >= 0) return status;

@@ -6,6 +6,7 @@
 // Every statement is a constant text with host variables; a date goes in as 'YYYY-MM-DD'.
 #include "builtins/familias.h"
 
+#include "builtins/bases_outros_contratos.h"
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
 #include "calculation/outros_processamentos.h"
@@ -47,11 +48,6 @@ const char kSqlBaseAteProcesso[] = T9_BASES_DE
     "(I_PROCESSAMENTOS <= :b_codproc AND :b_AcumularProcAnteriores = 'S'))";
 const char kSqlBaseTipos[] = T9_BASES_DE "I_TIPOS_PROC IN (:b_tipoproc, :b_tpro)";
 #undef T9_BASES_DE
-
-const char kSqlMovFeriasMes[] =
-    "SELECT IFNULL(COUNT(*), 0) FROM VIZIVARI.MOVIMENTOS WHERE I_ENTIDADES = :b_entidade AND "
-    "I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_PROC = 80 AND I_COMPETENCIAS = :b_cpt AND "
-    "COMPOE_LIQ = 'S'";
 
 // An earlier vacation of the employee enjoyed in the competence month.
 const char kSqlFeriasAnteriores[] =
@@ -205,30 +201,6 @@ double ValorEvento(ContextoCalculo *ctx, const ArgumentosChamada &args, bool cal
     return MovimentosGravados(ctx, calculado, evento, qual, a);
 }
 
-// The month's days that count as worked for the second process type of VALORBASE.
-int DiasComTrabalho(const DadosMesFuncionario &m) {
-    int dias = m.diastrab + m.afasdirinteg + m.afasacidtrab + m.afasacidtrabemp + m.afasservmil +
-               m.cedidosemonus + m.diasaposent;
-    if (m.pagtoauxmat == 2)
-        dias += m.afaslicmat + m.afasprorroglicmat + m.afasprorroglicmatlei11770 + m.afasaborto +
-                m.afasadocaoate1 + m.afasadocao1ate4 + m.afasadocao4ate8;
-    return dias;
-}
-
-// The process type VALORBASE over the contracts adds to the target's: the vacation of a
-// month worked without vacation days, or the monthly payroll of a vacation.
-int SegundoTipo(ContextoCalculo *ctx, const Alvo &a, int separa) {
-    if (a.tipo == TIPO_PROC_FERIAS) return separa != 0 ? 0 : TIPO_PROC_MENSAL;
-    if (a.tipo != TIPO_PROC_MENSAL) return 0;
-    const DadosMesFuncionario &m = *ctx->stDadosMes;
-    if (DiasComTrabalho(m) <= 0 || m.diasferias != 0 || m.diasfercol != 0) return 0;
-    if (ctx->stFun->func_princ != 0) return TIPO_PROC_FERIAS;
-    int qtd = 0;
-    if (!SqlSeleciona(kSqlMovFeriasMes, {ctx->entidade, ctx->stFun->i_funcionarios, a.cpt}, {&qtd}))
-        qtd = 0;
-    return qtd < 1 ? TIPO_PROC_FERIAS : 0;
-}
-
 double BasePropria(ContextoCalculo *ctx, int base, const Alvo &a) {
     double v = ctx->basesCalc[0][base];
     ctx->baseUsadaEve[base] = 1;
@@ -253,7 +225,7 @@ double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, 
     const bool porProcesso =
         a.tipo == TIPO_PROC_COMPLEMENTAR || (ctx->modoExec != MODO_EXEC_NORMAL && a.doProprioMes);
     const bool soAnteriores = a.doProprioMes && contratos == 0;
-    const int tpro = contratos != 0 ? SegundoTipo(ctx, a, separa) : 0;
+    const int tpro = contratos != 0 ? SegundoTipoBases(ctx, a.tipo, a.cpt, separa) : 0;
     const Contratos qual = contratos != 0 ? CONTRATOS_DEPENDENTES : SO_FUNCIONARIO;
     return SomaContratos(ctx, qual, a, [&](int contrato) {
         if (!porProcesso) {

@@ -7,9 +7,8 @@
 //   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands);
-// - the vacation export CalcFerias and its driver: the export is absent;
-// - the writers of vacation and termination records, averages rows, installments, health-plan
-//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
+// - the writers of averages rows, installments, health-plan expenses, vacation-period
+//   movements and eSocial dependants: nothing written, 1;
 // - the averages engine's period of an averages event (CalcPeriodoMedVant, what CALCPERMED
 //   answers) and the rescaling of its rows (AjustaMediasVantEvento, SETMEDVANT): the answer
 //   for an event without an averages configuration, 0 months with the dates untouched, and
@@ -29,12 +28,6 @@ int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
 }
 
 // Writers of an employee's results.
-int GravaFerias(ContextoCalculo *) {
-    return 1;
-}
-int GravaRescisao(ContextoCalculo *) {
-    return 1;
-}
 int GravaComposicaoIrrfCaixa(ContextoCalculo *) {
     return 1;
 }

@@ -6,8 +6,6 @@
 
 #include "folha_demonstracao.h"
 
-namespace {
-
 // The bases an earning composes, and that a deduction of pay (absences, lateness) takes
 // back: INSS (11) or the own pension scheme (13), FGTS (6) for its optants, income tax (35).
 const char kBasesRemuneracao[] = R"(
@@ -15,6 +13,8 @@ SE (PREVFED == "S"); MONTABASE(VLRCALC, 11); SENAO; MONTABASE(VLRCALC, 13); FIMS
 SE (OPTFGTS == "S"); MONTABASE(VLRCALC, 6); FIMSE;
 MONTABASE(VLRCALC, 35);
 )";
+
+namespace {
 
 // The Sundays of the competence month (DOMINGOS): the weekday of its first day by Zeller's
 // congruence (0 Saturday, 1 Sunday, ...), then a walk over its days.
