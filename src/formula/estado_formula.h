@@ -8,14 +8,16 @@
 
 #include "formula/codigos_formula.h"
 #include "formula/forma_compilada.h"
-#include "formula/interpretador/camada_interpretador.h"
 
 #include <bitset>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+struct CamadaInterpretador;  // formula/interpretador/camada_interpretador.h
 
 // A declared variable: the row of code 423 + its index.
 struct SimboloDeclarado {
@@ -75,8 +77,10 @@ struct EstadoFormula {
     std::string resultado;
 
     // The interpreter's layer (declared-variable stores, PARA frames, SE stack, argument
-    // frames, the calculation context), filled by CriaInterpretador.
-    CamadaInterpretador interp;
+    // frames, the calculation context): created by CriaInterpretador with the deleter of its
+    // own side, released by LiberaInterpretador or with the state; null in a state that only
+    // compiles, which never sees the layer's definition.
+    std::unique_ptr<CamadaInterpretador, void (*)(CamadaInterpretador *)> interp{nullptr, nullptr};
 };
 
 // Fills the compile layer for the text (may be NULL or empty) and the kind of formula:

@@ -71,7 +71,7 @@ TEST_F(Memoria, MontaBaseAddsTheRoundedValueToEachBaseUpToTheFirstZero) {
         EXPECT_DOUBLE_EQ(c.b21, Base(21)) << c.formula;
         EXPECT_DOUBLE_EQ(c.b300, Base(300)) << c.formula;
         EXPECT_EQ(c.composicao, static_cast<int>(t.ctx()->stComposicaoBase.size())) << c.formula;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << c.formula;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << c.formula;
     }
 }
 

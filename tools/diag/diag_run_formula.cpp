@@ -102,7 +102,7 @@ void ImprimeResultado(EstadoFormula *interp, const EstadoFormula &compilacao,
                 FormataDecimal(ctx->vlrCalc[p], 2).c_str());
     if (ctx->qtdPorUltimo > 0)
         std::printf("PORULTIMO: the formula ended and waits for the second pass\n");
-    else if (interp->interp.terminou)
+    else if (interp->interp->terminou)
         std::printf("CANCELA: the formula ended\n");
     for (size_t i = 0; i < compilacao.declarados.size(); ++i) {
         const SimboloDeclarado &s = compilacao.declarados[i];

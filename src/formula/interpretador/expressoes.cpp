@@ -13,8 +13,10 @@
 
 namespace {
 
-inline const ProgramaFormula &Prog(const EstadoFormula *e) {
-    return *e->interp.programa;
+// The internal walk reads the interpreter's layer directly; the state is reached through it
+// only for the calls of built-ins.
+inline const ProgramaFormula &Prog(const CamadaInterpretador &in) {
+    return *in.programa;
 }
 
 void ParaNumero(Valor *v) {
@@ -87,43 +89,54 @@ double Divide(double a, double b) {
     return b == 0.0 ? a : a / b;
 }
 
-double AvaliaNumerico(EstadoFormula *e, int indice);
-void Avalia(EstadoFormula *e, int indice, int modo, Valor *v);
+double AvaliaNumerico(CamadaInterpretador &in, int indice);
+void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v);
 
-double Lado(EstadoFormula *e, int indice, int modo) {
-    const NoExpressao &n = Prog(e).nos[indice];
-    if (n.numerico) return AvaliaNumerico(e, indice);
+double Lado(CamadaInterpretador &in, int indice, int modo) {
+    const NoExpressao &n = Prog(in).nos[indice];
+    if (n.numerico) return AvaliaNumerico(in, indice);
     Valor v;
-    Avalia(e, indice, modo, &v);
+    Avalia(in, indice, modo, &v);
     ParaNumero(&v);
     return v.n;
 }
 
-const ChamadaDecodificada &Chamada(const EstadoFormula *e, const NoExpressao &n) {
-    return Prog(e).chamadas[static_cast<size_t>(n.indice)];
+const ChamadaDecodificada &Chamada(const CamadaInterpretador &in, const NoExpressao &n) {
+    return Prog(in).chamadas[static_cast<size_t>(n.indice)];
+}
+
+// An INTEIRO operand node (constant, variable, vector element or call): a subscript or slot.
+int IndiceVetor(CamadaInterpretador &in, int indice) {
+    const NoExpressao &n = Prog(in).nos[indice];
+    switch (n.tipo) {
+        case NO_CONSTANTE: return static_cast<int>(n.num);
+        case NO_DECL_INTEIRO: return in.vars_inteiro[static_cast<size_t>(n.indice)];
+        case NO_SIS_INTEIRO: return LeSistemaInteiro(in.contexto, n.codigo, 1);
+        case NO_VET_INTEIRO: return LeSistemaInteiro(in.contexto, n.codigo, IndiceVetor(in, n.a));
+        case NO_FUNCAO_INTEIRO: return ExecutaFuncaoInteiro(in.estado, Chamada(in, n));
+        default: return 0;
+    }
 }
 
 // A subtree marked numeric: every leaf is a number and no operator makes a text.
-double AvaliaNumerico(EstadoFormula *e, int indice) {
-    const NoExpressao &n = Prog(e).nos[indice];
-    CamadaInterpretador &in = e->interp;
+double AvaliaNumerico(CamadaInterpretador &in, int indice) {
+    const NoExpressao &n = Prog(in).nos[indice];
     switch (n.tipo) {
         case NO_CONSTANTE: return n.num;
         case NO_DECL_INTEIRO: return in.vars_inteiro[static_cast<size_t>(n.indice)];
         case NO_DECL_VALOR: return in.vars_valor[static_cast<size_t>(n.indice)];
         case NO_SIS_INTEIRO: return LeSistemaInteiro(in.contexto, n.codigo, 1);
         case NO_SIS_VALOR: return LeSistemaValor(in.contexto, n.codigo, 1);
-        case NO_VET_INTEIRO:
-            return LeSistemaInteiro(in.contexto, n.codigo, AvaliaIndiceVetor(e, n.a));
-        case NO_VET_VALOR: return LeSistemaValor(in.contexto, n.codigo, AvaliaIndiceVetor(e, n.a));
-        case NO_FUNCAO_INTEIRO: return ExecutaFuncaoInteiro(e, Chamada(e, n));
-        case NO_FUNCAO_VALOR: return ExecutaFuncaoValor(e, Chamada(e, n));
-        case NO_NEGATIVO: return -AvaliaNumerico(e, n.a);
+        case NO_VET_INTEIRO: return LeSistemaInteiro(in.contexto, n.codigo, IndiceVetor(in, n.a));
+        case NO_VET_VALOR: return LeSistemaValor(in.contexto, n.codigo, IndiceVetor(in, n.a));
+        case NO_FUNCAO_INTEIRO: return ExecutaFuncaoInteiro(in.estado, Chamada(in, n));
+        case NO_FUNCAO_VALOR: return ExecutaFuncaoValor(in.estado, Chamada(in, n));
+        case NO_NEGATIVO: return -AvaliaNumerico(in, n.a);
         default: break;
     }
     // NO_BINARIO: both sides are always evaluated (calls have effects).
-    double a = AvaliaNumerico(e, n.a);
-    double b = AvaliaNumerico(e, n.b);
+    double a = AvaliaNumerico(in, n.a);
+    double b = AvaliaNumerico(in, n.b);
     switch (n.op) {
         case TK_MAIS: return a + b;
         case TK_MENOS: return a - b;
@@ -137,18 +150,18 @@ double AvaliaNumerico(EstadoFormula *e, int indice) {
     }
 }
 
-void Binario(EstadoFormula *e, const NoExpressao &n, int modo, Valor *a) {
+void Binario(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
     Valor b;
-    Avalia(e, n.a, modo, a);
+    Avalia(in, n.a, modo, a);
     switch (n.op) {
         case TK_MULT:
         case TK_DIV:
         case TK_RESTO:
         case TK_POT: {
             ParaNumero(a);
-            b.n = n.op == TK_POT ? Lado(e, n.b, modo) : 0.0;
+            b.n = n.op == TK_POT ? Lado(in, n.b, modo) : 0.0;
             if (n.op != TK_POT) {
-                Avalia(e, n.b, modo, &b);
+                Avalia(in, n.b, modo, &b);
                 ParaNumero(&b);
             }
             a->n = n.op == TK_MULT    ? a->n * b.n
@@ -159,14 +172,14 @@ void Binario(EstadoFormula *e, const NoExpressao &n, int modo, Valor *a) {
         }
         case TK_E:
         case TK_OU: {
-            Avalia(e, n.b, modo, &b);
+            Avalia(in, n.b, modo, &b);
             bool x = a->n != 0.0, y = b.n != 0.0;
             a->n = (n.op == TK_E ? (x && y) : (x || y)) ? 1.0 : 0.0;
             return;
         }
         default: break;
     }
-    Avalia(e, n.b, modo, &b);
+    Avalia(in, n.b, modo, &b);
     Unifica(a, &b, modo);
     if (a->tipo == 1) {
         if (n.op == TK_MAIS)
@@ -189,17 +202,16 @@ void Binario(EstadoFormula *e, const NoExpressao &n, int modo, Valor *a) {
     }
 }
 
-void Avalia(EstadoFormula *e, int indice, int modo, Valor *v) {
-    const NoExpressao &n = Prog(e).nos[indice];
+void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v) {
+    const NoExpressao &n = Prog(in).nos[indice];
     if (n.numerico) {
-        v->n = AvaliaNumerico(e, indice);
+        v->n = AvaliaNumerico(in, indice);
         v->tipo = 1;
         return;
     }
-    CamadaInterpretador &in = e->interp;
     switch (n.tipo) {
         case NO_TEXTO: {
-            const std::string &t = Prog(e).textos[static_cast<size_t>(n.indice)];
+            const std::string &t = Prog(in).textos[static_cast<size_t>(n.indice)];
             DefineTexto(v, t.data(), static_cast<int>(t.size()));
             return;
         }
@@ -210,24 +222,24 @@ void Avalia(EstadoFormula *e, int indice, int modo, Valor *v) {
         }
         case NO_SIS_ALFA:
         case NO_VET_ALFA: {
-            int i = n.tipo == NO_VET_ALFA ? AvaliaIndiceVetor(e, n.a) : 1;
+            int i = n.tipo == NO_VET_ALFA ? IndiceVetor(in, n.a) : 1;
             v->tipo = 2;
             v->bytes = LeSistemaAlfa(in.contexto, n.codigo, i, v->t);
             v->n = ContaCaracteres(v->t, v->bytes);
             return;
         }
         case NO_FUNCAO_ALFA: {
-            const char *t = ExecutaFuncaoAlfa(e, Chamada(e, n));
+            const char *t = ExecutaFuncaoAlfa(in.estado, Chamada(in, n));
             DefineTexto(v, t, static_cast<int>(std::strlen(t)));
             return;
         }
         case NO_NEGATIVO:
-            v->n = -Lado(e, n.a, modo);
+            v->n = -Lado(in, n.a, modo);
             v->tipo = 1;
             return;
-        case NO_BINARIO: Binario(e, n, modo, v); return;
+        case NO_BINARIO: Binario(in, n, modo, v); return;
         default:  // numeric leaves are marked numeric
-            v->n = AvaliaNumerico(e, indice);
+            v->n = AvaliaNumerico(in, indice);
             v->tipo = 1;
             return;
     }
@@ -235,8 +247,8 @@ void Avalia(EstadoFormula *e, int indice, int modo, Valor *v) {
 
 }  // namespace
 
-int AvaliaExpressao(EstadoFormula *estado, int no, int modo, Valor *valor) {
-    Avalia(estado, no, modo, valor);
+int AvaliaExpressao(CamadaInterpretador &in, int no, int modo, Valor *valor) {
+    Avalia(in, no, modo, valor);
     if (modo == MODO_NUMERICO)
         ParaNumero(valor);
     else if (modo == MODO_TEXTO)
@@ -246,36 +258,25 @@ int AvaliaExpressao(EstadoFormula *estado, int no, int modo, Valor *valor) {
     return 1;
 }
 
-int AvaliaOperandoInteiro(EstadoFormula *estado, int no) {
-    const NoExpressao &n = Prog(estado).nos[no];
-    if (n.numerico) return DoubleParaInt(AvaliaNumerico(estado, no));
+int AvaliaOperandoInteiro(CamadaInterpretador &in, int no) {
+    const NoExpressao &n = Prog(in).nos[no];
+    if (n.numerico) return DoubleParaInt(AvaliaNumerico(in, no));
     Valor v;
-    Avalia(estado, no, MODO_NUMERICO, &v);
+    Avalia(in, no, MODO_NUMERICO, &v);
     ParaNumero(&v);
     return DoubleParaInt(v.n);
 }
 
-int AvaliaIndiceVetor(EstadoFormula *estado, int no) {
-    const NoExpressao &n = Prog(estado).nos[no];
-    switch (n.tipo) {
-        case NO_CONSTANTE: return static_cast<int>(n.num);
-        case NO_DECL_INTEIRO: return estado->interp.vars_inteiro[static_cast<size_t>(n.indice)];
-        case NO_SIS_INTEIRO: return LeSistemaInteiro(estado->interp.contexto, n.codigo, 1);
-        case NO_VET_INTEIRO:
-            return LeSistemaInteiro(estado->interp.contexto, n.codigo,
-                                    AvaliaIndiceVetor(estado, n.a));
-        case NO_FUNCAO_INTEIRO: return ExecutaFuncaoInteiro(estado, Chamada(estado, n));
-        default: return 0;
-    }
+int AvaliaIndiceVetor(CamadaInterpretador &in, int no) {
+    return IndiceVetor(in, no);
 }
 
 namespace {
 
 // The declared slot of codigo when its current type is tipo, else -1.
-int Declarada(const EstadoFormula *e, int codigo, int tipo) {
+int Declarada(const CamadaInterpretador &in, int codigo, int tipo) {
     if (codigo < kPrimeiroDeclarado) return -1;
     size_t i = static_cast<size_t>(codigo - kPrimeiroDeclarado);
-    const CamadaInterpretador &in = e->interp;
     if (i >= in.tipos_vars.size() || in.tipos_vars[i] != tipo) return -1;
     return static_cast<int>(i);
 }
@@ -286,63 +287,62 @@ int TipoSistema(int codigo) {
 
 }  // namespace
 
-int RetornaVarInteiro(EstadoFormula *estado, int codigo, int indice) {
+int RetornaVarInteiro(CamadaInterpretador &in, int codigo, int indice) {
     if (codigo >= kPrimeiroDeclarado) {
-        int i = Declarada(estado, codigo, SIMB_VAR_INTEIRO);
-        return i < 0 ? 0 : estado->interp.vars_inteiro[static_cast<size_t>(i)];
+        int i = Declarada(in, codigo, SIMB_VAR_INTEIRO);
+        return i < 0 ? 0 : in.vars_inteiro[static_cast<size_t>(i)];
     }
     int t = TipoSistema(codigo);
     return t == SIMB_VAR_INTEIRO || t == SIMB_VET_INTEIRO
-               ? LeSistemaInteiro(estado->interp.contexto, codigo, indice)
+               ? LeSistemaInteiro(in.contexto, codigo, indice)
                : 0;
 }
 
-double RetornaVarValor(EstadoFormula *estado, int codigo, int indice) {
+double RetornaVarValor(CamadaInterpretador &in, int codigo, int indice) {
     if (codigo >= kPrimeiroDeclarado) {
-        int i = Declarada(estado, codigo, SIMB_VAR_VALOR);
-        return i < 0 ? 0.0 : estado->interp.vars_valor[static_cast<size_t>(i)];
+        int i = Declarada(in, codigo, SIMB_VAR_VALOR);
+        return i < 0 ? 0.0 : in.vars_valor[static_cast<size_t>(i)];
     }
     int t = TipoSistema(codigo);
-    return t == SIMB_VAR_VALOR || t == SIMB_VET_VALOR
-               ? LeSistemaValor(estado->interp.contexto, codigo, indice)
-               : 0.0;
+    return t == SIMB_VAR_VALOR || t == SIMB_VET_VALOR ? LeSistemaValor(in.contexto, codigo, indice)
+                                                      : 0.0;
 }
 
-int RetornaVarAlfa(EstadoFormula *estado, int codigo, int indice, char *destino) {
+int RetornaVarAlfa(CamadaInterpretador &in, int codigo, int indice, char *destino) {
     if (codigo >= kPrimeiroDeclarado) {
-        int i = Declarada(estado, codigo, SIMB_VAR_ALFA);
+        int i = Declarada(in, codigo, SIMB_VAR_ALFA);
         if (i < 0) {
             destino[0] = '\0';
             return 0;
         }
-        const TextoAlfa &t = estado->interp.vars_alfa[static_cast<size_t>(i)];
+        const TextoAlfa &t = in.vars_alfa[static_cast<size_t>(i)];
         std::memcpy(destino, t.t, static_cast<size_t>(t.bytes) + 1);
         return t.bytes;
     }
     int t = TipoSistema(codigo);
     if (t == SIMB_VAR_ALFA || t == SIMB_VET_ALFA)
-        return LeSistemaAlfa(estado->interp.contexto, codigo, indice, destino);
+        return LeSistemaAlfa(in.contexto, codigo, indice, destino);
     destino[0] = '\0';
     return 0;
 }
 
-void SetaVarInteiro(EstadoFormula *estado, int codigo, int valor) {
-    int i = Declarada(estado, codigo, SIMB_VAR_INTEIRO);
-    if (i >= 0) estado->interp.vars_inteiro[static_cast<size_t>(i)] = valor;
+void SetaVarInteiro(CamadaInterpretador &in, int codigo, int valor) {
+    int i = Declarada(in, codigo, SIMB_VAR_INTEIRO);
+    if (i >= 0) in.vars_inteiro[static_cast<size_t>(i)] = valor;
 }
 
-void SetaVarValor(EstadoFormula *estado, int codigo, double valor) {
+void SetaVarValor(CamadaInterpretador &in, int codigo, double valor) {
     if (codigo < kPrimeiroDeclarado) {
-        if (estado->interp.contexto) GravaSistemaValor(estado->interp.contexto, codigo, valor);
+        if (in.contexto) GravaSistemaValor(in.contexto, codigo, valor);
         return;
     }
-    int i = Declarada(estado, codigo, SIMB_VAR_VALOR);
-    if (i >= 0) estado->interp.vars_valor[static_cast<size_t>(i)] = valor;
+    int i = Declarada(in, codigo, SIMB_VAR_VALOR);
+    if (i >= 0) in.vars_valor[static_cast<size_t>(i)] = valor;
 }
 
-void SetaVarAlfa(EstadoFormula *estado, int codigo, const char *texto) {
-    int i = Declarada(estado, codigo, SIMB_VAR_ALFA);
+void SetaVarAlfa(CamadaInterpretador &in, int codigo, const char *texto) {
+    int i = Declarada(in, codigo, SIMB_VAR_ALFA);
     if (i < 0) return;
-    TextoAlfa &t = estado->interp.vars_alfa[static_cast<size_t>(i)];
+    TextoAlfa &t = in.vars_alfa[static_cast<size_t>(i)];
     t.bytes = CopiaTextoAlfa(texto, static_cast<int>(std::strlen(texto)), t.t);
 }

@@ -352,9 +352,9 @@ TEST(Decodificacao, RandomlyDamagedFormsDecodeAndRunOrAreRefused) {
             ++decodificadas;
             FormulaTeste t;
             t.RodaFilas(f);
-            EXPECT_EQ(-1, t.estado()->interp.nivel_args);
-            EXPECT_GE(t.estado()->interp.nivel_se, 0);
-            EXPECT_LE(t.estado()->interp.nivel_se, kMaxNivelSe);
+            EXPECT_EQ(-1, t.estado()->interp->nivel_args);
+            EXPECT_GE(t.estado()->interp->nivel_se, 0);
+            EXPECT_LE(t.estado()->interp->nivel_se, kMaxNivelSe);
         }
     }
     EXPECT_GT(decodificadas, 0);
