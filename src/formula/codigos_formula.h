@@ -41,6 +41,13 @@ enum TipoArgumento {
     ARG_REPETIDO = 12,
 };
 
+// The base kind (ARG_INTEIRO_CONST .. ARG_ALFA) of an argument code.
+constexpr int BaseArgumento(int codigo) {
+    return codigo > ARG_REPETIDO   ? codigo - ARG_REPETIDO
+           : codigo > ARG_OPCIONAL ? codigo - ARG_OPCIONAL
+                                   : codigo;
+}
+
 // Token codes (token; the items of the stored token queue).
 enum TipoToken {
     TK_FIM_FILA = -2,      // end of the token queue (run time)

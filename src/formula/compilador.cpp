@@ -93,9 +93,7 @@ void ChecaArgumento(EstadoFormula &e, const ListaArgs &l, int p, bool funcao, co
         GeraMsgErro(&e, ERRO_QTD_ARGUMENTOS, nome);
         return;
     }
-    int base = codigo > ARG_REPETIDO   ? codigo - ARG_REPETIDO
-               : codigo > ARG_OPCIONAL ? codigo - ARG_OPCIONAL
-                                       : codigo;
+    int base = BaseArgumento(codigo);
     if (AceitaArgumento(base, e.token, tipo)) return;
     if (!funcao && (base == ARG_INTEIRO_CONST || base == ARG_INTEIRO) && p < l.obrigatorios)
         GeraMsgErro(&e, ERRO_INDICE, nome);

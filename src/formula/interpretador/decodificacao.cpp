@@ -363,8 +363,10 @@ bool Decodificador::Chamada(int codigo, int tipo, int *indice) {
     int fixos = 0, repetido = 0;
     for (int i = 0; i < kMaxArgsLista && lista[i]; ++i) {
         int c = lista[i];
-        int base = (c - 1) % 6 + 1;
-        (base <= 2 ? ch.usa_inteiros : base <= 4 ? ch.usa_decimais : ch.usa_alfanums) = 1;
+        int base = BaseArgumento(c);
+        (base <= ARG_INTEIRO ? ch.usa_inteiros
+         : base <= ARG_VALOR ? ch.usa_decimais
+                             : ch.usa_alfanums) = 1;
         if (c > ARG_REPETIDO) {
             repetido = c;
             break;
@@ -398,13 +400,14 @@ bool Decodificador::Chamada(int codigo, int tipo, int *indice) {
 
 // One argument by the base kind of its position; the operand is the current token.
 bool Decodificador::Argumento(int codigo_arg, ArgumentoDecodificado *arg) {
-    int base = (codigo_arg - 1) % 6 + 1;
+    int base = BaseArgumento(codigo_arg);
     const TokenLido &t = Lido();
     if (t.token == TK_IDENT) {
         int tipo = TipoCodigo(t.inteiro);
         if (tipo == SIMB_LIVRE) return Falha("variável não declarada");
-        int valor = (tipo - 1) % 3 + 1;  // 1 INTEIRO, 2 VALOR, 3 ALFA
-        bool aceita = (base == 2 && valor == 1) || (base == 4 && valor <= 2) || base == 6;
+        int valor = TipoDoValor(tipo);
+        bool aceita = (base == ARG_INTEIRO && valor == SIMB_VAR_INTEIRO) ||
+                      (base == ARG_VALOR && valor != SIMB_VAR_ALFA) || base == ARG_ALFA;
         if (!aceita) {
             // The slot keeps its default; only a single-token operand can stand there.
             if (!EhVariavel(tipo)) return Falha("argumento de tipo inválido");
@@ -412,36 +415,36 @@ bool Decodificador::Argumento(int codigo_arg, ArgumentoDecodificado *arg) {
             return true;
         }
         if (!Identificador(&arg->no)) return false;
-        if (base == 2)
+        if (base == ARG_INTEIRO)
             arg->acao = ARG_INTEIRO_NO;
-        else if (base == 4)
+        else if (base == ARG_VALOR)
             arg->acao = ARG_DECIMAL_NO;
         else
-            arg->acao = valor == 1   ? ARG_TEXTO_INTEIRO
-                        : valor == 2 ? ARG_TEXTO_VALOR
-                                     : ARG_TEXTO_ALFA;
+            arg->acao = valor == SIMB_VAR_INTEIRO ? ARG_TEXTO_INTEIRO
+                        : valor == SIMB_VAR_VALOR ? ARG_TEXTO_VALOR
+                                                  : ARG_TEXTO_ALFA;
         return true;
     }
     char buf[kBytesAlfa + 1];
     switch (t.token) {
         case TK_CONST_INTEIRO:
-            if (base <= 2)
+            if (base <= ARG_INTEIRO)
                 arg->acao = ARG_INTEIRO_FIXO, arg->inteiro = t.inteiro;
-            else if (base <= 4)
+            else if (base <= ARG_VALOR)
                 arg->acao = ARG_DECIMAL_FIXO, arg->num = t.inteiro;
             else
                 arg->acao = ARG_TEXTO_FIXO,
                 arg->texto = NovoTexto(std::string(buf, FormataInteiroTexto(t.inteiro, buf)));
             return true;
         case TK_CONST_VALOR:
-            if (base == 3 || base == 4)
+            if (base == ARG_VALOR_CONST || base == ARG_VALOR)
                 arg->acao = ARG_DECIMAL_FIXO, arg->num = t.decimal;
-            else if (base >= 5)
+            else if (base >= ARG_ALFA_CONST)
                 arg->acao = ARG_TEXTO_FIXO,
                 arg->texto = NovoTexto(std::string(buf, FormataDecimalTexto(t.decimal, buf)));
             return true;
         case TK_CONST_ALFA:
-            if (base >= 5) arg->acao = ARG_TEXTO_FIXO, arg->texto = t.texto;
+            if (base >= ARG_ALFA_CONST) arg->acao = ARG_TEXTO_FIXO, arg->texto = t.texto;
             return true;
         default: return Falha("argumento esperado na chamada");
     }
@@ -450,7 +453,7 @@ bool Decodificador::Argumento(int codigo_arg, ArgumentoDecodificado *arg) {
 bool Decodificador::ComandoSe() {
     ComandoDecodificado c;
     c.tipo = CMD_SE;
-    if (!Expressao(-1, &c.a)) return false;
+    if (!Expressao(MODO_CONDICAO, &c.a)) return false;
     if (Tok() != TK_PONTO_VIRG) return Falha("falta ';' depois da condição");
     if (++nivel_se_ > kMaxNivelSe) return Falha("comandos SE aninhados demais");
     abertos_.push_back({TK_SE, NovoComando(c)});
@@ -532,7 +535,8 @@ bool Decodificador::ComandoDeclara(int token) {
         ItemDeclaracao item{codigo - kPrimeiroDeclarado, tipo, -1};
         int t = Proximo();
         if (t == TK_ATRIB) {
-            if (!Expressao(tipo == SIMB_VAR_ALFA ? 2 : 1, &item.expressao)) return false;
+            if (!Expressao(tipo == SIMB_VAR_ALFA ? MODO_TEXTO : MODO_NUMERICO, &item.expressao))
+                return false;
             t = Tok();
         }
         prog_.declaracoes.push_back(item);
@@ -580,12 +584,12 @@ bool Decodificador::ComandoIdentificador() {
         // A text target takes any operator as "="; a target alone ("S;") does nothing.
         if (op == TK_PONTO_VIRG) return true;
         c.tipo = CMD_ATRIBUI_ALFA;
-        if (!Expressao(2, &c.a)) return false;
+        if (!Expressao(MODO_TEXTO, &c.a)) return false;
     } else {
         if (!EhOperadorAtribuicao(op)) return Falha("operador de atribuição esperado");
         c.tipo = CMD_ATRIBUI;
         c.op = static_cast<int8_t>(op);
-        if (!Expressao(1, &c.a)) return false;
+        if (!Expressao(MODO_NUMERICO, &c.a)) return false;
     }
     if (Tok() != TK_PONTO_VIRG) return Falha("falta ';' depois da atribuição");
     NovoComando(c);
@@ -631,7 +635,7 @@ void Decodificador::MarcaNumericos(int raiz, int modo) {
                 case NO_BINARIO: {
                     bool a = Visita(n.a), b = Visita(n.b);
                     bool soma = EhOperadorSoma(n.op);
-                    num = a && b && !(soma && modo == 2);
+                    num = a && b && !(soma && modo == MODO_TEXTO);
                     break;
                 }
                 default: num = false; break;

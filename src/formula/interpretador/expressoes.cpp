@@ -20,22 +20,22 @@ inline const ProgramaFormula &Prog(const CamadaInterpretador &in) {
 }
 
 void ParaNumero(Valor *v) {
-    if (v->tipo == 2) {
+    if (v->tipo == VALOR_TEXTO) {
         v->n = LeNumeroTexto(v->t);
-        v->tipo = 1;
+        v->tipo = VALOR_NUMERO;
     }
 }
 
 void ParaTexto(Valor *v) {
-    if (v->tipo == 1) {
+    if (v->tipo == VALOR_NUMERO) {
         v->bytes = FormataNumeroTexto(v->n, v->t);
         v->n = ContaCaracteres(v->t, v->bytes);
-        v->tipo = 2;
+        v->tipo = VALOR_TEXTO;
     }
 }
 
 void DefineTexto(Valor *v, const char *t, int bytes) {
-    v->tipo = 2;
+    v->tipo = VALOR_TEXTO;
     v->bytes = CopiaTextoAlfa(t, bytes, v->t);
     v->n = ContaCaracteres(v->t, v->bytes);
 }
@@ -181,7 +181,7 @@ void Binario(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) 
     }
     Avalia(in, n.b, modo, &b);
     Unifica(a, &b, modo);
-    if (a->tipo == 1) {
+    if (a->tipo == VALOR_NUMERO) {
         if (n.op == TK_MAIS)
             a->n += b.n;
         else if (n.op == TK_MENOS)
@@ -206,7 +206,7 @@ void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v) {
     const NoExpressao &n = Prog(in).nos[indice];
     if (n.numerico) {
         v->n = AvaliaNumerico(in, indice);
-        v->tipo = 1;
+        v->tipo = VALOR_NUMERO;
         return;
     }
     switch (n.tipo) {
@@ -223,7 +223,7 @@ void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v) {
         case NO_SIS_ALFA:
         case NO_VET_ALFA: {
             int i = n.tipo == NO_VET_ALFA ? IndiceVetor(in, n.a) : 1;
-            v->tipo = 2;
+            v->tipo = VALOR_TEXTO;
             v->bytes = LeSistemaAlfa(in.contexto, n.codigo, i, v->t);
             v->n = ContaCaracteres(v->t, v->bytes);
             return;
@@ -235,12 +235,12 @@ void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v) {
         }
         case NO_NEGATIVO:
             v->n = -Lado(in, n.a, modo);
-            v->tipo = 1;
+            v->tipo = VALOR_NUMERO;
             return;
         case NO_BINARIO: Binario(in, n, modo, v); return;
         default:  // numeric leaves are marked numeric
             v->n = AvaliaNumerico(in, indice);
-            v->tipo = 1;
+            v->tipo = VALOR_NUMERO;
             return;
     }
 }

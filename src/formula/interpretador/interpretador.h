@@ -14,13 +14,10 @@ struct ContextoCalculo;
 // comparison's 1.0 / 0.0) as its numeric side.
 struct Valor {
     double n = 0.0;
-    int tipo = 1;  // 1 numeric, 2 text
+    int tipo = VALOR_NUMERO;  // TipoValor
     int bytes = 0;
     char t[kBytesAlfa + 1];
 };
-
-// Evaluation modes of AvaliaExpressao.
-enum ModoAvaliacao { MODO_NUMERICO = 1, MODO_TEXTO = 2, MODO_CONDICAO = -1 };
 
 // Starts the formula state as an interpreter of contexto's run (tipo_formula: its TipoFormula):
 // the compile layer empty, the stores of declared variables at 1024, 1024 and 96 entries, the

@@ -24,6 +24,13 @@
 // Bytes of a text value: 100 characters of UTF-8 at most.
 constexpr int kBytesAlfa = 4 * kMaxCaracteresAlfa;
 
+// Evaluation modes of an expression: what its value becomes (and, in the decoded form, which
+// of its subtrees evaluate on doubles alone).
+enum ModoAvaliacao { MODO_NUMERICO = 1, MODO_TEXTO = 2, MODO_CONDICAO = -1 };
+
+// The kind of a value while an expression is evaluated.
+enum TipoValor { VALOR_NUMERO = 1, VALOR_TEXTO = 2 };
+
 enum TipoNo : uint8_t {
     NO_CONSTANTE,     // numeric constant: num
     NO_TEXTO,         // text constant: indice into textos
