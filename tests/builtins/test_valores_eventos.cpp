@@ -59,6 +59,8 @@ TEST_F(Memoria, MontaBaseAddsTheRoundedValueToEachBaseUpToTheFirstZero) {
         {"VALOR V = 40; R = MONTABASE(V, 21);", 0, 0, 0, 0, 0, 0},
         {"VALOR V = 1; R = MONTABASE(V, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 7);",
          0, 18.0, 1.0, 0, 0, 19},  // the last position a call can have, 19, is read
+        // brackets after a scalar argument: its operands fill the next positions, as compiled
+        {"VALOR V = 50; R = MONTABASE(V[5], 7);", 0, 50.0, 50.0, 0, 0, 2},
     };
     for (const Caso &c : casos) {
         SetUp();

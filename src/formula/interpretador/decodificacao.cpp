@@ -124,6 +124,23 @@ private:
     void MarcaNumericos(int no, int modo);
 };
 
+bool EhOperando(int t) {
+    return t == TK_IDENT || t == TK_CONST_INTEIRO || t == TK_CONST_VALOR || t == TK_CONST_ALFA;
+}
+
+// Whether token t may follow antes among a call's arguments (the compiler's call grammar);
+// antes is TK_IDENT after any operand but a text constant.
+bool SegueNaChamada(int antes, int t) {
+    switch (antes) {
+        case TK_ABRE_PAR: return EhOperando(t) || t == TK_FECHA_PAR;
+        case TK_VIRGULA: return EhOperando(t);
+        case TK_ABRE_COL: return EhOperando(t) && t != TK_CONST_ALFA;
+        case TK_IDENT:
+            return t == TK_FECHA_PAR || t == TK_VIRGULA || t == TK_ABRE_COL || t == TK_FECHA_COL;
+        default: return t == TK_FECHA_PAR || t == TK_VIRGULA;  // after a text or a "]"
+    }
+}
+
 bool Decodificador::LeTokens() {
     size_t ni = 0, nd = 0, na = 0, nv = 0;
     for (int t : filas_.tokens) {
@@ -375,19 +392,26 @@ bool Decodificador::Chamada(int codigo, int tipo, int *indice) {
     }
     ch.qtd_args = repetido ? kMaxArgsChamada : fixos;
     if (!Espera(TK_ABRE_PAR, "falta '(' na chamada")) return false;
+    // The arguments as the call grammar reads them: every operand (a nested call or a vector
+    // element with all its tokens) fills the next position; after an operand come ")", ","
+    // or the brackets the grammar lets an operand carry, whose operand fills the next position
+    // too (SEZERO(V[1], 2) gives V, 1 and 2); after a text constant only ")" or ",".
     std::vector<ArgumentoDecodificado> args;
-    if (Proximo() != TK_FECHA_PAR) {
-        for (int p = 0;; ++p) {
-            int c = p < fixos ? lista[p] : repetido;
-            if (!c || p >= ch.qtd_args) return Falha("argumentos demais na chamada");
-            ArgumentoDecodificado a;
-            if (!Argumento(c, &a)) return false;
-            args.push_back(a);
-            int t = Proximo();
-            if (t == TK_FECHA_PAR) break;
-            if (t != TK_VIRGULA) return Falha("falta ',' ou ')' na chamada");
-            Proximo();
+    int antes = TK_ABRE_PAR;  // the token before, or TK_IDENT for any operand but a text
+    for (int t = Proximo(); t != TK_FECHA_PAR || antes == TK_VIRGULA || antes == TK_ABRE_COL;
+         t = Proximo()) {
+        if (!SegueNaChamada(antes, t)) return Falha("argumento esperado na chamada");
+        if (!EhOperando(t)) {
+            antes = t;
+            continue;
         }
+        int p = static_cast<int>(args.size());
+        int c = p < fixos ? lista[p] : repetido;
+        if (!c || p >= ch.qtd_args) return Falha("argumentos demais na chamada");
+        ArgumentoDecodificado a;
+        if (!Argumento(c, &a)) return false;
+        args.push_back(a);
+        antes = t == TK_CONST_ALFA ? TK_CONST_ALFA : TK_IDENT;
     }
     ch.primeiro_arg = static_cast<int>(prog_.argumentos.size());
     ch.qtd_operandos = static_cast<int>(args.size());

@@ -36,6 +36,9 @@ TEST(Decodificacao, EveryFormulaTheCompilerAcceptsDecodes) {
         "CODEVENTO[J]; FIMPARA; FIMPARA;",
         "VALOR X = -(2 + 3) ^ 2 % 7;",
         "VALOR X = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;",
+        "VALOR V, X; V = 3; X = SEZERO(V[1], 2);",
+        "VALOR V, X; X = SEZERO(V[VLRREF], 2, 3[1]); EXIBE(\"a\", V[1], CODEVENTO[1]);",
+        "VALOR V, X; X = SEZERO(V], V[2) + SEZERO(ABSOLUTO(1)[2], DIASMES[1][2]);",
     };
     for (const char *fonte : fontes) {
         auto p = DecodificaFormula(CompilaFilas(fonte));
@@ -58,6 +61,22 @@ TEST(Decodificacao, JumpsSkipUntakenBranchesAndLoopBodiesWhole) {
     EXPECT_EQ(CMD_PARA, c[7].tipo);
     EXPECT_EQ(10, c[7].salto);
     EXPECT_EQ(7, c[9].salto);
+}
+
+TEST(Decodificacao, BracketsAfterAScalarArgumentGiveTheirOperandsTheNextPositions) {
+    FormulaTeste f;
+    ASSERT_EQ(1, f.Roda("VALOR V, X; V = 3; X = SEZERO(V[1], 2);"));
+    EXPECT_EQ(0.0, f.Valor("X"));
+    EXPECT_EQ(-1, f.estado()->interp->nivel_args);
+    auto p = DecodificaFormula(CompilaFilas("VALOR V, X; X = SEZERO(V[1], 2);"));
+    ASSERT_EQ("", p->erro);
+    ASSERT_EQ(1u, p->chamadas.size());
+    EXPECT_EQ(3, p->chamadas[0].qtd_operandos);  // V, 1 and 2
+    const ArgumentoDecodificado *a = &p->argumentos[p->chamadas[0].primeiro_arg];
+    EXPECT_EQ(ARG_DECIMAL_NO, a[0].acao);
+    EXPECT_EQ(ARG_DECIMAL_FIXO, a[1].acao);
+    EXPECT_EQ(1.0, a[1].num);
+    EXPECT_EQ(2.0, a[2].num);
 }
 
 // The queues of "INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;" with one change.
