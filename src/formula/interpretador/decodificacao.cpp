@@ -65,7 +65,12 @@ private:
         return atual_ >= 0 && atual_ < static_cast<int>(toks_.size()) ? toks_[atual_].token
                                                                       : TK_FIM_FILA;
     }
-    const TokenLido &Lido() const { return toks_[atual_]; }
+    // The current token with its operand; past either end of the queue, the end of the queue
+    // (a form that ends inside a statement is refused, never read past its end).
+    const TokenLido &Lido() const {
+        static const TokenLido kFim;
+        return atual_ >= 0 && atual_ < static_cast<int>(toks_.size()) ? toks_[atual_] : kFim;
+    }
     int Proximo() {
         if (atual_ < static_cast<int>(toks_.size())) ++atual_;
         return Tok();

@@ -79,6 +79,45 @@ TEST(Decodificacao, BracketsAfterAScalarArgumentGiveTheirOperandsTheNextPosition
     EXPECT_EQ(2.0, a[2].num);
 }
 
+// The queues of the first n tokens of a compiled form, with the operands those tokens own.
+FilasFormula Corta(const FilasFormula &f, size_t n) {
+    FilasFormula c = f;
+    c.tokens.resize(n);
+    size_t ni = 0, nd = 0, na = 0, nv = 0;
+    for (int t : c.tokens) {
+        ni += t == TK_CONST_INTEIRO;
+        nd += t == TK_CONST_VALOR;
+        na += t == TK_CONST_ALFA;
+        nv += t == TK_IDENT;
+    }
+    c.inteiros.resize(ni);
+    c.decimais.resize(nd);
+    c.alfanums.resize(na);
+    c.variaveis.resize(nv);
+    return c;
+}
+
+TEST(Decodificacao, AFormEndingAnywhereIsRefusedWithoutReadingPastItsEnd) {
+    const char *fontes[] = {
+        "VALOR X; X = ARREDONDA(VLRREF, 2);",
+        "VALOR X; X = SEZERO(X[1], 2) + CODEVENTO[DIASMES[2]];",
+        "INTEIRO I; PARA I DE 1 ATE CODEVENTO[2]; FIMPARA;",
+        "MONTABASE(VLRCALC, 11, 12); SE (1 == 1) E (2 > 1); FIMSE;",
+        "ALFA S; S = \"a\" + NOMPESSOA; INTEIRO D = DATA(ANOPROC, MESPROC, 1);",
+    };
+    for (const char *fonte : fontes) {
+        const FilasFormula f = CompilaFilas(fonte);
+        for (size_t n = 1; n < f.tokens.size(); ++n) {
+            auto p = DecodificaFormula(Corta(f, n));
+            // Cut inside a statement it is refused; after a ";", a form of whole statements.
+            if (f.tokens[n - 1] != TK_PONTO_VIRG) {
+                EXPECT_NE("", p->erro) << fonte << " at " << n;
+            }
+        }
+        EXPECT_EQ("", DecodificaFormula(f)->erro) << fonte;
+    }
+}
+
 // The queues of "INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;" with one change.
 FilasFormula Laco() {
     return CompilaFilas("INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;");
