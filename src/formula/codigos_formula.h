@@ -113,5 +113,7 @@ constexpr int kMaxArgsChamada = 20;       // argument positions of a call frame
 constexpr int kMaxNivelChamada = 20;      // calls nested inside calls
 constexpr int kMaxNivelPara = 20;         // PARA loops open at once
 constexpr int kMaxNivelSe = 255;          // SE conditions open at once
+constexpr int kMaxNivelExpressao = 255;   // parentheses, chained powers and vector subscripts
+                                          // open at once inside an expression
 
 #endif

@@ -1,6 +1,7 @@
 // The compile driver and the check of calls and subscripts.
 #include "formula/compilador.h"
 
+#include "formula/aninhamento.h"
 #include "formula/erros_formula.h"
 #include "formula/estado_formula.h"
 #include "formula/forma_compilada.h"
@@ -39,6 +40,7 @@ void LeGravaConta(EstadoFormula &e) {
     LeToken(&e);
     GravaToken(&e);
     ContaDelimitadores(&e);
+    AcompanhaAninhamento(&e);
 }
 
 // The argument list of a call or subscript: required, optional and repeating codes.
@@ -119,6 +121,7 @@ int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const 
         GravaToken(&e);
         if (e.token == TK_FIM) break;
         ContaDelimitadores(&e);
+        AcompanhaAninhamento(&e);
         if (funcao && qtd > kMaxArgsChamada) GeraMsgErro(&e, ERRO_PARAMETROS, nome);
         if (!TokenEsperado(&e, e.token)) {
             GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
@@ -364,6 +367,7 @@ const char *CompilaFormula(EstadoFormula *estado) {
         GravaToken(&e);
         if (e.token == TK_FIM) break;
         ContaDelimitadores(&e);
+        AcompanhaAninhamento(&e);
         if (!TokenEsperado(&e, e.token)) {
             GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
             if (e.token == TK_PONTO_VIRG) InstalaFimComando(e, c);

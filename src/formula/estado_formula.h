@@ -6,6 +6,7 @@
 #ifndef TRIVENA_FORMULA_ESTADO_FORMULA_H
 #define TRIVENA_FORMULA_ESTADO_FORMULA_H
 
+#include "formula/aninhamento.h"
 #include "formula/codigos_formula.h"
 #include "formula/forma_compilada.h"
 
@@ -54,7 +55,8 @@ struct EstadoFormula {
     int ult_ident = -1;          // symbol code of the last identifier looked up
     std::bitset<128> esperados;  // the expected-token set, by token code
     int saldo_par = 0, saldo_col = 0, nivel_chamada = 0, qtd_para = 0, qtd_de = 0, qtd_ate = 0;
-    int nivel_verificacao = 0;  // call and subscript checks open (recursion guard)
+    int nivel_verificacao = 0;         // call and subscript checks open (recursion guard)
+    AninhamentoExpressao aninhamento;  // the statement's expression nesting (error 36)
 
     // Error report.
     std::string msg_erros;

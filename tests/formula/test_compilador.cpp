@@ -57,6 +57,10 @@ std::string SeAninhados(int n) {
     return Repete("SE (1 == 1);\n", n) + Repete("FIMSE;\n", n);
 }
 
+const char kMsgNivelExpressao[] =
+    "Foi excedido o limite de 255 níveis de parênteses, potências e índices dentro de uma "
+    "expressão.";
+
 const std::string kAlfa101 = "\"" + std::string(101, 'x') + "\"";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,6 +296,30 @@ INSTANTIATE_TEST_SUITE_P(
             SeAninhados(256),
             1,
             {E("Foi excedido o limite de 255 comandos 'SE' dentro de comandos 'SE'.", 256)}},
+        CasoCompila{"255_parenteses", "VALOR X;\nX = " + Aninha("", 255, "1") + ";", 1, {}},
+        CasoCompila{"256_parenteses",
+                    "VALOR X;\nX = " + Aninha("", 256, "1") + ";",
+                    1,
+                    {E(kMsgNivelExpressao, 2)}},
+        CasoCompila{"indice_no_parentese_255",
+                    "VALOR X;\nX = " + Aninha("", 255, "CODEVENTO[1]") + ";",
+                    1,
+                    {E(kMsgNivelExpressao, 2)}},
+        CasoCompila{
+            "255_potencias_encadeadas", "VALOR X;\nX = 1" + Repete(" ^ 1", 255) + ";", 1, {}},
+        CasoCompila{"256_potencias_encadeadas",
+                    "VALOR X;\nX = 1" + Repete(" ^ 1", 256) + ";\nX = 1;\nX = 1" +
+                        Repete(" ^ (1)", 256) + ";",
+                    1,
+                    {E(kMsgNivelExpressao, 2), E(kMsgNivelExpressao, 4)}},
+        CasoCompila{"potencias_separadas_por_soma",
+                    "VALOR X;\nX = 1" + Repete(" ^ 1 + 1", 300) + Repete(" * 1 ^ 1", 300) + ";",
+                    1,
+                    {}},
+        CasoCompila{"soma_de_um_milhao_de_termos",
+                    "VALOR X;\nX = 1" + Repete(" + 1", 1000000) + ";",
+                    1,
+                    {}},
         CasoCompila{"inteiro_limite", "VALOR X;\nX = 2147483647;", 1, {}},
         CasoCompila{"inteiro_fora_do_limite",
                     "VALOR X;\nX = 2147483648;",

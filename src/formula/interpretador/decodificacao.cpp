@@ -7,6 +7,7 @@
 #include "formula/interpretador/valores_formula.h"
 #include "formula/simbolos.h"
 
+#include <algorithm>
 #include <cstdio>
 
 const char kMsgRecompilar[] =
@@ -15,8 +16,11 @@ const char kMsgRecompilar[] =
 
 namespace {
 
-constexpr int kMaxProfundidade = 256;  // nesting of sub-expressions the decoder accepts
-constexpr int kMaxAltura = 1000;       // height of an expression tree (evaluation recursion)
+// Nesting the decoder accepts: the expression itself and the parentheses, chained powers and
+// vector subscripts the compiler lets open inside it. Decoding and evaluating recurse through
+// these alone: a chain of one level's operators is read and evaluated in a loop, however long.
+constexpr int kMaxProfundidade = kMaxNivelExpressao + 1;
+constexpr int kMaxAltura = 1000;  // height of an expression tree (evaluation recursion)
 
 // One token with its operand.
 struct TokenLido {
@@ -81,12 +85,11 @@ private:
     int TipoCodigo(int codigo) const;
     bool DeclaraVariavel(int codigo, int tipo);
 
-    // A node, refused when its tree gets deeper than evaluating it may recurse.
-    int NovoNo(const NoExpressao &n) {
-        int p = 1;
-        for (int filho : {n.a, n.b})
-            if (filho >= 0 && alturas_[static_cast<size_t>(filho)] + 1 > p)
-                p = alturas_[static_cast<size_t>(filho)] + 1;
+    int Altura(int no) const { return no >= 0 ? alturas_[static_cast<size_t>(no)] : 0; }
+    // A node, refused when its tree gets deeper than evaluating it may recurse; filhos is the
+    // height of the operands it holds beside a and b (a chain's links).
+    int NovoNo(const NoExpressao &n, int filhos = 0) {
+        int p = 1 + std::max({Altura(n.a), Altura(n.b), filhos});
         if (p > kMaxAltura) {
             Falha("expressão aninhada demais");
             p = kMaxAltura;
@@ -108,6 +111,8 @@ private:
     bool Expressao(int modo, int *no);
     bool Soma(int modo, int *no);
     bool Produto(int modo, int *no);
+    bool Cadeia(bool (*doNivel)(int), bool (Decodificador::*operando)(int, int *), int modo,
+                int *no);
     bool Potencia(int modo, int *no);
     bool Sinal(int modo, int *no);
     bool Fator(int modo, int *no);
@@ -219,7 +224,7 @@ bool Decodificador::DeclaraVariavel(int codigo, int tipo) {
 // AvaliaExpressao: the first token is read, then the lowest level.
 bool Decodificador::Expressao(int modo, int *no) {
     Proximo();
-    if (!Soma(modo, no)) return false;
+    if (!Soma(modo, no) || !erro_.empty()) return false;
     MarcaNumericos(*no, modo);
     return true;
 }
@@ -234,30 +239,45 @@ bool EhOperadorProduto(int t) {
 bool Decodificador::Soma(int modo, int *no) {
     if (++profundidade_ > kMaxProfundidade) return Falha("expressão aninhada demais");
     if (!Produto(modo, no)) return false;
-    while (EhOperadorSoma(Tok())) {
-        NoExpressao n;
-        n.tipo = NO_BINARIO;
-        n.op = static_cast<uint8_t>(Tok());
-        n.a = *no;
-        Proximo();
-        if (!Produto(modo, &n.b)) return false;
-        *no = NovoNo(n);
-    }
+    if (!Cadeia(EhOperadorSoma, &Decodificador::Produto, modo, no)) return false;
     --profundidade_;
     return true;
 }
 
 bool Decodificador::Produto(int modo, int *no) {
     if (!Potencia(modo, no)) return false;
-    while (EhOperadorProduto(Tok())) {
-        NoExpressao n;
-        n.tipo = NO_BINARIO;
-        n.op = static_cast<uint8_t>(Tok());
-        n.a = *no;
+    return Cadeia(EhOperadorProduto, &Decodificador::Potencia, modo, no);
+}
+
+// The operators of one level after its first operand *no, left to right, each with the
+// operand (of the level above) it applies: none leaves *no, one makes a binary node, more a
+// chain node with its links in elos.
+bool Decodificador::Cadeia(bool (*doNivel)(int), bool (Decodificador::*operando)(int, int *),
+                           int modo, int *no) {
+    std::vector<ElosCadeia> elos;  // a nested chain is read meanwhile: its links go first
+    int filhos = 0;
+    while (doNivel(Tok())) {
+        ElosCadeia e;
+        e.op = static_cast<uint8_t>(Tok());
         Proximo();
-        if (!Potencia(modo, &n.b)) return false;
-        *no = NovoNo(n);
+        if (!(this->*operando)(modo, &e.no)) return false;
+        filhos = std::max(filhos, Altura(e.no));
+        elos.push_back(e);
     }
+    if (elos.empty()) return true;
+    NoExpressao n;
+    n.a = *no;
+    if (elos.size() == 1) {
+        n.tipo = NO_BINARIO;
+        n.op = elos[0].op;
+        n.b = elos[0].no;
+    } else {
+        n.tipo = NO_CADEIA;
+        n.indice = static_cast<int>(prog_.elos.size());
+        n.codigo = static_cast<int>(elos.size());
+        prog_.elos.insert(prog_.elos.end(), elos.begin(), elos.end());
+    }
+    *no = NovoNo(n, filhos);
     return true;
 }
 
@@ -665,6 +685,13 @@ void Decodificador::MarcaNumericos(int raiz, int modo) {
                     bool a = Visita(n.a), b = Visita(n.b);
                     bool soma = EhOperadorSoma(n.op);
                     num = a && b && !(soma && modo == MODO_TEXTO);
+                    break;
+                }
+                case NO_CADEIA: {
+                    bool todos = Visita(n.a);
+                    const ElosCadeia *e = &p.elos[static_cast<size_t>(n.indice)];
+                    for (int k = 0; k < n.codigo; ++k) todos = Visita(e[k].no) && todos;
+                    num = todos && !(EhOperadorSoma(e[0].op) && modo == MODO_TEXTO);
                     break;
                 }
                 default: num = false; break;

@@ -89,6 +89,21 @@ double Divide(double a, double b) {
     return b == 0.0 ? a : a / b;
 }
 
+// A binary operator on two numbers.
+double Opera(int op, double a, double b) {
+    switch (op) {
+        case TK_MAIS: return a + b;
+        case TK_MENOS: return a - b;
+        case TK_MULT: return a * b;
+        case TK_DIV: return Divide(a, b);
+        case TK_RESTO: return Resto(a, b);
+        case TK_POT: return Potencia(a, b);
+        case TK_E: return (a != 0.0 && b != 0.0) ? 1.0 : 0.0;
+        case TK_OU: return (a != 0.0 || b != 0.0) ? 1.0 : 0.0;
+        default: return ComparaNumeros(op, a, b);
+    }
+}
+
 double AvaliaNumerico(CamadaInterpretador &in, int indice);
 void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v);
 
@@ -132,74 +147,82 @@ double AvaliaNumerico(CamadaInterpretador &in, int indice) {
         case NO_FUNCAO_INTEIRO: return ExecutaFuncaoInteiro(in.estado, Chamada(in, n));
         case NO_FUNCAO_VALOR: return ExecutaFuncaoValor(in.estado, Chamada(in, n));
         case NO_NEGATIVO: return -AvaliaNumerico(in, n.a);
+        case NO_CADEIA: {
+            double a = AvaliaNumerico(in, n.a);
+            const ElosCadeia *e = &Prog(in).elos[static_cast<size_t>(n.indice)];
+            for (int k = 0; k < n.codigo; ++k) a = Opera(e[k].op, a, AvaliaNumerico(in, e[k].no));
+            return a;
+        }
         default: break;
     }
-    // NO_BINARIO: both sides are always evaluated (calls have effects).
+    // NO_BINARIO: both sides are always evaluated (calls have effects), left first.
     double a = AvaliaNumerico(in, n.a);
     double b = AvaliaNumerico(in, n.b);
-    switch (n.op) {
-        case TK_MAIS: return a + b;
-        case TK_MENOS: return a - b;
-        case TK_MULT: return a * b;
-        case TK_DIV: return Divide(a, b);
-        case TK_RESTO: return Resto(a, b);
-        case TK_POT: return Potencia(a, b);
-        case TK_E: return (a != 0.0 && b != 0.0) ? 1.0 : 0.0;
-        case TK_OU: return (a != 0.0 || b != 0.0) ? 1.0 : 0.0;
-        default: return ComparaNumeros(n.op, a, b);
-    }
+    return Opera(n.op, a, b);
 }
 
-void Binario(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
+// One operator applied to the value a with the operand node b, in the mode's kinds.
+void Aplica(CamadaInterpretador &in, int op, int no_b, int modo, Valor *a) {
     Valor b;
-    Avalia(in, n.a, modo, a);
-    switch (n.op) {
+    switch (op) {
         case TK_MULT:
         case TK_DIV:
         case TK_RESTO:
         case TK_POT: {
             ParaNumero(a);
-            b.n = n.op == TK_POT ? Lado(in, n.b, modo) : 0.0;
-            if (n.op != TK_POT) {
-                Avalia(in, n.b, modo, &b);
+            b.n = op == TK_POT ? Lado(in, no_b, modo) : 0.0;
+            if (op != TK_POT) {
+                Avalia(in, no_b, modo, &b);
                 ParaNumero(&b);
             }
-            a->n = n.op == TK_MULT    ? a->n * b.n
-                   : n.op == TK_DIV   ? Divide(a->n, b.n)
-                   : n.op == TK_RESTO ? Resto(a->n, b.n)
-                                      : Potencia(a->n, b.n);
+            a->n = op == TK_MULT    ? a->n * b.n
+                   : op == TK_DIV   ? Divide(a->n, b.n)
+                   : op == TK_RESTO ? Resto(a->n, b.n)
+                                    : Potencia(a->n, b.n);
             return;
         }
         case TK_E:
         case TK_OU: {
-            Avalia(in, n.b, modo, &b);
+            Avalia(in, no_b, modo, &b);
             bool x = a->n != 0.0, y = b.n != 0.0;
-            a->n = (n.op == TK_E ? (x && y) : (x || y)) ? 1.0 : 0.0;
+            a->n = (op == TK_E ? (x && y) : (x || y)) ? 1.0 : 0.0;
             return;
         }
         default: break;
     }
-    Avalia(in, n.b, modo, &b);
+    Avalia(in, no_b, modo, &b);
     Unifica(a, &b, modo);
     if (a->tipo == VALOR_NUMERO) {
-        if (n.op == TK_MAIS)
+        if (op == TK_MAIS)
             a->n += b.n;
-        else if (n.op == TK_MENOS)
+        else if (op == TK_MENOS)
             a->n -= b.n;
         else
-            a->n = ComparaNumeros(n.op, a->n, b.n);
+            a->n = ComparaNumeros(op, a->n, b.n);
         return;
     }
-    if (n.op == TK_MAIS) {
+    if (op == TK_MAIS) {
         int livres = kMaxCaracteresAlfa - ContaCaracteres(a->t, a->bytes);
         int copia = CortaCaracteres(b.t, b.bytes, livres);
         std::memcpy(a->t + a->bytes, b.t, static_cast<size_t>(copia));
         a->bytes += copia;
         a->t[a->bytes] = '\0';
         a->n = ContaCaracteres(a->t, a->bytes);
-    } else if (n.op != TK_MENOS) {  // "-" leaves a text as it is
-        a->n = Compara(n.op, std::strcmp(a->t, b.t)) ? 1.0 : 0.0;
+    } else if (op != TK_MENOS) {  // "-" leaves a text as it is
+        a->n = Compara(op, std::strcmp(a->t, b.t)) ? 1.0 : 0.0;
     }
+}
+
+void Binario(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
+    Avalia(in, n.a, modo, a);
+    Aplica(in, n.op, n.b, modo, a);
+}
+
+// A chain: its first operand, then each link applied in turn.
+void Cadeia(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
+    Avalia(in, n.a, modo, a);
+    const ElosCadeia *e = &Prog(in).elos[static_cast<size_t>(n.indice)];
+    for (int k = 0; k < n.codigo; ++k) Aplica(in, e[k].op, e[k].no, modo, a);
 }
 
 void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v) {
@@ -238,6 +261,7 @@ void Avalia(CamadaInterpretador &in, int indice, int modo, Valor *v) {
             v->tipo = VALOR_NUMERO;
             return;
         case NO_BINARIO: Binario(in, n, modo, v); return;
+        case NO_CADEIA: Cadeia(in, n, modo, v); return;
         default:  // numeric leaves are marked numeric
             v->n = AvaliaNumerico(in, indice);
             v->tipo = VALOR_NUMERO;

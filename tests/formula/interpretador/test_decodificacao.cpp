@@ -79,6 +79,30 @@ TEST(Decodificacao, BracketsAfterAScalarArgumentGiveTheirOperandsTheNextPosition
     EXPECT_EQ(2.0, a[2].num);
 }
 
+TEST(Decodificacao, AMillionTermSumDecodesAndRuns) {
+    FormulaTeste f;
+    ASSERT_EQ(1, f.Roda("VALOR X = 1" + Repete(" + 1", 1000000) + ";"));
+    EXPECT_EQ(1000001.0, f.Valor("X"));
+    ASSERT_EQ(
+        1, f.Roda("VALOR X = 2" + Repete(" * 1", 200000) + " - 1" + Repete(" - 1", 99999) + ";"));
+    EXPECT_EQ(-99998.0, f.Valor("X"));
+    ASSERT_EQ(1, f.Roda("ALFA S = \"a\"" + Repete(" + \"b\"", 200000) + ";"));
+    EXPECT_EQ("a" + std::string(99, 'b'), f.Alfa("S"));
+}
+
+TEST(Decodificacao, NestingAtTheCompilersLimitDecodesAndRuns) {
+    FormulaTeste f;
+    ASSERT_EQ(1, f.Roda("VALOR X = " + Repete("(", 255) + "2" + Repete(")", 255) + ";"));
+    EXPECT_EQ(2.0, f.Valor("X"));
+    ASSERT_EQ(1, f.Roda("VALOR X = 2" + Repete(" ^ 1", 255) + ";"));
+    EXPECT_EQ(2.0, f.Valor("X"));
+    ASSERT_EQ(1, f.Roda("VALOR X = " + Repete("(1 ^ ", 127) + "2" + Repete(")", 127) + ";"));
+    EXPECT_EQ(1.0, f.Valor("X"));
+    // Each level negates the one inside it: -(1 + x) + 1.
+    ASSERT_EQ(1, f.Roda("VALOR X = " + Repete("(-(1 + ", 127) + "1" + Repete(") + 1)", 127) + ";"));
+    EXPECT_EQ(-1.0, f.Valor("X"));
+}
+
 // The queues of the first n tokens of a compiled form, with the operands those tokens own.
 FilasFormula Corta(const FilasFormula &f, size_t n) {
     FilasFormula c = f;
@@ -262,8 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
                          f.inteiros.push_back(1);
                          return f;
                      }},
-        CasoRecusado{"AnExpressionTooDeepToEvaluate",
-                     [] { return CompilaFilas("VALOR X = 1" + Repete(" + 1", 1200) + ";"); }},
+        CasoRecusado{"AnExpressionTooDeepToEvaluate",  // the compiler refuses it
+                     [] {
+                         auto f = CompilaFilas("VALOR X = (1);");
+                         f.tokens = {TK_VALOR, TK_IDENT, TK_ATRIB};
+                         f.tokens.insert(f.tokens.end(), 300, TK_ABRE_PAR);
+                         f.tokens.push_back(TK_CONST_INTEIRO);
+                         f.tokens.insert(f.tokens.end(), 300, TK_FECHA_PAR);
+                         f.tokens.push_back(TK_PONTO_VIRG);
+                         return f;
+                     }},
         CasoRecusado{"SubscriptsNestedTooDeep",
                      [] {
                          // INTEIRO X = CODEVENTO[CODEVENTO[ ... 1 ... ]];
