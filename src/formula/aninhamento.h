@@ -11,8 +11,8 @@ struct EstadoFormula;
 
 // What is open at the current token of a statement.
 struct AninhamentoExpressao {
-    std::vector<char> aberturas;   // per open "(" or "[": 'E' expression, 'C' call, 'V' vector
-                                   // subscript, 'S' brackets a call's operand carries
+    std::vector<char> aberturas;    // per open "(" or "[": 'E' expression, 'C' call, 'V' vector
+                                    // subscript, 'S' brackets a call's operand carries
     std::vector<int> potencias{0};  // per open expression level, the statement's first: "^"
                                     // chained so far
     int nivel = 0;                  // expression parentheses + vector subscripts + powers
