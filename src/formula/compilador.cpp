@@ -112,6 +112,23 @@ void AbreChamadaFuncao(EstadoFormula &e, int codigo) {
     if (codigo == COD_PORULTIMO) e.chamou_porultimo = 1;
 }
 
+// The token after a call or a subscript stands where a token after an operand stands. One
+// the operand's row (in primeira..ultima) does not expect, that a row of busca_ini..ultima
+// begins with all the same, is error 3: a row search alone would read "X = ABSOLUTO(1) 2;"
+// as an operand after an operand, which no run can read. Returns 0 after reporting it; a
+// token no row begins with is left to the checks that follow, as before.
+int SegueOperando(EstadoFormula &e, const LinhaGramatica *tab, int primeira, int busca_ini,
+                  int ultima) {
+    int operando = -1;
+    for (int r = primeira; r <= ultima && operando < 0; ++r)
+        if (tab[r].cabeca == CLASSE_OPERANDO) operando = r;
+    if (operando < 0 || SegueNaLinha(tab[operando], e.token) || e.token == TK_PONTO_VIRG ||
+        LinhaDoToken(busca_ini, ultima, tab, e.token) < 0)
+        return 1;
+    GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
+    return 0;
+}
+
 // The sub-parse of one call or subscript: its tokens up to the end of the sub-grammar.
 int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const ListaArgs &l,
                  bool funcao, const char *nome) {
@@ -135,6 +152,7 @@ int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const 
                 VerificaChamada(&e, EhFuncao(tipo) ? kGramaticaChamada : kGramaticaIndice,
                                 EhFuncao(tipo) ? kLinhasChamada : kLinhasIndice);
                 e.fim_subexpr = 0;
+                if (!SegueOperando(e, tab, 0, 0, linhas - 1)) break;
                 AvancaGramatica(&e, 0, linhas - 1, tab);
                 continue;
             }
@@ -253,6 +271,10 @@ void ContinuaComando(EstadoFormula &e, Comando &c) {
                 VerificaChamada(&e, kGramaticaChamada, kLinhasChamada);
             else
                 VerificaChamada(&e, kGramaticaIndice, kLinhasIndice);
+            bool alfa = c.alfa && c.inicializador;
+            if (!(alfa ? SegueOperando(e, kGramaticaAlfa, 0, c.linha, 5)
+                       : SegueOperando(e, kGramaticaComando, c.primeira, c.linha, c.ultima)))
+                return;
             if (declaracao && c.inicializador &&
                 (e.token == TK_VIRGULA || e.token == TK_PONTO_VIRG)) {
                 FechaInicializador(e, c);
