@@ -11,6 +11,19 @@
 #include <cmath>
 #include <cstring>
 
+// Where the evaluator measured faster with them: the operators inlined into the one loop or
+// node that applies them, the rarer chain paths kept out of the hot recursive functions.
+#if defined(__GNUC__)
+#define T9_SEMPRE_INLINE __attribute__((always_inline)) inline
+#define T9_NUNCA_INLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define T9_SEMPRE_INLINE __forceinline
+#define T9_NUNCA_INLINE __declspec(noinline)
+#else
+#define T9_SEMPRE_INLINE inline
+#define T9_NUNCA_INLINE
+#endif
+
 namespace {
 
 // The internal walk reads the interpreter's layer directly; the state is reached through it
@@ -41,7 +54,7 @@ void DefineTexto(Valor *v, const char *t, int bytes) {
 }
 
 // The kinds of the two sides of a sum-level operator made one, by mode.
-void Unifica(Valor *a, Valor *b, int modo) {
+inline void Unifica(Valor *a, Valor *b, int modo) {
     if (modo == MODO_NUMERICO) {
         ParaNumero(a);
         ParaNumero(b);
@@ -90,7 +103,7 @@ double Divide(double a, double b) {
 }
 
 // A binary operator on two numbers.
-double Opera(int op, double a, double b) {
+T9_SEMPRE_INLINE double Opera(int op, double a, double b) {
     switch (op) {
         case TK_MAIS: return a + b;
         case TK_MENOS: return a - b;
@@ -133,6 +146,14 @@ int IndiceVetor(CamadaInterpretador &in, int indice) {
     }
 }
 
+// A chain of a numeric subtree, folded left to right.
+T9_NUNCA_INLINE double CadeiaNumerica(CamadaInterpretador &in, const NoExpressao &n) {
+    double a = AvaliaNumerico(in, n.a);
+    const ElosCadeia *e = &Prog(in).elos[static_cast<size_t>(n.indice)];
+    for (int k = 0; k < n.codigo; ++k) a = Opera(e[k].op, a, AvaliaNumerico(in, e[k].no));
+    return a;
+}
+
 // A subtree marked numeric: every leaf is a number and no operator makes a text.
 double AvaliaNumerico(CamadaInterpretador &in, int indice) {
     const NoExpressao &n = Prog(in).nos[indice];
@@ -147,12 +168,7 @@ double AvaliaNumerico(CamadaInterpretador &in, int indice) {
         case NO_FUNCAO_INTEIRO: return ExecutaFuncaoInteiro(in.estado, Chamada(in, n));
         case NO_FUNCAO_VALOR: return ExecutaFuncaoValor(in.estado, Chamada(in, n));
         case NO_NEGATIVO: return -AvaliaNumerico(in, n.a);
-        case NO_CADEIA: {
-            double a = AvaliaNumerico(in, n.a);
-            const ElosCadeia *e = &Prog(in).elos[static_cast<size_t>(n.indice)];
-            for (int k = 0; k < n.codigo; ++k) a = Opera(e[k].op, a, AvaliaNumerico(in, e[k].no));
-            return a;
-        }
+        case NO_CADEIA: return CadeiaNumerica(in, n);
         default: break;
     }
     // NO_BINARIO: both sides are always evaluated (calls have effects), left first.
@@ -162,7 +178,7 @@ double AvaliaNumerico(CamadaInterpretador &in, int indice) {
 }
 
 // One operator applied to the value a with the operand node b, in the mode's kinds.
-void Aplica(CamadaInterpretador &in, int op, int no_b, int modo, Valor *a) {
+T9_SEMPRE_INLINE void Aplica(CamadaInterpretador &in, int op, int no_b, int modo, Valor *a) {
     Valor b;
     switch (op) {
         case TK_MULT:
@@ -213,13 +229,13 @@ void Aplica(CamadaInterpretador &in, int op, int no_b, int modo, Valor *a) {
     }
 }
 
-void Binario(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
+T9_NUNCA_INLINE void Binario(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
     Avalia(in, n.a, modo, a);
     Aplica(in, n.op, n.b, modo, a);
 }
 
 // A chain: its first operand, then each link applied in turn.
-void Cadeia(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
+T9_NUNCA_INLINE void Cadeia(CamadaInterpretador &in, const NoExpressao &n, int modo, Valor *a) {
     Avalia(in, n.a, modo, a);
     const ElosCadeia *e = &Prog(in).elos[static_cast<size_t>(n.indice)];
     for (int k = 0; k < n.codigo; ++k) Aplica(in, e[k].op, e[k].no, modo, a);
