@@ -242,7 +242,7 @@ void FechaInicializador(EstadoFormula &e, Comando &c) {
 
 void ProcuraLinha(EstadoFormula &e, const Comando &c) {
     if (c.alfa && c.inicializador)
-        AvancaGramatica(&e, c.linha, 5, kGramaticaAlfa);
+        AvancaGramatica(&e, c.linha, kLinhasAlfa - 1, kGramaticaAlfa);
     else
         AvancaGramatica(&e, c.linha, c.ultima, kGramaticaComando);
 }
@@ -272,7 +272,7 @@ void ContinuaComando(EstadoFormula &e, Comando &c) {
             else
                 VerificaChamada(&e, kGramaticaIndice, kLinhasIndice);
             bool alfa = c.alfa && c.inicializador;
-            if (!(alfa ? SegueOperando(e, kGramaticaAlfa, 0, c.linha, 5)
+            if (!(alfa ? SegueOperando(e, kGramaticaAlfa, 0, c.linha, kLinhasAlfa - 1)
                        : SegueOperando(e, kGramaticaComando, c.primeira, c.linha, c.ultima)))
                 return;
             if (declaracao && c.inicializador &&

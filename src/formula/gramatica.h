@@ -26,6 +26,7 @@ extern const LinhaGramatica kGramaticaComando[38];
 extern const LinhaGramatica kGramaticaAlfa[6];
 extern const LinhaGramatica kGramaticaIndice[4];
 extern const LinhaGramatica kGramaticaChamada[8];
+constexpr int kLinhasAlfa = 6;
 constexpr int kLinhasIndice = 4;
 constexpr int kLinhasChamada = 8;
 
