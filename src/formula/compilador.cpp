@@ -152,6 +152,8 @@ int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const 
                 VerificaChamada(&e, EhFuncao(tipo) ? kGramaticaChamada : kGramaticaIndice,
                                 EhFuncao(tipo) ? kLinhasChamada : kLinhasIndice);
                 e.fim_subexpr = 0;
+                // The token after it is met here: past 20 arguments, error 25 as any other.
+                if (funcao && qtd > kMaxArgsChamada) GeraMsgErro(&e, ERRO_PARAMETROS, nome);
                 if (!SegueOperando(e, tab, 0, 0, linhas - 1)) break;
                 AvancaGramatica(&e, 0, linhas - 1, tab);
                 continue;

@@ -216,6 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "EXIBE(\"a\"" + Repete(", 1", 20) + ");",
                     1,
                     {E("Foi excedido o limite de 20 parâmetros na função: 'EXIBE'.", 1)}},
+        CasoCompila{"vinte_e_um_argumentos_o_ultimo_uma_chamada",
+                    "EXIBE(\"a\"" + Repete(", 1", 19) + ", ABSOLUTO(1));\nEXIBE(\"a\"" +
+                        Repete(", 1", 19) + ", CODEVENTO[1]);\nEXIBE(\"a\"" + Repete(", 1", 18) +
+                        ", CODEVENTO[1]);",
+                    1,
+                    {E("Foi excedido o limite de 20 parâmetros na função: 'EXIBE'.", 1),
+                     E("Foi excedido o limite de 20 parâmetros na função: 'EXIBE'.", 2)}},
         CasoCompila{"vinte_argumentos", "EXIBE(\"a\"" + Repete(", 1", 19) + ");", 1, {}},
         CasoCompila{"cancela_depois_de_montabase",
                     "MONTABASE(1, 10);\nCANCELA();",
