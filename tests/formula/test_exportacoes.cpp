@@ -133,8 +133,11 @@ TEST(EntradaHostil, TextosQuebrados) {
 }
 
 TEST(EntradaHostil, DezMilParenteses) {
+    // Deeper than a run may recurse: refused once, with the limit's message.
     Compilado r = Compila("VALOR X; X = " + Repete("(", 10000) + "1" + Repete(")", 10000) + ";");
-    EXPECT_EQ(r.resultado, kOk);
+    EXPECT_EQ(r.resultado, Entrada("Foi excedido o limite de 255 níveis de parênteses, potências e "
+                                   "índices dentro de uma expressão.",
+                                   1));
 }
 
 TEST(EntradaHostil, FormulaDeUmMegabyte) {
