@@ -5,6 +5,7 @@
 #include "calculation/contexto.h"
 #include "common/datas.h"
 #include "formula/estado_formula.h"
+#include "formula/interpretador/camada_interpretador.h"
 #include "formula/interpretador/valores_formula.h"
 
 ChavesExecucao ChavesDe(const ContextoCalculo *ctx) {
@@ -47,13 +48,13 @@ int FimCompetencia(const ContextoCalculo *ctx) {
 }
 
 const char *TextoResultado(EstadoFormula *estado, const std::string &texto) {
-    char *d = estado->interp.texto_funcao;
+    char *d = estado->interp->texto_funcao;
     CopiaTextoAlfa(texto.c_str(), static_cast<int>(texto.size()), d);
     return d;
 }
 
 const char *CaractereResultado(EstadoFormula *estado, char c) {
-    char *d = estado->interp.texto_funcao;
+    char *d = estado->interp->texto_funcao;
     d[0] = c;
     d[1] = '\0';
     return d;

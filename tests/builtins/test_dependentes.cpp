@@ -137,7 +137,7 @@ TEST(Dependentes, FlagsOfTheIthDependant) {
         FlagsDosDependentes(t.ctx());
         ASSERT_EQ(1, t.Roda(std::string("ALFA R; INTEIRO I; ") + c.formula)) << c.formula;
         EXPECT_EQ(c.esperado, t.Alfa("R")) << c.formula;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << c.formula;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << c.formula;
     }
 }
 
