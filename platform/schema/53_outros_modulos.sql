@@ -1,11 +1,6 @@
 -- What the application's other modules keep and payroll formulas read: the bases declared by
--- a person's other employers, the hour-compensation bank, travel allowances, courses taken
--- and the service tax a salary change deducts.
-
--- The service tax (ISS) of a salary: DEDUZ_ISS 'S' deducts it, at ALIQ_ISS percent (NULL or 0:
--- the rate of the event that calculates it).
-ALTER TABLE HIST_SALARIAIS ADD COLUMN ALIQ_ISS REAL CHECK (ALIQ_ISS >= 0);
-ALTER TABLE HIST_SALARIAIS ADD COLUMN DEDUZ_ISS CHAR(1) CHECK (DEDUZ_ISS IN ('S', 'N'));
+-- a person's other employers, the hour-compensation bank, travel allowances and courses taken.
+-- (The service tax a salary deducts is in the salary history, 32_historicos.sql.)
 
 -- The bases a person's other employer (I_PESSOAS_JURIDICAS) declared for a competence and
 -- process type, by kind of base (TIPO_BASE: 1 social security, 2 income tax, as the formulas
