@@ -26,7 +26,7 @@ std::string Junta(const std::vector<std::string> &entradas) {
 
 class Compilacao : public ::testing::TestWithParam<CasoCompila> {};
 
-TEST_P(Compilacao, Resultado) {
+TEST_P(Compilacao, Result) {
     const CasoCompila &c = GetParam();
     EXPECT_EQ(Compila(c.texto, c.tipo).resultado, Junta(c.relatorio));
 }
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {E("Caractér de tabulação não permitido na constante alfanumérica.", 2)}}),
     [](const ::testing::TestParamInfo<CasoCompila> &i) { return std::string(i.param.nome); });
 
-TEST(CompilacaoLimites, VariaveisDeclaradas) {
+TEST(CompilacaoLimites, DeclaredVariables) {
     std::string texto;
     for (int i = 0; i < 1625; ++i) texto += "INTEIRO V" + std::to_string(i) + ";\n";
     EXPECT_EQ(Compila(texto).resultado, kOk);
