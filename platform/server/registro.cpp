@@ -45,6 +45,10 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     // the time clock's
     RegistraConversaoHoras(db);
     RegistraRotinasPonto(db);
+    // the other modules'
+    RegistraBasesOutrasEmpresas(db);
+    RegistraBancoHoras(db);
+    RegistraProgressaoSalarial(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

@@ -97,5 +97,11 @@ void RegistraAvosProvisao(sqlite3 *db);
 // The time clock: the forms of time and the hours of an apuration day.
 void RegistraConversaoHoras(sqlite3 *db);
 void RegistraRotinasPonto(sqlite3 *db);
+// What the application's other modules keep: the bases of a person's other employers and the
+// hour-compensation bank.
+void RegistraBasesOutrasEmpresas(sqlite3 *db);
+void RegistraBancoHoras(sqlite3 *db);
+// The salary progression along a level's classes and references, and the level's coefficients.
+void RegistraProgressaoSalarial(sqlite3 *db);
 
 #endif

@@ -182,12 +182,6 @@ int ContaMov(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) 
     return qtd;
 }
 
-// The event being calculated; 0 when posAtual names no position of the run list.
-int EventoAtual(const ContextoCalculo *ctx) {
-    const int p = ctx->posAtual;
-    return p >= 0 && p < static_cast<int>(ctx->eveCalc.size()) ? ctx->eveCalc[p] : 0;
-}
-
 // EVENTOSPERFERIAS(period, informed, calculated): records the vacation-period movement of the
 // event being calculated, one per event and period (a later call replaces its values). 1.
 int EventosPerFerias(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {

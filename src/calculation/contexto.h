@@ -23,6 +23,7 @@
 
 #include "Trivena9.h"
 #include "averages/resultado_medvant.h"
+#include "calculation/caracteristicas.h"
 #include "calculation/composicao_base.h"
 #include "calculation/composicao_irrf_caixa.h"
 #include "calculation/dados_mes/dados_mes.h"
@@ -251,6 +252,7 @@ struct ContextoCalculo {
     // at the competence (by kind of table), and the cash-regime answer of a month.
     TabelasLegaisVigentes stTabelasLegais;
     RegimeCaixaLido stRegimeCaixa;
+    TiposCaracteristicasLidos stTiposCaract;  // the characteristics' data types asked so far
 
     // ==== Per-code arrays: tamEve entries each, all sized by DimensionaPorCodigo ====
     // By event or occurrence code 1..tamEve-1 (what the set-up loaded):
