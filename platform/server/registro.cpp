@@ -33,6 +33,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasPeriodosFerias(db);
     RegistraRotinasGozoFerias(db);
     RegistraRotinasDependentes(db);
+    RegistraRotinasValoresMedias(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

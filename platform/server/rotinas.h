@@ -81,5 +81,6 @@ void RegistraRotinasConfigFerias(sqlite3 *db);
 void RegistraRotinasPeriodosFerias(sqlite3 *db);
 void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
+void RegistraRotinasValoresMedias(sqlite3 *db);
 
 #endif

@@ -1,9 +1,11 @@
 // Results of the averages and advantages of the current employee: one node per averages
-// event and composing event, with the base values of a percentual average; and the sizes of
-// the averages accumulator.
+// event and composing event, with the base values of a percentual average; the sizes of the
+// averages accumulator; and what the averages engine keeps in the context between calls.
 #ifndef TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 #define TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 
+#include <map>
+#include <utility>
 #include <vector>
 
 constexpr int kGruposMedVant = 8;   // averages groups 0 to 7 of acumMedVant
@@ -34,6 +36,18 @@ struct ResultadoMedVant {
     int nivel = 0;
     double vlrRefAtualizar = 0.0;
     std::vector<BaseMedVant> bases;  // the bases sub-list (percentual only)
+    bool anexado = false;  // the composing event was appended to the run list by this node's
+                           // averages event (agrupa 'N'), which alone may change its value
+};
+
+// Divisors of the salary correction already read: the salary of a month (for the employee
+// funcSalario), the minimum wage and a level's value of a month (for the run), by YYYYMMDD.
+struct CacheMedias {
+    int funcSalario = 0;
+    std::map<int, double> salarioMes;
+    std::map<int, double> salarioMinimo;
+    std::map<std::pair<int, int>, double> valorNivel;  // (level, month)
+    int avisouSalarioMinimo = 0;  // the missing minimum wage was reported in this run
 };
 
 #endif

@@ -294,6 +294,12 @@ struct ContextoCalculo {
     // 13. Working counts of the dependency sort, by base.
     int qtdEveCompoeBase[kColunasBases] = {};
     int baseOrdenada[kColunasBases] = {};
+
+    // --- Averages engine (src/averages) ---
+    int qtdChavesMedVant = 0;  // slots of chaveMedVant in use for the current employee (the
+                               // first ones, key 0 among them when used), cleared with it
+    CacheMedias cacheMedias;   // the salary correction's divisors already read
+    // --- end of the averages engine's block ---
 };
 
 // 1 when codigo can index the context's per-code arrays (1..tamEve-1).

@@ -42,6 +42,7 @@ void LimpaDadosFuncionario(ContextoCalculo *ctx) {
     std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
     ctx->ultimaLinhaBases = 0;
     std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
+    ctx->qtdChavesMedVant = 0;
     ctx->stComposicaoBase.clear();
     ctx->stMedVant.clear();
     DadosMesFuncionario *m = ctx->stDadosMes.get();
