@@ -156,18 +156,28 @@ double CalcMedVant(ContextoCalculo *ctx, int dini, int dfin, char leVariavel, in
     const int referencia = ev.classifMdv == MDV_PERCENTUAL && ev.buscar_base == '2'
                                ? MesAnterior(ctx->competencia)
                                : ctx->competencia;
+    // What does not depend on the composing event is read once for the call: the stored
+    // months of an average of values or hours, whether the competence's payroll is stored,
+    // the reference month of code '2'.
+    const JanelaGozo janela = JanelaDaMedia(ctx, ev, periodo.dini, periodo.dfin);
+    const bool media = ev.classifMdv == MDV_MEDIA_VALOR || ev.classifMdv == MDV_MEDIA_HORAS;
+    const MesesPorEvento gravados =
+        media ? LeMesesDaMedia(ctx, a, periodo, janela) : MesesPorEvento();
+    const MesesMedia nenhum;
+    int folhaGravada = -1;
     MemoReferencia memo;
     double total = 0.0;
     for (ComposicaoMedVant &c : ev.composicao) {
         if (!ExisteCodigo(ctx, c.evento)) continue;
         ValorComposicao v;
-        JanelaGozo janela = JanelaDaMedia(ctx, ev, periodo.dini, periodo.dfin);
-        switch (ev.classifMdv) {
-            case MDV_VANTAGEM: ValorVantagem(ctx, a, c, janela, leVariavel, &memo, &v); break;
-            case MDV_MEDIA_VALOR:
-            case MDV_MEDIA_HORAS: ValorMedia(ctx, a, &c, periodo, janela, grupo, slot, &v); break;
-            case MDV_PERCENTUAL: ValorPercentual(ctx, a, c, periodo, janela, referencia, &v); break;
-            default: break;
+        if (ev.classifMdv == MDV_VANTAGEM) {
+            ValorVantagem(ctx, a, c, janela, leVariavel, &memo, &v);
+        } else if (media) {
+            auto it = gravados.find(c.evento);
+            ValorMedia(ctx, a, &c, periodo, janela, grupo, slot,
+                       it != gravados.end() ? it->second : nenhum, &v);
+        } else if (ev.classifMdv == MDV_PERCENTUAL) {
+            ValorPercentual(ctx, a, c, periodo, janela, referencia, &folhaGravada, &v);
         }
         if (!(v.valor > kMinimoRegistrado)) continue;
         Registra(ctx, a, c, grupo, slot, v);

@@ -6,6 +6,7 @@
 
 #include "calculation/contexto.h"
 
+#include <map>
 #include <string>
 
 // The side an averages computation runs for; each difference between the two is a test of
@@ -114,12 +115,23 @@ double Proporcionaliza(const ContextoCalculo *ctx, double valor, double base1);
 void ValorVantagem(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMedVant &c,
                    const JanelaGozo &janela, char leVariavel, MemoReferencia *memo,
                    ValorComposicao *v);
+// One month of an average of values or hours: its sum and whether a stored movement itself
+// has a value in it.
+struct MesMedia {
+    double soma = 0.0;
+    bool prova = false;
+};
+using MesesMedia = std::map<int, MesMedia>;        // by month, YYYYMMDD
+using MesesPorEvento = std::map<int, MesesMedia>;  // by composing event
+// The stored months of the period of every composing event of the average, in one read.
+MesesPorEvento LeMesesDaMedia(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
+                              const JanelaGozo &janela);
 void ValorMedia(ContextoCalculo *ctx, const MediaAtual &a, ComposicaoMedVant *c,
                 const PeriodoMedia &p, const JanelaGozo &janela, int grupo, int slot,
-                ValorComposicao *v);
+                const MesesMedia &gravados, ValorComposicao *v);
 void ValorPercentual(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMedVant &c,
                      const PeriodoMedia &p, const JanelaGozo &janela, int referencia,
-                     ValorComposicao *v);
+                     int *folhaGravada, ValorComposicao *v);
 
 // CalcPerMedPerc on a side. folhaGravada: whether the competence's monthly payroll is stored,
 // when the caller already knows it (null: read here).

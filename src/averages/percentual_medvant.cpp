@@ -244,12 +244,12 @@ double CalcPerMedPercProv(ContextoCalculo *ctx, int evento, int dini, int dfin, 
 
 void ValorPercentual(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMedVant &c,
                      const PeriodoMedia &p, const JanelaGozo &janela, int referencia,
-                     ValorComposicao *v) {
+                     int *folhaGravada, ValorComposicao *v) {
     double total = 0.0;
     if (!BaseVirtual(ctx, *a.ev, c, referencia, janela, v, &total))
         total = BaseGravada(ctx, LADO_CALCULO, *a.ev, c, p, referencia, janela, v);
     double pct = PercentualMedio(ctx, LADO_CALCULO, c.evento, p.dini, p.dfin, &v->informado,
-                                 &v->vlrParcial, &v->numMeses, nullptr);
+                                 &v->vlrParcial, &v->numMeses, folhaGravada);
     if (pct > 0) pct = ArredondaBanco(pct, 2);
     v->valor = pct * total / 100.0;
 }

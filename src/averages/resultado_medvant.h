@@ -5,6 +5,7 @@
 #define TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,14 +41,16 @@ struct ResultadoMedVant {
                            // averages event (agrupa 'N'), which alone may change its value
 };
 
-// Divisors of the salary correction already read: the salary of a month (for the employee
-// funcSalario), the minimum wage and a level's value of a month (for the run), by YYYYMMDD.
+// What the averages engine keeps for the run: the divisors of the salary correction already
+// read (the salary of a month for the employee funcSalario, the minimum wage and a level's
+// value of a month, by YYYYMMDD) and the text of each averages event's read of its months.
 struct CacheMedias {
     int funcSalario = 0;
     std::map<int, double> salarioMes;
     std::map<int, double> salarioMinimo;
     std::map<std::pair<int, int>, double> valorNivel;  // (level, month)
-    int avisouSalarioMinimo = 0;  // the missing minimum wage was reported in this run
+    int avisouSalarioMinimo = 0;            // the missing minimum wage was reported in this run
+    std::map<int, std::string> textoMeses;  // by averages event
 };
 
 #endif

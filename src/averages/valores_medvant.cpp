@@ -1,6 +1,6 @@
 // The value of a composing event for an advantage (its reference month) and for an average of
-// calculated values or of informed hours (the months of the period from the stored movements,
-// the averages already paid, the current run and the virtual months of a vacation).
+// calculated values or of informed hours (the stored months of the period read for the whole
+// composition, the current run and the virtual months of a vacation).
 #include "averages/medias.h"
 #include "averages/motor_medias.h"
 
@@ -24,56 +24,6 @@ const char kSqlBase1DoMes[] =
     "SELECT IFNULL(SUM(VLR_BASE), 0) FROM VIZIVARI.BASES_CALC WHERE I_ENTIDADES = :b_entidade "
     "AND I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_PROC IN (11, 42) AND "
     "I_COMPETENCIAS = :b_aamm_ini AND I_TIPOS_BASES = :b_tipo_base";
-
-// The months of the period of one composing event, from the stored movements (their value,
-// and PROVA 1 where a movement itself has a value) and, with :b_media_sobre_media 'S', the
-// averages earlier vacations and terminations paid for it. A movement that an averages row
-// already took does not count again, unless it is a non-termination movement of a
-// termination's processing.
-const char kSqlMesesDaMedia[] =
-    "SELECT CPT, IFNULL(SUM(VLR), 0), MAX(PROVA) FROM ("
-    "SELECT MOVIMENTOS.I_COMPETENCIAS AS CPT, CASE WHEN :b_classifMdv = '2' THEN "
-    "MOVIMENTOS.VLR_CALC ELSE VIZIVARI.DBF_GETVALORINFREAL(MOVIMENTOS.I_ENTIDADES, "
-    "MOVIMENTOS.I_TIPOS_PROC, MOVIMENTOS.I_COMPETENCIAS, MOVIMENTOS.I_PROCESSAMENTOS, "
-    "MOVIMENTOS.I_FUNCIONARIOS, MOVIMENTOS.I_EVENTOS, MOVIMENTOS.VLR_INF) END AS VLR, "
-    "CASE WHEN (MOVIMENTOS.VLR_CALC > 0 AND :b_classifMdv = '2') OR (MOVIMENTOS.VLR_INF > 0 "
-    "AND :b_classifMdv = '3') THEN 1 ELSE 0 END AS PROVA "
-    "FROM VIZIVARI.MOVIMENTOS WHERE MOVIMENTOS.I_ENTIDADES = :b_entidade AND "
-    "MOVIMENTOS.I_FUNCIONARIOS = :b_codfunc AND MOVIMENTOS.I_TIPOS_PROC IN (11, 42, 80) AND "
-    "MOVIMENTOS.I_COMPETENCIAS >= :b_aamm_ini AND MOVIMENTOS.I_COMPETENCIAS <= :b_aamm_fin AND "
-    "NOT (MOVIMENTOS.I_COMPETENCIAS >= :b_cpt_gozo_ferias_ini AND "
-    "MOVIMENTOS.I_COMPETENCIAS <= :b_cpt_gozo_ferias_fin) AND "
-    "MOVIMENTOS.I_EVENTOS = :b_evento AND "
-    "(NOT EXISTS (SELECT 1 FROM VIZIVARI.MEDIASVANT_MOV SMED "
-    "WHERE SMED.I_ENTIDADES = MOVIMENTOS.I_ENTIDADES AND "
-    "SMED.I_TIPOS_PROC = MOVIMENTOS.I_TIPOS_PROC AND "
-    "SMED.I_COMPETENCIAS = MOVIMENTOS.I_COMPETENCIAS AND "
-    "SMED.I_PROCESSAMENTOS = MOVIMENTOS.I_PROCESSAMENTOS AND "
-    "SMED.I_FUNCIONARIOS = MOVIMENTOS.I_FUNCIONARIOS AND "
-    "SMED.I_EVENTOS = MOVIMENTOS.I_EVENTOS) OR "
-    "(MOVIMENTOS.MOV_RESC = 'N' AND EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES_PROC SRP "
-    "WHERE SRP.I_ENTIDADES = MOVIMENTOS.I_ENTIDADES AND "
-    "SRP.I_FUNCIONARIOS = MOVIMENTOS.I_FUNCIONARIOS AND "
-    "SRP.I_TIPOS_PROC = MOVIMENTOS.I_TIPOS_PROC AND "
-    "SRP.I_COMPETENCIAS = MOVIMENTOS.I_COMPETENCIAS AND "
-    "SRP.I_PROCESSAMENTOS = MOVIMENTOS.I_PROCESSAMENTOS))) "
-    "UNION ALL "
-    "SELECT SMED.I_COMPETENCIAS AS CPT, CASE WHEN :b_classifMdv = '2' THEN SMED.VLR_CALC "
-    "ELSE SMED.VLR_INF END AS VLR, 0 AS PROVA "
-    "FROM VIZIVARI.MEDIASVANT_MOV SMED JOIN VIZIVARI.MEDIASVANT SM "
-    "ON SMED.I_EVENTOS_MEDIAS = SM.I_EVENTOS "
-    "WHERE :b_media_sobre_media = 'S' AND SMED.I_ENTIDADES = :b_entidade AND "
-    "SMED.I_FUNCIONARIOS = :b_codfunc AND SMED.I_EVENTOS = :b_evento AND "
-    "SMED.I_COMPETENCIAS >= :b_aamm_ini AND SMED.I_COMPETENCIAS <= :b_aamm_fin AND "
-    "NOT (SMED.I_COMPETENCIAS >= :b_cpt_gozo_ferias_ini AND "
-    "SMED.I_COMPETENCIAS <= :b_cpt_gozo_ferias_fin) AND "
-    "((SMED.I_TIPOS_PROC = 80 AND SM.GRUPO IN ('2', '3')) OR "
-    "(SMED.I_TIPOS_PROC IN (11, 42) AND SM.GRUPO IN ('4', '5') AND "
-    "EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES_PROC SRP "
-    "WHERE SRP.I_ENTIDADES = SMED.I_ENTIDADES AND SRP.I_FUNCIONARIOS = SMED.I_FUNCIONARIOS AND "
-    "SRP.I_TIPOS_PROC = SMED.I_TIPOS_PROC AND SRP.I_COMPETENCIAS = SMED.I_COMPETENCIAS AND "
-    "SRP.I_PROCESSAMENTOS = SMED.I_PROCESSAMENTOS)))"
-    ") AS VLR_COMP_MEDIAS GROUP BY CPT";
 
 // The sum of the virtual months' values of the event in the month.
 double ValorVirtualDoMes(const ContextoCalculo *ctx, int evento, int mes) {
@@ -131,30 +81,6 @@ double Base1DaReferencia(ContextoCalculo *ctx, const DadosEvento &a, int m) {
             b = BaseVirtualDoMes(ctx, BS_PAGPROP, m);
     }
     return b;
-}
-
-// One month of an average: its sum (SOMA) and whether a stored movement has a value in it.
-struct MesMedia {
-    double soma = 0.0;
-    bool prova = false;
-};
-using MesesMedia = std::map<int, MesMedia>;  // by month, YYYYMMDD
-
-// Steps 7.1 and 7.5: the stored months of the event in the period.
-void LeMesesGravados(ContextoCalculo *ctx, const DadosEvento &a, int evento, const PeriodoMedia &p,
-                     const JanelaGozo &janela, MesesMedia *meses) {
-    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlMesesDaMedia,
-                  {Entrada::Caractere(a.classifMdv), ctx->entidade, ctx->stFun->i_funcionarios,
-                   ConverteDataStr(p.dini), ConverteDataStr(p.dfin), janela.textoIni,
-                   janela.textoFim, evento, Entrada::Caractere(a.media_sobre_media)});
-    std::string cpt;
-    double soma = 0.0;
-    int prova = 0;
-    while (cur.Proxima({&cpt, &soma, &prova})) {
-        MesMedia &m = (*meses)[ConverteStrData(cpt.c_str())];
-        m.soma += soma;
-        m.prova = m.prova || prova != 0;
-    }
 }
 
 // A value of the run or of a virtual month, as the averages statement takes it: to the cent.
@@ -259,10 +185,9 @@ void ValorVantagem(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMe
 
 void ValorMedia(ContextoCalculo *ctx, const MediaAtual &a, ComposicaoMedVant *c,
                 const PeriodoMedia &p, const JanelaGozo &janela, int grupo, int slot,
-                ValorComposicao *v) {
+                const MesesMedia &gravados, ValorComposicao *v) {
     const DadosEvento &ev = *a.ev;
-    MesesMedia meses;
-    LeMesesGravados(ctx, ev, c->evento, p, janela, &meses);
+    MesesMedia meses = gravados;
     if (!CompletaMeses(ctx, ev, c->evento, p, janela, &meses)) return;
     double t = TotalDosMeses(ctx, ev, c, meses);
     int n = 0;
