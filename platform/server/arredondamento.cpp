@@ -1,47 +1,91 @@
-// DBF_ROUND: rounding half away from zero on the value's 15-digit decimal form.
+// DBF_ROUND: rounding half away from zero on the value's decimal form.
 #include "server/arredondamento.h"
 
 #include "server/rotinas.h"
 
 #include <sqlite3.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <string>
+
+namespace {
+
+constexpr int kLimiteCasas = 15;
+constexpr int kDigitosSignificativos = 15;
+constexpr int kMaxDecimaisForma = 10;
+// Below 10^5 the form with 10 decimals is the coarser (at most 15 significant digits); from
+// there on 15 significant digits are.
+constexpr double kLimiteFormaDecimais = 1e5;
+constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxPotencia = 22;
+
+// The decimal form of a finite positive value: its digits (leading zeros included) and how
+// many of them stand before the decimal point (value = 0.digitos x 10^antesDoPonto).
+struct FormaDecimal {
+    char digitos[48];
+    int quantos = 0;
+    int antesDoPonto = 0;
+};
+
+FormaDecimal FormaDoValor(double absoluto) {
+    char txt[64];
+    auto r = absoluto < kLimiteFormaDecimais
+                 ? std::to_chars(txt, txt + sizeof txt, absoluto, std::chars_format::fixed,
+                                 kMaxDecimaisForma)
+                 : std::to_chars(txt, txt + sizeof txt, absoluto, std::chars_format::scientific,
+                                 kDigitosSignificativos - 1);
+    FormaDecimal f;
+    int ponto = -1, expoente = 0;
+    for (const char *p = txt; p < r.ptr; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            f.digitos[f.quantos++] = *p;
+        } else if (*p == '.') {
+            ponto = f.quantos;
+        } else if (*p == 'e') {
+            const char *e = p + 1;
+            if (e < r.ptr && *e == '+') ++e;
+            std::from_chars(e, r.ptr, expoente);
+            break;
+        }
+    }
+    f.antesDoPonto = (ponto < 0 ? f.quantos : ponto) + expoente;
+    return f;
+}
+
+// inteiro x 10^-escala, correctly rounded: inteiro has at most 16 digits, so it and a power
+// of ten up to 10^22 are exact doubles and one division or product rounds once; beyond that
+// the decimal text is read back.
+double Escala(long long inteiro, int escala) {
+    if (escala >= 0 && escala <= kMaxPotencia)
+        return static_cast<double>(inteiro) / kPotencias10[escala];
+    if (escala < 0 && -escala <= kMaxPotencia)
+        return static_cast<double>(inteiro) * kPotencias10[-escala];
+    char txt[48];
+    char *fim = std::to_chars(txt, txt + sizeof txt - 8, inteiro).ptr;
+    *fim++ = 'e';
+    fim = std::to_chars(fim, txt + sizeof txt, -escala).ptr;
+    double v = 0.0;
+    std::from_chars(txt, fim, v);
+    return v;
+}
+
+}  // namespace
 
 double ArredondaDecimal(double valor, int casas) {
     if (valor == 0.0 || !std::isfinite(valor)) return 0.0;
-    if (casas > 15) casas = 15;
-    if (casas < -15) casas = -15;
-
-    // 15 significant digits: d.dddddddddddddde±x
-    char txt[64];
-    auto r = std::to_chars(txt, txt + sizeof txt, valor, std::chars_format::scientific, 14);
-    *r.ptr = '\0';
-    const bool negativo = txt[0] == '-';
-    const char *p = txt + (negativo ? 1 : 0);
-    char dig[16];
-    int n = 0;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9' && n < 15) dig[n++] = *p;
-    int exp10 = std::atoi(p + 1);  // place of the first digit: 10^exp10
-
-    int manter = exp10 + casas + 1;  // digits whose place is at least 10^-casas
-    if (manter >= n) manter = n;     // nothing to cut below 15 digits
-    long long inteiro = 0;
+    casas = std::max(-kLimiteCasas, std::min(kLimiteCasas, casas));
+    const FormaDecimal f = FormaDoValor(std::fabs(valor));
+    const int manter = f.antesDoPonto + casas;  // digits whose place is at least 10^-casas
     if (manter < 0) return 0.0;
-    for (int i = 0; i < manter; ++i) inteiro = inteiro * 10 + (dig[i] - '0');
-    if (manter < n && dig[manter] >= '5') ++inteiro;
+    const int usados = std::min(manter, f.quantos);  // nothing to cut when all are kept
+    long long inteiro = 0;
+    for (int i = 0; i < usados; ++i) inteiro = inteiro * 10 + (f.digitos[i] - '0');
+    if (usados < f.quantos && f.digitos[usados] >= '5') ++inteiro;  // half away from zero
     if (inteiro == 0) return 0.0;
-
-    // inteiro x 10^(exp10 - manter + 1), read back from its decimal text
-    std::string saida = negativo ? "-" : "";
-    saida += std::to_string(inteiro);
-    saida += 'e';
-    saida += std::to_string(exp10 - manter + 1);
-    double resultado = 0.0;
-    std::from_chars(saida.data(), saida.data() + saida.size(), resultado);
-    return resultado;
+    const double r = Escala(inteiro, usados - f.antesDoPonto);
+    return valor < 0 ? -r : r;
 }
 
 namespace {

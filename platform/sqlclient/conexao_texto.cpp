@@ -53,3 +53,9 @@ int LeTextoConexao(const char *texto, ParametrosConexao *p, std::string *erro) {
     }
     return 1;
 }
+
+std::string ArquivoNaMensagem(const ParametrosConexao &p) {
+    if (p.arquivo.find('=') == std::string::npos) return p.arquivo;
+    return "(o valor de DBF= não é um caminho simples: separe os pares do texto de conexão "
+           "com ';')";
+}

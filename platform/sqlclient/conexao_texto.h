@@ -14,4 +14,9 @@ struct ParametrosConexao {
 // copied. 0 with a message that shows no part of the string when DBF= is missing.
 int LeTextoConexao(const char *texto, ParametrosConexao *p, std::string *erro);
 
+// The database file as a message may name it: the path when DBF= gave a plain one; else (a
+// value holding '=', as when the pairs were not separated by ';') a text that shows nothing
+// of the connection string.
+std::string ArquivoNaMensagem(const ParametrosConexao &p);
+
 #endif

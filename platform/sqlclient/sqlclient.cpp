@@ -54,6 +54,9 @@ struct Sessao {
     std::map<std::string, Cursor> cursores;
     bool transacaoPerdida = false;
     std::string ultimaMensagem;
+    bool escritaAoIniciar = false;   // implicit transactions begin with the write lock
+    bool transacaoComTrava = false;  // the open transaction was begun so
+    sqlite3_int64 mudancasAoIniciar = 0;
 };
 
 Sessao gSessao;
@@ -126,8 +129,25 @@ int IniciaTransacao(SQLCA *ca) {
                       "A transação foi desfeita pelo banco de dados depois de uma falha; "
                       "desfaça (rollback) antes de continuar.");
     if (!sqlite3_get_autocommit(gSessao.db)) return 0;
-    int rc = sqlite3_exec(gSessao.db, "BEGIN", nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? 0 : FalhaSqlite(ca, rc);
+    const bool trava = gSessao.escritaAoIniciar;
+    int rc =
+        sqlite3_exec(gSessao.db, trava ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return FalhaSqlite(ca, rc);
+    gSessao.transacaoComTrava = trava;
+    gSessao.mudancasAoIniciar = sqlite3_total_changes64(gSessao.db);
+    return 0;
+}
+
+bool CursorAberto() {
+    for (const auto &par : gSessao.cursores)
+        if (par.second.aberto) return true;
+    return false;
+}
+
+// Ends the open transaction when it holds no work: a statement in progress keeps it.
+bool EncerraTransacaoSemTrabalho() {
+    if (CursorAberto()) return false;
+    return sqlite3_exec(gSessao.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void Finaliza(Comando &c) {
@@ -396,7 +416,7 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
     struct stat info;
     if (stat(p.arquivo.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return Define(ca, SQLE_CANNOT_OPEN_DB, 0,
-                      "Arquivo do banco de dados não encontrado: " + p.arquivo);
+                      "Arquivo do banco de dados não encontrado: " + ArquivoNaMensagem(p));
     sqlite3 *db = nullptr;
     // One connection used by one thread at a time: no mutex of its own is needed.
     int rc = sqlite3_open_v2(p.arquivo.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
@@ -408,7 +428,8 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
             rc == SQLITE_NOTADB ? "o arquivo não é um banco de dados" : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         return Define(ca, SQLE_CANNOT_OPEN_DB, rc,
-                      "Não foi possível abrir o banco de dados " + p.arquivo + ": " + motivo + ".");
+                      "Não foi possível abrir o banco de dados " + ArquivoNaMensagem(p) + ": " +
+                          motivo + ".");
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kEsperaPadraoMs);
@@ -457,6 +478,22 @@ int db_rollback(SQLCA *ca) {
     if (sqlite3_get_autocommit(gSessao.db)) return Sucesso(ca);
     int rc = sqlite3_exec(gSessao.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc == SQLITE_OK ? Sucesso(ca) : FalhaSqlite(ca, rc);
+}
+
+int db_transacoes_escrita(SQLCA *ca, int ligado) {
+    if (!gSessao.db) return NaoConectado(ca);
+    gSessao.escritaAoIniciar = ligado != 0;
+    if (sqlite3_get_autocommit(gSessao.db)) return Sucesso(ca);  // the next statement begins it
+    if (ligado) {
+        if (sqlite3_txn_state(gSessao.db, nullptr) == SQLITE_TXN_WRITE) return Sucesso(ca);
+        if (!EncerraTransacaoSemTrabalho()) return Sucesso(ca);  // goes on as a reader
+        int r = IniciaTransacao(ca);
+        return r < 0 ? r : Sucesso(ca);
+    }
+    if (gSessao.transacaoComTrava &&
+        sqlite3_total_changes64(gSessao.db) == gSessao.mudancasAoIniciar)
+        EncerraTransacaoSemTrabalho();
+    return Sucesso(ca);
 }
 
 int db_select_into(SQLCA *ca, const char *sql, const VarSql *ent, int nent, const VarSql *sai,

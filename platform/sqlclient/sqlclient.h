@@ -78,6 +78,15 @@ int db_commit(SQLCA *ca);
 int db_rollback(SQLCA *ca);
 int db_conectado();
 
+// A writer's transactions: with ligado 1 every implicit transaction begins with the write lock
+// (BEGIN IMMEDIATE), waiting the busy timeout for another connection's writing to end; a
+// lock asked for in the middle of a transaction that has read is never waited for, so the
+// transaction open now, when it has only read, is ended and begun again with the lock (one
+// with writes of its own holds it already). With ligado 0 transactions begin as readers
+// again, and the open one, when it was begun with the lock and has changed nothing, is ended
+// so that the lock is released.
+int db_transacoes_escrita(SQLCA *ca, int ligado);
+
 // One-row SELECT into outputs; or INSERT/UPDATE/DELETE/CALL and other statements.
 int db_select_into(SQLCA *ca, const char *sql, const VarSql *ent, int nent, const VarSql *sai,
                    int nsai);

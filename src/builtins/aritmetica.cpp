@@ -1,6 +1,8 @@
-// Arithmetic and proportion built-ins: they compute from their arguments, the employee and the
-// run, without reading the database (rounding is DBF_ROUND's own function, in-process).
-#include "builtins/aritmetica.h"
+// Arithmetic and proportion built-ins of result type VALOR: rounding, truncation and the
+// proportion of a value by the payroll's month divisor. They compute from their arguments, the
+// employee and the run, without reading the database (rounding is DBF_ROUND's own function,
+// in-process).
+#include "builtins/familias.h"
 
 #include "calculation/contexto.h"
 #include "calculation/dias_mes/dias_mes.h"
@@ -36,19 +38,26 @@ bool RegraFevereiro(const ContextoCalculo *ctx, int diasFevereiro) {
            (r.dt_rescisao >= ctx->competencia && dia < diasFevereiro);
 }
 
-}  // namespace
-
-double FuncaoArredonda(double valor, int casas) {
+// ARREDONDA(value, decimals): rounded half away from zero as DBF_ROUND does; decimals below 0
+// or above 12 become 2, an omitted one is 0; a zero value gives 0.0.
+double Arredonda(ContextoCalculo *, EstadoFormula *, const ArgumentosChamada &a) {
+    double valor = a.arg_decimais[0];
     if (valor == 0.0) return 0.0;
-    return ArredondaBanco(valor, CasasDecimais(casas));
+    return ArredondaBanco(valor, CasasDecimais(a.arg_inteiros[1]));
 }
 
-double FuncaoTrunca(double valor, int casas) {
+// TRUNCA(value, decimals): cut toward zero at the decimals (as ARREDONDA takes them) of the
+// value's 12-decimal form; a zero value gives 0.0.
+double Trunca(ContextoCalculo *, EstadoFormula *, const ArgumentosChamada &a) {
+    double valor = a.arg_decimais[0];
     if (valor == 0.0) return 0.0;
-    return TruncaDecimais(valor, CasasDecimais(casas));
+    return TruncaDecimais(valor, CasasDecimais(a.arg_inteiros[1]));
 }
 
-double FuncaoCalcProp(const ContextoCalculo *ctx, double a, double b) {
+// CALCPROP(a, b): a x b / the payroll's divisor (the monthly hours in an hours payroll, else
+// the month's length in the employee's pay kind), February's own days for a monthly employee
+// who enters or leaves in February when the parameters ask for it. 0.0 for a zero divisor.
+double CalcProp(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int diasFevereiro = DiasDoMes(ctx->anoProc, 2);
     const bool fevereiro = RegraFevereiro(ctx, diasFevereiro);
     double divisor;
@@ -59,5 +68,17 @@ double FuncaoCalcProp(const ContextoCalculo *ctx, double a, double b) {
         divisor = fevereiro ? diasFevereiro : DivisorMes(ctx);
     }
     if (divisor == 0.0) return 0.0;
-    return a * b / divisor;
+    return a.arg_decimais[0] * a.arg_decimais[1] / divisor;
+}
+
+const EntradaFuncao kFuncoes[] = {
+    {COD_ARREDONDA, Arredonda},
+    {COD_TRUNCA, Trunca},
+    {COD_CALCPROP, CalcProp},
+};
+
+}  // namespace
+
+TabelaFuncoes FuncoesAritmetica() {
+    return Tabela(kFuncoes);
 }

@@ -1,6 +1,7 @@
 // Statement helpers over the client layer, with the success test and the error report.
 #include "db/comandos.h"
 
+#include "common/estado_processo.h"
 #include "db/erro_sql.h"
 #include "db/sessao.h"
 
@@ -17,12 +18,32 @@ std::vector<VarSql> Vars(std::initializer_list<T> lista) {
     return v;
 }
 
+// Failed statements counted since the process began, and the text of the latest one.
+unsigned long gFalhasSql = 0;
+std::string gCausaFalhaSql;
+
 int Conclui(int codigo, ModoRelato relato) {
-    if (codigo < 0 && relato == kRelataErro) MostraErroSql();
+    if (codigo < 0 && relato != kSilencioso) {
+        MostraErroSql();
+        if (relato == kRelataErro) {
+            ++gFalhasSql;
+            gCausaFalhaSql = gMsgUltErro;
+        }
+    }
     return VerificaSqlOk(sqlca.sqlcode);
 }
 
 }  // namespace
+
+MarcaFalhaSql::MarcaFalhaSql() : inicio_(gFalhasSql) {}
+
+bool MarcaFalhaSql::Falhou() const {
+    return gFalhasSql != inicio_;
+}
+
+const std::string &MarcaFalhaSql::UltimaCausa() {
+    return gCausaFalhaSql;
+}
 
 int SqlSeleciona(const char *sql, std::initializer_list<Entrada> ent,
                  std::initializer_list<Saida> sai, ModoRelato relato) {

@@ -69,7 +69,11 @@ private:
     VarSql var_;
 };
 
-enum ModoRelato { kRelataErro = 1, kSilencioso = 0 };
+// How a statement's failure (a negative code) is handled: reported and counted as a failure of
+// the run's work (see MarcaFalhaSql); reported only, where the caller goes on by a rule of its
+// own (the store of a computed calculation order); or silent, where the failure is a fallback
+// of its own (the error report's lookups, the host's number, a savepoint's undo).
+enum ModoRelato { kRelataErro = 1, kRelataSemFalhar = 2, kSilencioso = 0 };
 
 // One-row SELECT into the outputs. 1 when VerificaSqlOk.
 int SqlSeleciona(const char *sql, std::initializer_list<Entrada> ent,
@@ -78,6 +82,23 @@ int SqlSeleciona(const char *sql, std::initializer_list<Entrada> ent,
 // DELETE that touched no row gives 0 with sqlca.sqlcode 100).
 int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent = {},
                ModoRelato relato = kRelataErro);
+
+// The failed statements of a piece of a run's work: a statement that ends with a negative
+// code (a missing table, a damaged database) is never taken for one that found no row. The
+// set-up and each employee take a mark before their work and fail when a statement of it
+// failed; the loaders keep their defaults for code 100. Marks nest (a nested run inside an
+// employee fails that employee as well).
+class MarcaFalhaSql {
+public:
+    MarcaFalhaSql();
+    // 1 when a statement reported as kRelataErro failed since the mark.
+    bool Falhou() const;
+    // The last-error text of the latest failed statement, as its report left it.
+    static const std::string &UltimaCausa();
+
+private:
+    unsigned long inicio_;
+};
 
 // "table_cursor%d%d" of the run mode and the run's open-cursor count, counted up first.
 std::string GeraNomeCursor(int modoExec, int *qtdCursores);

@@ -63,3 +63,18 @@ int TestaConexao() {
     int um = 0;
     return SqlSeleciona("SELECT 1 FROM DUMMY", {}, {&um}) ? um : 0;
 }
+
+ReservaEscrita::ReservaEscrita() {
+    if (db_transacoes_escrita(&sqlca, 1) < 0) {
+        MostraErroSql();
+        return;
+    }
+    ok_ = true;
+}
+
+ReservaEscrita::~ReservaEscrita() {
+    // Keeps the code of the run's last call, which the caller may still test.
+    SQLCA salvo = sqlca;
+    db_transacoes_escrita(&sqlca, 0);
+    sqlca = salvo;
+}

@@ -5,6 +5,7 @@
 #define TRIVENA_FORMULA_SIMBOLOS_H
 
 #include "formula/codigos_formula.h"
+#include "formula/codigos_simbolos.h"
 
 #include <cstddef>
 #include <string_view>
@@ -47,28 +48,5 @@ inline bool EhVetor(int tipo) {
 inline bool EhVariavel(int tipo) {
     return tipo >= SIMB_VAR_INTEIRO && tipo <= SIMB_VAR_ALFA;
 }
-
-// Codes of the symbols the compiler and the dependency lists know by name.
-enum CodigoSimbolo {
-    COD_CANCELA = 1,
-    COD_VLRREF = 18,
-    COD_VLRCALC = 19,
-    COD_VLROCOR = 20,
-    COD_MONTABASE = 44,
-    COD_VALORBASE = 45,
-    COD_VALORREF = 46,
-    COD_VALORCAL = 47,
-    COD_PORULTIMO = 51,
-    COD_GERAVAR = 54,
-    COD_GERAPENSJUD = 66,
-    COD_GERAPENSMOR = 68,
-    COD_VALOROCOR = 119,
-    COD_MONTABASEPERFER = 158,
-    COD_VALORBASEPERFER = 159,
-    COD_VALORCALPERFER = 172,
-    COD_VALORCALC = 185,
-    COD_PROVENTO = 192,
-    COD_DESCONTO = 193,
-};
 
 #endif

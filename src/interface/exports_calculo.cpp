@@ -72,11 +72,14 @@ void FalhaInterna(bool desfaz, const char *texto) {
 const char kSemMemoria[] = "ERRO: Memória insuficiente para o cálculo!";
 const char kFalhaInterna[] = "ERRO: Falha interna no cálculo; nada foi gravado!";
 
-// Runs a calculation so that no exception leaves the export: a failure inside it is rolled
-// back (when desfaz) and stated, and the result is 0.
+// Runs a calculation holding the database's write lock from the beginning of its
+// transactions (waiting for another run's writing to end), so that no exception leaves the
+// export: a failure inside it is rolled back (when desfaz) and stated, and the result is 0.
 template <class Corpo>
 int Protegido(bool desfaz, Corpo corpo) {
     try {
+        ReservaEscrita escrita;
+        if (!escrita.ok()) return 0;
         return corpo();
     } catch (const std::bad_alloc &) {
         FalhaInterna(desfaz, kSemMemoria);

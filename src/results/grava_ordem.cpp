@@ -20,6 +20,7 @@ int GravaOrdemCalculo(ContextoCalculo *ctx) {
     const char *sql = ctx->tipoFormula == TIPO_FORMULA_OCORR
                           ? "UPDATE VIZIVARI.PARAMETROS_FOLHA SET ORDEM_CALC_OCORR = :b_ordem_calc"
                           : "UPDATE VIZIVARI.PARAMETROS_FOLHA SET ORDEM_CALC = :b_ordem_calc";
-    // A failed UPDATE changes nothing, so there is nothing to undo.
-    return SqlExecuta(sql, {ordem});
+    // A failed UPDATE changes nothing, so there is nothing to undo; it is reported, and the run
+    // goes on with the order in memory.
+    return SqlExecuta(sql, {ordem}, kRelataSemFalhar);
 }

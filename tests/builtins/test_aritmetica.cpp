@@ -20,6 +20,7 @@ TEST(Aritmetica, RoundingAndTruncation) {
     } casos[] = {
         {"R = ARREDONDA(2.345, 2);", 2.35},
         {"R = ARREDONDA(10.005, 2);", 10.01},
+        {"N = 0.133145 * 7000; N = 978.62 - N; R = ARREDONDA(N, 2);", 46.61},
         {"N = 2.345; N = 0 - N; R = ARREDONDA(N, 2);", -2.35},
         {"R = ARREDONDA(2.5);", 3.0},           // decimals omitted: whole units
         {"R = ARREDONDA(1.23456, 13);", 1.23},  // out of range: 2 decimals

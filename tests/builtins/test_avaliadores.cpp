@@ -1,13 +1,16 @@
-// The built-in dispatch: every function of the catalogue is either built or listed as not
-// built; a function not built returns its evaluator's default and pops its frame; the shared
-// conventions of dates and ALFA results.
+// The built-in dispatch by table: every entry is a function keyword of its evaluator's result
+// type, registered once; a keyword without an entry returns its type's default and pops its
+// frame; the shared conventions of dates and ALFA results.
 #include "apoio_interpretador.h"
 
-#include "builtins/avaliadores.h"
+#include "builtins/convencoes.h"
+#include "builtins/familias.h"
+#include "formula/interpretador/interpretador.h"
 #include "formula/simbolos.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -27,23 +30,46 @@ int TipoFormulaDe(int uso) {
     return uso == USO_ALTSAL ? 2 : uso == USO_OCORR ? 4 : 1;
 }
 
-TEST(Avaliadores, ThePendingTableListsFunctionsOnly) {
-    int pendentes = 0;
-    for (int c = -5; c < kTamTabelaSimbolos; ++c) {
-        if (!FuncaoPendente(c)) continue;
-        ++pendentes;
-        ASSERT_TRUE(c >= 0 && c < kQtdSimbolosSistema && EhFuncao(SimboloSistema(c).tipo)) << c;
+TEST(Avaliadores, EveryEntryIsAFunctionKeywordOfItsEvaluatorsTypeRegisteredOnce) {
+    std::set<int> codigos;
+    size_t qtd = 0;
+    const TabelaFuncoes *familias = FamiliasFuncoes(&qtd);
+    ASSERT_GT(qtd, 0u);
+    for (size_t f = 0; f < qtd; ++f) {
+        ASSERT_GT(familias[f].qtd, 0u) << "family " << f;
+        for (size_t i = 0; i < familias[f].qtd; ++i) {
+            const EntradaFuncao &e = familias[f].entradas[i];
+            ASSERT_TRUE(e.codigo >= 0 && e.codigo < kQtdSimbolosSistema) << e.codigo;
+            const Avaliador &a = e.avaliador;
+            int ponteiros = (a.inteiro != nullptr) + (a.valor != nullptr) + (a.alfa != nullptr);
+            EXPECT_EQ(1, ponteiros) << SimboloSistema(e.codigo).nome;
+            int tipo = a.inteiro ? SIMB_FUNCAO_INTEIRO
+                       : a.valor ? SIMB_FUNCAO_VALOR
+                                 : SIMB_FUNCAO_ALFA;
+            EXPECT_EQ(tipo, SimboloSistema(e.codigo).tipo) << SimboloSistema(e.codigo).nome;
+            EXPECT_TRUE(codigos.insert(e.codigo).second) << SimboloSistema(e.codigo).nome;
+            EXPECT_FALSE(BuscaAvaliador(e.codigo).Vazio()) << SimboloSistema(e.codigo).nome;
+        }
     }
-    EXPECT_EQ(pendentes, QtdFuncoesPendentes());  // each code once
-    // CANCELA and PORULTIMO are the interpreter's: as calls they compute nothing.
-    EXPECT_FALSE(FuncaoPendente(COD_CANCELA));
-    EXPECT_FALSE(FuncaoPendente(COD_PORULTIMO));
+    // CANCELA and PORULTIMO are the interpreter's statements: as calls they compute nothing.
+    EXPECT_TRUE(BuscaAvaliador(COD_CANCELA).Vazio());
+    EXPECT_TRUE(BuscaAvaliador(COD_PORULTIMO).Vazio());
+    EXPECT_TRUE(BuscaAvaliador(-1).Vazio());
+    EXPECT_TRUE(BuscaAvaliador(kQtdSimbolosSistema).Vazio());
 }
 
-TEST(Avaliadores, AFunctionNotBuiltReturnsItsDefaultAndPopsItsFrame) {
+TEST(Avaliadores, OnlyFunctionKeywordsHaveAnEntry) {
+    for (int c = 0; c < kQtdSimbolosSistema; ++c) {
+        if (!EhFuncao(SimboloSistema(c).tipo)) EXPECT_TRUE(BuscaAvaliador(c).Vazio()) << c;
+    }
+}
+
+TEST(Avaliadores, AKeywordWithoutAnEntryReturnsItsDefaultAndPopsItsFrame) {
+    int sem_entrada = 0;
     for (int c = 0; c < kQtdSimbolosSistema; ++c) {
         const Simbolo &s = SimboloSistema(c);
-        if (!EhFuncao(s.tipo) || !FuncaoPendente(c)) continue;
+        if (!EhFuncao(s.tipo) || !BuscaAvaliador(c).Vazio()) continue;
+        ++sem_entrada;
         std::string chamada = std::string(s.nome) + "(";
         for (int i = 0; i < kMaxArgsLista && s.args[i] && s.args[i] <= ARG_OPCIONAL; ++i)
             chamada += (i ? ", " : "") + Argumento(s.args[i]);
@@ -61,6 +87,7 @@ TEST(Avaliadores, AFunctionNotBuiltReturnsItsDefaultAndPopsItsFrame) {
         else
             EXPECT_EQ("", f.Alfa("R")) << fonte;
     }
+    EXPECT_GT(sem_entrada, 0);
 }
 
 TEST(Avaliadores, PorUltimoInTheSecondPassReachesTheIntegerEvaluatorAndDoesNothing) {

@@ -169,6 +169,22 @@ TEST_F(ExecucaoEventos, AStaleStoredFormulaStopsThePassWithTheRecompileMessage) 
     EXPECT_EQ(0.0, Calc(3));  // the pass ended at event 2
 }
 
+TEST_F(ExecucaoEventos, ThePorUltimoPassStillRunsAfterAFailureOfTheNormalPass) {
+    Prepara({{1, "VLRCALC = 5; PORULTIMO(); VLRCALC = 9;"}, {3, "VLRCALC = 3;"}});
+    InsereEvento(&banco, 2);
+    banco.Executa("INSERT INTO EVENTOS_CALC VALUES (1, 11, 2)");
+    std::string filas[5] = {"10 84 78 84 77 85 78", "2", "", "", "400 400"};  // stale
+    GravaFilas(&banco, 2, filas);
+    Carrega();
+    PreparaFuncionario(c.get(), 1, 0, 0, 0);
+    EXPECT_EQ(0, ExecutaEventos(c.get()));
+    EXPECT_EQ(1, c->falhaFormula);
+    EXPECT_EQ(1, c->emPorUltimo);
+    EXPECT_EQ(9.0, Calc(1));  // queued before the failure, run in the second pass
+    EXPECT_EQ(1, c->eveComValor[1]);
+    EXPECT_EQ(0.0, Calc(3));
+}
+
 TEST(ExecucaoOcorrencias, EachOccurrenceKeepsAValueAboveTheThreshold) {
     FormulaTeste f(TIPO_FORMULA_OCORR);
     ContextoCalculo *c = f.ctx();

@@ -88,6 +88,18 @@ TEST_F(Ocorrencias, WithAStoredOrderEveryOccurrenceIsKeptAndTheListLoadsTheFormu
     EXPECT_EQ(1, ctx->stOcor[2]->formulaCarregada);
 }
 
+TEST_F(Ocorrencias, AStoredOrderLackingAnOccurrenceToCalculateIsComputedAndStoredAgain) {
+    banco.Executa("UPDATE PARAMETROS_FOLHA SET ORDEM_CALC_OCORR = '2'");
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_EQ(1, CarregaDadosCalculo(ctx));
+    EXPECT_EQ(1, ctx->ordemAuto);
+    EXPECT_EQ((std::vector<int>{2, 1}), Lista(ctx->ordemCalc, 2));
+    std::string ordem;
+    SqlSeleciona("SELECT IFNULL(ORDEM_CALC_OCORR, '') FROM PARAMETROS_FOLHA", {}, {&ordem});
+    EXPECT_EQ("2 1", ordem);
+    EXPECT_EQ(1, ctx->stOcor[1]->formulaCarregada);
+}
+
 class FormaAlt : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -75,6 +75,24 @@ TEST_F(Preparacao, AStoredOrderIsUsedAsItIs) {
     EXPECT_EQ("4 3 2 1", OrdemNaSessao());
 }
 
+// An event added to the run list after the order was stored would never run: the set-up
+// takes the path of a blank order instead.
+TEST_F(Preparacao, AStoredOrderLackingAnEventOfTheRunListIsComputedAndStoredAgain) {
+    banco.Executa("UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '4 3 2'");
+    ASSERT_TRUE(banco.Conecta());
+    ASSERT_TRUE(CriaFolha(c));
+    ASSERT_EQ(1, CarregaDadosCalculo(c.get()));
+    EXPECT_EQ(1, c->ordemAuto);
+    EXPECT_EQ(4, c->qtdEveFormula);
+    EXPECT_EQ((std::vector<int>{2, 4, 1, 3}),
+              std::vector<int>(c->ordemCalc.begin(), c->ordemCalc.begin() + 4));
+    EXPECT_EQ(0, c->ordemCalc[4]);
+    EXPECT_EQ("2 4 1 3", OrdemNaSessao());
+    EXPECT_EQ(4, c->qtdEveLista);
+    for (int e : {1, 2, 3, 4}) EXPECT_EQ(1, c->stEve[e]->formulaCarregada) << e;
+    EXPECT_EQ(0, c->qtdCursores);
+}
+
 TEST_F(Preparacao, MandatoryLoadersStopTheRun) {
     struct Caso {
         const char *fixture;
@@ -113,6 +131,17 @@ TEST_F(Preparacao, MandatoryLoadersStopTheRun) {
         }
         ReiniciaEstadoProcesso();
     }
+}
+
+// An optional loader goes on with its defaults when it finds no row, but a statement that
+// fails stops the set-up with its report; an order computed from what loaded is not stored.
+TEST_F(Preparacao, AFailedStatementOfAnOptionalLoaderStopsTheRun) {
+    banco.Executa("DROP TABLE MEDIASVANT");
+    ASSERT_TRUE(banco.Conecta());
+    ASSERT_TRUE(CriaFolha(c));
+    EXPECT_EQ(0, CarregaDadosCalculo(c.get()));
+    EXPECT_NE(nullptr, std::strstr(gMsgUltErro, "MEDIASVANT")) << gMsgUltErro;
+    EXPECT_EQ("", OrdemNaSessao());
 }
 
 TEST_F(Preparacao, AFailedOrderStoreLeavesTheRunGoing) {

@@ -35,7 +35,9 @@ TEST_F(Sessao, ConnectAndDisconnect) {
 
 TEST_F(Sessao, FailedConnectionsShowNoSecret) {
     std::string faltando = "UID=u;PWD=segredo;DBF=" + banco.arquivo() + ".x";
-    for (const char *c : {static_cast<const char *>(nullptr), "", faltando.c_str()}) {
+    std::string semPontoEVirgula = "DBF=" + banco.arquivo() + ".x PWD=segredo";
+    for (const char *c :
+         {static_cast<const char *>(nullptr), "", faltando.c_str(), semPontoEVirgula.c_str()}) {
         EXPECT_EQ(0, ConectaDB(c, 1, 300));
         EXPECT_EQ(0, gConectado);
         EXPECT_NE('\0', GetMsgUltErro()[0]);

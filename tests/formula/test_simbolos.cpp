@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -134,6 +135,22 @@ TEST(EstadoFormula, TabelaDoEstado) {
     InicializaFormula(&e, "", 1);  // a new compile starts with the built-in rows only
     EXPECT_EQ(e.qtd_simbolos, 423);
     EXPECT_EQ(BuscaSimbolo(&e, "TOTAL"), -1);
+}
+
+TEST(Catalogo, EveryCodeNameIsTheCatalogueKeywordAtItsCode) {
+    struct Nome {
+        const char *nome;
+        int codigo;
+    } nomes[] = {
+#define T9_NOME_CODIGO(nome, codigo) {#nome, COD_##nome},
+        T9_CODIGOS_SIMBOLOS(T9_NOME_CODIGO)
+#undef T9_NOME_CODIGO
+    };
+    ASSERT_EQ(kQtdSimbolosSistema, static_cast<int>(std::size(nomes)));
+    for (int c = 0; c < kQtdSimbolosSistema; ++c) {
+        EXPECT_EQ(c, nomes[c].codigo);
+        EXPECT_STREQ(SimboloSistema(c).nome, nomes[c].nome) << c;
+    }
 }
 
 }  // namespace

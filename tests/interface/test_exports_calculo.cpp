@@ -321,4 +321,22 @@ TEST_F(Exportacoes, ALockedDatabaseFailsClearlyAndKeepsTheDatabase) {
     EXPECT_EQ(std::string(""), banco.Texto("SELECT IFNULL(ORDEM_CALC, '') FROM PARAMETROS_FOLHA"));
 }
 
+// A run started while another connection is writing waits for that writing to end (the
+// session's busy timeout) and then runs through, instead of failing at its first write.
+TEST_F(Exportacoes, ARunWaitsForADatabaseAnotherRunIsWriting) {
+    for (bool sessaoDoHost : {false, true}) {
+        SCOPED_TRACE(sessaoDoHost ? "host's session" : "the export's session");
+        if (sessaoDoHost) SessaoDoHost();
+        EscritorConcorrente outro(banco.arquivo());
+        ASSERT_TRUE(outro.Trava("UPDATE PARAMETROS_FOLHA SET UNIDADE = 'M'"));
+        outro.ConfirmaEmSeguida();
+        EXPECT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+        EXPECT_STREQ("", GetMsgUltErro());
+        outro.Espera();
+        EXPECT_EQ(3.0, banco.Numero("SELECT COUNT(*) FROM DADOS_CALC"));
+        EXPECT_EQ(std::string("1"), banco.Texto("SELECT ORDEM_CALC FROM PARAMETROS_FOLHA"));
+        banco.Executa("UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = NULL");
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // runs that fail (a stale formula) or are cancelled, which leave the database as it was.
 #include "apoio_exportacoes.h"
 #include "common/estado_processo.h"
+#include "formulas_host.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,19 @@ std::string Retrato(const std::string &arquivo) {
     return s;
 }
 
+// Three employees and three events, one of them without a value.
+void MontaFolha(BancoTeste &banco) {
+    InsereFolhaBasica(banco, 3);
+    InsereEventoComFormula(banco, 1, 'P', "VLRCALC = 1000 + 500;");
+    InsereEventoComFormula(banco, 2, 'D', "VLRREF = 2; VLRCALC = 150 * VLRREF;");
+    InsereEventoComFormula(banco, 3, 'P', "VLRCALC = 0.004;");  // no value
+}
+
 class FolhaCompleta : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        InsereFolhaBasica(banco, 3);
-        InsereEventoComFormula(banco, 1, 'P', "VLRCALC = 1000 + 500;");
-        InsereEventoComFormula(banco, 2, 'D', "VLRREF = 2; VLRCALC = 150 * VLRREF;");
-        InsereEventoComFormula(banco, 3, 'P', "VLRCALC = 0.004;");  // no value
+        MontaFolha(banco);
         args.conexao = banco.conexao();
         args.loteProc = 0;  // the run takes the competence's batch
     }
@@ -114,6 +120,27 @@ TEST_F(FolhaCompleta, ARunWithAFailingFormulaLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(0, gConectado);
 }
 
+// A statement that fails is not a statement that found no row: a table missing from the
+// set-up (DUMMY, FORMULAS_CALC) or from an employee's data (VARIAVEIS) fails the run, which
+// leaves the results of the earlier run as they were and says why.
+TEST_F(FolhaCompleta, ARunWithAFailingStatementLeavesTheDatabaseAsItWas) {
+    for (const char *tabela : {"DUMMY", "FORMULAS_CALC", "VARIAVEIS"}) {
+        SCOPED_TRACE(tabela);
+        BancoTeste b;
+        MontaFolha(b);
+        args.conexao = b.conexao();
+        ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+        b.Executa(std::string("DROP TABLE ") + tabela);
+        std::string antes = Retrato(b.arquivo());
+        CapturaCaixas caixas;
+        EXPECT_EQ(0, ChamaCalculo(args));
+        EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find(tabela)) << GetMsgUltErro();
+        EXPECT_EQ(antes, Retrato(b.arquivo()));
+        EXPECT_EQ(3.0, b.Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE VLR_PROVENTOS = 1500"));
+        EXPECT_EQ(0, gConectado);
+    }
+}
+
 TEST_F(FolhaCompleta, ACancelledRunLeavesTheDatabaseAsItWas) {
     std::string antes = Retrato(banco.arquivo());
     controle = T9CriaControleEdicao();
@@ -130,6 +157,32 @@ TEST_F(FolhaCompleta, ACancelledRunLeavesTheDatabaseAsItWas) {
     ASSERT_FALSE(caixas.caixas.empty());
     EXPECT_EQ("Deseja cancelar o cálculo?", caixas.caixas[0].texto);
     EXPECT_EQ(antes, Retrato(banco.arquivo()));
+}
+
+// An event added after the order was stored gets its movements: a stored order that lacks it
+// is computed again, and a formula stored through the host clears the order.
+TEST_F(FolhaCompleta, AnEventAddedAfterTheOrderWasStoredIsCalculated) {
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_EQ("1 2 3", banco.Texto("SELECT ORDEM_CALC FROM PARAMETROS_FOLHA"));
+    InsereEventoComFormula(banco, 4, 'P', "VLRCALC = 40;");  // stored leaving the order as it was
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM MOVIMENTOS WHERE I_EVENTOS = 4 AND VLR_CALC = 40"));
+    EXPECT_EQ("1 2 3 4", banco.Texto("SELECT ORDEM_CALC FROM PARAMETROS_FOLHA"));
+
+    banco.Executa(
+        "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES, "
+        "CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) "
+        "VALUES (5, 'EVENTO 5', 'P', 0, 'S', 'N', 1, 0, 0, 'N');"
+        "INSERT INTO EVENTOS_CALC VALUES (1, 11, 5)");
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(banco.arquivo().c_str(), &db));
+    std::string erro;
+    EXPECT_TRUE(GravaFormula(db, ITEM_EVENTO, 5, CompilaFormula("VLRCALC = 50;", 1), &erro))
+        << erro;
+    sqlite3_close_v2(db);
+    EXPECT_EQ("", banco.Texto("SELECT IFNULL(ORDEM_CALC, '') FROM PARAMETROS_FOLHA"));
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM MOVIMENTOS WHERE I_EVENTOS = 5 AND VLR_CALC = 50"));
 }
 
 TEST_F(FolhaCompleta, ASimulatedRunMarksItsProcessing) {

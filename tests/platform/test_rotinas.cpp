@@ -31,6 +31,14 @@ TEST(DbfRound, HalvesGoAwayFromZeroOnTheDecimalForm) {
         {1e20, 2, 1e20},
         {0.285, 2, 0.29},
         {1.0000005, 6, 1.000001},
+        // Binary arithmetic a few units of the last place below a half: the decimal form with
+        // at most 10 decimals reads it as the half.
+        {978.62 - 0.133145 * 7000, 2, 46.61},
+        {-(978.62 - 0.133145 * 7000), 2, -46.61},
+        {2.0000000000049, 11, 2.0},  // no decimal beyond the tenth
+        {6e-11, 10, 1e-10},
+        // 15 significant digits are coarser than 10 decimals here: ...012345 rounds up.
+        {123456789.01234499, 5, 123456789.01235},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(c.esperado, ArredondaDecimal(c.valor, c.casas)) << c.valor << " " << c.casas;
@@ -72,6 +80,7 @@ TEST_F(RotinasSql, DateFunctions) {
         {"SELECT YMD(1900, 1, 1)", "1900-01-01"},
         {"SELECT length(TODAY())", "10"},
         {"SELECT DBF_ROUND(10.005, 2)", "10.01"},
+        {"SELECT DBF_ROUND(978.62 - 0.133145 * 7000, 2)", "46.61"},
         {"SELECT FG_CAMINHOMENU('cadEventos', 'admin', 300, 1)", "Cadastros >> Eventos"},
         {"SELECT FG_CAMINHOMENU('outra', 'admin', 300, 1)", ""},
     };

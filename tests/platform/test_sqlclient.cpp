@@ -197,6 +197,47 @@ TEST_F(ClienteSql, LockedDatabaseFailsWithLockCode) {
     EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (51)"));
 }
 
+// A write asked for inside a transaction that has read is refused at once, whatever the busy
+// timeout: SQLite waits only for a lock taken when the transaction begins.
+TEST_F(ClienteSql, AWriteInsideAReadTransactionDoesNotWaitForAnotherWriter) {
+    int n = 0;
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));
+    EscritorConcorrente outro(banco.arquivo());
+    ASSERT_TRUE(outro.Trava("INSERT INTO T (ID) VALUES (50)"));
+    outro.ConfirmaEmSeguida();
+    EXPECT_EQ(SQLE_LOCKED, Executa("INSERT INTO T (ID) VALUES (51)"));
+    outro.Espera();
+    EXPECT_EQ(0, db_rollback(&sqlca));
+}
+
+TEST_F(ClienteSql, AWritersTransactionWaitsForAnotherWriterAndHoldsTheLock) {
+    int n = 0;
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));  // a transaction that has read
+    EscritorConcorrente outro(banco.arquivo());
+    ASSERT_TRUE(outro.Trava("INSERT INTO T (ID) VALUES (50)"));
+    outro.ConfirmaEmSeguida();
+    ASSERT_EQ(0, db_transacoes_escrita(&sqlca, 1));  // waits for the other's commit
+    EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (51)"));
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));
+    EXPECT_EQ(5, n);  // the transaction began again after the other's commit
+    outro.Espera();
+    EXPECT_FALSE(outro.PodeEscrever());
+    EXPECT_EQ(0, db_transacoes_escrita(&sqlca, 0));  // it changed a row: kept, with its lock
+    EXPECT_FALSE(outro.PodeEscrever());
+    EXPECT_EQ(0, db_commit(&sqlca));
+    EXPECT_TRUE(outro.PodeEscrever());
+    EXPECT_EQ(2.0, banco.Numero("SELECT COUNT(*) FROM T WHERE ID IN (50, 51)"));
+
+    // A writer's transaction that changed nothing gives its lock back when the mode ends.
+    ASSERT_EQ(0, db_transacoes_escrita(&sqlca, 1));
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));
+    EXPECT_FALSE(outro.PodeEscrever());
+    EXPECT_EQ(0, db_transacoes_escrita(&sqlca, 0));
+    EXPECT_TRUE(outro.PodeEscrever());
+    ASSERT_EQ(0, Int("SELECT COUNT(*) FROM T", &n));  // a reader's transaction again
+    EXPECT_TRUE(outro.PodeEscrever());
+}
+
 TEST(ConexaoSql, BadConnectionsFailClearlyAndCreateNothing) {
     ReiniciaEstadoProcesso();
     BancoTeste banco;
@@ -204,25 +245,45 @@ TEST(ConexaoSql, BadConnectionsFailClearlyAndCreateNothing) {
     FILE *f = fopen(naoBanco.c_str(), "w");
     fputs("isto não é um banco de dados, apenas texto comum para o teste.....", f);
     fclose(f);
+    // A file whose name holds the rest of a string whose pairs lack their ';'.
+    std::string colado = naoBanco + " PWD=segredo";
+    f = fopen(colado.c_str(), "w");
+    fputs("isto também não é um banco de dados, apenas texto comum para o teste.", f);
+    fclose(f);
     struct Caso {
         const char *conexao;
         const char *trecho;
+        const std::string *arquivoNomeado;  // the plain path the message names, or NULL
     };
     std::string faltando = "DBF=" + banco.arquivo() + ".nao;PWD=segredo";
     std::string texto = "DBF=" + naoBanco + ";PWD=segredo";
-    Caso casos[] = {{nullptr, "DBF="},
-                    {"", "DBF="},
-                    {"UID=a;PWD=segredo", "DBF="},
-                    {faltando.c_str(), "não encontrado"},
-                    {texto.c_str(), "não é um banco de dados"}};
+    std::string semPontoEVirgula = "DBF=" + banco.arquivo() + ".nao PWD=segredo";
+    std::string comVirgula = "DBF=" + banco.arquivo() + ".nao,UID=dba,PWD=segredo";
+    std::string coladoTexto = "DBF=" + colado;
+    std::string arquivoFaltando = banco.arquivo() + ".nao";
+    Caso casos[] = {{nullptr, "DBF=", nullptr},
+                    {"", "DBF=", nullptr},
+                    {"UID=a;PWD=segredo", "DBF=", nullptr},
+                    {faltando.c_str(), "não encontrado", &arquivoFaltando},
+                    {texto.c_str(), "não é um banco de dados", &naoBanco},
+                    {semPontoEVirgula.c_str(), "não encontrado", nullptr},
+                    {comVirgula.c_str(), "não encontrado", nullptr},
+                    {coladoTexto.c_str(), "não é um banco de dados", nullptr}};
     for (const Caso &c : casos) {
         EXPECT_EQ(SQLE_CANNOT_OPEN_DB, db_string_connect(&sqlca, c.conexao));
         char buf[512];
         sqlerror_message(&sqlca, buf, sizeof buf);
         EXPECT_NE(nullptr, strstr(buf, c.trecho)) << buf;
         EXPECT_EQ(nullptr, strstr(buf, "segredo")) << buf;
+        EXPECT_EQ(nullptr, strstr(buf, "PWD")) << buf;
+        EXPECT_EQ(nullptr, strstr(buf, "UID")) << buf;
+        if (c.arquivoNomeado)
+            EXPECT_NE(nullptr, strstr(buf, c.arquivoNomeado->c_str())) << buf;
+        else
+            EXPECT_EQ(nullptr, strstr(buf, banco.arquivo().c_str())) << buf;
         EXPECT_FALSE(db_conectado());
     }
+    remove(colado.c_str());
     struct stat info;
     EXPECT_NE(0, stat((banco.arquivo() + ".nao").c_str(), &info));
     remove(naoBanco.c_str());

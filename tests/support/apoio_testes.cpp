@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,6 +45,37 @@ BancoTeste::~BancoTeste() {
     gConectado = 0;
     for (const char *suf : {"", "-wal", "-shm"}) unlink((arquivo_ + suf).c_str());
     rmdir(pasta_.c_str());
+}
+
+EscritorConcorrente::EscritorConcorrente(const std::string &arquivo) : db_(Abre(arquivo)) {}
+
+EscritorConcorrente::~EscritorConcorrente() {
+    if (fim_.joinable()) fim_.join();
+    sqlite3_close_v2(db_);
+}
+
+bool EscritorConcorrente::Trava(const char *sql) {
+    return sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void EscritorConcorrente::ConfirmaEmSeguida() {
+    fim_ = std::thread([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    });
+}
+
+void EscritorConcorrente::Espera() {
+    if (fim_.joinable()) fim_.join();
+}
+
+bool EscritorConcorrente::PodeEscrever() {
+    sqlite3_busy_timeout(db_, 0);
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, 5000);
+    return ok;
 }
 
 void BancoTeste::Executa(const std::string &sql) {

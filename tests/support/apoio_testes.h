@@ -4,9 +4,12 @@
 #define TRIVENA_TESTS_APOIO_TESTES_H
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "win/standin_host.h"
+
+struct sqlite3;
 
 // A database file in a temporary folder, created from the schema and removed at the end.
 // Rows are added through a connection of its own, outside the library's session.
@@ -29,6 +32,27 @@ public:
 
 private:
     std::string pasta_, arquivo_;
+};
+
+// Another connection of a database that takes the write lock with its own work, which a
+// thread commits a moment later: the other run a test makes its session wait for.
+class EscritorConcorrente {
+public:
+    explicit EscritorConcorrente(const std::string &arquivo);
+    ~EscritorConcorrente();  // waits for the thread
+    EscritorConcorrente(const EscritorConcorrente &) = delete;
+    EscritorConcorrente &operator=(const EscritorConcorrente &) = delete;
+    // BEGIN IMMEDIATE and the statements; false when either fails.
+    bool Trava(const char *sql);
+    // Starts the thread that commits after about 300 ms; Espera joins it.
+    void ConfirmaEmSeguida();
+    void Espera();
+    // Whether this connection can take the write lock at once (it gives it back).
+    bool PodeEscrever();
+
+private:
+    sqlite3 *db_ = nullptr;
+    std::thread fim_;
 };
 
 struct CaixaVista {

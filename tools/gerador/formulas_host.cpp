@@ -43,6 +43,40 @@ std::string TextoGravacao(ItemFormula item) {
            valores + ") ON CONFLICT (" + ChaveDoItem(item) + ") DO UPDATE SET " + atualiza;
 }
 
+// The stored calculation order that a new formula of the item's kind makes stale: the run
+// then computes the order again from the formulas, as when none is stored. NULL for the
+// salary-change methods, which have no order.
+const char *LimpezaDaOrdem(ItemFormula item) {
+    switch (item) {
+        case ITEM_EVENTO: return "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = NULL";
+        case ITEM_OCORRENCIA: return "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC_OCORR = NULL";
+        default: return nullptr;
+    }
+}
+
+bool InsereFormula(sqlite3 *db, ItemFormula item, int codigo, const FormaCompilada &f) {
+    sqlite3_stmt *st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, TextoGravacao(item).c_str(), -1, &st, nullptr) == SQLITE_OK;
+    if (ok) {
+        int n = 1;
+        sqlite3_bind_int(st, n++, codigo);
+        for (const std::string &t : f.filas)
+            sqlite3_bind_text(st, n++, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
+        ListasDoItem l = Listas(item);
+        for (int i = 0; i < l.quantas; ++i) {
+            const std::string &t = f.listas[l.primeira + i];
+            sqlite3_bind_text(st, n++, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
+        }
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+bool Exec(sqlite3 *db, const char *sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 }  // namespace
 
 bool FormaCompilada::ok() const {
@@ -76,21 +110,17 @@ FormaCompilada CompilaFormula(const std::string &fonte, int tipo) {
 
 bool GravaFormula(sqlite3 *db, ItemFormula item, int codigo, const FormaCompilada &f,
                   std::string *erro) {
-    sqlite3_stmt *st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, TextoGravacao(item).c_str(), -1, &st, nullptr) == SQLITE_OK;
-    if (ok) {
-        int n = 1;
-        sqlite3_bind_int(st, n++, codigo);
-        for (const std::string &t : f.filas)
-            sqlite3_bind_text(st, n++, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
-        ListasDoItem l = Listas(item);
-        for (int i = 0; i < l.quantas; ++i) {
-            const std::string &t = f.listas[l.primeira + i];
-            sqlite3_bind_text(st, n++, t.c_str(), static_cast<int>(t.size()), SQLITE_STATIC);
-        }
-        ok = sqlite3_step(st) == SQLITE_DONE;
+    // The row and the cleared order go in together, inside whatever transaction is open.
+    if (!Exec(db, "SAVEPOINT grava_formula")) {
+        *erro = sqlite3_errmsg(db);
+        return false;
     }
-    if (!ok) *erro = sqlite3_errmsg(db);
-    sqlite3_finalize(st);
+    const char *limpa = LimpezaDaOrdem(item);
+    bool ok = InsereFormula(db, item, codigo, f) && (!limpa || Exec(db, limpa));
+    if (!ok) {
+        *erro = sqlite3_errmsg(db);
+        Exec(db, "ROLLBACK TO grava_formula");
+    }
+    Exec(db, "RELEASE grava_formula");
     return ok;
 }

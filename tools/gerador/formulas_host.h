@@ -32,7 +32,9 @@ const char *ChaveDoItem(ItemFormula item);
 FormaCompilada CompilaFormula(const std::string &fonte, int tipo);
 
 // Writes the item's row (its queues and the lists its table keeps) into db, replacing the
-// one it had. false, with *erro, when the statement fails.
+// one it had, and clears the stored calculation order of its kind (ORDEM_CALC for events,
+// ORDEM_CALC_OCORR for occurrences), which no longer holds: the next run computes it again.
+// Both or neither; false, with *erro, when a statement fails.
 bool GravaFormula(sqlite3 *db, ItemFormula item, int codigo, const FormaCompilada &f,
                   std::string *erro);
 

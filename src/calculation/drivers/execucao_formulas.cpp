@@ -124,10 +124,13 @@ int ExecutaEventos(ContextoCalculo *ctx) {
     // the first run would otherwise be counted as well.
     for (int i = 0; i < ctx->qtdEveCalc; ++i)
         if (!NaFilaPorUltimo(ctx, ctx->eveCalc[i])) SomaTotais(ctx, ctx->eveCalc[i], i);
-    for (int i = 0; i < ctx->qtdPorUltimo && resultado; ++i) {
+    // The PORULTIMO pass runs after a failed normal pass as well; a failure ends it in turn.
+    int segundaPassagem = 1;
+    for (int i = 0; i < ctx->qtdPorUltimo && segundaPassagem; ++i) {
         int e = ctx->porUltimo[i];
-        if (ExisteCodigo(ctx, e)) resultado = CalculaEvento(ctx, e, ctx->posEve[e], true);
+        if (ExisteCodigo(ctx, e)) segundaPassagem = CalculaEvento(ctx, e, ctx->posEve[e], true);
     }
+    if (!segundaPassagem) resultado = 0;
     for (int i = 0; i < ctx->qtdPorUltimo; ++i) {
         int e = ctx->porUltimo[i];
         if (ExisteCodigo(ctx, e)) SomaTotais(ctx, e, ctx->posEve[e]);

@@ -43,8 +43,10 @@ void EscreveTempo(const char *rotulo, int segundos) {
 }
 
 // One employee inside its savepoint: the driver of the run's kind, which also writes the
-// employee's results. 1 or 0.
+// employee's results. 1 or 0. A failed statement of the employee's work fails the employee as
+// a failing formula does, with that statement's report as the last-error text.
 int ProcessaFuncionario(ContextoCalculo *ctx) {
+    const MarcaFalhaSql marca;
     PontoSalvamento ponto;
     if (!ponto.ok()) return 0;
     int r;
@@ -55,6 +57,10 @@ int ProcessaFuncionario(ContextoCalculo *ctx) {
         default: r = 1; break;
     }
     if (!r) return 0;  // the savepoint undoes the employee's work
+    if (marca.Falhou()) {
+        DefineMsgUltErro(MarcaFalhaSql::UltimaCausa().c_str());
+        return 0;
+    }
     return ponto.Confirma();
 }
 
@@ -131,8 +137,10 @@ int CalcFuncionarios(ContextoCalculo *ctx) {
         if (!ExecutaPasse(ctx, passes.condicao[i], &atual, horaIni, &erro)) break;
 
     if (ctx->modoExec == MODO_EXEC_NORMAL) {
-        if (!erro && ctx->tipoFormula == TIPO_FORMULA_ALTSAL && !GravaHistSalarial(ctx))
-            erro = true;
+        if (!erro && ctx->tipoFormula == TIPO_FORMULA_ALTSAL) {
+            const MarcaFalhaSql marca;
+            if (!GravaHistSalarial(ctx) || marca.Falhou()) erro = true;
+        }
         ConcluiTransacao(ctx, atual, &erro);
     }
     if (gHwndProgresso) {

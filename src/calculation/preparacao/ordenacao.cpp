@@ -152,3 +152,15 @@ void OrdenaOcorrencias(ContextoCalculo *ctx) {
         o, [&](int c) { return oc(c).ocorUsadas.empty(); }, [&](int c) { return !lido[c]; }, pronto,
         coloca);
 }
+
+int OrdemCobreLista(const ContextoCalculo *ctx, const std::vector<int> &lista, int qtd,
+                    int qtdOrdem) {
+    std::vector<char> naOrdem(static_cast<size_t>(ctx->tamEve), 0);
+    qtdOrdem = std::min(qtdOrdem, static_cast<int>(ctx->ordemCalc.size()));
+    for (int i = 0; i < qtdOrdem; ++i)
+        if (ExisteCodigo(ctx, ctx->ordemCalc[i])) naOrdem[ctx->ordemCalc[i]] = 1;
+    qtd = std::min(qtd, static_cast<int>(lista.size()));
+    for (int i = 0; i < qtd; ++i)
+        if (ExisteCodigo(ctx, lista[i]) && !naOrdem[lista[i]]) return 0;
+    return 1;
+}

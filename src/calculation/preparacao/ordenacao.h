@@ -3,6 +3,8 @@
 #ifndef TRIVENA_CALCULATION_ORDENACAO_H
 #define TRIVENA_CALCULATION_ORDENACAO_H
 
+#include <vector>
+
 struct ContextoCalculo;
 
 // Per base, how many events of eveFormula compose it (qtdEveCompoeBase); baseOrdenada := 0.
@@ -13,5 +15,11 @@ void ContaReferenciasBases(ContextoCalculo *ctx);
 void OrdenaEventos(ContextoCalculo *ctx);
 // The same over ocorFormula with the OCOR_USADAS dependencies.
 void OrdenaOcorrencias(ContextoCalculo *ctx);
+
+// 1 when each of the first qtd codes of lista (the items the run calculates) is among the
+// first qtdOrdem entries of ordemCalc, those the formula executors walk; 0 when a stored order
+// lacks one of them (a formula stored after the order was).
+int OrdemCobreLista(const ContextoCalculo *ctx, const std::vector<int> &lista, int qtd,
+                    int qtdOrdem);
 
 #endif

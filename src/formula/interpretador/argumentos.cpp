@@ -1,6 +1,7 @@
-// The argument frames of built-in calls: a fixed stack of frames in the interpreter, each
-// filled from the decoded arguments of one call (nested calls push their own frames while
-// it is filled) and popped by the evaluator on every way out.
+// The calls of built-in functions: a fixed stack of argument frames in the interpreter, each
+// filled from the decoded arguments of one call (nested calls push their own frames while it
+// is filled) and popped on every way out, and the call through the evaluator the decoder
+// resolved.
 #include "formula/interpretador/interpretador.h"
 
 #include "formula/interpretador/valores_formula.h"
@@ -72,4 +73,37 @@ ArgumentosChamada &CarregaArgumentos(EstadoFormula *estado, const ChamadaDecodif
 
 void LiberaArgumentos(EstadoFormula *estado) {
     if (estado->interp.nivel_args >= 0) --estado->interp.nivel_args;
+}
+
+int ExecutaFuncaoInteiro(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
+    QuadroArgumentos quadro(estado, chamada);
+    FuncaoInteiro f = chamada.avaliador.inteiro;
+    return f ? f(estado->interp.contexto, estado, quadro.args()) : 0;
+}
+
+double ExecutaFuncaoValor(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
+    QuadroArgumentos quadro(estado, chamada);
+    FuncaoValor f = chamada.avaliador.valor;
+    return f ? f(estado->interp.contexto, estado, quadro.args()) : 0.0;
+}
+
+const char *ExecutaFuncaoAlfa(EstadoFormula *estado, const ChamadaDecodificada &chamada) {
+    QuadroArgumentos quadro(estado, chamada);
+    char *vazio = estado->interp.texto_funcao;
+    FuncaoAlfa f = chamada.avaliador.alfa;
+    const char *texto = f ? f(estado->interp.contexto, estado, quadro.args()) : nullptr;
+    if (texto) return ResultadoAlfa(estado, texto);
+    vazio[0] = '\0';  // no entry, or an early refusal: the empty text
+    return vazio;
+}
+
+const char *ResultadoAlfa(EstadoFormula *estado, const char *texto) {
+    char *d = estado->interp.texto_funcao;
+    if (!texto || !*texto) {
+        d[0] = ' ';
+        d[1] = '\0';
+    } else if (texto != d) {
+        CopiaTextoAlfa(texto, static_cast<int>(std::strlen(texto)), d);
+    }
+    return d;
 }

@@ -359,6 +359,7 @@ bool Decodificador::Chamada(int codigo, int tipo, int *indice) {
     ChamadaDecodificada ch;
     ch.codigo = codigo;
     ch.tipo = tipo;
+    ch.avaliador = BuscaAvaliador(codigo);
     int fixos = 0, repetido = 0;
     for (int i = 0; i < kMaxArgsLista && lista[i]; ++i) {
         int c = lista[i];

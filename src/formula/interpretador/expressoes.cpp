@@ -3,7 +3,6 @@
 // evaluation modes, vector subscripts, and the readers and writers of variables.
 #include "formula/interpretador/interpretador.h"
 
-#include "builtins/avaliadores.h"
 #include "common/numeros.h"
 #include "formula/interpretador/valores_formula.h"
 #include "formula/interpretador/variaveis_sistema.h"

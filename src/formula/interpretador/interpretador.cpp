@@ -3,7 +3,6 @@
 // assignments, increments, calls, CANCELA and PORULTIMO.
 #include "formula/interpretador/interpretador.h"
 
-#include "builtins/avaliadores.h"
 #include "calculation/contexto.h"
 #include "common/estado_processo.h"
 #include "common/numeros.h"

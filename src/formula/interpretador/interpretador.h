@@ -1,6 +1,6 @@
 // The formula interpreter: created with its calculation context, it runs a decoded formula
 // (programa_formula.h) for the current employee and item, writing the results into the
-// context. The entry points of the run side and of the built-in evaluators.
+// context. The entry points of the run side and the calls of the built-in functions.
 #ifndef TRIVENA_FORMULA_INTERPRETADOR_H
 #define TRIVENA_FORMULA_INTERPRETADOR_H
 
@@ -64,6 +64,17 @@ void SetaVarAlfa(EstadoFormula *estado, int codigo, const char *texto);
 // it from the call's arguments (nested calls run meanwhile); LiberaArgumentos pops it.
 ArgumentosChamada &CarregaArgumentos(EstadoFormula *estado, const ChamadaDecodificada &chamada);
 void LiberaArgumentos(EstadoFormula *estado);
+
+// A call of a built-in function with the conventions every built-in shares: the frame pushed
+// and filled, the result preset to 0, 0.0 or the empty text, the call's resolved evaluator
+// run when it has one, the frame popped on every way out. The text of ExecutaFuncaoAlfa has at
+// most 100 characters and stays valid until the next call.
+int ExecutaFuncaoInteiro(EstadoFormula *estado, const ChamadaDecodificada &chamada);
+double ExecutaFuncaoValor(EstadoFormula *estado, const ChamadaDecodificada &chamada);
+const char *ExecutaFuncaoAlfa(EstadoFormula *estado, const ChamadaDecodificada &chamada);
+
+// The result of an ALFA function that ended normally: its text, or " " when it is empty.
+const char *ResultadoAlfa(EstadoFormula *estado, const char *texto);
 
 // The frame of one evaluator call: pushed and filled when built, popped on every way out.
 class QuadroArgumentos {

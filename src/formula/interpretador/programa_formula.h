@@ -14,6 +14,7 @@
 
 #include "formula/codigos_formula.h"
 #include "formula/forma_compilada.h"
+#include "formula/interpretador/funcoes_embutidas.h"
 
 #include <cstdint>
 #include <memory>
@@ -82,6 +83,7 @@ struct ChamadaDecodificada {
     uint8_t usa_inteiros = 0, usa_decimais = 0, usa_alfanums = 0;  // arrays the list types
     int primeiro_arg = 0;                                          // first entry in argumentos
     int qtd_operandos = 0;                                         // arguments written in the call
+    Avaliador avaliador;  // resolved once when decoded; empty when the keyword has no entry
 };
 
 enum TipoComando : uint8_t {

@@ -1,26 +1,21 @@
-// Composing calculation bases and reading the values of events, bases and variables: from the
-// run's memory when a call names the run itself, from the stored movements and bases of the
-// employee (or of the contracts whose main contract he is) otherwise, with what the income-tax
-// cash regime composes into the run.
+// VALOR built-ins reading the values of events, bases and variables (VALORVAR, VALORREF,
+// VALORCAL, VALORBASE): from the run's memory when a call names the run itself, from the
+// stored movements and bases of the employee (or of the contracts whose main contract he is)
+// otherwise, with what the income-tax cash regime composes into the run.
 //
 // Every statement is a constant text with host variables; a date goes in as 'YYYY-MM-DD', the
 // end of a month as its last instant.
-#include "builtins/bases_eventos.h"
+#include "builtins/familias.h"
 
 #include "builtins/regime_caixa.h"
 #include "calculation/contexto.h"
 #include "common/datas.h"
-#include "common/numeros.h"
 #include "db/comandos.h"
-#include "formula/interpretador/interpretador.h"
-#include "results/soma_base.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-constexpr int kUltimaPosicaoBase = 19;  // MONTABASE reads its bases up to this position
 
 // The contracts whose employment history in force at the last instant of the target month
 // names the current employee as the main contract.
@@ -296,33 +291,29 @@ double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, 
     });
 }
 
-}  // namespace
-
-int FuncaoMontaBase(ContextoCalculo *ctx, const ArgumentosChamada &a) {
-    double valor = ArredondaBanco(a.arg_decimais[0], 2);
-    if (!(valor > 0.0)) return 1;
-    int ultima = std::min({kUltimaPosicaoBase, a.qtd_args - 1, kMaxArgsChamada - 1});
-    for (int p = 1; p <= ultima && a.arg_inteiros[p] != 0; ++p)
-        if (ExisteBase(a.arg_inteiros[p])) SomaValorBase(ctx, valor, a.arg_inteiros[p], 0);
-    return 1;
-}
-
-double FuncaoValorVar(ContextoCalculo *ctx, const ArgumentosChamada &a) {
+// VALORVAR(event, reading): the event's variable in the run list, vlrVarS for the reading
+// 'S' (or an empty one) and vlrVarN for any other; 0.0 when the event is not in the list.
+double ValorVar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int p = PosicaoNaLista(ctx, a.arg_inteiros[0]);
     if (p < 0) return 0.0;
     char leitura = a.arg_alfanums[1][0] ? a.arg_alfanums[1][0] : 'S';
     return leitura == 'S' ? ctx->vlrVarS[p] : ctx->vlrVarN[p];
 }
 
-double FuncaoValorRef(ContextoCalculo *ctx, const ArgumentosChamada &a) {
+// VALORREF(event, type, competence, contracts) and VALORCAL(event, type, competence,
+// contracts, earlier vacations): the informed or calculated value of an event, from the run's
+// memory when the call names the run itself, else from the stored movements.
+double ValorRef(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     return ValorEvento(ctx, a, false);
 }
 
-double FuncaoValorCal(ContextoCalculo *ctx, const ArgumentosChamada &a) {
+double ValorCal(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     return ValorEvento(ctx, a, true);
 }
 
-double FuncaoValorBase(ContextoCalculo *ctx, const ArgumentosChamada &args) {
+// VALORBASE(base, type, competence, contracts, keep apart, accumulate, processing): a
+// calculation base of the run (marking it read by the event) or of the stored bases.
+double ValorBase(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &args) {
     const int base = args.arg_inteiros[0], contratos = args.arg_inteiros[3];
     Alvo a;
     if (!ExisteBase(base) || !EscolheAlvo(ctx, args.arg_inteiros[1], args.arg_inteiros[2],
@@ -332,4 +323,17 @@ double FuncaoValorBase(ContextoCalculo *ctx, const ArgumentosChamada &args) {
     if (a.proprio) return BasePropria(ctx, base, a);
     char acumula = args.arg_alfanums[5][0] ? args.arg_alfanums[5][0] : 'S';
     return BasesGravadas(ctx, base, contratos, args.arg_inteiros[4], acumula, a);
+}
+
+const EntradaFuncao kFuncoes[] = {
+    {COD_VALORVAR, ValorVar},
+    {COD_VALORBASE, ValorBase},
+    {COD_VALORREF, ValorRef},
+    {COD_VALORCAL, ValorCal},
+};
+
+}  // namespace
+
+TabelaFuncoes FuncoesValoresEventos() {
+    return Tabela(kFuncoes);
 }

@@ -1,4 +1,4 @@
-// Built-ins of salary changes.
+// Built-ins of salary progression: the new salary of a salary change.
 #include "apoio_interpretador.h"
 
 #include <gtest/gtest.h>

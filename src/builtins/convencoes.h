@@ -1,0 +1,24 @@
+// What the built-in families share beside the call conventions of the interpreter: the run's
+// keys a function copies from the context, and the widening of a competence argument into a
+// date.
+#ifndef TRIVENA_BUILTINS_CONVENCOES_H
+#define TRIVENA_BUILTINS_CONVENCOES_H
+
+struct ContextoCalculo;
+
+// The run's keys a function copies from the context on entry.
+struct ChavesExecucao {
+    int entidade = 0;
+    const char *cptProc = "";  // competence "YYYY-MM-DD"
+    int tipoProc = 0;
+    int codProc = 0;
+    int codFunc = 0;  // i_funcionarios of the current employee
+};
+ChavesExecucao ChavesDe(const ContextoCalculo *ctx);
+
+// A date argument below 10,000,000 is a competence YYYYMM: as the start of a range (or a
+// competence) it becomes YYYYMM01, as the end of a range the month's last day.
+int AmpliaDataInicio(int data);
+int AmpliaDataFim(int data);
+
+#endif
