@@ -34,6 +34,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasGozoFerias(db);
     RegistraRotinasDependentes(db);
     RegistraRotinasValoresMedias(db);
+    RegistraRotinasDependentesEsocial(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

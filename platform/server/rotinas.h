@@ -82,5 +82,6 @@ void RegistraRotinasPeriodosFerias(sqlite3 *db);
 void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasValoresMedias(sqlite3 *db);
+void RegistraRotinasDependentesEsocial(sqlite3 *db);
 
 #endif

@@ -9,8 +9,7 @@
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands);
 // - the vacation export CalcFerias and its driver: the export is absent;
-// - the writers of vacation and termination records, averages rows, installments, health-plan
-//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
+// - the writers of vacation and termination records: nothing written, 1;
 // - the income-tax cash-regime test and its sums by payment month: their stated defaults,
 //   not composed and 0.0;
 // - the termination run's loaders of vested and proportional vacation periods, months of
@@ -42,27 +41,6 @@ int GravaFerias(ContextoCalculo *) {
     return 1;
 }
 int GravaRescisao(ContextoCalculo *) {
-    return 1;
-}
-int GravaComposicaoIrrfCaixa(ContextoCalculo *) {
-    return 1;
-}
-int GravaMediasVant(ContextoCalculo *) {
-    return 1;
-}
-int BaixaParcelasEmprestimos(ContextoCalculo *) {
-    return 1;
-}
-int BaixaParcelasAutorizacoes(ContextoCalculo *) {
-    return 1;
-}
-int GravaDespPlanoSaude(ContextoCalculo *) {
-    return 1;
-}
-int GravaMovPeriodosFerias(ContextoCalculo *) {
-    return 1;
-}
-int AtualizaDependentesEsocial(ContextoCalculo *) {
     return 1;
 }
 
