@@ -35,6 +35,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasDependentes(db);
     RegistraRotinasValoresMedias(db);
     RegistraRotinasDependentesEsocial(db);
+    RegistraRotinasValesFaltas(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

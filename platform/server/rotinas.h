@@ -83,5 +83,6 @@ void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasValoresMedias(sqlite3 *db);
 void RegistraRotinasDependentesEsocial(sqlite3 *db);
+void RegistraRotinasValesFaltas(sqlite3 *db);
 
 #endif

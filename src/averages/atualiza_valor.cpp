@@ -29,7 +29,7 @@ const char kSqlValorNivel[] =
 
 // The last instant of the competence month, as the histories are stamped.
 std::string FimDoMes(int competencia) {
-    return ConverteDataStr(UltimoDiaDoMes(competencia)) + " 23:59:59.000";
+    return ConverteDataStr(UltimoDiaMes(competencia)) + " 23:59:59.000";
 }
 
 // A divisor read once: 0.0 when the statement failed or found no row.

@@ -46,10 +46,6 @@ int ContaMeses(int dini, int dfin) {
     return (dfin / 10000 - dini / 10000) * 12 + dfin / 100 % 100 - dini / 100 % 100 + 1;
 }
 
-int UltimoDiaDoMes(int d) {
-    return d / 100 * 100 + DiasDoMes(d / 10000, d / 100 % 100);
-}
-
 int DiasAteFimDoMes(int d) {
     return DiasDoMes(d / 10000, d / 100 % 100) - d % 100 + 1;
 }

@@ -42,13 +42,12 @@ const ComposicaoMedVant *EntradaDaComposicao(const MediaAtual &a, int evento);
 
 // Month arithmetic: the first of the date's month, of the next and of the previous month;
 // the months from dini's to dfin's, both counted (0 when dfin comes first); the days from d
-// to the end of its month, both ends counted; the last day of d's month.
+// to the end of its month, both ends counted (the last day of a month is in common/datas.h).
 int PrimeiroDoMes(int d);
 int MesSeguinte(int d);
 int MesAnterior(int d);
 int ContaMeses(int dini, int dfin);
 int DiasAteFimDoMes(int d);
-int UltimoDiaDoMes(int d);
 
 bool RunTemFerias(const ContextoCalculo *ctx);
 bool RunTemRescisao(const ContextoCalculo *ctx);

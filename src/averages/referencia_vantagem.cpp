@@ -34,7 +34,7 @@ int DiasDeFolga(ContextoCalculo *ctx, int mes, char leVariavel) {
     int dias = 0;
     if (!SqlSeleciona(kSqlDiasFolgaMes,
                       {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(mes),
-                       ConverteDataStr(UltimoDiaDoMes(mes)), Entrada::Caractere(leVariavel)},
+                       ConverteDataStr(UltimoDiaMes(mes)), Entrada::Caractere(leVariavel)},
                       {&dias}))
         dias = 0;
     return dias;

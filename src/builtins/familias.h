@@ -35,11 +35,14 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     return {entradas, N};
 }
 
-#define T9_FAMILIAS_FUNCOES(X)                                                 \
-    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */ \
-    X(FuncoesAritmetica)          /* arithmetic and proportion */              \
-    X(FuncoesValoresEventos)      /* values of events, bases and variables */  \
-    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */
+#define T9_FAMILIAS_FUNCOES(X)                                                        \
+    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */        \
+    X(FuncoesAritmetica)          /* arithmetic and proportion */                     \
+    X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
+    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
+    X(FuncoesEmprestimosVales)    /* loans, vouchers, additional data and absences */ \
+    X(FuncoesPlanoSaude)          /* health-plan expenses, medical procedures */      \
+    X(FuncoesPensoesMedias)       /* pension shares, legal tables and averages */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)

@@ -98,23 +98,23 @@ TEST_F(GravaFormulas, AveragesRowsWriteTheOptionsOfTheirClass) {
     vantagem.atualizarValor = '3';
     c->stMedVant = {c->stMedVant[0], vantagem};
     EXPECT_EQ(1, GravaMediasVant(c.get()));
-    EXPECT_EQ(std::vector<std::string>(
-                  {"3,5,399.9,8,2,1,N,NULL,3,13.33,1,NULL,NULL,13.3333",
-                   "7,9,55.0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,1,NULL,NULL,0.0"}),
-              Linhas(kMedias));
-    EXPECT_EQ(std::vector<std::string>(
-                  {"3,5,11,2024-02-01,1,11,3000.0", "3,5,42,2024-02-01,2,11,0.5"}),
-              Linhas(kBases));
+    EXPECT_EQ(
+        std::vector<std::string>({"3,5,399.9,8,2,1,N,NULL,3,13.33,1,NULL,NULL,13.3333",
+                                  "7,9,55.0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,1,NULL,NULL,0.0"}),
+        Linhas(kMedias));
+    EXPECT_EQ(
+        std::vector<std::string>({"3,5,11,2024-02-01,1,11,3000.0", "3,5,42,2024-02-01,2,11,0.5"}),
+        Linhas(kBases));
 }
 
 TEST_F(GravaFormulas, AnAverageOfValuesWritesItsCorrectionAndAClearedEventNothing) {
     Nos(c.get());
     c->stMedVant.erase(c->stMedVant.begin());
     EXPECT_EQ(1, GravaMediasVant(c.get()));
-    EXPECT_EQ(std::vector<std::string>(
-                  {"7,6,55.0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,1,NULL,NULL,0.0",
-                   "7,8,55.0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,3,9,1412.0,0.0"}),
-              Linhas(kMedias));
+    EXPECT_EQ(
+        std::vector<std::string>({"7,6,55.0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,1,NULL,NULL,0.0",
+                                  "7,8,55.0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,3,9,1412.0,0.0"}),
+        Linhas(kMedias));
 }
 
 TEST_F(GravaFormulas, HomolognetAveragesRowsKeepTheirBasesInTheOrdinaryTable) {
@@ -142,8 +142,8 @@ TEST_F(GravaFormulas, LoanInstallmentsAreMarkedOnceAndReleasedByAPurge) {
     EXPECT_EQ(marcadas, Linhas(kParcelas));
     // a purge without a new save leaves them open
     ASSERT_EQ(1, SqlExecuta("DELETE FROM DADOS_CALC"));
-    EXPECT_EQ(std::vector<std::string>({"1,3,1,NULL,NULL,NULL", "2,1,8,NULL,NULL,NULL",
-                                        "2,2,1,NULL,NULL,NULL"}),
+    EXPECT_EQ(std::vector<std::string>(
+                  {"1,3,1,NULL,NULL,NULL", "2,1,8,NULL,NULL,NULL", "2,2,1,NULL,NULL,NULL"}),
               Linhas(kParcelas));
 }
 
@@ -168,10 +168,11 @@ TEST_F(GravaFormulas, AFailedMarkIsReportedAndTheSaveGoesOn) {
 TEST_F(GravaFormulas, AuthorisationInstallmentsAreMarkedByTheirCompetence) {
     c->stAutorizacao = {{5, "2024-03-01"}};
     ASSERT_EQ(1, SalvaFuncionario(c.get()));
-    EXPECT_EQ(std::vector<std::string>({"2024-03-01,3,11,1,2024-03-01", "2024-04-01,1,NULL,NULL,NULL"}),
-              Linhas("SELECT I_COMPETENCIAS, SITUACAO, IFNULL(I_TIPOS_PROC, 'NULL'),"
-                     " IFNULL(I_PROCESSAMENTOS, 'NULL'), IFNULL(COMP_DESCTO, 'NULL')"
-                     " FROM AUTORIZACOES_PARCELAS ORDER BY 1"));
+    EXPECT_EQ(
+        std::vector<std::string>({"2024-03-01,3,11,1,2024-03-01", "2024-04-01,1,NULL,NULL,NULL"}),
+        Linhas("SELECT I_COMPETENCIAS, SITUACAO, IFNULL(I_TIPOS_PROC, 'NULL'),"
+               " IFNULL(I_PROCESSAMENTOS, 'NULL'), IFNULL(COMP_DESCTO, 'NULL')"
+               " FROM AUTORIZACOES_PARCELAS ORDER BY 1"));
 }
 
 TEST_F(GravaFormulas, HealthPlanExpensesOfEventsWithAValueAreWrittenOnce) {
@@ -224,8 +225,10 @@ TEST_F(GravaFormulas, TheEsocialDependantsAreSentOnlyWhenTheRunAsks) {
 
 TEST_F(GravaFormulas, AProcessingComposedThroughTwoBasesIsWrittenOnce) {
     c->stComposicaoBase = {{11, 3, 300.0, 0}, {35, 3, 0.005, 0}, {6, 3, -20.0, 0}};
-    c->stComposicaoIrrf = {{11, 20240201, 1, 1, 'B', 11}, {11, 20240201, 1, 1, 'B', 6},
-                           {42, 20240201, 2, 1, 'B', 35}, {42, 20240201, 3, 1, 'E', 3}};
+    c->stComposicaoIrrf = {{11, 20240201, 1, 1, 'B', 11},
+                           {11, 20240201, 1, 1, 'B', 6},
+                           {42, 20240201, 2, 1, 'B', 35},
+                           {42, 20240201, 3, 1, 'E', 3}};
     EXPECT_EQ(1, GravaComposicaoIrrfCaixa(c.get()));
     EXPECT_EQ(std::vector<std::string>({"11,2024-02-01,1,1"}),
               Linhas("SELECT I_TIPOS_PROC_COMPOE, I_COMPETENCIAS_COMPOE,"
