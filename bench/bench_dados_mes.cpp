@@ -61,7 +61,7 @@ double Passa(ContextoCalculo *ctx, bool dados, int *lidos, int *calculados) {
     auto ini = std::chrono::steady_clock::now();
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, ""));
     int r;
-    while ((r = LeProximoFuncionario(ctx, &cur)) == 1) {
+    while ((r = LeProximoFuncionario(ctx, &cur)) == LEITURA_LIDO) {
         ++*lidos;
         if (dados) *calculados += CarregaDadosFuncionario(ctx);
     }
@@ -97,10 +97,15 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "connect: %s\n", gMsgUltErro);
         return 1;
     }
+    OpcoesContexto o;  // the monthly payroll of March 2024, paid on April 5th
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = TIPO_PROC_MENSAL;
+    o.codProc = 1;
+    o.loteProc = 1;
+    o.dtPagto = 20240405;
     auto ctx = std::make_unique<ContextoCalculo>();
-    if (!CriaCalculoFolha(ctx.get(), 0, "", "", 1, 20240301, 11, 1, 1, 20240405, 0, 1, 1, 0, 0,
-                          nullptr) ||
-        !CarregaDadosCalculo(ctx.get())) {
+    if (!CriaCalculoFolha(ctx.get(), o, nullptr) || !CarregaDadosCalculo(ctx.get())) {
         std::fprintf(stderr, "set-up: %s\n", gMsgUltErro);
         return 1;
     }

@@ -103,13 +103,7 @@ struct Contexto {
     Contexto() {
         const int tam = 16;
         ctx.tipoFormula = TIPO_FORMULA_EVENTO;
-        ctx.tamEve = tam;
-        for (auto *v : {&ctx.eveCalc, &ctx.ocorCalc, &ctx.eveComValor, &ctx.ocorComValor})
-            v->assign(tam, 0);
-        for (auto *v : {&ctx.vlrRef, &ctx.vlrCalc, &ctx.vlrOcor}) v->assign(tam, 0.0);
-        ctx.movResc.assign(tam, 'N');
-        ctx.stEve.resize(tam);
-        ctx.stOcor.resize(tam);
+        DimensionaPorCodigo(&ctx, tam);
         ctx.stParam = std::make_unique<ParametrosFolha>();
         ctx.stOpcoes = std::make_unique<OpcoesCalculo>();
         ctx.stValLegais = std::make_unique<ValoresLegais>();

@@ -98,10 +98,17 @@ bool CriaBanco(const std::string &arquivo) {
 // One set-up from construction to release; milliseconds, or -1 when it failed.
 double UmaPreparacao() {
     auto inicio = std::chrono::steady_clock::now();
+    OpcoesContexto o;  // the monthly payroll of March 2024, paid on April 5th
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = TIPO_PROC_MENSAL;
+    o.codProc = 1;
+    o.loteProc = 1;
+    o.dtPagto = 20240405;
+    o.simulado = SIMULADO_SIM;
     auto ctx = std::make_unique<ContextoCalculo>();
-    int ok = CriaCalculoFolha(ctx.get(), 0, "", "", 1, 20240301, 11, 1, 1, 20240405, 0, 1, 1, 1, 0,
-                              nullptr) &&
-             CarregaDadosCalculo(ctx.get()) && ctx->qtdEveLista == kEventos;
+    int ok = CriaCalculoFolha(ctx.get(), o, nullptr) && CarregaDadosCalculo(ctx.get()) &&
+             ctx->qtdEveLista == kEventos;
     DestroiCalculo(ctx.get());
     ctx.reset();
     auto fim = std::chrono::steady_clock::now();

@@ -67,9 +67,15 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "connect: %s\n", gMsgUltErro);
         return 1;
     }
+    OpcoesContexto o;  // the monthly payroll of March 2024, paid on April 5th
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = TIPO_PROC_MENSAL;
+    o.codProc = 1;
+    o.loteProc = 1;
+    o.dtPagto = 20240405;
     auto ctx = std::make_unique<ContextoCalculo>();
-    if (!CriaCalculoFolha(ctx.get(), 0, "", "", 1, 20240301, 11, 1, 1, 20240405, 0, 1, 1, 0, 0,
-                          nullptr)) {
+    if (!CriaCalculoFolha(ctx.get(), o, nullptr)) {
         std::fprintf(stderr, "context: %s\n", gMsgUltErro);
         return 1;
     }
@@ -86,7 +92,7 @@ int main(int argc, char **argv) {
             CursorSql cur(ctx->modoExec, &ctx->qtdCursores,
                           MontaSqlFuncionarios(ctx.get(), condicao));
             int lido;
-            while ((lido = LeProximoFuncionario(ctx.get(), &cur)) == 1) ++lidos;
+            while ((lido = LeProximoFuncionario(ctx.get(), &cur)) == LEITURA_LIDO) ++lidos;
             if (lido == 3) {
                 std::fprintf(stderr, "fetch: %s\n", gMsgUltErro);
                 return 1;

@@ -7,8 +7,9 @@
 // end of a month as its last instant.
 #include "builtins/familias.h"
 
-#include "builtins/regime_caixa.h"
 #include "calculation/contexto.h"
+#include "calculation/regime_caixa.h"
+#include "calculation/soma_base.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 

@@ -1,5 +1,5 @@
-// The calculation context's initialiser, its constructors by kind of run, its destructor and
-// the release of the current employee's result lists.
+// The calculation context's initialiser, its constructors by kind of run, its destructor, the
+// sizing of its per-code arrays and the per-employee reset.
 #include "calculation/contexto.h"
 
 #include "common/datas.h"
@@ -22,20 +22,14 @@ void CopiaData(char (&destino)[11], int data) {
     std::snprintf(destino, sizeof destino, "%s", ConverteDataStr(data).c_str());
 }
 
-void AlocaArrays(ContextoCalculo *ctx, int q) {
-    for (auto *v : {&ctx->eveCalc, &ctx->eveProv, &ctx->ocorCalc, &ctx->eveComValor,
-                    &ctx->ocorComValor, &ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc,
-                    &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista, &ctx->posOcor})
-        v->assign(q, 0);
-    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
-        v->assign(q, 0.0);
-    ctx->movResc.assign(q, 'N');
-    ctx->stEve.clear();
-    ctx->stEve.resize(q);
-    ctx->stEveProv.clear();
-    ctx->stEveProv.resize(q);
-    ctx->stOcor.clear();
-    ctx->stOcor.resize(q);
+// A fresh vector of q entries at v: the old entries and their memory are released.
+template <class T>
+void Dimensiona(std::vector<T> &v, int q, const T &inicial) {
+    std::vector<T>(q, inicial).swap(v);
+}
+template <class T>
+void Dimensiona(std::vector<std::unique_ptr<T>> &v, int q) {
+    std::vector<std::unique_ptr<T>>(q).swap(v);
 }
 
 void AlocaRegistros(ContextoCalculo *ctx, int diasGozoMes) {
@@ -65,21 +59,17 @@ std::string TextoOuVazio(const char *texto) {
 ContextoCalculo::ContextoCalculo() = default;
 ContextoCalculo::~ContextoCalculo() = default;
 
-ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   const char *filtroVar, int entidade, int competencia,
-                                   int tipoProc, int codProc, int loteProc, int dtPagto,
-                                   int modoExec, int commitFunc, int tipoFormula, int simulado,
-                                   int diasGozoMes) {
+ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, const OpcoesContexto &o) {
+    const int tipoFormula = o.tipoFormula;
     ctx->tipoFormula = tipoFormula;
-    ctx->modoExec = modoExec;
-    ctx->filtroFunc = TextoOuVazio(filtroFunc);
-    ctx->filtroVar = TextoOuVazio(filtroVar);
+    ctx->modoExec = o.modoExec;
+    ctx->filtroFunc = TextoOuVazio(o.filtroFunc);
+    ctx->filtroVar = TextoOuVazio(o.filtroVar);
     // A failed lookup stops the run: no context is built without its per-code entries.
     int q = tipoFormula == TIPO_FORMULA_OCORR ? BuscaMaiorOcorrencia(ctx) : BuscaMaiorEvento(ctx);
     if (q <= 0) return nullptr;
-    ctx->tamEve = q;
-    AlocaArrays(ctx, q);
-    AlocaRegistros(ctx, diasGozoMes);
+    DimensionaPorCodigo(ctx, q);
+    AlocaRegistros(ctx, o.diasGozoMes);
     for (auto &p : ctx->stPeriodos) p.reset();
     ctx->stTipoAfast.clear();
     ctx->stEveComposicaoMedVant.clear();
@@ -89,21 +79,21 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *
     ctx->stAltSal.reset();
     ctx->stHistSal.clear();
     ctx->stPagtoAnt = nullptr;
-    ctx->stParam->mostraMsg = debug ? 'S' : 'N';
+    ctx->stParam->mostraMsg = o.debug ? FLAG_SIM : FLAG_NAO;
 
-    ctx->entidade = entidade;
-    ctx->competencia = competencia;
-    CopiaData(ctx->cptProc, competencia);
-    ctx->dataRef = dtPagto;
-    CopiaData(ctx->dataRefStr, dtPagto);
-    ctx->anoProc = RetornaAno(competencia);
-    ctx->mesProc = RetornaMes(competencia);
-    ctx->tipoProc = tipoProc;
-    ctx->codProc = codProc;
-    ctx->loteProc = loteProc;
-    ctx->dtPagto = dtPagto;
-    ctx->commitFunc = commitFunc;
-    ctx->simulado = simulado;
+    ctx->entidade = o.entidade;
+    ctx->competencia = o.competencia;
+    CopiaData(ctx->cptProc, o.competencia);
+    ctx->dataRef = o.dtPagto;
+    CopiaData(ctx->dataRefStr, o.dtPagto);
+    ctx->anoProc = RetornaAno(o.competencia);
+    ctx->mesProc = RetornaMes(o.competencia);
+    ctx->tipoProc = o.tipoProc;
+    ctx->codProc = o.codProc;
+    ctx->loteProc = o.loteProc;
+    ctx->dtPagto = o.dtPagto;
+    ctx->commitFunc = o.commitFunc;
+    ctx->simulado = o.simulado;
 
     ctx->qtdCursores = ctx->emProvisao = ctx->homolognet = ctx->procGravado = 0;
     ctx->totalFunc = ctx->segPausa = ctx->qtdEveCalc = ctx->qtdEveProv = ctx->emPorUltimo = 0;
@@ -114,19 +104,13 @@ ContextoCalculo *InicializaCalculo(ContextoCalculo *ctx, int debug, const char *
     ctx->falhaFormula = 0;
     ctx->stFormula = std::make_unique<EstadoFormula>();
     CriaInterpretador(ctx->stFormula.get(), ctx, tipoFormula);
-    DiasDoMes(ctx->anoProc, 2);
+    DiasDoMes(ctx->anoProc, kFevereiro);
     return ctx;
 }
 
-ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                  const char *filtroVar, int entidade, int competencia,
-                                  int tipoProc, int codProc, int loteProc, int dtPagto,
-                                  int modoExec, int commitFunc, int tipoFormula, int simulado,
-                                  int diasGozoMes, const PagtoAnterior *pagtoAnterior) {
-    if (!InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                           codProc, loteProc, dtPagto, modoExec, commitFunc, tipoFormula, simulado,
-                           diasGozoMes))
-        return nullptr;
+ContextoCalculo *CriaCalculoFolha(ContextoCalculo *ctx, const OpcoesContexto &opcoes,
+                                  const PagtoAnterior *pagtoAnterior) {
+    if (!InicializaCalculo(ctx, opcoes)) return nullptr;
     ctx->stPagtoAnt = pagtoAnterior;
     return ctx;
 }
@@ -160,8 +144,8 @@ void CopiaFerias(CopiaEntradaFerias *c, const EntradaFerias &e) {
     c->meses_fer = e.meses_fer;
     // The month arrays up to meses_fer (never past their 6 entries), the rest zero; loteFer
     // is not copied.
-    int n = e.meses_fer < 0 ? 0 : e.meses_fer > 6 ? 6 : e.meses_fer;
-    for (int i = 0; i < 6; ++i) {
+    int n = e.meses_fer < 0 ? 0 : e.meses_fer > kMesesFerias ? kMesesFerias : e.meses_fer;
+    for (int i = 0; i < kMesesFerias; ++i) {
         c->comp_fer[i] = i < n ? e.comp_fer[i] : 0;
         c->procFer[i] = i < n ? e.procFer[i] : 0;
         c->diasGozoMes[i] = i < n ? e.diasGozoMes[i] : 0;
@@ -179,7 +163,7 @@ void CopiaRescisao(CopiaEntradaRescisao *c, const EntradaRescisao &e) {
     c->motivoresc = e.motivoresc;
     c->motivoapos = e.motivoapos;
     c->ato = e.ato;
-    c->dt_aviso = e.dt_aviso == 19000101 ? 0 : e.dt_aviso;
+    c->dt_aviso = e.dt_aviso == kDataNula ? 0 : e.dt_aviso;
     c->dt_rescisao = e.dt_rescisao;
     c->aviso_ind = e.aviso_ind;
     c->vlr_saldo_fgts = e.vlr_saldo_fgts;
@@ -213,19 +197,23 @@ void CopiaRescisao(CopiaEntradaRescisao *c, const EntradaRescisao &e) {
 
 }  // namespace
 
-ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                   int entidade, int dtPagto, int modoExec, int commitFunc, int mes,
+ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, const OpcoesContexto &opcoes, int mes,
                                    const EntradaFerias *dadfer,
                                    std::vector<ValorEventoVirtual> *eveVirtual,
-                                   std::vector<ValorBaseVirtual> *baseVirtual, int simulado) {
-    if (!dadfer || mes < 0 || mes > 5) {
+                                   std::vector<ValorBaseVirtual> *baseVirtual) {
+    if (!dadfer || mes < 0 || mes >= kMesesFerias) {
         AvisaErro("ERRO: Dados de férias inválidos para o cálculo!");
         return nullptr;
     }
-    if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, dadfer->comp_fer[mes],
-                           TIPO_PROC_FERIAS, dadfer->procFer[mes], 0, dtPagto, modoExec, commitFunc,
-                           TIPO_FORMULA_EVENTO, simulado, 0))
-        return nullptr;
+    OpcoesContexto o = opcoes;
+    o.filtroVar = "";
+    o.competencia = dadfer->comp_fer[mes];
+    o.tipoProc = TIPO_PROC_FERIAS;
+    o.codProc = dadfer->procFer[mes];
+    o.loteProc = 0;
+    o.tipoFormula = TIPO_FORMULA_EVENTO;
+    o.diasGozoMes = 0;
+    if (!InicializaCalculo(ctx, o)) return nullptr;
     ctx->stFerias->mesfer = mes;
     CopiaFerias(ctx->stFerias->dadfer.get(), *dadfer);
     ctx->stEveVirtual = eveVirtual;
@@ -233,28 +221,25 @@ ContextoCalculo *CriaCalculoFerias(ContextoCalculo *ctx, int debug, const char *
     return ctx;
 }
 
-ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                     const char *filtroVar, int entidade, int competencia,
-                                     int tipoProc, int codProc, int loteProc, int dtPagto,
-                                     int modoExec, int commitFunc, int simulado) {
-    return InicializaCalculo(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                             codProc, loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO,
-                             simulado, 0);
+ContextoCalculo *CriaCalculoProvisao(ContextoCalculo *ctx, const OpcoesContexto &opcoes) {
+    OpcoesContexto o = opcoes;
+    o.tipoFormula = TIPO_FORMULA_EVENTO;
+    o.diasGozoMes = 0;
+    return InicializaCalculo(ctx, o);
 }
 
-ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *filtroFunc,
-                                 int entidade, int competencia, int tipoProc, int codProc,
-                                 int loteProc, int dtPagto, int modoExec, int commitFunc,
+ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, const OpcoesContexto &opcoes,
                                  const EntradaRescisao *dadres, const VerbaRescisao *verbas,
-                                 int simulado, const PagtoAnterior *pagtoAnterior) {
+                                 const PagtoAnterior *pagtoAnterior) {
     if (!dadres) {
         AvisaErro("ERRO: Dados da rescisão inválidos para o cálculo!");
         return nullptr;
     }
-    if (!InicializaCalculo(ctx, debug, filtroFunc, "", entidade, competencia, tipoProc, codProc,
-                           loteProc, dtPagto, modoExec, commitFunc, TIPO_FORMULA_EVENTO, simulado,
-                           0))
-        return nullptr;
+    OpcoesContexto o = opcoes;
+    o.filtroVar = "";
+    o.tipoFormula = TIPO_FORMULA_EVENTO;
+    o.diasGozoMes = 0;
+    if (!InicializaCalculo(ctx, o)) return nullptr;
     ctx->stPagtoAnt = pagtoAnterior;
     CopiaRescisao(ctx->stResc->dadres.get(), *dadres);
     std::vector<VerbaRescisao> &copia = ctx->stResc->verbas;
@@ -267,10 +252,16 @@ ContextoCalculo *CriaCalculoResc(ContextoCalculo *ctx, int debug, const char *fi
 ContextoCalculo *CriaCalculoAltSal(ContextoCalculo *ctx, const char *filtroFunc, int entidade,
                                    int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
                                    double valorCalc) {
-    int competencia = MontaData(RetornaAno(dtAlteracao), RetornaMes(dtAlteracao), 1);
-    if (!InicializaCalculo(ctx, 0, filtroFunc, "", entidade, competencia, TIPO_PROC_MENSAL, 1, 0,
-                           dtAlteracao, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_ALTSAL, -1, 0))
-        return nullptr;
+    OpcoesContexto o;
+    o.filtroFunc = filtroFunc;
+    o.entidade = entidade;
+    o.competencia = MontaData(RetornaAno(dtAlteracao), RetornaMes(dtAlteracao), 1);
+    o.tipoProc = TIPO_PROC_MENSAL;
+    o.codProc = kProcPrincipal;
+    o.dtPagto = dtAlteracao;
+    o.tipoFormula = TIPO_FORMULA_ALTSAL;
+    o.simulado = SIMULADO_NAO_SE_APLICA;
+    if (!InicializaCalculo(ctx, o)) return nullptr;
     ctx->stAltSal = std::make_unique<DadosAltSalarial>();
     ctx->stAltSal->dt_alteracao = dtAlteracao;
     ctx->stAltSal->i_formas_alt = formaAlt;
@@ -285,14 +276,32 @@ ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFun
                                   int dtFimApur) {
     char filtro[48];
     std::snprintf(filtro, sizeof filtro, "f.i_funcionarios = %d", codFunc);
-    return InicializaCalculo(ctx, 0, filtro, "", entidade, dtIniApur, TIPO_PROC_NENHUM, 0, 0,
-                             dtFimApur, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_OCORR, -1, 0);
+    OpcoesContexto o;
+    o.filtroFunc = filtro;
+    o.entidade = entidade;
+    o.competencia = dtIniApur;
+    o.dtPagto = dtFimApur;
+    o.tipoFormula = TIPO_FORMULA_OCORR;
+    o.simulado = SIMULADO_NAO_SE_APLICA;
+    return InicializaCalculo(ctx, o);
+}
+
+void DimensionaPorCodigo(ContextoCalculo *ctx, int q) {
+    ctx->tamEve = q;
+    Dimensiona(ctx->stEve, q);
+    Dimensiona(ctx->stEveProv, q);
+    Dimensiona(ctx->stOcor, q);
+    for (auto *v : {&ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc, &ctx->eveProv,
+                    &ctx->ocorCalc, &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista,
+                    &ctx->posOcor, &ctx->eveComValor, &ctx->ocorComValor, &ctx->eveCalc})
+        Dimensiona(*v, q, 0);
+    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
+        Dimensiona(*v, q, 0.0);
+    Dimensiona<char>(ctx->movResc, q, FLAG_NAO);
 }
 
 ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
-    Libera(ctx->stEve);
-    Libera(ctx->stEveProv);
-    Libera(ctx->stOcor);
+    DimensionaPorCodigo(ctx, 0);
     for (auto &p : ctx->stPeriodos) p.reset();
     Libera(ctx->stTipoAfast);
     Libera(ctx->stEveComposicaoMedVant);
@@ -320,19 +329,71 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
     std::string().swap(ctx->filtroFunc);
     std::string().swap(ctx->filtroVar);
     Libera(ctx->porUltimo);
-    for (auto *v : {&ctx->eveCalc, &ctx->eveProv, &ctx->ocorCalc, &ctx->eveComValor,
-                    &ctx->ocorComValor, &ctx->eveFormula, &ctx->ocorFormula, &ctx->ordemCalc,
-                    &ctx->eveNaLista, &ctx->posEve, &ctx->ocorNaLista, &ctx->posOcor})
-        Libera(*v);
-    for (auto *v : {&ctx->vlrRef, &ctx->vlrCalc, &ctx->vlrVarS, &ctx->vlrVarN, &ctx->vlrOcor})
-        Libera(*v);
-    Libera(ctx->movResc);
     ctx->basesCalc.reset();
     ctx->acumMedVant.reset();
     if (ctx->stFormula) LiberaInterpretador(ctx->stFormula.get());
     ctx->stFormula.reset();
-    ctx->tamEve = 0;
     return ctx;
+}
+
+namespace {
+
+// An event with an averages configuration and composition: only the averages of such an
+// event write the averages accumulator.
+bool TemEventoComMedias(const ContextoCalculo *ctx) {
+    for (const auto &ev : ctx->stEve)
+        if (ev && ev->medvant == 1 && !ev->composicao.empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void LimpaDadosFuncionario(ContextoCalculo *ctx) {
+    std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
+    // The large accumulators are cleared only where they can hold anything (contexto.h).
+    if (TemEventoComMedias(ctx))
+        std::memset(ctx->acumMedVant.get(), 0,
+                    sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
+    int linhas =
+        ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
+    std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
+    ctx->ultimaLinhaBases = 0;
+    std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
+    ctx->qtdChavesMedVant = 0;
+    ctx->stComposicaoBase.clear();
+    ctx->stMedVant.clear();
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    m->totalProv = m->totalDesc = 0.0;
+    m->cacheHorasMes = m->cacheSalario = -1.0;
+    m->chaveSalario = m->avos13Mes = m->avos13N = m->avos13S = m->mesesMat13 = -1;
+    m->compoemes = 0.0;
+    m->cacheBaseMesAnt[0] = m->cacheBaseMesAnt[1] = 0.0;
+    ctx->stDep.reset();  // reloaded on demand for this employee
+}
+
+void ReiniciaListaFuncionario(ContextoCalculo *ctx) {
+    for (int i = 0; i < ctx->qtdEveFormula; ++i) ctx->eveNaLista[ctx->eveFormula[i]] = 0;
+    for (int i = 0; i < ctx->qtdEveLista; ++i) {
+        int e = ctx->eveCalc[i];
+        const DadosEvento *ev = ExisteCodigo(ctx, e) ? ctx->stEve[e].get() : nullptr;
+        if (!ev) continue;
+        ctx->eveNaLista[e] = ev->formulaCarregada ? 1 : 0;
+        ctx->posEve[e] = i;
+        ctx->vlrRef[i] = ctx->vlrCalc[i] = 0.0;
+        ctx->eveComValor[e] = 0;
+        ctx->vlrVarS[i] = ctx->vlrVarN[i] = -1.0;
+    }
+    ctx->qtdEveCalc = ctx->qtdEveLista;
+    DiasDoMes(ctx->anoProc, kFevereiro);
+}
+
+void ReiniciaEventosFuncionario(ContextoCalculo *ctx) {
+    ctx->emPorUltimo = 0;
+    ctx->qtdPorUltimo = 0;
+    ctx->stDadosMes->totalProv = 0.0;
+    ctx->stDadosMes->totalDesc = 0.0;
+    ctx->gravaBase11 = 0;
+    ctx->gravaBase6 = 0;
 }
 
 void LiberaListasFunc(ContextoCalculo *ctx) {

@@ -15,9 +15,9 @@
 // - the termination run's loaders of vested and proportional vacation periods, months of
 //   service and bases: nothing loaded.
 #include "calculation/pendentes.h"
-#include "builtins/regime_caixa.h"
 #include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
+#include "calculation/regime_caixa.h"
 #include "results/gravacao.h"
 
 // Not built yet.

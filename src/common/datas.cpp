@@ -20,7 +20,7 @@ int SeparaData(int data, int *ano, int *mes, int *dia) {
     *ano = data / 10000;
     *mes = data / 100 % 100;
     *dia = data % 100;
-    if (*mes == 2) DiasDoMes(*ano, 2);
+    if (*mes == kFevereiro) DiasDoMes(*ano, kFevereiro);
     return VerificaDataYMD(*ano, *mes, *dia);
 }
 

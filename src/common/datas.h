@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The date the tables and the host records give for no date ("1900-01-01").
+constexpr int kDataNula = 19000101;
+constexpr int kFevereiro = 2;
+
 // Days of each month, index 1 to 12; entry 2 is set for the year at hand before each use.
 extern int gDiasMes[13];
 

@@ -3,6 +3,8 @@
 #ifndef TRIVENA_DB_SESSAO_H
 #define TRIVENA_DB_SESSAO_H
 
+constexpr int kSistemaFolha = 300;  // the system code the payroll's runs connect with
+
 int ConectaBanco(const char *conexao, int entidade, int sistema);
 int DesconectaBanco();
 int ExecutaCommit();

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kSistemaFolha = 300;
-
 // The context of one export call, destroyed on every way out.
 class ContextoExportacao {
 public:
@@ -89,52 +87,40 @@ int Protegido(bool desfaz, Corpo corpo) {
     return 0;
 }
 
-int ExecutaFolha(int debug, const char *filtroFunc, const char *filtroVar, int entidade,
-                 int competencia, int tipoProc, int codProc, int loteProc, int dtPagto,
-                 int simulado, HJANELA hwndMostra, int modo, const PagtoAnterior *pagtoAnterior) {
+int ExecutaFolha(const OpcoesContexto &o, HJANELA hwndMostra, int modo,
+                 const PagtoAnterior *pagtoAnterior) {
     ContextoExportacao c;
     ContextoCalculo *ctx = c.get();
-    if (!CriaCalculoFolha(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                          codProc, loteProc, dtPagto, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO,
-                          simulado, 0, pagtoAnterior))
-        return 0;
+    if (!CriaCalculoFolha(ctx, o, pagtoAnterior)) return 0;
     ctx->modoProvisao = modo;
     if (!CarregaDadosCalculo(ctx)) return 0;
     MostraJanela(hwndMostra, ctx);
     int r = 1;
     if (modo != MODO_PROV_SOMENTE) r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
-    if (r == 1 && tipoProc != TIPO_PROC_41 && simulado != 1)
-        r = ExecutaProvisoes(ctx, competencia, tipoProc, codProc, modo);
+    if (r == 1 && o.tipoProc != TIPO_PROC_41 && o.simulado != SIMULADO_SIM)
+        r = ExecutaProvisoes(ctx, o.competencia, o.tipoProc, o.codProc, modo);
     return r;
 }
 
-int ExecutaProvisao(int debug, const char *filtroFunc, const char *filtroVar, int entidade,
-                    int competencia, int tipoProc, int codProc, int loteProc, int dtPagto,
-                    int simulado, int somenteBases) {
+int ExecutaProvisao(const OpcoesContexto &o, int somenteBases) {
     ContextoExportacao c;
     ContextoCalculo *ctx = c.get();
-    if (!CriaCalculoProvisao(ctx, debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                             codProc, loteProc, dtPagto, MODO_EXEC_NORMAL, 1, simulado))
-        return 0;
+    if (!CriaCalculoProvisao(ctx, o)) return 0;
     ctx->homolognet = somenteBases;
-    return ExecutaProvisoes(ctx, competencia, tipoProc, codProc, MODO_PROV_NORMAL);
+    return ExecutaProvisoes(ctx, o.competencia, o.tipoProc, o.codProc, MODO_PROV_NORMAL);
 }
 
-int ExecutaRescisao(int debug, const char *filtroFunc, int entidade, int competencia, int tipoProc,
-                    int codProc, int loteProc, int dtPagto, int conectar,
-                    const EntradaRescisao *dadres, const VerbaRescisao *verbas, int simulado,
-                    int homolognet, const PagtoAnterior *pagtoAnterior) {
+int ExecutaRescisao(const OpcoesContexto &o, const EntradaRescisao *dadres,
+                    const VerbaRescisao *verbas, int homolognet,
+                    const PagtoAnterior *pagtoAnterior) {
     ContextoExportacao c;
     ContextoCalculo *ctx = c.get();
-    if (!CriaCalculoResc(ctx, debug, filtroFunc, entidade, competencia, tipoProc, codProc, loteProc,
-                         dtPagto, MODO_EXEC_NORMAL, conectar ? 1 : 0, dadres, verbas, simulado,
-                         pagtoAnterior))
-        return 0;
+    if (!CriaCalculoResc(ctx, o, dadres, verbas, pagtoAnterior)) return 0;
     ctx->homolognet = homolognet;
     if (!CarregaDadosCalculo(ctx)) return 0;
     int r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
-    if (r == 1 && simulado != 1 && homolognet != 1)
-        r = ExecutaProvisoes(ctx, competencia, tipoProc, 1, 1);
+    if (r == 1 && o.simulado != SIMULADO_SIM && homolognet != 1)
+        r = ExecutaProvisoes(ctx, o.competencia, o.tipoProc, kProcPrincipal, MODO_PROV_NORMAL);
     return r;
 }
 
@@ -182,10 +168,18 @@ T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *fil
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, rescVincTemp);
-    int r = Protegido(true, [&] {
-        return ExecutaFolha(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc,
-                            loteProc, dtPagto, simulado, hwndMostra, modo, pagtoAnterior);
-    });
+    OpcoesContexto o;
+    o.debug = debug;
+    o.filtroFunc = filtroFunc;
+    o.filtroVar = filtroVar;
+    o.entidade = entidade;
+    o.competencia = competencia;
+    o.tipoProc = tipoProc;
+    o.codProc = codProc;
+    o.loteProc = loteProc;
+    o.dtPagto = dtPagto;
+    o.simulado = simulado;
+    int r = Protegido(true, [&] { return ExecutaFolha(o, hwndMostra, modo, pagtoAnterior); });
     DesconectaBanco();
     return r;
 }
@@ -203,10 +197,18 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, 0);
-    int r = Protegido(true, [&] {
-        return ExecutaProvisao(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc,
-                               codProc, loteProc, dtPagto, simulado, somenteBases);
-    });
+    OpcoesContexto o;
+    o.debug = debug;
+    o.filtroFunc = filtroFunc;
+    o.filtroVar = filtroVar;
+    o.entidade = entidade;
+    o.competencia = competencia;
+    o.tipoProc = tipoProc;
+    o.codProc = codProc;
+    o.loteProc = loteProc;
+    o.dtPagto = dtPagto;
+    o.simulado = simulado;
+    int r = Protegido(true, [&] { return ExecutaProvisao(o, somenteBases); });
     if (abriu) DesconectaBanco();
     return r;
 }
@@ -230,10 +232,19 @@ T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *fi
         AvisaErro("ERRO: Não há conexão aberta com o banco de dados para o cálculo da rescisão!");
         return 0;
     }
+    OpcoesContexto o;
+    o.debug = debug;
+    o.filtroFunc = filtroFunc;
+    o.entidade = entidade;
+    o.competencia = competencia;
+    o.tipoProc = tipoProc;
+    o.codProc = codProc;
+    o.loteProc = loteProc;
+    o.dtPagto = dtPagto;
+    o.commitFunc = conectar ? 1 : 0;
+    o.simulado = simulado;
     int r = Protegido(conectar != 0, [&] {
-        return ExecutaRescisao(debug, filtroFunc, entidade, competencia, tipoProc, codProc,
-                               loteProc, dtPagto, conectar, dadres, verbas, simulado, homolognet,
-                               pagtoAnterior);
+        return ExecutaRescisao(o, dadres, verbas, homolognet, pagtoAnterior);
     });
     if (conectar) DesconectaBanco();
     return r;

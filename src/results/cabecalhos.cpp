@@ -66,9 +66,9 @@ const char kSqlInsereGfip[] =
 // The host's previous payment as the processing header stores it; a run without one has
 // none ('N', blanks, no dates).
 struct PagtoAnteriorSql {
-    char eh = 'N', tipo = ' ', natureza = ' ';
+    char eh = FLAG_NAO, tipo = ' ', natureza = ' ';
     std::string descricao;
-    int dtEfeitoLegal = 19000101, dtAssinatura = 19000101, cptDevida = 19000101;
+    int dtEfeitoLegal = kDataNula, dtAssinatura = kDataNula, cptDevida = kDataNula;
 };
 
 constexpr size_t kMaxDescricaoPagtoAnterior = 255;
@@ -107,7 +107,7 @@ Entrada Provisionado(const ContextoCalculo *ctx) {
     if (!VerificaData(inicio) ||
         ctx->competencia < MontaData(RetornaAno(inicio), RetornaMes(inicio), 1))
         return Entrada::Nulo();
-    return Entrada::Caractere('N');
+    return Entrada::Caractere(FLAG_NAO);
 }
 
 bool MarcaGfipNoTipo(int tipoProc) {
@@ -126,7 +126,7 @@ int GravaProcessamento(ContextoCalculo *ctx) {
     int ok;
     if (!achou) {  // missing, or the read failed: the insert is tried
         ok = InsereProcessamento(ctx, pa);
-    } else if (ConverteStrData(dtPagtoLido) > 19000101) {
+    } else if (ConverteStrData(dtPagtoLido) > kDataNula) {
         ok = 1;  // a header with its payment date is left as it is
     } else {
         std::string dtPagto = ConverteDataStr(ctx->dtPagto);
@@ -162,15 +162,15 @@ int GravaModalidadeGfip(ContextoCalculo *ctx, int tipoProc, int codProc) {
     // calls this for every row of the social-security and FGTS bases.
     if (!MarcaGfipNoTipo(tipoProc)) return 1;
     int codFunc = ctx->stFun->i_funcionarios;
-    if (ctx->stFun->prev_federal != 'S') {
+    if (ctx->stFun->prev_federal != FLAG_SIM) {
         std::string fim = FimCompetencia(ctx);
-        char estrangeiro = 'N';
+        char estrangeiro = FLAG_NAO;
         if (!SqlSeleciona(kSqlGfipEstrangeiro, {ctx->entidade, codFunc, fim},
                           {Saida::Caractere(&estrangeiro)})) {
             if (sqlca.sqlcode != SQLE_NOTFOUND) return 0;
-            estrangeiro = 'N';
+            estrangeiro = FLAG_NAO;
         }
-        if (estrangeiro != 'S') return 1;
+        if (estrangeiro != FLAG_SIM) return 1;
     }
     int existe = 0;
     if (SqlSeleciona(kSqlExisteGfip, {ctx->entidade, tipoProc, ctx->cptProc, codProc, codFunc},

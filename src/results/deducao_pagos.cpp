@@ -3,8 +3,8 @@
 // income-tax cash regime composed into this one.
 #include "results/deducao_pagos.h"
 
-#include "builtins/regime_caixa.h"
 #include "calculation/contexto.h"
+#include "calculation/regime_caixa.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 

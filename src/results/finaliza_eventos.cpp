@@ -28,7 +28,7 @@ int FinalizaPosicao(ContextoCalculo *ctx, int pos, int evento) {
     DeduzPagoCompoe(ctx, evento, &inf, &calc, 0);
     if (calc > kLimiteZero) {
         const DadosEvento *ev = ctx->stEve[evento].get();
-        if (complementar && ev && ev->compoe_liq == 'S') {
+        if (complementar && ev && ev->compoe_liq == FLAG_SIM) {
             if (ev->tipo_pd == PD_PROVENTO)
                 ctx->stDadosMes->totalProv += calc;
             else
@@ -47,13 +47,14 @@ int FinalizaPosicao(ContextoCalculo *ctx, int pos, int evento) {
 bool RescisaoSemValores(const ContextoCalculo *ctx) {
     const CopiaEntradaRescisao *r = ctx->stResc ? ctx->stResc->dadres.get() : nullptr;
     if (!r || r->rescisao == 0) return false;
-    return (RetornaDia(r->dt_rescisao) == 1 && r->trab_dia_resc == 'N') || ctx->qtdEveResc == 0;
+    return (RetornaDia(r->dt_rescisao) == 1 && r->trab_dia_resc == FLAG_NAO) ||
+           ctx->qtdEveResc == 0;
 }
 
 }  // namespace
 
 int FinalizaEventosCalc(ContextoCalculo *ctx) {
-    if (VerificaData(ctx->dtPagto)) DiasDoMes(RetornaAno(ctx->dtPagto), 2);
+    if (VerificaData(ctx->dtPagto)) DiasDoMes(RetornaAno(ctx->dtPagto), kFevereiro);
     if (ctx->tipoProc == TIPO_PROC_COMPLEMENTAR) {
         ctx->stDadosMes->totalDesc = 0.0;
         ctx->stDadosMes->totalProv = 0.0;

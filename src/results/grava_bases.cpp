@@ -184,42 +184,65 @@ void ConverteBase1EmHoras(ContextoCalculo *ctx) {
     base1 = ArredondaBanco(base1 * f->hrsmes / dias, 2);
 }
 
+// The installation's bases that the writing rules name, known by number only: written always,
+// or when the sum of the run's bases named reaches 0.01.
+struct RegraBaseNumerada {
+    int base;
+    int somadas[2];  // the run's bases summed (0: none); none at all: always written
+};
+constexpr RegraBaseNumerada kRegrasNumeradas[] = {
+    // Written always.
+    {8, {}},
+    {9, {}},
+    {10, {}},
+    {37, {}},
+    // Written when the run's bases named reach 0.01.
+    {21, {8, BS_IRRF}},
+    {23, {8, BS_IRRF}},
+    {22, {9}},
+    {24, {9}},
+    {25, {10}},
+    {26, {BS_INSS}},
+    {28, {BS_INSS}},  // base 11, as for 26, whatever base 12 holds
+    {27, {BS_INSS13}},
+};
+constexpr int kPrimeiraBaseSempre = 29, kUltimaBaseSempre = 40;  // the others of 29..40: always
+
+bool GravadaPorRegraNumerada(const double *bs, int b) {
+    for (const RegraBaseNumerada &r : kRegrasNumeradas) {
+        if (r.base != b) continue;
+        if (r.somadas[0] == 0) return true;
+        double soma = 0.0;
+        for (int s : r.somadas)
+            if (s != 0) soma += bs[s];
+        return soma >= 0.01;
+    }
+    return b >= kPrimeiraBaseSempre && b <= kUltimaBaseSempre;
+}
+
 // Whether base b is written by the employee's flags and the run's bases alone.
 bool GravadaPorRegra(const ContextoCalculo *ctx, int b) {
     const DadosFuncionario *f = ctx->stFun.get();
-    const double *bs = ctx->basesCalc[0];
     switch (b) {
-        case 1: return f->tipo_func != 'B';
-        case 8:
-        case 9:
-        case 10:
-        case 35:
-        case 37: return true;
-        case 11:
-        case 12: return f->prev_federal != 'N';
-        case 13:
-        case 14: return f->prev_estadual != 'N';
-        case 15:
-        case 16: return f->fundo_ass != 'N';
-        case 17:
-        case 18: return f->fundo_prev != 'N';
-        case 201:
-        case 202: return f->fundo_financ != 'N';
-        case 21:
-        case 23: return bs[8] + bs[35] >= 0.01;
-        case 22:
-        case 24: return bs[9] >= 0.01;
-        case 25: return bs[10] >= 0.01;
-        case 26:
-        case 28: return bs[11] >= 0.01;
-        case 27: return bs[12] >= 0.01;
-        default: return b >= 29 && b <= 40;
+        case BS_PAGPROP: return f->tipo_func != 'B';
+        case BS_IRRF: return true;
+        case BS_INSS:
+        case BS_INSS13: return f->prev_federal != FLAG_NAO;
+        case BS_PREVEST:
+        case BS_PREVEST13: return f->prev_estadual != FLAG_NAO;
+        case BS_ASSIST:
+        case BS_ASSIST13: return f->fundo_ass != FLAG_NAO;
+        case BS_PREVMUN:
+        case BS_PREVMUN13: return f->fundo_prev != FLAG_NAO;
+        case BS_FFINANC:
+        case BS_FFINANC13: return f->fundo_financ != FLAG_NAO;
+        default: return GravadaPorRegraNumerada(ctx->basesCalc[0], b);
     }
 }
 
 bool Encontra(const char *sql, std::initializer_list<Entrada> ent) {
-    char achou = 'N';
-    return SqlSeleciona(sql, ent, {Saida::Caractere(&achou)}) && achou == 'S';
+    char achou = FLAG_NAO;
+    return SqlSeleciona(sql, ent, {Saida::Caractere(&achou)}) && achou == FLAG_SIM;
 }
 
 // The GFIP marker of the run's processing, asked for once per employee however many rows ask
@@ -235,14 +258,14 @@ int MarcaGfipDaExecucao(GravacaoBases &g) {
 // an FGTS optant ask for. 0 when a marker failed.
 int MarcaGfipBase300(GravacaoBases &g) {
     ContextoCalculo *ctx = g.ctx;
-    if (ctx->stFun->optante_fgts != 'S') return 1;
+    if (ctx->stFun->optante_fgts != FLAG_SIM) return 1;
     const int func = ctx->stFun->i_funcionarios;
     if (ctx->tipoProc == TIPO_PROC_MENSAL) {
         if (Encontra(kSqlTem13Salario, {ctx->entidade, func, ctx->cptProc}))
             return MarcaGfipDaExecucao(g);
     } else if (ctx->tipoProc == TIPO_PROC_ADIANT_13 || ctx->tipoProc == TIPO_PROC_13_SALARIO) {
         if (Encontra(kSqlMensalSemGfip, {ctx->entidade, ctx->cptProc, func}))
-            return GravaModalidadeGfip(ctx, TIPO_PROC_MENSAL, 1);
+            return GravaModalidadeGfip(ctx, TIPO_PROC_MENSAL, kProcPrincipal);
     }
     return 1;
 }
@@ -265,10 +288,10 @@ int DecideBase(GravacaoBases &g, const bool *usadaMedias, bool *grava) {
     const bool tipo90 = ctx->tipoProc == TIPO_PROC_PROVISAO;
     *grava = false;
     const bool forcada = b == BS_INSS && Base11Forcada(ctx);
-    if (!(valor >= 0.01 || b == 300 || tipo90 || forcada ||
+    if (!(valor >= 0.01 || b == BS_GFIP || tipo90 || forcada ||
           (b == BS_FGTS && Marcado(ctx->gravaBase6))))
         return 1;
-    if (b == 300 && valor < 0.01 && !MarcaGfipBase300(g)) return 0;
+    if (b == BS_GFIP && valor < 0.01 && !MarcaGfipBase300(g)) return 0;
     *grava = ctx->baseUsadaFunc[b] || tipo90 || usadaMedias[b] || GravadaPorRegra(ctx, b);
     return 1;
 }
@@ -402,7 +425,7 @@ int GravaBasesCalc(ContextoCalculo *ctx) {
     const CopiaEntradaRescisao *resc = ctx->stResc->dadres.get();
     const CopiaEntradaFerias *ferias = ctx->stFerias->dadfer.get();
     Fontes f;
-    f.parteRescisao = resc->rescisao != 0 && resc->compl_mensal == 'S';
+    f.parteRescisao = resc->rescisao != 0 && resc->compl_mensal == FLAG_SIM;
     f.periodoComposicao = ferias->ferias ? ferias->periodo : kPeriodoDoNo;
     if (f.parteRescisao) f.ordemResc = OrdemPorBase(ctx->stBaseResc);
     f.ordemComp = OrdemPorBase(ctx->stComposicaoBase);

@@ -23,7 +23,7 @@ bool EmBranco(const std::string &texto) {
 }
 
 bool DataAusente(int data) {
-    return data == 19000101 || !VerificaData(data);
+    return data == kDataNula || !VerificaData(data);
 }
 
 std::string FimCompetencia(const ContextoCalculo *ctx) {

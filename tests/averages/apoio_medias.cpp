@@ -82,8 +82,13 @@ void InsereBaseMedias(BancoTeste &banco) {
 }
 
 void CriaRunMedias(ContextoMedias &c, int competencia, int tipo) {
-    ASSERT_TRUE(CriaCalculoFolha(c.get(), 0, "", "", 1, competencia, tipo, 1, 0, 20240705,
-                                 MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO, 0, 0, nullptr));
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.competencia = competencia;
+    o.tipoProc = tipo;
+    o.codProc = 1;
+    o.dtPagto = 20240705;
+    ASSERT_TRUE(CriaCalculoFolha(c.get(), o, nullptr));
     ASSERT_GT(c->tamEve, 60);
     for (int e = 1; e <= 60; ++e) {
         auto ev = std::make_unique<DadosEvento>();

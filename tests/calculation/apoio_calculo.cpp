@@ -61,6 +61,12 @@ void GravaFormula(BancoTeste *banco, int evento, const std::string &fonte) {
 }
 
 ContextoCalculo *CriaFolha(ContextoTeste &c, int tipo, int codProc) {
-    return CriaCalculoFolha(c.get(), 0, "", "", 1, 20240301, tipo, codProc, 1, 20240405,
-                            MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO, 0, 0, nullptr);
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = tipo;
+    o.codProc = codProc;
+    o.loteProc = 1;
+    o.dtPagto = 20240405;
+    return CriaCalculoFolha(c.get(), o, nullptr);
 }

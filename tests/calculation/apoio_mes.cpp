@@ -27,15 +27,21 @@ ContextoCalculo *PreparaRun(ContextoTeste &c, const RunMes &run) {
     ContextoCalculo *ctx = nullptr;
     int mes = run.competencia / 100 % 100, ano = run.competencia / 10000;
     int pagto = mes == 12 ? (ano + 1) * 10000 + 105 : run.competencia + 104;  // next month's 5th
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.competencia = run.competencia;
+    o.tipoProc = run.tipoProc;
+    o.codProc = 1;
+    o.loteProc = 1;
+    o.dtPagto = pagto;
+    o.modoExec = run.modoExec;
     if (run.ferias) {
-        ctx = CriaCalculoFerias(c.get(), 0, "", 1, pagto, run.modoExec, 1, run.mesFerias,
-                                run.ferias, nullptr, nullptr, 0);
+        ctx = CriaCalculoFerias(c.get(), o, run.mesFerias, run.ferias, nullptr, nullptr);
     } else if (run.rescisao) {
-        ctx = CriaCalculoResc(c.get(), 0, "", 1, run.competencia, run.tipoProc, 1, 1, pagto,
-                              run.modoExec, 1, run.rescisao, nullptr, 0, nullptr);
+        ctx = CriaCalculoResc(c.get(), o, run.rescisao, nullptr, nullptr);
     } else {
-        ctx = CriaCalculoFolha(c.get(), 0, "", "", 1, run.competencia, run.tipoProc, 1, 1, pagto,
-                               run.modoExec, 1, TIPO_FORMULA_EVENTO, 0, run.diasGozoMes, nullptr);
+        o.diasGozoMes = run.diasGozoMes;
+        ctx = CriaCalculoFolha(c.get(), o, nullptr);
     }
     if (!ctx) return nullptr;
     ctx->modoProvisao = run.modoProvisao;

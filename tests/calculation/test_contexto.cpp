@@ -55,9 +55,18 @@ TEST_F(Contexto, ArraysHoldEveryCodeUpToTheLargest) {
 TEST_F(Contexto, PayrollRunBlock) {
     Conecta();
     PagtoAnterior pagto{};
-    ASSERT_TRUE(CriaCalculoFolha(c.get(), 1, "f.i_funcionarios > 3", "v.i_eventos = 9", 1, 20240301,
-                                 42, 2, 3, 20240405, MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO, 0, 7,
-                                 &pagto));
+    OpcoesContexto o;
+    o.debug = 1;
+    o.filtroFunc = "f.i_funcionarios > 3";
+    o.filtroVar = "v.i_eventos = 9";
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = TIPO_PROC_COMPLEMENTAR;
+    o.codProc = 2;
+    o.loteProc = 3;
+    o.dtPagto = 20240405;
+    o.diasGozoMes = 7;
+    ASSERT_TRUE(CriaCalculoFolha(c.get(), o, &pagto));
     EXPECT_EQ(&pagto, c->stPagtoAnt);
     EXPECT_EQ('S', c->stParam->mostraMsg);
     EXPECT_EQ("f.i_funcionarios > 3", c->filtroFunc);
@@ -89,8 +98,10 @@ TEST_F(Contexto, VacationContextTakesItsMonthAndCopiesTheRecord) {
     std::vector<ValorEventoVirtual> eventos;
     std::vector<ValorBaseVirtual> bases;
     // Month index 2 of a two-month record still takes that month's competence and processing.
-    ASSERT_TRUE(CriaCalculoFerias(c.get(), 0, "", 1, 20240228, MODO_EXEC_NORMAL, 1, 2, &f, &eventos,
-                                  &bases, 0));
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.dtPagto = 20240228;
+    ASSERT_TRUE(CriaCalculoFerias(c.get(), o, 2, &f, &eventos, &bases));
     EXPECT_EQ(20240401, c->competencia);
     EXPECT_EQ(3, c->codProc);
     EXPECT_EQ(TIPO_PROC_FERIAS, c->tipoProc);
@@ -111,10 +122,9 @@ TEST_F(Contexto, VacationContextTakesItsMonthAndCopiesTheRecord) {
 
     // A month the record's arrays do not have is refused, as is no record.
     ContextoTeste outro, nenhum;
-    EXPECT_EQ(nullptr,
-              CriaCalculoFerias(outro.get(), 0, "", 1, 0, 0, 1, 6, &f, nullptr, nullptr, 0));
-    EXPECT_EQ(nullptr,
-              CriaCalculoFerias(nenhum.get(), 0, "", 1, 0, 0, 1, 0, nullptr, nullptr, nullptr, 0));
+    o.dtPagto = 0;
+    EXPECT_EQ(nullptr, CriaCalculoFerias(outro.get(), o, 6, &f, nullptr, nullptr));
+    EXPECT_EQ(nullptr, CriaCalculoFerias(nenhum.get(), o, 0, nullptr, nullptr, nullptr));
     EXPECT_NE(nullptr, std::strstr(gMsgUltErro, "férias"));
 }
 
@@ -130,8 +140,14 @@ TEST_F(Contexto, TerminationContextCopiesTheRecordAndItsItems) {
     itens[0].evento = 10, itens[0].vlr_inf = 100.0;
     itens[1].evento = 20, itens[1].vlr_calc = 7.5, itens[1].complemento = 3;
     PagtoAnterior pagto{};
-    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r, itens, 0,
-                                &pagto));
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = TIPO_PROC_MENSAL;
+    o.codProc = 1;
+    o.loteProc = 1;
+    o.dtPagto = 20240320;
+    ASSERT_TRUE(CriaCalculoResc(c.get(), o, &r, itens, &pagto));
     EXPECT_EQ(&pagto, c->stPagtoAnt);
     EXPECT_EQ(5, c->stResc->dadres->rescisao);
     EXPECT_EQ(0, c->stResc->dadres->dt_aviso);  // 19000101 means no notice
@@ -144,8 +160,7 @@ TEST_F(Contexto, TerminationContextCopiesTheRecordAndItsItems) {
     EXPECT_EQ(0, static_cast<int>(c->stResc->verbas[2].evento));
 
     ContextoTeste semItens;
-    ASSERT_TRUE(CriaCalculoResc(semItens.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r,
-                                nullptr, 0, nullptr));
+    ASSERT_TRUE(CriaCalculoResc(semItens.get(), o, &r, nullptr, nullptr));
     ASSERT_EQ(1u, semItens->stResc->verbas.size());  // only the ending item
     EXPECT_EQ(0, static_cast<int>(semItens->stResc->verbas[0].evento));
 }
@@ -174,7 +189,14 @@ TEST_F(Contexto, SalaryChangeAndOccurrenceContexts) {
     EXPECT_EQ(TIPO_PROC_NENHUM, o->tipoProc);
 
     ContextoTeste p;
-    ASSERT_TRUE(CriaCalculoProvisao(p.get(), 0, "", "", 1, 20240301, 90, 1, 1, 20240331, 0, 1, 0));
+    OpcoesContexto op;
+    op.entidade = 1;
+    op.competencia = 20240301;
+    op.tipoProc = TIPO_PROC_PROVISAO;
+    op.codProc = 1;
+    op.loteProc = 1;
+    op.dtPagto = 20240331;
+    ASSERT_TRUE(CriaCalculoProvisao(p.get(), op));
     EXPECT_EQ(TIPO_FORMULA_EVENTO, p->tipoFormula);
     EXPECT_EQ(501, p->tamEve);
 }
@@ -213,7 +235,9 @@ TEST_F(Contexto, DestroyReleasesWhatTheContextOwnsButNotTheHostsRecords) {
     std::vector<ValorEventoVirtual> eventos(3);
     EntradaFerias f{};
     f.meses_fer = 1;
-    ASSERT_TRUE(CriaCalculoFerias(c.get(), 0, "", 1, 0, 0, 1, 0, &f, &eventos, nullptr, 0));
+    OpcoesContexto o;
+    o.entidade = 1;
+    ASSERT_TRUE(CriaCalculoFerias(c.get(), o, 0, &f, &eventos, nullptr));
     c->stPagtoAnt = &pagto;
     c->stEve[500] = std::make_unique<DadosEvento>();
     c->stEve[500]->composicao.resize(2);

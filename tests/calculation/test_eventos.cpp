@@ -12,6 +12,26 @@
 
 namespace {
 
+// The options of a monthly termination of March 2024, paid on the 20th.
+OpcoesContexto OpcoesRescisao() {
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = TIPO_PROC_MENSAL;
+    o.codProc = 1;
+    o.loteProc = 1;
+    o.dtPagto = 20240320;
+    return o;
+}
+
+// The options of a vacation paid on dtPagto (the month comes from the vacation record).
+OpcoesContexto OpcoesFerias(int dtPagto) {
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.dtPagto = dtPagto;
+    return o;
+}
+
 TEST(FormasArmazenadas, CutRules) {
     struct Caso {
         const char *texto, *duploBranco, *ultimaTab;
@@ -273,8 +293,7 @@ TEST_F(Eventos, GroupedAveragesInATerminationOrAVacationWithCashBonus) {
     ASSERT_TRUE(banco.Conecta());
     EntradaRescisao r{};
     r.rescisao = 3;
-    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r, nullptr,
-                                0, nullptr));
+    ASSERT_TRUE(CriaCalculoResc(c.get(), OpcoesRescisao(), &r, nullptr, nullptr));
     CarregaOrdemCalc(c.get());
     CarregaEventos(c.get());
     EXPECT_EQ('S', c->stEve[30]->agrupa);
@@ -287,8 +306,7 @@ TEST_F(Eventos, GroupedAveragesInATerminationOrAVacationWithCashBonus) {
     for (int abono : {10, 0}) {
         f.num_dias_abono = abono;
         ContextoTeste v;
-        ASSERT_TRUE(
-            CriaCalculoFerias(v.get(), 0, "", 1, 20240308, 0, 1, 0, &f, nullptr, nullptr, 0));
+        ASSERT_TRUE(CriaCalculoFerias(v.get(), OpcoesFerias(20240308), 0, &f, nullptr, nullptr));
         CarregaOrdemCalc(v.get());
         CarregaEventos(v.get());
         EXPECT_EQ(abono ? 'S' : 'N', v->stEve[30]->agrupa) << abono;
@@ -338,8 +356,7 @@ TEST_F(ListaCalculo, TerminationItemsOfTheReasonWinOverTheMonthlyOnes) {
     EntradaRescisao r{};
     r.rescisao = 1;
     r.motivoresc = 2;
-    ASSERT_TRUE(CriaCalculoResc(c.get(), 0, "", 1, 20240301, 11, 1, 1, 20240320, 0, 1, &r, nullptr,
-                                0, nullptr));
+    ASSERT_TRUE(CriaCalculoResc(c.get(), OpcoesRescisao(), &r, nullptr, nullptr));
     ASSERT_EQ(1, CarregaTabelasLegais(c.get()));
     EXPECT_EQ((Par{{5, 'N'}, {6, 'S'}, {30, 'S'}}), Lista(c.get()));
     EXPECT_EQ(2, c->qtdEveResc);
@@ -355,8 +372,7 @@ TEST_F(ListaCalculo, VacationAdvanceOfThe13thInTheFirstMonthOnly) {
     f.procFer[0] = f.procFer[1] = 1;
     for (int mes : {0, 1}) {
         ContextoTeste v;
-        ASSERT_TRUE(
-            CriaCalculoFerias(v.get(), 0, "", 1, 20240228, 0, 1, mes, &f, nullptr, nullptr, 0));
+        ASSERT_TRUE(CriaCalculoFerias(v.get(), OpcoesFerias(20240228), mes, &f, nullptr, nullptr));
         ASSERT_EQ(1, CarregaTabelasLegais(v.get()));
         EXPECT_EQ(mes == 0 ? (Par{{7, 'N'}, {30, 'N'}}) : (Par{{7, 'N'}}), Lista(v.get())) << mes;
     }

@@ -207,9 +207,17 @@ TEST_F(Laco, CommitAndRollbackByRunMode) {
     gSilencioso = 1;
     for (const Caso &k : casos) {
         ContextoTeste ctx;
-        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, k.filtro, "", 1, 20240301, TIPO_PROC_MENSAL, 1,
-                                     1, 20240405, k.modo, k.commitFunc, TIPO_FORMULA_EVENTO, 0, 0,
-                                     nullptr));
+        OpcoesContexto o;
+        o.filtroFunc = k.filtro;
+        o.entidade = 1;
+        o.competencia = 20240301;
+        o.tipoProc = TIPO_PROC_MENSAL;
+        o.codProc = 1;
+        o.loteProc = 1;
+        o.dtPagto = 20240405;
+        o.modoExec = k.modo;
+        o.commitFunc = k.commitFunc;
+        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), o, nullptr));
         EXPECT_EQ(k.resultado, CalcFuncionarios(ctx.get())) << k.modo << " " << k.filtro;
         EXPECT_EQ(k.marca, Marca()) << k.modo << " " << k.filtro;
         EXPECT_EQ(k.falha, ctx->falhaLaco) << k.modo << " " << k.filtro;

@@ -146,8 +146,14 @@ TEST_F(Parametros, FpasCodeOfTheMainEntity) {
                  {9, 20240301, "000"}};
     for (const Caso &k : casos) {
         ContextoTeste ctx;
-        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, "", "", k.entidade, k.competencia, 11, 1, 1,
-                                     k.competencia, 0, 1, 1, 0, 0, nullptr));
+        OpcoesContexto o;
+        o.entidade = k.entidade;
+        o.competencia = k.competencia;
+        o.tipoProc = TIPO_PROC_MENSAL;
+        o.codProc = 1;
+        o.loteProc = 1;
+        o.dtPagto = k.competencia;
+        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), o, nullptr));
         BuscaCodigoFpas(ctx.get());
         EXPECT_STREQ(k.codigo, ctx->codfpas) << k.entidade << " " << k.competencia;
     }
@@ -308,11 +314,19 @@ TEST_F(Contagem, ConditionsOfTheCount) {
     };
     for (const Caso &k : casos) {
         ContextoTeste ctx;
+        OpcoesContexto o;
+        o.filtroFunc = k.filtroFunc;
+        o.filtroVar = k.filtroVar;
+        o.entidade = 1;
+        o.competencia = 20240301;
+        o.tipoProc = k.tipoProc;
+        o.codProc = 2;
+        o.loteProc = 1;
+        o.dtPagto = 20240405;
+        o.tipoFormula = k.tipoFormula;
         ASSERT_TRUE(k.tipoFormula == TIPO_FORMULA_ALTSAL
                         ? CriaCalculoAltSal(ctx.get(), k.filtroFunc, 1, 20240315, 1, 1, 0, 0.0)
-                        : CriaCalculoFolha(ctx.get(), 0, k.filtroFunc, k.filtroVar, 1, 20240301,
-                                           k.tipoProc, 2, 1, 20240405, 0, 1, k.tipoFormula, 0, 0,
-                                           nullptr));
+                        : CriaCalculoFolha(ctx.get(), o, nullptr));
         ASSERT_EQ(1, CarregaParametrosFolha(ctx.get()));
         ContaFuncionarios(ctx.get());
         EXPECT_EQ(k.esperado, ctx->totalFunc) << MontaSqlContaFuncionarios(ctx.get());
@@ -326,8 +340,15 @@ TEST_F(Contagem, VacationRunsSearchMonthlyVariablesWhenTheParametersSaySo) {
         "UPDATE PARAMETROS_FOLHA SET BUSCAPROV_FER = 'S';"
         "INSERT INTO VARIAVEIS VALUES (1, 10, 5, 11, 3, '2024-03-01', '2024-03-31', 9.0)");
     ASSERT_TRUE(banco.Conecta());
-    ASSERT_TRUE(CriaCalculoFolha(c.get(), 0, "", "v.i_eventos = 5", 1, 20240301, 80, 3, 1, 20240405,
-                                 0, 1, 1, 0, 0, nullptr));
+    OpcoesContexto o;
+    o.filtroVar = "v.i_eventos = 5";
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = TIPO_PROC_FERIAS;
+    o.codProc = 3;
+    o.loteProc = 1;
+    o.dtPagto = 20240405;
+    ASSERT_TRUE(CriaCalculoFolha(c.get(), o, nullptr));
     ASSERT_EQ(1, CarregaParametrosFolha(c.get()));
     ContaFuncionarios(c.get());
     EXPECT_EQ(1, c->totalFunc);

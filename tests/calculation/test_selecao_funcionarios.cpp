@@ -95,12 +95,26 @@ protected:
         EXPECT_EQ(1u, l.size()) << codigo;
         return l.empty() ? DadosFuncionario{} : l[0];
     }
+    // The options of a payroll of March 2024 of the process type, paid on April 5th.
+    static OpcoesContexto Opcoes(int tipo, const char *filtroFunc = "",
+                                 const char *filtroVar = "") {
+        OpcoesContexto o;
+        o.filtroFunc = filtroFunc;
+        o.filtroVar = filtroVar;
+        o.entidade = 1;
+        o.competencia = 20240301;
+        o.tipoProc = tipo;
+        o.codProc = 1;
+        o.loteProc = 1;
+        o.dtPagto = 20240405;
+        return o;
+    }
     ContextoCalculo *Folha(int tipo = TIPO_PROC_MENSAL, int modo = MODO_EXEC_NORMAL,
                            const char *filtroFunc = "", const char *filtroVar = "") {
         if (!banco.Conecta()) return nullptr;
-        ContextoCalculo *ctx =
-            CriaCalculoFolha(c.get(), 0, filtroFunc, filtroVar, 1, 20240301, tipo, 1, 1, 20240405,
-                             modo, 1, TIPO_FORMULA_EVENTO, 0, 0, nullptr);
+        OpcoesContexto o = Opcoes(tipo, filtroFunc, filtroVar);
+        o.modoExec = modo;
+        ContextoCalculo *ctx = CriaCalculoFolha(c.get(), o, nullptr);
         if (ctx) ctx->totalFunc = 14;
         return ctx;
     }
@@ -136,8 +150,9 @@ TEST_F(Selecao, WhoEachKindOfRunSelects) {
     for (const Caso &k : casos) {
         ContextoTeste ctx;
         ASSERT_TRUE(banco.Conecta());
-        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, "", "", 1, 20240301, k.tipo, 1, 1, 20240405,
-                                     k.modo, 1, TIPO_FORMULA_EVENTO, 0, 0, nullptr));
+        OpcoesContexto o = Opcoes(k.tipo);
+        o.modoExec = k.modo;
+        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), o, nullptr));
         EXPECT_EQ(k.esperados, Codigos(ctx.get())) << k.nome;
         ReiniciaEstadoProcesso();
     }
@@ -203,8 +218,8 @@ TEST_F(Selecao, HostFiltersGoInAsGiven) {
     for (const Caso &k : casos) {
         ContextoTeste ctx;
         ASSERT_TRUE(banco.Conecta());
-        ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, k.filtroFunc, k.filtroVar, 1, 20240301, k.tipo,
-                                     1, 1, 20240405, 0, 1, TIPO_FORMULA_EVENTO, 0, 0, nullptr));
+        ASSERT_TRUE(
+            CriaCalculoFolha(ctx.get(), Opcoes(k.tipo, k.filtroFunc, k.filtroVar), nullptr));
         std::string sql = MontaSqlFuncionarios(ctx.get(), "");
         EXPECT_EQ(*k.filtroVar != 0, sql.find("vizivari.variaveis v") != std::string::npos);
         EXPECT_EQ(k.esperados, Codigos(ctx.get())) << k.filtroFunc << " / " << k.filtroVar;
@@ -472,9 +487,8 @@ TEST_F(Selecao, TheTextStaysWithinTheSizeItsPartsAllow) {
     longo += "1 = 1";
     ContextoTeste ctx;
     ASSERT_TRUE(banco.Conecta());
-    ASSERT_TRUE(CriaCalculoFolha(ctx.get(), 0, longo.c_str(), longo.c_str(), 1, 20240301,
-                                 TIPO_PROC_PROVISAO, 1, 1, 20240405, 0, 1, TIPO_FORMULA_EVENTO, 0,
-                                 0, nullptr));
+    ASSERT_TRUE(CriaCalculoFolha(
+        ctx.get(), Opcoes(TIPO_PROC_PROVISAO, longo.c_str(), longo.c_str()), nullptr));
     ctx->emProvisao = 1;
     ctx->totalFunc = 14;
     CapturaCaixas caixas;

@@ -62,8 +62,14 @@ void FixtureBases::NovaExecucao(int tipo, int codProc) {
     if (ctx) DestroiCalculo(ctx);
     ExecutaRollback();  // a new run starts from what the fixture committed
     dono = std::make_unique<ContextoCalculo>();
-    ctx = CriaCalculoFolha(dono.get(), 0, "", "", 1, 20240301, tipo, codProc, 1, 20240405,
-                           MODO_EXEC_NORMAL, 1, TIPO_FORMULA_EVENTO, 0, 0, nullptr);
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = tipo;
+    o.codProc = codProc;
+    o.loteProc = 1;
+    o.dtPagto = 20240405;
+    ctx = CriaCalculoFolha(dono.get(), o, nullptr);
     ASSERT_NE(nullptr, ctx);
     ASSERT_EQ(kMaiorEventoTeste + 1, ctx->tamEve);
     ctx->stFun->i_funcionarios = kFuncionarioTeste;

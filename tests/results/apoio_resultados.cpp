@@ -28,9 +28,15 @@ void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionario
 }
 
 void CriaRun(ContextoResultados &c, int codFunc, const RunTeste &run) {
-    ASSERT_TRUE(CriaCalculoFolha(c.get(), 0, "", "", 1, 20240301, run.tipoProc, run.codProc,
-                                 run.loteProc, run.dtPagto, MODO_EXEC_NORMAL, 1,
-                                 TIPO_FORMULA_EVENTO, run.simulado, 0, run.pagtoAnterior));
+    OpcoesContexto o;
+    o.entidade = 1;
+    o.competencia = 20240301;
+    o.tipoProc = run.tipoProc;
+    o.codProc = run.codProc;
+    o.loteProc = run.loteProc;
+    o.dtPagto = run.dtPagto;
+    o.simulado = run.simulado;
+    ASSERT_TRUE(CriaCalculoFolha(c.get(), o, run.pagtoAnterior));
     ASSERT_GE(c->tamEve, 10);
     for (int e = 1; e <= 9; ++e) {
         auto ev = std::make_unique<DadosEvento>();

@@ -1,8 +1,8 @@
 // Adding events' values into the calculation bases.
 #include "apoio_bases.h"
 #include "calculation/dados_mes/dados_funcionario.h"
+#include "calculation/soma_base.h"
 #include "common/estado_processo.h"
-#include "results/soma_base.h"
 
 #include <cstring>
 

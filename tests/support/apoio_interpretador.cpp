@@ -17,17 +17,7 @@ FilasFormula CompilaFilas(const std::string &fonte, int tipo) {
 FormulaTeste::FormulaTeste(int tipoFormula, int tamEve) {
     ContextoCalculo &c = ctx_;
     c.tipoFormula = tipoFormula;
-    c.tamEve = tamEve;
-    for (auto *v :
-         {&c.eveCalc, &c.eveProv, &c.ocorCalc, &c.eveComValor, &c.ocorComValor, &c.eveFormula,
-          &c.ocorFormula, &c.ordemCalc, &c.eveNaLista, &c.posEve, &c.ocorNaLista, &c.posOcor})
-        v->assign(tamEve, 0);
-    for (auto *v : {&c.vlrRef, &c.vlrCalc, &c.vlrVarS, &c.vlrVarN, &c.vlrOcor})
-        v->assign(tamEve, 0.0);
-    c.movResc.assign(tamEve, 'N');
-    c.stEve.resize(tamEve);
-    c.stEveProv.resize(tamEve);
-    c.stOcor.resize(tamEve);
+    DimensionaPorCodigo(&c, tamEve);
     c.stParam = std::make_unique<ParametrosFolha>();
     c.stOpcoes = std::make_unique<OpcoesCalculo>();
     c.stValLegais = std::make_unique<ValoresLegais>();

@@ -11,7 +11,7 @@
 
 bool AbreSessaoDiagnostico(const char *nome, const char *banco, int entidade) {
     InstalaMensagensTerminal();
-    if (ConectaBanco(TextoConexao(banco).c_str(), entidade, 300)) return true;
+    if (ConectaBanco(TextoConexao(banco).c_str(), entidade, kSistemaFolha)) return true;
     std::fprintf(stderr, "%s: %s\n", nome, gMsgUltErro);
     return false;
 }
@@ -23,10 +23,15 @@ void FechaSessaoDiagnostico() {
 
 bool CriaContextoDiagnostico(const char *nome, ContextoCalculo *ctx, int entidade, int competencia,
                              int tipo, int proc) {
-    if (CriaCalculoFolha(ctx, 0, "", "", entidade, competencia, tipo, proc, 0,
-                         UltimoDiaDoMes(competencia), MODO_EXEC_NORMAL, 0, TIPO_FORMULA_EVENTO, 1,
-                         0, nullptr))
-        return true;
+    OpcoesContexto o;
+    o.entidade = entidade;
+    o.competencia = competencia;
+    o.tipoProc = tipo;
+    o.codProc = proc;
+    o.dtPagto = UltimoDiaDoMes(competencia);
+    o.commitFunc = 0;
+    o.simulado = SIMULADO_SIM;
+    if (CriaCalculoFolha(ctx, o, nullptr)) return true;
     std::fprintf(stderr, "%s: %s\n", nome, gMsgUltErro);
     return false;
 }

@@ -44,7 +44,8 @@ const char kUso[] =
 
 struct Opcoes {
     const char *banco = nullptr, *arquivo = nullptr;
-    int entidade = 0, competencia = 0, funcionario = 0, evento = 0, tipo = 11, proc = 1;
+    int entidade = 0, competencia = 0, funcionario = 0, evento = 0, tipo = TIPO_PROC_MENSAL,
+        proc = kProcPrincipal;
 };
 
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {
@@ -76,7 +77,7 @@ bool LeArquivo(const char *nome, std::string *texto) {
 bool LeFuncionario(ContextoCalculo *ctx, int codigo) {
     std::string condicao = "f.i_funcionarios = " + std::to_string(codigo);
     CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, condicao.c_str()));
-    return LeProximoFuncionario(ctx, &cursor) == 1;
+    return LeProximoFuncionario(ctx, &cursor) == LEITURA_LIDO;
 }
 
 // The run list as the employee driver leaves it before the formulas, and the position the

@@ -33,7 +33,7 @@ const char kUso[] =
 
 struct Opcoes {
     const char *banco = nullptr;
-    int entidade = 1, competencia = 0, tipo = 11, proc = 1;
+    int entidade = 1, competencia = 0, tipo = TIPO_PROC_MENSAL, proc = kProcPrincipal;
 };
 
 bool LeOpcoes(int argc, char **argv, Opcoes *o) {

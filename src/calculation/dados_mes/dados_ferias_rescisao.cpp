@@ -27,18 +27,18 @@ int FeriasGravada(const ContextoCalculo *ctx) {
     if (ctx->modoExec == MODO_EXEC_RECALC || ctx->modoExec == MODO_EXEC_FOLHA_VIRTUAL) return 1;
     const DadosFerias *h = ctx->stFerias.get();
     const CopiaEntradaFerias *c = h->dadfer.get();
-    if (c->meses_fer == h->mesfer + 1 && c->irrf_ultmes_fer == 'N') return 0;
-    if (h->mesfer == 0 && c->irrf_ultmes_fer == 'S') return 0;
+    if (c->meses_fer == h->mesfer + 1 && c->irrf_ultmes_fer == FLAG_NAO) return 0;
+    if (h->mesfer == 0 && c->irrf_ultmes_fer == FLAG_SIM) return 0;
     return 1;
 }
 
 void ReiniciaFerias(DadosFerias *h) {
     h->mesfer = h->diasSusp = h->diasdirfer = h->mesesaquis = h->feriasGravada = 0;
     h->mesesconces = 0;
-    h->formapag13feriasant = 'N';
+    h->formapag13feriasant = FLAG_NAO;
     CopiaEntradaFerias *c = h->dadfer.get();
     *c = CopiaEntradaFerias{};
-    c->desc_faltas = c->adiant_13sal = c->pag_nao_goza = c->irrf_ultmes_fer = 'N';
+    c->desc_faltas = c->adiant_13sal = c->pag_nao_goza = c->irrf_ultmes_fer = FLAG_NAO;
     c->pagto_ferias = 1;
     c->formapag13ferias = 'P';
 }
@@ -50,12 +50,12 @@ void ReiniciaRescisao(DadosRescisao *h) {
     for (char *flag : {&c->aviso_ind, &c->aviso_desc, &c->novo_emprego, &c->jornada_sem_integ,
                        &c->jornada_trab_sabado, &c->fgts_mesant, &c->compl_mensal, &c->verba_resc,
                        &c->deb_adm_pub, &c->proc_adm, &c->mensal, &c->repor_vaga})
-        *flag = 'N';
-    c->calc_princ = c->trab_dia_resc = 'S';
+        *flag = FLAG_NAO;
+    c->calc_princ = c->trab_dia_resc = FLAG_SIM;
     c->incapaz_trab = c->tipoRescisaoFunc = '0';
     c->nexo_causal = "0";
     c->observacao = "0";
-    h->mantemvinc = 'N';
+    h->mantemvinc = FLAG_NAO;
     h->feriasvenc = h->aquisiniprop = h->codperprop = h->descferprop = h->mesestrab = 0;
     h->diasferhaver = 0;
     h->feriasprop = 0.0;
@@ -68,7 +68,7 @@ void CompletaDadosFerias(ContextoCalculo *ctx) {
     CopiaEntradaFerias *c = h->dadfer.get();
     if (c->ferias == 0) {
         ReiniciaFerias(h);
-        c->fimAntesGozo = 'N';
+        c->fimAntesGozo = FLAG_NAO;
         return;
     }
     int codFunc = ctx->stFun->i_funcionarios;
@@ -86,17 +86,17 @@ void CompletaDadosFerias(ContextoCalculo *ctx) {
     h->mesesconces =
         FiguraFerias("SELECT DBF_GETMESESCONCESSAO(:b_entidade, :b_codfunc, :b_cptfin)", ctx,
                      cptfin, kMesesPadrao);
-    char forma = 'N';
+    char forma = FLAG_NAO;
     if (!SqlSeleciona("SELECT PAGTO1_3FERIAS FROM FERIAS WHERE I_ENTIDADES = :b_entidade"
                       " AND I_FUNCIONARIOS = :b_codfunc AND I_PERIODOS = :b_periodo"
                       " AND I_FERIAS = (SELECT MAX(I_FERIAS) FROM FERIAS"
                       " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc"
                       " AND I_PERIODOS = :b_periodo AND I_FERIAS <> :b_codferias)",
                       {ctx->entidade, codFunc, c->periodo, c->ferias}, {Saida::Caractere(&forma)}))
-        forma = 'N';
+        forma = FLAG_NAO;
     h->formapag13feriasant = forma;
     h->feriasGravada = FeriasGravada(ctx);
-    c->fimAntesGozo = 'N';
+    c->fimAntesGozo = FLAG_NAO;
 }
 
 void CompletaDadosRescisao(ContextoCalculo *ctx) {
@@ -107,10 +107,10 @@ void CompletaDadosRescisao(ContextoCalculo *ctx) {
         return;
     }
     if (c->motivoapos > 0) {
-        char mantem = 'N';
+        char mantem = FLAG_NAO;
         if (!SqlSeleciona("SELECT MANTEM_VINC FROM MOTIVOS_APOS WHERE I_MOTIVOS_APOS = :b_auxsql",
                           {c->motivoapos}, {Saida::Caractere(&mantem)}))
-            mantem = 'N';
+            mantem = FLAG_NAO;
         h->mantemvinc = mantem;
     }
     CarregaFeriasRescisao(ctx);

@@ -1,5 +1,6 @@
-// Preparation of the current employee's month: the sequence of its steps, the clearing of
-// the per-employee areas, the organogram levels and the dependants' counts.
+// Preparation of the current employee's month: the sequence of its steps (the clearing of the
+// per-employee areas is the context's, contexto.h), the organogram levels and the dependants'
+// counts.
 #include "calculation/dados_mes/dados_funcionario.h"
 
 #include "calculation/contexto.h"
@@ -17,40 +18,6 @@ int CarregaDadosFuncionario(ContextoCalculo *ctx) {
     CompletaDadosRescisao(ctx);
     ContaDependentes(ctx);
     return CalcDiasMes(ctx);
-}
-
-namespace {
-
-// An event with an averages configuration and composition: only the averages of such an
-// event write the averages accumulator.
-bool TemEventoComMedias(const ContextoCalculo *ctx) {
-    for (const auto &ev : ctx->stEve)
-        if (ev && ev->medvant == 1 && !ev->composicao.empty()) return true;
-    return false;
-}
-
-}  // namespace
-
-void LimpaDadosFuncionario(ContextoCalculo *ctx) {
-    std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
-    // The large accumulators are cleared only where they can hold anything (contexto.h).
-    if (TemEventoComMedias(ctx))
-        std::memset(ctx->acumMedVant.get(), 0,
-                    sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
-    int linhas =
-        ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
-    std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
-    ctx->ultimaLinhaBases = 0;
-    std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
-    ctx->qtdChavesMedVant = 0;
-    ctx->stComposicaoBase.clear();
-    ctx->stMedVant.clear();
-    DadosMesFuncionario *m = ctx->stDadosMes.get();
-    m->totalProv = m->totalDesc = 0.0;
-    m->cacheHorasMes = m->cacheSalario = -1.0;
-    m->chaveSalario = m->avos13Mes = m->avos13N = m->avos13S = m->mesesMat13 = -1;
-    m->compoemes = 0.0;
-    m->cacheBaseMesAnt[0] = m->cacheBaseMesAnt[1] = 0.0;
 }
 
 namespace {
@@ -150,11 +117,10 @@ void ContaDependentes(ContextoCalculo *ctx) {
     } else {
         ContaCadaDependente(ctx, m, codFunc);
     }
-    ctx->stDep.reset();  // reloaded on demand for this employee
     int instituidor = 0;
     if (!SqlSeleciona("SELECT IFNULL(I_INSTITUIDOR, 0) FROM BENEFICIARIOS"
                       " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc",
                       {ctx->entidade, codFunc}, {&instituidor}))
         instituidor = 0;
-    m->recebepensao = instituidor != 0 ? 'S' : 'N';
+    m->recebepensao = instituidor != 0 ? FLAG_SIM : FLAG_NAO;
 }

@@ -15,18 +15,16 @@ struct ContextoCalculo;
 // employee, 0 skip him.
 int CarregaDadosFuncionario(ContextoCalculo *ctx);
 
-// The steps, each callable on its own.
-// Clears the employee's bases, averages accumulators, totals, base composition and
-// averages results, and resets the built-ins' caches.
-void LimpaDadosFuncionario(ContextoCalculo *ctx);
+// The steps, each callable on its own. The first, LimpaDadosFuncionario, clears the
+// employee's areas of the context: it is declared with the per-employee reset (contexto.h).
 // Splits the employee's organogram code into the level codes organ[0..15].
 void CarregaOrganograma(ContextoCalculo *ctx);
 // Completes the vacation holder (or resets it and its copy when the run has no vacation).
 void CompletaDadosFerias(ContextoCalculo *ctx);
 // Completes the termination holder (or resets it and its copy when the run has none).
 void CompletaDadosRescisao(ContextoCalculo *ctx);
-// Family-allowance and income-tax dependants, dependants alive, the pension flag; releases
-// the previous employee's dependant records.
+// Family-allowance and income-tax dependants, dependants alive, the pension flag (the
+// previous employee's dependant records are released by LimpaDadosFuncionario).
 void ContaDependentes(ContextoCalculo *ctx);
 // The month's days, absences and worked days into stDadosMes; 1 when the employee is to be
 // calculated, 0 when he must not be (a transfer received without burden outside a monthly

@@ -3,25 +3,25 @@
 
 int *ContadorAfast(DadosMesFuncionario *m, int classe) {
     switch (classe) {
-        case 2: return &m->afasdirinteg;
-        case 3:
-        case 11: return &m->afasacidtrab;
-        case 4: return &m->afasservmil;
-        case 5: return &m->afaslicmat;
-        case 6:
-        case 12: return &m->afasauxdoenc;
-        case 7: return &m->afaslicsvenc;
-        case 9: return &m->diasaposent;
-        case 10:
-        case 13: return &m->afasacidtrabemp;
-        case 14:
-        case 15: return &m->afasauxdoencemp;
-        case 16: return &m->afasprorroglicmat;
-        case 17: return &m->afasaborto;
-        case 18: return &m->afasadocaoate1;
-        case 19: return &m->afasadocao1ate4;
-        case 20: return &m->afasadocao4ate8;
-        case 21: return &m->afasprorroglicmatlei11770;
+        case AFAST_DIREITO_INTEGRAL: return &m->afasdirinteg;
+        case AFAST_ACIDENTE_TRABALHO:
+        case AFAST_ACIDENTE_TRABALHO_OUTRO: return &m->afasacidtrab;
+        case AFAST_SERVICO_MILITAR: return &m->afasservmil;
+        case AFAST_LICENCA_MATERNIDADE: return &m->afaslicmat;
+        case AFAST_AUXILIO_DOENCA:
+        case AFAST_AUXILIO_DOENCA_OUTRO: return &m->afasauxdoenc;
+        case AFAST_LICENCA_SEM_VENC: return &m->afaslicsvenc;
+        case AFAST_APOSENTADO: return &m->diasaposent;
+        case AFAST_ACIDENTE_TRABALHO_EMP:
+        case AFAST_ACIDENTE_TRABALHO_EMP_OUTRO: return &m->afasacidtrabemp;
+        case AFAST_AUXILIO_DOENCA_EMP:
+        case AFAST_AUXILIO_DOENCA_EMP_OUTRO: return &m->afasauxdoencemp;
+        case AFAST_PRORROG_LICMAT: return &m->afasprorroglicmat;
+        case AFAST_ABORTO: return &m->afasaborto;
+        case AFAST_ADOCAO_ATE_1: return &m->afasadocaoate1;
+        case AFAST_ADOCAO_1_A_4: return &m->afasadocao1ate4;
+        case AFAST_ADOCAO_4_A_8: return &m->afasadocao4ate8;
+        case AFAST_PRORROG_LICMAT_LEI11770: return &m->afasprorroglicmatlei11770;
         default: return nullptr;
     }
 }

@@ -4,17 +4,43 @@
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
+#include "common/flag_sn.h"
+
 constexpr int kClassesAfast = 22;  // absence classes 0 to 21 of dtAfast
 
-// Absence classes (TIPOS_AFAST.CLASSIF) with a meaning of their own.
+// Absence classes (TIPOS_AFAST.CLASSIF) with a meaning of their own. The classes a leave
+// counter takes two of are named after it, the second one _OUTRO.
 enum ClassifAfast {
     AFAST_NENHUM = 0,
     AFAST_TRABALHANDO = 1,
+    AFAST_DIREITO_INTEGRAL = 2,  // integral-right leave
+    AFAST_ACIDENTE_TRABALHO = 3,
+    AFAST_SERVICO_MILITAR = 4,
     AFAST_LICENCA_MATERNIDADE = 5,
-    AFAST_RESCINDIDO = 8,  // terminated employment
-    AFAST_APOSENTADO = 9,  // retirement
+    AFAST_AUXILIO_DOENCA = 6,          // sickness aid
+    AFAST_LICENCA_SEM_VENC = 7,        // unpaid leave
+    AFAST_RESCINDIDO = 8,              // terminated employment
+    AFAST_APOSENTADO = 9,              // retirement
+    AFAST_ACIDENTE_TRABALHO_EMP = 10,  // work accident, the employer's part
+    AFAST_ACIDENTE_TRABALHO_OUTRO = 11,
+    AFAST_AUXILIO_DOENCA_OUTRO = 12,
+    AFAST_ACIDENTE_TRABALHO_EMP_OUTRO = 13,
+    AFAST_AUXILIO_DOENCA_EMP = 14,  // sickness aid, the employer's part
+    AFAST_AUXILIO_DOENCA_EMP_OUTRO = 15,
     AFAST_PRORROG_LICMAT = 16,
+    AFAST_ABORTO = 17,
+    AFAST_ADOCAO_ATE_1 = 18,  // adoption of a child up to 1 year old
+    AFAST_ADOCAO_1_A_4 = 19,
+    AFAST_ADOCAO_4_A_8 = 20,
     AFAST_PRORROG_LICMAT_LEI11770 = 21,
+};
+
+// The maternity-pay indicator of the month.
+enum PagtoAuxMat {
+    PAGTO_AUXMAT_NENHUM = 0,   // no maternity leave in the month
+    PAGTO_AUXMAT_JANELA = 1,   // one begun between 1999-11-30 and 2003-09-01 whose benefit was
+                               // asked for, or communicated after the competence
+    PAGTO_AUXMAT_LICENCA = 2,  // any other maternity leave
 };
 
 struct DadosMesFuncionario {
@@ -37,25 +63,25 @@ struct DadosMesFuncionario {
     int afasadocao4ate8 = 0;            // class 20
     int diasaposent = 0;                // class 9
     int diasferias = 0;
-    int diasferiasprevistos = 0;  // set by the vacation driver for its virtual payrolls
-    int cedidocomonus = 0;        // days lent to another body with burden
-    int cedidosemonus = 0;        // lent without burden
-    int diasatestado = 0;         // medical-certificate days
-    char suspferfimcpt = 'N';     // 'S': an absence of the month suspends the acquisition period
-    int diasfercol = 0;           // collective-vacation days beyond the proportional right
+    int diasferiasprevistos = 0;    // set by the vacation driver for its virtual payrolls
+    int cedidocomonus = 0;          // days lent to another body with burden
+    int cedidosemonus = 0;          // lent without burden
+    int diasatestado = 0;           // medical-certificate days
+    char suspferfimcpt = FLAG_NAO;  // 'S': an absence of the month suspends the acquisition period
+    int diasfercol = 0;             // collective-vacation days beyond the proportional right
     int dtAfast[kClassesAfast] = {};  // start of the first absence of each class (0 = none)
     int recebidosemonus = 0;          // days received from another body without burden
     int depsalfam[4] = {};            // family-allowance dependants of groups 1 to 4
     int depirrf = 0;
-    int numfildep = 0;            // dependants alive at the competence: entries of stDep
-    char recebepensao = 'N';      // 'S': the employee is the beneficiary of a pension
-    int pagtoauxmat = 0;          // maternity-pay indicator 0, 1 or 2
-    int cptcomunic = 0;           // communication month YYYYMM of a maternity-type absence
-    double cacheHorasMes = -1.0;  // -1 = empty
+    int numfildep = 0;             // dependants alive at the competence: entries of stDep
+    char recebepensao = FLAG_NAO;  // 'S': the employee is the beneficiary of a pension
+    int pagtoauxmat = 0;           // maternity-pay indicator, PagtoAuxMat
+    int cptcomunic = 0;            // communication month YYYYMM of a maternity-type absence
+    double cacheHorasMes = -1.0;   // -1 = empty
     double cacheSalario = -1.0;
     int chaveSalario = -1;
     int avos13Mes = -1, avos13N = -1, avos13S = -1;
-    char avos13Flag = 'N', avos13Resc = 'N';
+    char avos13Flag = FLAG_NAO, avos13Resc = FLAG_NAO;
     int mesesMat13 = -1;
     double cacheBaseMesAnt[2] = {};  // 0.0 = not loaded
     double compoemes = 0.0;

@@ -27,7 +27,7 @@ void ZeraContadores(DadosMesFuncionario *m) {
     m->diastrab = m->diasaposent = m->diasferias = m->cedidocomonus = m->cedidosemonus = 0;
     m->diasatestado = m->diasfercol = m->recebidosemonus = m->pagtoauxmat = m->cptcomunic = 0;
     std::memset(m->dtAfast, 0, sizeof m->dtAfast);
-    m->suspferfimcpt = 'N';
+    m->suspferfimcpt = FLAG_NAO;
 }
 
 void DefineMes(ApuracaoMes *a) {
@@ -48,7 +48,7 @@ void DefineMes(ApuracaoMes *a) {
 // The last day worked of the run's termination.
 int UltimoDiaTrabalhado(const ContextoCalculo *ctx) {
     const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
-    return r->trab_dia_resc == 'S' ? r->dt_rescisao : SomaDias(r->dt_rescisao, -1);
+    return r->trab_dia_resc == FLAG_SIM ? r->dt_rescisao : SomaDias(r->dt_rescisao, -1);
 }
 
 // Step 3: the counted period and the 30-day rule.
@@ -90,9 +90,9 @@ void DefinePagtoAuxMat(ApuracaoMes *a) {
             naJanela = true;
     }
     if (!algum) return;
-    m->pagtoauxmat = 2;
-    if (naJanela && (a->beneficio == 'S' || a->competencia / 100 < m->cptcomunic))
-        m->pagtoauxmat = 1;
+    m->pagtoauxmat = PAGTO_AUXMAT_LICENCA;
+    if (naJanela && (a->beneficio == FLAG_SIM || a->competencia / 100 < m->cptcomunic))
+        m->pagtoauxmat = PAGTO_AUXMAT_JANELA;
 }
 
 // Step 11: without an absence of the period, the start class takes the period's days.
@@ -185,7 +185,7 @@ void FinalizaDias(ApuracaoMes *a) {
         m->diastrab += m->diasferias;
     if (a->ajuste30 != 0) AplicaAjuste30(a);
     const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
-    if (a->temResc && r->motivoapos > 0 && ctx->stResc->mantemvinc == 'S')
+    if (a->temResc && r->motivoapos > 0 && ctx->stResc->mantemvinc == FLAG_SIM)
         ContaAposentadoriaComVinculo(a);
     if (a->temFerias && m->diasfercol != 0) {
         if (m->diasfercol > m->diasferias) {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kSemFim = 29991231;  // a termination that was not cancelled
-constexpr int kSemData = 19000101;
 
 // :b_dfin the counted end, :b_inicio where the scan begins. The suspension flag is 'S' for an
 // absence without a last day whose type suspends, under the employee's vacation
@@ -56,21 +55,23 @@ const char *const kAposentadoriaAnterior =
 
 // Classes whose start on the counted start is recorded in dtAfast.
 bool ClasseRegistrada(int classe) {
-    return (classe >= 2 && classe <= 7) || classe == AFAST_APOSENTADO || classe == 11 ||
-           classe == 12 || (classe >= 16 && classe <= 21);
+    return (classe >= AFAST_DIREITO_INTEGRAL && classe <= AFAST_LICENCA_SEM_VENC) ||
+           classe == AFAST_APOSENTADO || classe == AFAST_ACIDENTE_TRABALHO_OUTRO ||
+           classe == AFAST_AUXILIO_DOENCA_OUTRO ||
+           (classe >= AFAST_PRORROG_LICMAT && classe <= AFAST_PRORROG_LICMAT_LEI11770);
 }
 
 // The maternity benefit flag and the communication month of an absence row.
 void RegistraBeneficio(ApuracaoMes *a, char reqBenef, const char *comunic) {
     a->beneficio = reqBenef;
-    if (reqBenef == 'N') {
-        int data = comunic[0] ? ConverteStrData(comunic) : kSemData;
+    if (reqBenef == FLAG_NAO) {
+        int data = comunic[0] ? ConverteStrData(comunic) : kDataNula;
         a->m->cptcomunic = data / 100;
     }
 }
 
 bool AposentadoComVinculo(const ApuracaoMes &a) {
-    return a.ctx->stResc->dadres->motivoapos > 0 && a.ctx->stResc->mantemvinc == 'S';
+    return a.ctx->stResc->dadres->motivoapos > 0 && a.ctx->stResc->mantemvinc == FLAG_SIM;
 }
 
 // Step 6b: the termination day without a class of its own.
@@ -185,7 +186,7 @@ int ContaRescisaoNoInicio(ApuracaoMes *a) {
     int classe = 0;
     if (!ClasseNoDia(*a, a->txtInicio, &classe))
         classe = AposentadoComVinculo(*a) ? AFAST_APOSENTADO : AFAST_RESCINDIDO;
-    bool trabalhou = r->trab_dia_resc == 'S';
+    bool trabalhou = r->trab_dia_resc == FLAG_SIM;
     int *contador = classe != AFAST_RESCINDIDO ? ContadorAfast(m, classe) : nullptr;
     m->diastrab = trabalhou ? 1 : 0;
     if (trabalhou && contador)
@@ -238,7 +239,7 @@ void VarreAfastamentos(ApuracaoMes *a, int inicioVarredura) {
     bool vista[kClassesAfast] = {};
     int classe = 0;
     char txtIni[11], txtFim[11], comunic[11];
-    char req = ' ', susp = 'N';
+    char req = ' ', susp = FLAG_NAO;
     while (cur.Proxima(
         {&classe, txtIni, txtFim, Saida::Caractere(&req), comunic, Saida::Caractere(&susp)})) {
         int ini = ConverteStrData(txtIni), fim = ConverteStrData(txtFim);
@@ -250,7 +251,7 @@ void VarreAfastamentos(ApuracaoMes *a, int inicioVarredura) {
         // began with) has no day in it: it counts nothing and records nothing.
         if (dias == 0) continue;
         a->leuAfastamento = true;
-        if (susp == 'S') m->suspferfimcpt = 'S';
+        if (susp == FLAG_SIM) m->suspferfimcpt = FLAG_SIM;
         ContaClasse(a, classe, ini, fim, dias);
         if (classe >= 0 && classe < kClassesAfast && !vista[classe]) {
             vista[classe] = true;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSemGozo = 19000101;  // a vacation that is not enjoyed
+constexpr int kSemGozo = kDataNula;  // a vacation that is not enjoyed
 constexpr const char *kTextoSemGozo = "1900-01-01";
 constexpr int kLancamentoGozo = 2;  // ledger entries of days enjoyed
 
@@ -73,14 +73,14 @@ void ContaFeriasColetivas(ApuracaoMes *a) {
                       " WHERE I_ENTIDADES = :b_entidade AND I_CARGOS = :b_cargo",
                       {Entrada::Caractere(f->conta_vaga), ctx->entidade, f->i_cargos}, {&config}))
         config = 0;
-    char pagtoProp = 'I', feriasProp = 'N';
+    char pagtoProp = 'I', feriasProp = FLAG_NAO;
     if (!SqlSeleciona("SELECT PAGTO_FERIAS_PROP, FERIAS_PROP FROM CONFIG_FERIAS"
                       " WHERE I_CONFIG_FERIAS = :b_configferias",
                       {config}, {Saida::Caractere(&pagtoProp), Saida::Caractere(&feriasProp)})) {
         pagtoProp = 'I';
-        feriasProp = 'N';
+        feriasProp = FLAG_NAO;
     }
-    c->fimAntesGozo = c->dt_aquis_fin < c->dt_gozo_ini ? 'N' : feriasProp;
+    c->fimAntesGozo = c->dt_aquis_fin < c->dt_gozo_ini ? FLAG_NAO : feriasProp;
     if (pagtoProp != 'P' || c->dt_gozo_ini >= c->dt_aquis_fin) return;
     int meses = 0;
     if (!SqlSeleciona("SELECT DBF_GETAVOSFER(:b_entidade, :b_codfunc, :b_aquisini, :b_aquisfin,"

@@ -79,13 +79,13 @@ int ContaTransferencias(ApuracaoMes *a) {
                         &diasAfast, dtFin, dtIni})) {
         int ini = ConverteStrData(dtIni), fim = ConverteStrData(dtFin);
         int dias = DiasNoPeriodo(*a, ini, fim);
-        if (tipo == 'C' && onus == 'S') {
+        if (tipo == 'C' && onus == FLAG_SIM) {
             m->cedidocomonus += dias;
             Cobertura(a, CEDIDO_COM_ONUS, ini, fim);
         } else if (tipo == 'C') {
             m->cedidosemonus += dias - (diasFerias + diasAfast);
             Cobertura(a, CEDIDO_SEM_ONUS, ini, fim);
-        } else if (tipo == 'R' && onus == 'N') {
+        } else if (tipo == 'R' && onus == FLAG_NAO) {
             if (ctx->tipoProc != TIPO_PROC_MENSAL) return 0;  // not calculated in this run
             a->recebido = true;
             m->recebidosemonus += dias;

@@ -52,13 +52,13 @@ void AjustaDataRescisao(ContextoCalculo *ctx) {
 bool ContratoTemporarioTermina(const ContextoCalculo *ctx) {
     if (ctx->stFerias->dadfer->ferias != 0 || ctx->stResc->dadres->rescisao != 0) return false;
     if (ctx->modoExec != MODO_EXEC_NORMAL || ctx->tipoProc != TIPO_PROC_MENSAL) return false;
-    if (ctx->stParam->rescisao_vinc_temp != 'S') return false;
+    if (ctx->stParam->rescisao_vinc_temp != FLAG_SIM) return false;
     int fim = ctx->stFun->dt_fim_vinculo;
     return fim >= ctx->competencia && fim < SomaMeses(ctx->competencia, 1);
 }
 
 void CaixaDepuracao(const ContextoCalculo *ctx, const char *texto) {
-    if (ctx->stParam->mostraMsg == 'S')
+    if (ctx->stParam->mostraMsg == FLAG_SIM)
         MostraMensagem(gHwndParent, texto, "cálculo", kCaixaInformacao);
 }
 

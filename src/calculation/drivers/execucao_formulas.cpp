@@ -35,10 +35,6 @@ bool PosicaoValida(const ContextoCalculo *ctx, int p) {
     return p >= 0 && p < static_cast<int>(ctx->vlrCalc.size());
 }
 
-bool ClasseTercoDiferenciado(int classif) {
-    return (classif >= 86 && classif <= 89) || classif == 91 || classif == 92;
-}
-
 void MostraDebug(const ContextoCalculo *ctx, int evento, const DadosEvento &ev) {
     char texto[512];
     std::snprintf(texto, sizeof texto, "Funcionário: %d - %-60s\nEvento: %d - %-50s",
@@ -56,12 +52,12 @@ int CalculaEvento(ContextoCalculo *ctx, int evento, int p, bool segundaPassagem)
     DadosEvento *ev = ExisteCodigo(ctx, evento) ? ctx->stEve[evento].get() : nullptr;
     if (!ev || !PosicaoValida(ctx, p)) return 1;
     ctx->posAtual = p;
-    if (ClasseTercoDiferenciado(ev->classif_evento)) {
+    if (ClasseTercoDif(ev->classif_evento)) {
         double adic = ctx->stFun->adic_ferias_diferenciado;
         ev->taxaEve = adic != 0.0 ? adic : ev->taxa;
     }
     std::memset(ctx->baseUsadaEve, 0, sizeof ctx->baseUsadaEve);
-    if (ctx->stParam->mostraMsg == 'S') MostraDebug(ctx, evento, *ev);
+    if (ctx->stParam->mostraMsg == FLAG_SIM) MostraDebug(ctx, evento, *ev);
     ctx->eveComValor[evento] = 0;
     if (!ExecutaFormulaEvento(ctx, evento)) return 0;
     if (!(ctx->vlrRef[p] > kLimiteZero)) ctx->vlrRef[p] = 0.0;
@@ -89,7 +85,7 @@ bool NaFilaPorUltimo(const ContextoCalculo *ctx, int evento) {
 // Adds the value at position p of the event to the employee's totals when it counts in them.
 void SomaTotais(ContextoCalculo *ctx, int evento, int p) {
     const DadosEvento *ev = ExisteCodigo(ctx, evento) ? ctx->stEve[evento].get() : nullptr;
-    if (!ev || !PosicaoValida(ctx, p) || ev->compoe_liq != 'S') return;
+    if (!ev || !PosicaoValida(ctx, p) || ev->compoe_liq != FLAG_SIM) return;
     if (!VerificaBaseCompoe(ctx, evento, ctx->baseRecalc)) return;
     if (ev->tipo_pd == PD_PROVENTO)
         ctx->stDadosMes->totalProv += ctx->vlrCalc[p];
@@ -106,12 +102,7 @@ int ExecutaFormulaEvento(ContextoCalculo *ctx, int evento) {
 }
 
 int ExecutaEventos(ContextoCalculo *ctx) {
-    ctx->emPorUltimo = 0;
-    ctx->qtdPorUltimo = 0;
-    ctx->stDadosMes->totalProv = 0.0;
-    ctx->stDadosMes->totalDesc = 0.0;
-    ctx->gravaBase11 = 0;
-    ctx->gravaBase6 = 0;
+    ReiniciaEventosFuncionario(ctx);
     int resultado = 1;
     int n = std::min<int>(ctx->qtdEveFormula, static_cast<int>(ctx->ordemCalc.size()));
     for (int i = 0; i < n && resultado; ++i) {

@@ -72,8 +72,8 @@ int ExecutaPasse(ContextoCalculo *ctx, const char *condicao, int *atual, int hor
         CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, condicao));
         for (;;) {
             int lido = LeProximoFuncionario(ctx, &cursor);
-            if (lido == 2) break;
-            if (lido == 3) {  // the pass ends; the next one still runs
+            if (lido == LEITURA_FIM) break;
+            if (lido == LEITURA_FALHA) {  // the pass ends; the next one still runs
                 *erro = true;
                 break;
             }

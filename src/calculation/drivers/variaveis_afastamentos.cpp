@@ -65,26 +65,9 @@ int AnexaNaLista(ContextoCalculo *ctx, int evento) {
     int p = ctx->qtdEveCalc++;
     ctx->eveCalc[p] = evento;
     ctx->posEve[evento] = p;
-    ctx->movResc[p] = 'N';
+    ctx->movResc[p] = FLAG_NAO;
     ctx->vlrVarS[p] = ctx->vlrVarN[p] = -1.0;
     return p;
-}
-
-// Step 1: the run list back to the loaded events, without values.
-void ReiniciaLista(ContextoCalculo *ctx) {
-    for (int i = 0; i < ctx->qtdEveFormula; ++i) ctx->eveNaLista[ctx->eveFormula[i]] = 0;
-    for (int i = 0; i < ctx->qtdEveLista; ++i) {
-        int e = ctx->eveCalc[i];
-        const DadosEvento *ev = Evento(ctx, e);
-        if (!ev) continue;
-        ctx->eveNaLista[e] = ev->formulaCarregada ? 1 : 0;
-        ctx->posEve[e] = i;
-        ctx->vlrRef[i] = ctx->vlrCalc[i] = 0.0;
-        ctx->eveComValor[e] = 0;
-        ctx->vlrVarS[i] = ctx->vlrVarN[i] = -1.0;
-    }
-    ctx->qtdEveCalc = ctx->qtdEveLista;
-    DiasDoMes(ctx->anoProc, 2);
 }
 
 // An absence touches the month (or the test failed, and each type is asked).
@@ -118,13 +101,16 @@ AfastamentosMes VerificaAfastamentos(ContextoCalculo *ctx) {
             dias = 0;
         total += dias;
         if (dias <= 0) continue;
-        char busca = 'N';
-        if (!SqlSeleciona(kSqlBuscaVar, {t.i_tipos_afast}, {Saida::Caractere(&busca)})) busca = 'N';
-        if (busca == 'S') {
+        char busca = FLAG_NAO;
+        if (!SqlSeleciona(kSqlBuscaVar, {t.i_tipos_afast}, {Saida::Caractere(&busca)}))
+            busca = FLAG_NAO;
+        if (busca == FLAG_SIM) {
             buscaVar = true;
             break;
         }
-        if (t.classif == 3 || t.classif == 4 || t.classif == 11) afastMes = false;
+        if (t.classif == AFAST_ACIDENTE_TRABALHO || t.classif == AFAST_SERVICO_MILITAR ||
+            t.classif == AFAST_ACIDENTE_TRABALHO_OUTRO)
+            afastMes = false;
     }
     AfastamentosMes r;
     if (TemRescisao(ctx) && ctx->tipoProc == TIPO_PROC_COMPLEMENTAR) return r;
@@ -141,7 +127,7 @@ AfastamentosMes VerificaAfastamentos(ContextoCalculo *ctx) {
 // Step 4: the termination items the host informed, with their values; their formulas do not
 // run.
 void CarregaVerbasInformadas(ContextoCalculo *ctx) {
-    if (!TemRescisao(ctx) || ctx->stResc->dadres->compl_mensal != 'S') return;
+    if (!TemRescisao(ctx) || ctx->stResc->dadres->compl_mensal != FLAG_SIM) return;
     for (const VerbaRescisao &v : ctx->stResc->verbas) {
         if (v.evento == 0) break;
         if (!(v.vlr_calc > 0.005) || !Evento(ctx, v.evento)) continue;
@@ -151,7 +137,7 @@ void CarregaVerbasInformadas(ContextoCalculo *ctx) {
         ctx->eveNaLista[v.evento] = 0;
         ctx->vlrRef[p] = v.vlr_inf;
         ctx->vlrCalc[p] = v.vlr_calc;
-        ctx->movResc[p] = 'N';
+        ctx->movResc[p] = FLAG_NAO;
         ctx->eveComValor[v.evento] = 1;
         ctx->vlrVarS[p] = ctx->vlrVarN[p] = 0.0;
     }
@@ -160,7 +146,8 @@ void CarregaVerbasInformadas(ContextoCalculo *ctx) {
 std::string TextoVariaveis(const ContextoCalculo *ctx, bool fgtsIntegral) {
     std::string sql = kSqlVariaveis;
     const ParametrosFolha &p = *ctx->stParam;
-    if (ctx->tipoProc == TIPO_PROC_FERIAS && (p.buscaprov_fer == 'S' || p.buscadesc_fer == 'S'))
+    if (ctx->tipoProc == TIPO_PROC_FERIAS &&
+        (p.buscaprov_fer == FLAG_SIM || p.buscadesc_fer == FLAG_SIM))
         sql += kSqlVariaveisMensais;
     sql += ")";
     if (!fgtsIntegral) sql += kSqlVariaveisFgts;
@@ -171,8 +158,8 @@ std::string TextoVariaveis(const ContextoCalculo *ctx, bool fgtsIntegral) {
 bool MensalForaDasFerias(const ContextoCalculo *ctx, const DadosEvento &ev, int tipoLinha) {
     if (ctx->tipoProc != TIPO_PROC_FERIAS || tipoLinha != TIPO_PROC_MENSAL) return false;
     const ParametrosFolha &p = *ctx->stParam;
-    return (ev.tipo_pd == PD_PROVENTO && p.buscaprov_fer == 'N') ||
-           (ev.tipo_pd == PD_DESCONTO && p.buscadesc_fer == 'N');
+    return (ev.tipo_pd == PD_PROVENTO && p.buscaprov_fer == FLAG_NAO) ||
+           (ev.tipo_pd == PD_DESCONTO && p.buscadesc_fer == FLAG_NAO);
 }
 
 // The event's position for a variable: its place in the run list, or a new one at the end
@@ -205,19 +192,20 @@ void CarregaVariaveis(ContextoCalculo *ctx, bool fgtsIntegral) {
         if (!ev || MensalForaDasFerias(ctx, *ev, tipoLinha)) continue;
         int p = PosicaoDaVariavel(ctx, evento, ev);
         if (p < 0) continue;
-        ctx->movResc[p] =
-            !TemRescisao(ctx) || ctx->eveComValor[evento] ? 'N' : ctx->stResc->dadres->verba_resc;
+        ctx->movResc[p] = !TemRescisao(ctx) || ctx->eveComValor[evento]
+                              ? FLAG_NAO
+                              : ctx->stResc->dadres->verba_resc;
         ctx->vlrVarN[p] = valor;
         if (!fgtsIntegral) continue;
         ctx->vlrVarS[p] = valor;
-        if (ev->compoe_hmes == 'S') ctx->stDadosMes->compoemes += valor;
+        if (ev->compoe_hmes == FLAG_SIM) ctx->stDadosMes->compoemes += valor;
     }
 }
 
 // Step 6: the salary of hourly and daily employees by their hours or days of the month.
 void AplicaSalarioReal(ContextoCalculo *ctx) {
     const ParametrosFolha &p = *ctx->stParam;
-    if (p.salario_real != 'S') return;
+    if (p.salario_real != FLAG_SIM) return;
     DadosFuncionario &f = *ctx->stFun;
     double compoemes = ctx->stDadosMes->compoemes;
     double fator = 0.0;
@@ -231,7 +219,7 @@ void AplicaSalarioReal(ContextoCalculo *ctx) {
 }  // namespace
 
 void CarregaVariaveisAfastFgts(ContextoCalculo *ctx) {
-    ReiniciaLista(ctx);
+    ReiniciaListaFuncionario(ctx);  // step 1, with the context's per-employee reset
     AfastamentosMes afast = VerificaAfastamentos(ctx);
     if (afast.mesInteiroSemVariaveis) return;
     CarregaVerbasInformadas(ctx);

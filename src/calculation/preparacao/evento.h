@@ -5,6 +5,7 @@
 #ifndef TRIVENA_CALCULATION_EVENTO_H
 #define TRIVENA_CALCULATION_EVENTO_H
 
+#include "common/flag_sn.h"
 #include "formula/forma_compilada.h"
 
 #include <memory>
@@ -33,9 +34,14 @@ enum ClassifEvento {
     CLASSIF_EVE_FORCA_BS_INSS = 62,
     CLASSIF_EVE_FFINANC = 77,
     CLASSIF_EVE_FFINANC13 = 78,
-    CLASSIF_EVE_TERCO_DIF = 86,  // 86 to 89, 91 and 92
+    CLASSIF_EVE_TERCO_DIF = 86,  // 86 to 89, 91 and 92 (ClasseTercoDif)
     CLASSIF_EVE_FORCA_BS_FGTS = 93,
 };
+
+// The classes of CLASSIF_EVE_TERCO_DIF: the vacation one-third at the employee's own rate.
+constexpr bool ClasseTercoDif(int classif) {
+    return (classif >= 86 && classif <= 89) || classif == 91 || classif == 92;
+}
 
 // Calculation bases (I_TIPOS_BASES) 1 to 300; the ones the calculation knows by number.
 enum TipoBaseCalc {
@@ -53,6 +59,7 @@ enum TipoBaseCalc {
     BS_IRRF = 35,
     BS_FFINANC = 201,
     BS_FFINANC13 = 202,
+    BS_GFIP = 300,  // written also without a value: it carries the GFIP markers
 };
 constexpr int kMaxBase = 300;  // bases 1..kMaxBase; arrays by base have kMaxBase + 1 entries
 
@@ -109,7 +116,7 @@ struct DadosEvento {
     char grupoMdv = '1';
     char mes_janeiro = '0';
     char buscar_base = '0';  // the value '0' is the zero character
-    char media_sobre_media = 'N';
+    char media_sobre_media = FLAG_NAO;
     std::vector<ComposicaoMedVant> composicao;  // the composition list (head composicao)
     int formulaCarregada = 0;                   // 1 = the five queues are loaded
 };

@@ -94,7 +94,7 @@ bool TemRescisao(const ContextoCalculo *ctx) {
 // A vacation with cash-bonus days.
 bool TemFeriasComAbono(const ContextoCalculo *ctx) {
     const CopiaEntradaFerias &f = *ctx->stFerias->dadfer;
-    return f.ferias != 0 && f.dt_gozo_ini > 19000101 && f.num_dias_abono > 0;
+    return f.ferias != 0 && f.dt_gozo_ini > kDataNula && f.num_dias_abono > 0;
 }
 
 DadosEvento *Evento(ContextoCalculo *ctx, int codigo) {
@@ -132,7 +132,7 @@ int CarregaMediasVant(int codigo, DadosEvento *ev) {
     ev->agrupa = '0';
     ev->classifMdv = ev->periodoMdv = ev->grupoMdv = '1';
     ev->mes_janeiro = ev->buscar_base = '0';
-    ev->media_sobre_media = 'N';
+    ev->media_sobre_media = FLAG_NAO;
     return 0;
 }
 
@@ -195,9 +195,9 @@ void LeEventos(ContextoCalculo *ctx, std::vector<int> *eventoMedia) {
 void CarregaComposicao(ContextoCalculo *ctx, int codigo, int eventoMedia,
                        const std::string &cptfin) {
     DadosEvento *ev = ctx->stEve[codigo].get();
-    if (ev->agrupa == 'N' && (TemRescisao(ctx) || TemFeriasComAbono(ctx))) {
-        ev->agrupa = 'S';
-        ev->compoe_liq = 'S';
+    if (ev->agrupa == FLAG_NAO && (TemRescisao(ctx) || TemFeriasComAbono(ctx))) {
+        ev->agrupa = FLAG_SIM;
+        ev->compoe_liq = FLAG_SIM;
     }
     ev->composicao.clear();
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlComposicao,
@@ -302,7 +302,7 @@ void CarregaEventosCalc(ContextoCalculo *ctx) {
     } else {
         int tipo = ctx->tipoProc == TIPO_PROC_COMPLEMENTAR ? TIPO_PROC_MENSAL : ctx->tipoProc;
         const CopiaEntradaFerias &f = *ctx->stFerias->dadfer;
-        bool adiant13 = f.ferias != 0 && f.adiant_13sal == 'S' && ctx->stFerias->mesfer == 0;
+        bool adiant13 = f.ferias != 0 && f.adiant_13sal == FLAG_SIM && ctx->stFerias->mesfer == 0;
         cur = std::make_unique<CursorSql>(ctx->modoExec, &ctx->qtdCursores,
                                           adiant13 ? kSqlCalcTipoAdiant13 : kSqlCalcTipo,
                                           std::initializer_list<Entrada>{ctx->entidade, tipo});
@@ -318,6 +318,6 @@ void CarregaEventosCalc(ContextoCalculo *ctx) {
         ctx->eveCalc[ctx->qtdEveLista] = codigo;
         ctx->movResc[ctx->qtdEveLista] = flag;
         ++ctx->qtdEveLista;
-        if (flag == 'S') ++ctx->qtdEveResc;
+        if (flag == FLAG_SIM) ++ctx->qtdEveResc;
     }
 }

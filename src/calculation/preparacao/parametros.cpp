@@ -70,7 +70,7 @@ void CarregaConfigProvisao(ContextoCalculo *ctx) {
         p->prov_pensmor13 = pensmor;
     } else {
         p->dt_inicial = 0;
-        p->prov_pensmor13 = 'S';
+        p->prov_pensmor13 = FLAG_SIM;
     }
 }
 
@@ -130,7 +130,7 @@ void CarregaParamEsocial(ContextoCalculo *ctx) {
     int achou = SqlSeleciona(kSqlEsocial, {}, {Saida::Caractere(&atualiza)});
     *ctx->stOpcoes = OpcoesCalculo{};
     ctx->stOpcoes->atualizaDep =
-        achou && ctx->tipoFormula == TIPO_FORMULA_EVENTO && atualiza == 'S' ? 1 : 0;
+        achou && ctx->tipoFormula == TIPO_FORMULA_EVENTO && atualiza == FLAG_SIM ? 1 : 0;
 }
 
 int CarregaTabelasLegais(ContextoCalculo *ctx) {

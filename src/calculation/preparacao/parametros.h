@@ -5,6 +5,8 @@
 #ifndef TRIVENA_CALCULATION_PARAMETROS_H
 #define TRIVENA_CALCULATION_PARAMETROS_H
 
+#include "common/flag_sn.h"
+
 #include <string>
 
 struct ContextoCalculo;
@@ -23,7 +25,7 @@ struct ParametrosFolha {
     char descfal_13resc = 0;
     int pagto_1_3_ferias = 0;  // the digit's value
     int pagto_13salad = 0;
-    char mostraMsg = 'N';  // debug switch, set by the context's constructor
+    char mostraMsg = FLAG_NAO;  // debug switch, set by the context's constructor
     char irrf_ultmes_fer = 0;
     char lancar_folga = 0;
     char rescisao_vinc_temp = 0;

@@ -4,6 +4,8 @@
 #ifndef TRIVENA_CALCULATION_FUNCIONARIO_H
 #define TRIVENA_CALCULATION_FUNCIONARIO_H
 
+#include "common/flag_sn.h"
+
 struct DadosFuncionario {
     int i_pessoas = 0;
     char nome[61] = {};

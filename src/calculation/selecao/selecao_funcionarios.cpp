@@ -317,7 +317,7 @@ std::string CondicaoVariaveis(const ContextoCalculo *ctx) {
         " f.i_entidades AND v.i_funcionarios = f.i_funcionarios AND (v.i_tipos_proc = " +
         std::to_string(tipo);
     if (ctx->tipoProc == TIPO_PROC_FERIAS &&
-        (ctx->stParam->buscaprov_fer == 'S' || ctx->stParam->buscadesc_fer == 'S'))
+        (ctx->stParam->buscaprov_fer == FLAG_SIM || ctx->stParam->buscadesc_fer == FLAG_SIM))
         s += " OR v.i_tipos_proc = 11";
     int proc =
         ctx->tipoProc == TIPO_PROC_41 || ctx->tipoProc == TIPO_PROC_FERIAS ? ctx->codProc : 1;
@@ -360,13 +360,13 @@ int Digito(char c) {
 // A date text of the selection: 0 for 1900-01-01.
 int Data(const char *texto) {
     int d = ConverteStrData(texto);
-    return d == 19000101 ? 0 : d;
+    return d == kDataNula ? 0 : d;
 }
 
 }  // namespace
 
 int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
-    if (!cursor->aberto()) return 3;
+    if (!cursor->aberto()) return LEITURA_FALHA;
     DadosFuncionario *f = ctx->stFun.get();
     char nascimento[11], opcaoFgts[11], base[11], admissao[11], fimVinculo[11], reintegra[11];
     char civil = 0, admissaoTipo = 0, vinculoTipo = 0;
@@ -450,7 +450,7 @@ int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
                               nada,
                               &f->ordcalc_func,
                               &ctx->stDadosMes->afasauxdoencaisentoinss});
-    if (!ok) return sqlca.sqlcode == SQLE_NOTFOUND ? 2 : 3;
+    if (!ok) return sqlca.sqlcode == SQLE_NOTFOUND ? LEITURA_FIM : LEITURA_FALHA;
     RetiraBrancosDireita(f->nome);
     RetiraBrancosDireita(f->i_clas_niveis);
     RetiraBrancosDireita(f->i_referencias);
@@ -465,5 +465,5 @@ int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
     f->tipo_admissao = Digito(admissaoTipo);
     f->tipo_vinculo = Digito(vinculoTipo);
     f->baseFeriasMes = 0.0;
-    return 1;
+    return LEITURA_LIDO;
 }

@@ -21,8 +21,15 @@ std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra);
 // surroundings.
 size_t TamanhoPrevistoSqlFuncionarios(const ContextoCalculo *ctx, const char *extra);
 
+// What LeProximoFuncionario found.
+enum LeituraFuncionario {
+    LEITURA_LIDO = 1,   // a row was read
+    LEITURA_FIM = 2,    // no more rows
+    LEITURA_FALHA = 3,  // the fetch failed (reported)
+};
+
 // Fetches the next row of the selection into stFun (and its sickness-aid days into
-// stDadosMes): 1 a row was read, 2 no more rows, 3 the fetch failed (reported).
+// stDadosMes): a LeituraFuncionario.
 int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor);
 
 // " AND EXISTS ( ... )": the employee has variables of the run's processing that pass the

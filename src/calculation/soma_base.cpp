@@ -1,5 +1,5 @@
 // Accumulation of calculation bases from the events' formulas (MONTABASE, MONTABASEPERFER).
-#include "results/soma_base.h"
+#include "calculation/soma_base.h"
 
 #include "calculation/contexto.h"
 #include "common/estado_processo.h"

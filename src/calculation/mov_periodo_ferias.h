@@ -1,7 +1,7 @@
 // A vacation-period movement of the current employee, recorded by the vacation built-ins:
 // at most one per event and acquisition period.
-#ifndef TRIVENA_BUILTINS_MOV_PERIODO_FERIAS_H
-#define TRIVENA_BUILTINS_MOV_PERIODO_FERIAS_H
+#ifndef TRIVENA_CALCULATION_MOV_PERIODO_FERIAS_H
+#define TRIVENA_CALCULATION_MOV_PERIODO_FERIAS_H
 
 struct MovPeriodoFerias {
     int i_eventos = 0;

@@ -1,7 +1,7 @@
 // Health-plan expenses charged by a formula and medical-procedure authorization installments
 // it discounted, marked when the employee's results are saved.
-#ifndef TRIVENA_BUILTINS_PLANO_SAUDE_H
-#define TRIVENA_BUILTINS_PLANO_SAUDE_H
+#ifndef TRIVENA_CALCULATION_PLANO_SAUDE_H
+#define TRIVENA_CALCULATION_PLANO_SAUDE_H
 
 struct DespPlanoSaude {
     int i_pessoas = 0;         // the health-plan provider

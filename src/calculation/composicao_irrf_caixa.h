@@ -1,7 +1,7 @@
 // A processing whose payment falls in the payment month of the current run and that the
 // income-tax cash regime composed into it.
-#ifndef TRIVENA_BUILTINS_COMPOSICAO_IRRF_CAIXA_H
-#define TRIVENA_BUILTINS_COMPOSICAO_IRRF_CAIXA_H
+#ifndef TRIVENA_CALCULATION_COMPOSICAO_IRRF_CAIXA_H
+#define TRIVENA_CALCULATION_COMPOSICAO_IRRF_CAIXA_H
 
 struct ComposicaoIrrfCaixa {
     int i_tipos_proc = 0;

@@ -1,7 +1,8 @@
 // The income-tax cash regime: the test of an event or a base of the current run, and the sums
-// of what the employee's other processings paid in the same month.
-#ifndef TRIVENA_BUILTINS_REGIME_CAIXA_H
-#define TRIVENA_BUILTINS_REGIME_CAIXA_H
+// of what the employee's other processings paid in the same month. The built-ins and the
+// results both ask these lookups, so they are declared here, beside the context they read.
+#ifndef TRIVENA_CALCULATION_REGIME_CAIXA_H
+#define TRIVENA_CALCULATION_REGIME_CAIXA_H
 
 struct ContextoCalculo;
 

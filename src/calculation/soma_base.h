@@ -1,7 +1,7 @@
 // Adding an event's value into the calculation bases while the event's formula runs, and
 // recording the contribution in the employee's base composition.
-#ifndef TRIVENA_RESULTS_SOMA_BASE_H
-#define TRIVENA_RESULTS_SOMA_BASE_H
+#ifndef TRIVENA_CALCULATION_SOMA_BASE_H
+#define TRIVENA_CALCULATION_SOMA_BASE_H
 
 struct ContextoCalculo;
 

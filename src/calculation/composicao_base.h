@@ -1,8 +1,8 @@
 // Records of the calculation bases: one contribution of an event to a base (the employee's
 // base composition and the termination bases), and the event and base values a virtual
 // monthly payroll hands to the vacation calculation.
-#ifndef TRIVENA_RESULTS_COMPOSICAO_BASE_H
-#define TRIVENA_RESULTS_COMPOSICAO_BASE_H
+#ifndef TRIVENA_CALCULATION_COMPOSICAO_BASE_H
+#define TRIVENA_CALCULATION_COMPOSICAO_BASE_H
 
 // One contribution to a base, in the order the events added them.
 struct ComposicaoBase {
