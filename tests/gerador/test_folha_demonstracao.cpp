@@ -49,12 +49,12 @@ protected:
 };
 
 TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAndTheMonth) {
-    EXPECT_EQ(34, resumo.eventos);
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(36, resumo.eventos);
+    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(
-        34,
+        36,
         Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11"));
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
+    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
                          "FILA_VARIAVEIS <> ''"));
     // the dependency lists the host stores: INSS reads base 11 and composes 35
     EXPECT_EQ("35", banco.Texto("SELECT BASES_COMPOE FROM FORMULAS_CALC WHERE I_EVENTOS = 23"));
@@ -65,7 +65,13 @@ TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAn
     EXPECT_EQ(resumo.feriasNoMes, Numero("SELECT COUNT(*) FROM FERIAS WHERE DT_GOZO_INI "
                                          "BETWEEN '2024-03-01' AND '2024-03-31'"));
     EXPECT_EQ(resumo.dependentes, Numero("SELECT COUNT(*) FROM DEPENDENTES"));
-    for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados})
+    EXPECT_EQ(resumo.emprestimos, Numero("SELECT COUNT(*) FROM EMPRESTIMOS"));
+    EXPECT_EQ(resumo.planosSaude, Numero("SELECT COUNT(DISTINCT I_FUNCIONARIOS) FROM"
+                                         " FUNC_PLANOS_SAUDE WHERE I_DEPENDENTES IS NOT NULL"));
+    EXPECT_EQ(resumo.historicoMedias, Numero("SELECT COUNT(DISTINCT I_FUNCIONARIOS) FROM"
+                                             " MOVIMENTOS WHERE I_COMPETENCIAS < '2024-03-01'"));
+    for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados,
+                  resumo.emprestimos, resumo.planosSaude, resumo.historicoMedias})
         EXPECT_GT(n, 0);
 }
 
@@ -79,10 +85,10 @@ TEST_F(FolhaDemonstracao, ASecondEntityOfTheDatabaseSharesItsEventsAndParameters
     ResumoGerador r;
     EXPECT_EQ(1, GeraFuncionarios(db, op, &r, &erro)) << erro;
     sqlite3_close_v2(db);
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
     EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM TABELAS"));
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
+    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
 }
 
 // One line of a payslip: the event with its reference and value.
@@ -172,6 +178,9 @@ const Holerite kHolerites[] = {
          {30, 1, 419.90},      // 58 years old, no dependants
          {31, 1, 29.90},
          {36, 20, 30.00},  // 20 days x 1.50
+         {39, 0, 919.57},  // the twelve months before March: overtime 408.19 + 1,071.49 +
+                           // 1,122.51 + 1,938.89 + 204.09 + 1,530.70, commissions 1,176.51 +
+                           // 2,737.28 + 845.21; 11,034.87 / 12 = 919.5725 (informative)
      },
      10465.51,
      3524.06,  // 1,465.17 + 1,579.09 + 419.90 + 29.90 + 30.00
@@ -246,6 +255,31 @@ TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
     }
 }
 
+// The charges and averages of the month, worked out from the generated rows: employee 86's
+// loan of 23 installments of 693.98 from July 2023 (the ninth is March's), employee 10's plan
+// with a dependant (co-payments 36.78 and 117.47), employee 112's average of overtime and
+// commissions (see his payslip above) split by composing event.
+TEST_F(FolhaDemonstracao, LoansHealthPlanAndAveragesOfTheMonth) {
+    ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
+    const std::string mov =
+        "SELECT VLR_CALC FROM MOVIMENTOS WHERE I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
+        "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND ";
+    EXPECT_NEAR(693.98, Numero(mov + "I_FUNCIONARIOS = 86 AND I_EVENTOS = 33"), 0.001);
+    EXPECT_EQ("3 11 1 2024-03-01;1;",
+              banco.Texto("SELECT GROUP_CONCAT(X, ';') || ';' FROM (SELECT SITUACAO || IFNULL(' ' "
+                          "|| I_TIPOS_PROC || ' ' || I_PROCESSAMENTOS || ' ' || COMP_DESCTO, '') "
+                          "AS X FROM EMPRESTIMOS_PARC WHERE I_FUNCIONARIOS = 86 AND "
+                          "I_EMPRESTIMOS_PARC IN (9, 10) ORDER BY I_EMPRESTIMOS_PARC)"));
+    EXPECT_NEAR(154.25, Numero(mov + "I_FUNCIONARIOS = 10 AND I_EVENTOS = 37"), 0.001);
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FUNC_PLANOS_SAUDE_DESP_CALC WHERE I_FUNCIONARIOS"
+                        " = 10 AND I_EVENTOS = 37 AND I_COMPETENCIAS = '2024-03-01'"));
+    const std::string media =
+        "SELECT VLR_CALC FROM MEDIASVANT_MOV WHERE I_FUNCIONARIOS = 112 AND I_EVENTOS_MEDIAS = 39"
+        " AND I_EVENTOS = ";
+    EXPECT_NEAR(522.99, Numero(media + "5"), 0.001);   // 6,275.87 / 12 = 522.9892
+    EXPECT_NEAR(396.58, Numero(media + "14"), 0.001);  // 4,759.00 / 12 = 396.5833
+}
+
 TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
     const char *soma =
@@ -264,7 +298,7 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
-         {"demo database ", ": 120 employees", "34 events with their formulas", "employees: 110\n",
+         {"demo database ", ": 120 employees", "36 events with their formulas", "employees: 110\n",
           "payslip of employee 83 - ",
           "    23  INSS                                                11.58                      "
           "868.03\n",
@@ -286,8 +320,8 @@ TEST(TrivenaDemo, WithoutAnEmployeeItShowsTheOneWithTheMostEvents) {
     std::string arquivo = pasta.arquivo() + ".demo";
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120", &saida));
-    // employees 56 and 113 have 12 movements, the most of the 120: the lower code is shown
-    EXPECT_NE(std::string::npos, saida.find("payslip of employee 56 - ")) << saida;
+    // employees 13, 40 and 56 have 12 movements, the most of the 120: the lower code is shown
+    EXPECT_NE(std::string::npos, saida.find("payslip of employee 13 - ")) << saida;
     for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());
 }
 

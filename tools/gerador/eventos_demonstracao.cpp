@@ -292,7 +292,14 @@ SE (TIPOFUNC == "F") E (CODGRUPO == 1);
 FIMSE;
 )"},
         {EV_ADIANTAMENTO, "ADIANTAMENTO SALARIAL", 'D', 'S', 1, ValorInformado("")},
-        {EV_EMPRESTIMO, "EMPRÉSTIMO CONSIGNADO", 'D', 'S', 1, ValorInformado("")},
+        {EV_EMPRESTIMO, "EMPRÉSTIMO CONSIGNADO", 'D', 'S', 1, R"(
+// As parcelas do mês dos empréstimos consignados do funcionário.
+VALOR V;
+V = EMPRESTIMOS(CPTPROC);
+SE (V > 0);
+  VLRCALC = V;
+FIMSE;
+)"},
         {EV_PENSAO_ALIMENTICIA, "PENSÃO ALIMENTÍCIA", 'D', 'S', 1, R"(
 // O percentual informado sobre os proventos, menos a previdência e o imposto: calculada por
 // último, quando os totais do funcionário estão prontos.
@@ -320,12 +327,29 @@ SE (TIPOFUNC == "F") E (ESTAGIARIO == "N") E (DIASTRAB > 0);
   VLRCALC = DIASTRAB * 1.50;
 FIMSE;
 )"},
+        {EV_COPARTICIPACAO_SAUDE, "COPARTICIPAÇÃO DO PLANO DE SAÚDE", 'D', 'S', 1, R"(
+// Consultas e exames do mês do titular e dos dependentes no plano de saúde.
+VALOR V;
+V = VALORPLANOSAUDE(0, 2);
+SE (V > 0);
+  VLRCALC = V;
+FIMSE;
+)"},
         {EV_FGTS, "FGTS 8% (INFORMATIVO)", 'P', 'N', 2, R"(
 VALOR B;
 B = VALORBASE(6);
 SE (B > 0);
   VLRREF = 8;
   VLRCALC = B * 0.08;
+FIMSE;
+)"},
+        {EV_MEDIA_VARIAVEIS, "MÉDIA DE HORAS EXTRAS E COMISSÕES (12 MESES)", 'P', 'N', 1, R"(
+// A média dos doze meses antes da competência das horas extras 50% e das comissões, base
+// das férias e do 13º salário.
+VALOR V;
+V = CALCMEDVANT(0, 0);
+SE (V > 0);
+  VLRCALC = V;
 FIMSE;
 )"},
     };

@@ -4,6 +4,7 @@
 #include "folha_demonstracao.h"
 
 #include "apoio_gerador.h"
+#include "beneficios_demonstracao.h"
 #include "eventos_demonstracao.h"
 #include "formulas_host.h"
 #include "gerador.h"
@@ -108,14 +109,16 @@ public:
                       " DT_AQUIS_FIN, NUM_DIAS_DIR) VALUES (?, ?, ?, ?, ?, 30)"),
           insFerias_(db,
                      "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
-                     " DT_GOZO_INI, DT_GOZO_FIN, NUM_DIAS_DIR) VALUES (?, ?, 1, ?, ?, ?, 30)") {
+                     " DT_GOZO_INI, DT_GOZO_FIN, NUM_DIAS_DIR) VALUES (?, ?, 1, ?, ?, ?, 30)"),
+          beneficios_(db, op, resumo) {
         cpt_ = op.competencia / 100 * 100 + 1;
         fimMes_ = SomaDias(SomaMeses(cpt_, 1), -1);
     }
 
     bool Executa(std::string *erro) {
-        bool ok = Prepara() && Referencias() && Eventos() && LeContratos() && Meses();
-        if (!ok) *erro = erro_;
+        bool ok = Prepara() && Referencias() && Eventos() && beneficios_.Referencias() &&
+                  LeContratos() && Meses();
+        if (!ok) *erro = erro_.empty() ? beneficios_.erro() : erro_;
         return ok;
     }
 
@@ -211,6 +214,9 @@ private:
             bool noMes = c.admissao <= fimMes_ && (!c.rescisao || c.rescisao >= cpt_);
             if (c.tipo != 'F' || !noMes) continue;
             if (!Dependentes(c) || !Ferias(c) || !Variaveis(c)) return false;
+            std::vector<int> deps;
+            for (const Dependente &d : dependentes_[c.pessoa]) deps.push_back(d.pessoa);
+            if (!beneficios_.Mes(c.codigo, c.pessoa, c.admissao, c.salario, deps)) return false;
         }
         return true;
     }
@@ -307,7 +313,8 @@ private:
                 ok = ok && Variavel(c, EV_ADIANTAMENTO, Centavos(c.salario * 0.4));
             if (r_.Chance(70)) {
                 int ini = SomaMeses(cpt_, -r_.Entre(0, 20)), fim = SomaMeses(cpt_, r_.Entre(0, 24));
-                ok = ok && Variavel(c, EV_EMPRESTIMO, Centavos(r_.Fator(120.0, 900.0)), ini, fim);
+                ok = ok &&
+                     beneficios_.Emprestimo(c.codigo, Centavos(r_.Fator(120.0, 900.0)), ini, fim);
             }
             if (r_.Chance(20)) ok = ok && Variavel(c, EV_PENSAO_ALIMENTICIA, r_.Entre(10, 30));
         }
@@ -326,6 +333,7 @@ private:
     std::map<int, std::vector<Dependente>> dependentes_;
     Insercao insEvento_, insEventoCalc_, insVariavel_, insPessoa_, insFisica_, insDependente_,
         insDependenteFunc_, insPeriodo_, insFerias_;
+    BeneficiosDemonstracao beneficios_;
 };
 
 }  // namespace
