@@ -8,17 +8,17 @@
 
 namespace {
 
-// Per composing event (their codes go in place of each %E) and month: the sum of the values
-// (VLR_CALC, or the informed hours as the payroll used them) and PROVA 1 where a movement itself
-// has a value. A movement an averages row already took does not count again, unless it is a
-// non-termination movement of a termination's processing.
+// The rows of the composing events (their codes go in place of each %E), which the reader sums
+// by event and month: the value (VLR_CALC, or the informed hours as the payroll used them, a
+// missing one as 0) and PROVA 1 where a movement itself has a value. A movement an averages
+// row already took does not count again, unless it is a non-termination movement of a
+// termination's processing.
 const char kSqlMesesDaMedia[] =
-    "SELECT EVE, CPT, IFNULL(SUM(VLR), 0), MAX(PROVA) FROM ("
     "SELECT MOVIMENTOS.I_EVENTOS AS EVE, MOVIMENTOS.I_COMPETENCIAS AS CPT, "
-    "CASE WHEN :b_classifMdv = '2' THEN MOVIMENTOS.VLR_CALC ELSE "
+    "IFNULL(CASE WHEN :b_classifMdv = '2' THEN MOVIMENTOS.VLR_CALC ELSE "
     "VIZIVARI.DBF_GETVALORINFREAL(MOVIMENTOS.I_ENTIDADES, MOVIMENTOS.I_TIPOS_PROC, "
     "MOVIMENTOS.I_COMPETENCIAS, MOVIMENTOS.I_PROCESSAMENTOS, MOVIMENTOS.I_FUNCIONARIOS, "
-    "MOVIMENTOS.I_EVENTOS, MOVIMENTOS.VLR_INF) END AS VLR, "
+    "MOVIMENTOS.I_EVENTOS, MOVIMENTOS.VLR_INF) END, 0) AS VLR, "
     "CASE WHEN (MOVIMENTOS.VLR_CALC > 0 AND :b_classifMdv = '2') OR (MOVIMENTOS.VLR_INF > 0 "
     "AND :b_classifMdv = '3') THEN 1 ELSE 0 END AS PROVA "
     "FROM VIZIVARI.MOVIMENTOS WHERE MOVIMENTOS.I_ENTIDADES = :b_entidade AND "
@@ -55,8 +55,7 @@ const char kSqlMesesDaMedia[] =
     "EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES_PROC SRP "
     "WHERE SRP.I_ENTIDADES = SMED.I_ENTIDADES AND SRP.I_FUNCIONARIOS = SMED.I_FUNCIONARIOS AND "
     "SRP.I_TIPOS_PROC = SMED.I_TIPOS_PROC AND SRP.I_COMPETENCIAS = SMED.I_COMPETENCIAS AND "
-    "SRP.I_PROCESSAMENTOS = SMED.I_PROCESSAMENTOS)))"
-    ") AS VLR_COMP_MEDIAS GROUP BY EVE, CPT";
+    "SRP.I_PROCESSAMENTOS = SMED.I_PROCESSAMENTOS)))";
 
 // The statement of the averages event: its composing events' codes (numbers the library
 // writes) in place of %E; built once per run, as the composition is loaded once per run.

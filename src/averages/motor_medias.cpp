@@ -111,9 +111,7 @@ int PosicaoNaListaCalc(const ContextoCalculo *ctx, int evento) {
 }
 
 double *CelulaAcumMedVant(ContextoCalculo *ctx, int grupo, int base, int slot) {
-    if (grupo >= 0 && grupo < kGruposMedVant && base >= 0 && base <= kMaxBase && slot >= 0 &&
-        slot < kChavesMedVant && ctx->acumMedVant)
-        return &ctx->acumMedVant[grupo][base][slot];
+    if (double *celula = CelulaAcumulador(ctx, grupo, base, slot)) return celula;
     char msg[160];
     std::snprintf(msg, sizeof msg,
                   "ERRO: Grupo de médias %d, base %d ou chave %d fora dos limites do acumulado "

@@ -309,6 +309,14 @@ TEST_F(CalcMedVantTeste, KeysTakeSlotsOfTheirOwnAndTheSlotsAreBounded) {
     EXPECT_EQ(0.0, CalcMedVant(c.get(), 0, 0, 'S', 500));  // a 31st key
     ASSERT_EQ(1u, caixas.caixas.size());
     EXPECT_EQ(450.0, CalcMedVant(c.get(), 0, 0, 'S', 127));  // a known key still works
+    LimpaDadosFuncionario(c.get());  // the next employee starts with none of it
+    EXPECT_EQ(0.0, c->acumMedVant[1][5][0]);
+    EXPECT_EQ(0.0, c->acumMedVant[1][5][29]);
+    EXPECT_EQ(0, c->chaveMedVant[1]);
+    EXPECT_EQ(0, c->qtdChavesMedVant);
+    EXPECT_EQ(450.0, CalcMedVant(c.get(), 0, 0, 'S', 500));  // the first slot again
+    EXPECT_EQ(450.0, c->acumMedVant[1][5][0]);
+    EXPECT_EQ(500, c->chaveMedVant[0]);
 }
 
 TEST_F(CalcMedVantTeste, AnInvalidGroupIsRefused) {
