@@ -3,19 +3,22 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
+# The build's own make runs below this one: no "Entering directory" lines from it.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all configure build test demo format clean
 
 all: build
 
+# Only what is (re)built is named: no "Built target" line for every target.
 configure:
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure --progress -j $(JOBS)
 
 # The main job: a fresh demo database under the build folder, its monthly payroll, a payslip.
 demo: build

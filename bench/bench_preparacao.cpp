@@ -63,7 +63,7 @@ bool CriaBanco(const std::string &arquivo) {
         "DESCFAL_13RESC, PAGTO_1_3_FERIAS, PAGTO_13SALAD, IRRF_ULTMES_FER, LANCAR_FOLGA, "
         "RESCISAO_VINC_TEMP) VALUES ('M', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', '1', '1', "
         "'N', 'N', 'N'); INSERT INTO ENTIDADES VALUES (1, 1); INSERT INTO TABELAS VALUES "
-        "('2024-01-01', '2024-12-31', 1412, 189.59, 2259.2, 1500, 10, 7786.02, 62.04, 62.04, "
+        "(1, '2024-01-01', '2024-12-31', 1412, 189.59, 2259.2, 1500, 10, 7786.02, 62.04, 62.04, "
         "62.04, 44008.52, NULL, NULL);";
     for (int e = 1; e <= kEventos; ++e) {
         std::string c = std::to_string(e);

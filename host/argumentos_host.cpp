@@ -1,12 +1,15 @@
-// Arguments of the host's calculation commands and the read-only queries of their summaries.
+// Arguments of the host's commands and the files they name.
 #include "argumentos_host.h"
 
-#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -25,6 +28,17 @@ bool Separa(const char *texto, bool comDia, int *ano, int *mes, int *dia) {
     if (!comDia) *dia = 1;
     return *ano >= 1900 && *ano <= 2999 && *mes >= 1 && *mes <= 12 && *dia >= 1 &&
            *dia <= DiasDoMes(*ano, *mes);
+}
+
+// Why a file cannot be read, in the host's words for the usual causes.
+std::string MotivoLeitura(int erro) {
+    switch (erro) {
+        case ENOENT: return "o arquivo não existe";
+        case EACCES: return "sem permissão de leitura";
+        case ENOTDIR: return "uma pasta do caminho não existe";
+        case EISDIR: return "é uma pasta";
+        default: return std::strerror(erro);
+    }
 }
 
 }  // namespace
@@ -73,17 +87,24 @@ void FormataDataHost(int data, char (&txt)[11]) {
     std::snprintf(txt, sizeof txt, "%04u-%02u-%02u", a % 10000, m % 100, d % 100);
 }
 
-ConsultaHost::ConsultaHost(const char *arquivo, const char *sql) {
-    if (sqlite3_open_v2(arquivo, &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return;
-    sqlite3_busy_timeout(db_, 5000);
-    if (sqlite3_prepare_v2(db_, sql, -1, &st_, nullptr) != SQLITE_OK) st_ = nullptr;
-}
-
-ConsultaHost::~ConsultaHost() {
-    sqlite3_finalize(st_);
-    sqlite3_close(db_);
-}
-
-std::string ConsultaHost::erro() const {
-    return db_ ? sqlite3_errmsg(db_) : "cannot open the database";
+bool LeArquivoTexto(const std::string &nome, std::string *texto, std::string *erro) {
+    int fd = open(nome.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        *erro = "não é possível ler " + nome + ": " + MotivoLeitura(errno);
+        return false;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *erro = "não é possível ler " + nome + ": " +
+                (S_ISDIR(st.st_mode) ? "é uma pasta" : "não é um arquivo comum");
+        close(fd);
+        return false;
+    }
+    texto->clear();
+    char buf[65536];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) texto->append(buf, static_cast<size_t>(n));
+    if (n < 0) *erro = "não é possível ler " + nome + ": " + MotivoLeitura(errno);
+    close(fd);
+    return n == 0;
 }

@@ -1,87 +1,47 @@
-// trivena compile FILE [--tipo 1|2|4]: compiles a formula file through the library and
+// trivena compile ARQUIVO [--tipo 1|2|4]: compiles a formula file through the library and
 // prints the result text, the five queue texts and the four dependency lists.
-// trivena compile --store DB (--evento N | --ocorrencia N | --forma N) [--tipo T] FILE:
+// trivena compile ARQUIVO --store BANCO (--evento N | --ocorrencia N | --forma N) [--tipo T]:
 // compiles and, when the formula is sound, stores its compiled form in the formula table of
-// its kind (FORMULAS_CALC, FORMULAS_OCORR or FORMAS_ALT), as the desktop host does.
+// its kind (FORMULAS_CALC, FORMULAS_OCORR or FORMAS_ALT), as the desktop host does. An event
+// or an occurrence must exist (EVENTOS, OCORRENCIAS_PONTO); a salary-change method has no
+// table of its own: its formula row is the method.
+#include "argumentos_host.h"
+#include "banco_host.h"
 #include "comandos.h"
 #include "formulas_host.h"
+#include "sessao_host.h"
 
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 namespace {
 
-const char kUso[] =
-    "usage: trivena compile FILE [--tipo 1|2|4]\n"
-    "       trivena compile --store DB (--evento N | --ocorrencia N | --forma N) [--tipo 1|2|4] "
-    "FILE\n";
+const int kTiposFormula[] = {1, 2, 4, 0};
 
 struct Opcoes {
-    const char *arquivo = nullptr;
-    const char *banco = nullptr;
+    std::string arquivo, banco;
     int tipo = 0;
-    bool temItem = false;  // the item stored: its kind and code
-    ItemFormula item = ITEM_EVENTO;
-    int codigo = 0;
+    int evento = 0, ocorrencia = 0, forma = 0;
 };
 
-bool LeNumero(const char *s, int *v) {
-    char *fim = nullptr;
-    long n = std::strtol(s, &fim, 10);
-    if (!*s || *fim || n < -2147483647L - 1 || n > 2147483647L) return false;
-    *v = static_cast<int>(n);
-    return true;
-}
+struct Item {
+    ItemFormula item;
+    int codigo;
+    const char *opcao;
+};
 
-bool DefineItem(Opcoes *o, const char *opcao, const char *valor) {
-    if (o->temItem || !valor || !LeNumero(valor, &o->codigo)) return false;
-    o->temItem = true;
-    o->item = !std::strcmp(opcao, "--evento")       ? ITEM_EVENTO
-              : !std::strcmp(opcao, "--ocorrencia") ? ITEM_OCORRENCIA
-                                                    : ITEM_FORMA_ALT;
-    if (!o->tipo) o->tipo = TipoFormulaDoItem(o->item);
-    return true;
-}
-
-bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    for (int i = 0; i < argc; ++i) {
-        const char *a = argv[i];
-        const char *valor = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (!std::strcmp(a, "--tipo")) {
-            if (!valor || !LeNumero(valor, &o->tipo)) return false;
-            ++i;
-        } else if (!std::strcmp(a, "--store")) {
-            if (!valor) return false;
-            o->banco = valor;
-            ++i;
-        } else if (!std::strcmp(a, "--evento") || !std::strcmp(a, "--ocorrencia") ||
-                   !std::strcmp(a, "--forma")) {
-            if (!DefineItem(o, a, valor)) return false;
-            ++i;
-        } else if (!o->arquivo && a[0] != '-') {
-            o->arquivo = a;
-        } else {
-            return false;
-        }
-    }
-    if (!o->arquivo || (o->banco != nullptr) != o->temItem) return false;
-    if (!o->tipo) o->tipo = 1;
-    return true;
-}
-
-bool LeArquivo(const char *nome, std::string *texto) {
-    std::ifstream f(nome, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    *texto = s.str();
-    return true;
+// The item named on the line; false with none or more than one.
+bool ItemDaLinha(const Opcoes &o, Item *item) {
+    const Item itens[] = {{ITEM_EVENTO, o.evento, "--evento"},
+                          {ITEM_OCORRENCIA, o.ocorrencia, "--ocorrencia"},
+                          {ITEM_FORMA_ALT, o.forma, "--forma"}};
+    int n = 0;
+    for (const Item &i : itens)
+        if (i.codigo) *item = i, ++n;
+    return n == 1;
 }
 
 void Mostra(const FormaCompilada &f) {
@@ -90,44 +50,84 @@ void Mostra(const FormaCompilada &f) {
     for (int i = 0; i < 4; ++i) std::printf("%s: %s\n", kColunasListas[i], f.listas[i].c_str());
 }
 
-bool Grava(const Opcoes &o, const FormaCompilada &f, std::string *erro) {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(o.banco, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        *erro = db ? sqlite3_errmsg(db) : "cannot open the database";
-        sqlite3_close(db);
-        return false;
+// The row the item's formula belongs to: the event or the occurrence; a method has none.
+bool ItemExiste(sqlite3 *db, const Item &item, std::string *erro) {
+    const char *sql = item.item == ITEM_EVENTO ? "SELECT 1 FROM EVENTOS WHERE I_EVENTOS = ?1"
+                      : item.item == ITEM_OCORRENCIA
+                          ? "SELECT 1 FROM OCORRENCIAS_PONTO WHERE I_OCORRENCIAS_PONTO = ?1"
+                          : nullptr;
+    if (!sql) return true;
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int(st, 1, item.codigo);
+        rc = sqlite3_step(st);
     }
-    sqlite3_busy_timeout(db, 5000);
-    bool ok = GravaFormula(db, o.item, o.codigo, f, erro);
-    sqlite3_close(db);
-    return ok;
+    sqlite3_finalize(st);
+    if (rc == SQLITE_ROW) return true;
+    const char *nome = item.item == ITEM_EVENTO ? "o evento " : "a ocorrência ";
+    *erro = rc == SQLITE_DONE
+                ? nome + std::to_string(item.codigo) + " não existe no banco; nada foi gravado"
+                : sqlite3_errmsg(db);
+    return false;
+}
+
+int Executa(const CLI::App *app, const Opcoes &o) {
+    Item item{ITEM_EVENTO, 0, ""};
+    bool temItem = ItemDaLinha(o, &item);
+    if (!o.banco.empty() && !temItem)
+        return ErroDeUso(app, "--store exige uma (e só uma) de --evento, --ocorrencia, --forma");
+    if (o.banco.empty() && (o.evento || o.ocorrencia || o.forma))
+        return ErroDeUso(app, "--evento, --ocorrencia e --forma só valem com --store");
+    std::string fonte, erro;
+    if (!LeArquivoTexto(o.arquivo, &fonte, &erro)) {
+        ErroHost("compile", erro);
+        return 1;
+    }
+    // The item is checked before the formula is compiled: nothing is stored for one that does
+    // not exist.
+    std::unique_ptr<ConexaoHost> banco;
+    if (temItem) {
+        banco.reset(new ConexaoHost(o.banco, CONEXAO_ESCRITA));
+        if (!banco->ok() || !ItemExiste(banco->db(), item, &erro)) {
+            ErroHost("compile", banco->ok() ? erro : banco->erro());
+            return 1;
+        }
+    }
+    int tipo = o.tipo ? o.tipo : temItem ? TipoFormulaDoItem(item.item) : 1;
+    FormaCompilada f = CompilaFormula(fonte, tipo);
+    Mostra(f);
+    if (!banco) return f.ok() ? 0 : 1;
+    if (!f.ok()) {
+        ErroHost("compile", "a fórmula tem erros; nada foi gravado");
+        return 1;
+    }
+    if (!GravaFormula(banco->db(), item.item, item.codigo, f, &erro)) {
+        ErroHost("compile", erro);
+        return 1;
+    }
+    std::printf("gravada em %s, %s = %d\n", TabelaDoItem(item.item), ChaveDoItem(item.item),
+                item.codigo);
+    return 0;
 }
 
 }  // namespace
 
-int ComandoCompile(int argc, char **argv) {
-    Opcoes o;
-    if (!LeOpcoes(argc, argv, &o)) {
-        std::fputs(kUso, stderr);
-        return 2;
-    }
-    std::string fonte;
-    if (!LeArquivo(o.arquivo, &fonte)) {
-        std::fprintf(stderr, "trivena compile: cannot read %s\n", o.arquivo);
-        return 1;
-    }
-    FormaCompilada f = CompilaFormula(fonte, o.tipo);
-    Mostra(f);
-    if (!o.banco) return f.ok() ? 0 : 1;
-    if (!f.ok()) {
-        std::fprintf(stderr, "trivena compile: the formula has errors; nothing stored\n");
-        return 1;
-    }
-    std::string erro;
-    if (!Grava(o, f, &erro)) {
-        std::fprintf(stderr, "trivena compile: %s\n", erro.c_str());
-        return 1;
-    }
-    std::printf("stored in %s, %s = %d\n", TabelaDoItem(o.item), ChaveDoItem(o.item), o.codigo);
-    return 0;
+Comando DefineCompile(CLI::App *raiz) {
+    auto o = std::make_shared<Opcoes>();
+    CLI::App *app = AdicionaComando(raiz, "compile", "compila uma fórmula e, com --store, grava-a");
+    OpcaoTexto(app, "ARQUIVO", "ARQUIVO", &o->arquivo, "o arquivo com o texto da fórmula")
+        ->required();
+    OpcaoEscolha(app, "--tipo", "T", &o->tipo, kTiposFormula,
+                 "o tipo da fórmula: 1 evento, 2 alteração salarial, 4 ocorrência (o do item "
+                 "gravado, ou 1)");
+    OpcaoTexto(app, "--store", "BANCO", &o->banco,
+               "grava a fórmula compilada no banco, para o item dado a seguir");
+    OpcaoInteiro(app, "--evento", "N", &o->evento, 1, "o evento da fórmula (FORMULAS_CALC)");
+    OpcaoInteiro(app, "--ocorrencia", "N", &o->ocorrencia, 1,
+                 "a ocorrência de ponto da fórmula (FORMULAS_OCORR)");
+    OpcaoInteiro(app, "--forma", "N", &o->forma, 1,
+                 "a forma de alteração salarial da fórmula (FORMAS_ALT)");
+    app->footer("Com --store, dê uma de --evento, --ocorrencia ou --forma.");
+    return {app, [app, o]() { return Executa(app, *o); }};
 }

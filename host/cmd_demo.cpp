@@ -1,15 +1,13 @@
-// trivena demo DB [--funcionarios N] [--semente S] [--funcionario C]: the main job. Creates a
+// trivena demo BANCO [--funcionarios N] [--semente S] [--funcionario C]: the main job. Creates a
 // fresh demonstration database (an entity of N employees, 1,000 unless told, with people,
 // contracts, positions, salary and employment histories, the month's absences, vacations and
 // admissions, and a Brazilian monthly payroll whose event formulas are compiled through the
 // library and stored as the desktop host stores them), runs the monthly payroll of March 2024
-// with Calculo and its progress bar, and prints the summary and one employee's payslip: the
+// with Calculo and its progress, and prints the run's summary and one employee's payslip: the
 // one given, or the one with the most events.
 #include "Trivena9.h"
-#include "argumentos_host.h"
 #include "comandos.h"
 #include "gerador.h"
-#include "opcoes_host.h"
 #include "progresso_host.h"
 #include "resultados_host.h"
 #include "sessao_host.h"
@@ -18,31 +16,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
-
-const char kUso[] =
-    "usage: trivena demo DB [--funcionarios N] [--semente S] [--funcionario C]\n"
-    "  DB must not exist: the demo creates it\n";
 
 constexpr int kCompetencia = 20240301;  // the demo payroll's legal tables are those of 2024
 constexpr int kPagamento = 20240405;
 
 struct Opcoes {
-    const char *banco = nullptr;
+    std::string banco;
     int funcionarios = 1000, semente = 1, funcionario = 0;
 };
-
-bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    const OpcaoHost opcoes[] = {
-        {"--funcionarios", OP_INTEIRO, &o->funcionarios, false},
-        {"--semente", OP_INTEIRO, &o->semente, false},
-        {"--funcionario", OP_INTEIRO, &o->funcionario, false},
-    };
-    return LeOpcoesHost(argc, argv, opcoes, &o->banco, 1) && o->funcionarios > 0 &&
-           o->funcionario >= 0;
-}
 
 double Segundos(std::chrono::steady_clock::time_point desde) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
@@ -57,58 +42,68 @@ bool Gera(const Opcoes &o) {
     ResumoGerador r;
     std::string erro;
     auto inicio = std::chrono::steady_clock::now();
-    if (!GeraBancoDemonstracao(o.banco, op, &r, &erro)) {
-        std::fprintf(stderr, "demo: the database cannot be created: %s\n", erro.c_str());
+    if (!GeraBancoDemonstracao(o.banco.c_str(), op, &r, &erro)) {
+        ErroHost("demo", "o banco de demonstração não pode ser criado: " + erro);
         return false;
     }
     std::printf(
-        "demo database %s: %d employees (%d people, %d dependants), %d events with "
-        "their formulas, %d variables, %d absences, %d vacations and %d admissions in "
-        "the month; generated in %.2f s\n",
-        o.banco, r.funcionarios, r.pessoas, r.dependentes, r.eventos, r.variaveis, r.afastados,
-        r.feriasNoMes, r.admitidosNoMes, Segundos(inicio));
+        "banco de demonstração %s: %d funcionários (%d pessoas, %d dependentes), %d eventos com "
+        "as suas fórmulas, %d variáveis, %d afastamentos, %d férias e %d admissões no mês; "
+        "gerado em %.2f s\n",
+        o.banco.c_str(), r.funcionarios, r.pessoas, r.dependentes, r.eventos, r.variaveis,
+        r.afastados, r.feriasNoMes, r.admitidosNoMes, Segundos(inicio));
     std::fflush(stdout);
     return true;
 }
 
-}  // namespace
-
-int ComandoDemo(int argc, char **argv) {
-    Opcoes o;
-    if (!LeOpcoes(argc, argv, &o)) {
-        std::fputs(kUso, stderr);
-        return 2;
-    }
+int Executa(const Opcoes &o) {
     struct stat st {};
-    if (stat(o.banco, &st) == 0) {
-        std::fprintf(stderr, "demo: %s already exists; remove it or name another file\n", o.banco);
+    if (stat(o.banco.c_str(), &st) == 0) {
+        ErroHost("demo", o.banco + " já existe; apague-o ou dê outro arquivo");
         return 1;
     }
     if (!Gera(o)) return 1;
     ProcessamentoHost p{1, kCompetencia, 11, 1, 0};
     std::string conexao = TextoConexao(o.banco);
-    std::printf("monthly payroll of 2024-03 (process type 11, processing 1, paid 2024-04-05)\n");
+    std::printf(
+        "folha mensal de 2024-03 (tipo de processamento 11, processamento 1, pagamento em "
+        "2024-04-05)\n");
     std::fflush(stdout);
-    ExecucaoComProgresso e = RodaComProgresso("demo", [&](HWND controle) {
+    ExecucaoComProgresso e = RodaComProgresso("demo", o.banco, [&](HWND controle) {
         return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
                        p.lote, kPagamento, 0, nullptr, controle, 0, 1, nullptr);
     });
-    if (!e.ok) return 1;
+    if (!e.ok) return e.status();
     ResumoCalculo r;
     std::string erro;
-    if (!LeResumoCalculo(o.banco, p, &r, &erro)) {
-        std::fprintf(stderr, "demo: the results cannot be read: %s\n", erro.c_str());
+    if (!LeResumoCalculo(o.banco, p, e.funcionarios, &r, &erro)) {
+        ErroHost("demo", "os resultados não podem ser lidos: " + erro);
         return 1;
     }
-    std::printf(
-        "employees: %d\nearnings: %.2f\ndeductions: %.2f\nnet: %.2f\ntime: %s (%.2f s, "
-        "%.0f employees/s)\n\n",
-        r.funcionarios, r.proventos, r.descontos, r.proventos - r.descontos, e.tempo, e.segundos,
-        e.segundos > 0 ? r.funcionarios / e.segundos : 0.0);
+    MostraResumoCalculo(r);
+    std::printf("tempo: %s (%.2f s, %.0f funcionários/s)\n\n", FormataTempo(e.segundos).c_str(),
+                e.segundos, e.segundos > 0 ? r.selecionados / e.segundos : 0.0);
     int funcionario = o.funcionario ? o.funcionario : FuncionarioComMaisEventos(o.banco, p);
     if (!MostraHolerite(o.banco, p, funcionario, &erro)) {
-        std::fprintf(stderr, "demo: %s\n", erro.c_str());
+        ErroHost("demo", erro);
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+Comando DefineDemo(CLI::App *raiz) {
+    auto o = std::make_shared<Opcoes>();
+    CLI::App *app = AdicionaComando(
+        raiz, "demo",
+        "cria um banco de demonstração, calcula a sua folha mensal e mostra um holerite");
+    OpcaoTexto(app, "BANCO", "BANCO", &o->banco, "o arquivo a criar; não pode existir")->required();
+    OpcaoInteiro(app, "--funcionarios", "N", &o->funcionarios, 1,
+                 "quantos funcionários (1000 se omitido)");
+    OpcaoInteiro(app, "--semente", "S", &o->semente, 0,
+                 "a semente dos dados gerados (1 se omitida)");
+    OpcaoInteiro(app, "--funcionario", "C", &o->funcionario, 1,
+                 "o funcionário do holerite (o de mais eventos, se omitido)");
+    return {app, [o]() { return Executa(*o); }};
 }

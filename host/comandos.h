@@ -1,15 +1,25 @@
-// The commands of the command-line host, one file each.
+// The commands of the command-line host, one file each. Each adds its command, with its
+// options, to the host's application and returns what runs it once the line was read.
 #ifndef TRIVENA_HOST_COMANDOS_H
 #define TRIVENA_HOST_COMANDOS_H
 
-// Each command gets the arguments after its name and returns the process exit status.
-int ComandoInit(int argc, char **argv);
-int ComandoSql(int argc, char **argv);
-int ComandoCompile(int argc, char **argv);
-int ComandoSetup(int argc, char **argv);
-int ComandoCalc(int argc, char **argv);
-int ComandoAltsal(int argc, char **argv);
-int ComandoRunFormula(int argc, char **argv);
-int ComandoDemo(int argc, char **argv);
+#include "opcoes_host.h"
+
+#include <functional>
+
+struct Comando {
+    CLI::App *app = nullptr;       // the command on the line: parsed() when it was chosen
+    std::function<int()> executa;  // runs it; the process exit status
+};
+
+Comando DefineInit(CLI::App *raiz);
+Comando DefineSql(CLI::App *raiz);
+Comando DefineCompile(CLI::App *raiz);
+Comando DefineSetup(CLI::App *raiz);
+Comando DefineRunFormula(CLI::App *raiz);
+Comando DefineCalc(CLI::App *raiz);
+Comando DefinePayslip(CLI::App *raiz);
+Comando DefineAltsal(CLI::App *raiz);
+Comando DefineDemo(CLI::App *raiz);
 
 #endif

@@ -1,10 +1,13 @@
-// Running a diagnostic program of the library (built beside the host, linked with the
-// library's core) in place of a host command.
+// The commands whose work is a diagnostic program of the library (built beside the host, linked
+// with the library's core): the command hands its whole line, --help included, to the program,
+// which reads it with the same option parser.
 #ifndef TRIVENA_HOST_DIAGNOSTICO_H
 #define TRIVENA_HOST_DIAGNOSTICO_H
 
-// Replaces the process with the program named programa from the host's own folder, with the
-// command's arguments; returns 1 (with a message) only when it cannot be run.
-int ExecutaDiagnostico(const char *comando, const char *programa, int argc, char **argv);
+#include "comandos.h"
+
+// The command nome, run by the program programa from the host's own folder.
+Comando DefineDiagnostico(CLI::App *raiz, const char *nome, const char *programa,
+                          const char *descricao);
 
 #endif

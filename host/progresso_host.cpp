@@ -1,160 +1,254 @@
-// Terminal progress bar and Ctrl-C cancel of the host's calculation commands.
+// Terminal progress and Ctrl-C cancel of the host's calculation commands.
 #include "progresso_host.h"
 
+#include "Trivena9.h"
+#include "banco_host.h"
+#include "opcoes_host.h"
 #include "sessao_host.h"
+#include "textos_host.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 namespace {
 
-volatile std::sig_atomic_t gPedidoCancelamento = 0;
-void (*gSinalAnterior)(int) = SIG_DFL;
+constexpr size_t kLarguraPadrao = 80;  // when the terminal does not say its width
+constexpr size_t kBarraMaxima = 30, kBarraMinima = 10;
+constexpr double kIntervaloDesenho = 0.1;  // seconds between two redraws of the bar
 
-// What the progress texts told so far.
-struct Estado {
-    int total = 0, atual = 0, funcionario = 0;
-    char decorrido[16] = "00:00:00", restante[16] = "--:--:--";
-    bool desenhou = false, respondido = false;  // respondido: the cancel question was answered
-    int pctDesenhado = -1;                      // what the bar last showed
-    char decorridoDesenhado[16] = "";
-} gEstado;
+volatile std::sig_atomic_t gPedidoCancelamento = 0;
 
 // A second Ctrl-C ends the process at once; the database discards the open transaction.
 void AoInterromper(int) {
-    if (gPedidoCancelamento) _exit(130);
+    if (gPedidoCancelamento) {
+        const char msg[] = "\ninterrompido: a transação aberta é descartada pelo banco\n";
+        ssize_t n = write(STDERR_FILENO, msg, sizeof msg - 1);
+        (void)n;
+        _exit(kSaidaCancelado);
+    }
     gPedidoCancelamento = 1;
 }
 
 double Agora() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Redraws the bar when what it shows changes: its percentage, the elapsed time, the end.
-void Desenha() {
-    const int largura = 30;
-    int pct = gEstado.total > 0 ? gEstado.atual * 100 / gEstado.total : 0;
-    if (pct == gEstado.pctDesenhado && gEstado.atual < gEstado.total &&
-        !std::strcmp(gEstado.decorrido, gEstado.decorridoDesenhado))
-        return;
-    gEstado.pctDesenhado = pct;
-    std::snprintf(gEstado.decorridoDesenhado, sizeof gEstado.decorridoDesenhado, "%s",
-                  gEstado.decorrido);
-    int feitos = gEstado.total > 0 ? gEstado.atual * largura / gEstado.total : 0;
-    if (feitos > largura) feitos = largura;
-    char barra[largura + 1];
-    for (int i = 0; i < largura; ++i) barra[i] = i < feitos ? '#' : '-';
-    barra[largura] = '\0';
-    std::fprintf(stderr, "\r[%s] %3d%% %d/%d  employee %d  elapsed %s  remaining %s ", barra, pct,
-                 gEstado.atual, gEstado.total, gEstado.funcionario, gEstado.decorrido,
-                 gEstado.restante);
+// The run being shown; the library's callbacks have no user pointer, so it is process-wide.
+struct Estado {
+    bool terminal = false;    // standard error is a terminal: the bar is redrawn in place
+    bool desenhou = false;    // the bar is on the current line
+    bool respondido = false;  // the cancel question was answered yes
+    double inicio = 0.0, inicioLaco = -1.0, ultimoDesenho = -1.0;
+    int decimoEscrito = 0;  // the last tenth written as a plain line
+    QuadroProgresso quadro;
+    std::set<int> funcionarios;
+} gEstado;
+
+size_t LarguraTerminal() {
+    winsize w{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0) return w.ws_col;
+    const char *colunas = std::getenv("COLUMNS");
+    int n = colunas ? std::atoi(colunas) : 0;
+    return n > 0 ? static_cast<size_t>(n) : kLarguraPadrao;
+}
+
+// Ends the bar's line, so that a message starts on a line of its own.
+void EncerraLinha() {
+    if (!gEstado.desenhou) return;
+    std::fputc('\n', stderr);
+    gEstado.desenhou = false;
+}
+
+void Desenha(bool forcar) {
+    if (gEstado.respondido) return;  // cancelled: the rest is the loop winding down
+    QuadroProgresso &q = gEstado.quadro;
+    q.decorrido = Agora() - gEstado.inicioLaco;
+    if (gEstado.terminal) {
+        if (!forcar && q.decorrido - gEstado.ultimoDesenho < kIntervaloDesenho) return;
+        gEstado.ultimoDesenho = q.decorrido;
+        // The last column stays free: a line that fills it wraps on some terminals.
+        std::fprintf(stderr, "\r%s\x1b[K", LinhaProgresso(q, LarguraTerminal() - 1).c_str());
+        gEstado.desenhou = true;
+    } else {
+        int decimo = q.total > 0 ? q.feitos * 10 / q.total : 0;
+        if (decimo <= gEstado.decimoEscrito || decimo > 10) return;
+        gEstado.decimoEscrito = decimo;
+        std::fprintf(stderr, "%s\n", LinhaSimples(q).c_str());
+    }
     std::fflush(stderr);
-    gEstado.desenhou = true;
 }
 
-bool Prefixo(const char *texto, const char *p, const char **resto) {
-    size_t n = std::strlen(p);
-    if (std::strncmp(texto, p, n) != 0) return false;
-    *resto = texto + n;
-    return true;
+// Called as each employee begins, and once more after the loop with the last employee and
+// the total: then all are done.
+int T9_STDCALL AoProgresso(int codFunc, int atual, int total) {
+    QuadroProgresso &q = gEstado.quadro;
+    bool fim = atual == total && codFunc == q.funcionario && q.atual > 0;
+    if (gEstado.inicioLaco < 0) gEstado.inicioLaco = Agora();
+    q.funcionario = codFunc;
+    q.atual = atual;
+    q.total = total;
+    q.feitos = fim ? total : atual - 1;
+    if (codFunc > 0) gEstado.funcionarios.insert(codFunc);
+    Desenha(fim);
+    return 0;
 }
 
-// Each text the library writes into the control.
+// Each text the library writes into the control. The numbers come through the callback; the
+// texts mark the phases.
 void AoMudar(HWND controle, const char *texto, void *) {
     if (!std::strcmp(texto, "can")) return;
-    const char *resto = nullptr;
-    int a = 0, b = 0;
-    if (std::sscanf(texto, "calc%d de %d", &a, &b) == 2) {
-        gEstado.atual = a;
-        gEstado.total = b;
-    } else if (Prefixo(texto, "tempodecor", &resto)) {
-        std::snprintf(gEstado.decorrido, sizeof gEstado.decorrido, "%s", resto);
-    } else if (Prefixo(texto, "temporest", &resto)) {
-        std::snprintf(gEstado.restante, sizeof gEstado.restante, "%s", resto);
-        Desenha();
-    } else if (!std::strcmp(texto, "End")) {
-        if (gEstado.desenhou) std::fputc('\n', stderr);
-        gEstado.desenhou = false;
-    } else if (!std::strcmp(texto, "Provi")) {
-        std::fprintf(stderr, "\rprovisions...%60s\r", "");
-    } else if (std::sscanf(texto, "%d", &a) == 1) {
-        if (gEstado.atual == 0 && gEstado.total == 0 && gEstado.funcionario == 0)
-            gEstado.total = a;  // the count, written once before the loop
-        else
-            gEstado.funcionario = a;
+    if (!std::strcmp(texto, "End")) {
+        EncerraLinha();
+    } else if (!std::strcmp(texto, "Provi") && gEstado.quadro.total == gEstado.quadro.atual) {
+        EncerraLinha();
+        std::fprintf(stderr, "provisões...\n");
+        gEstado.quadro = QuadroProgresso{};
+        gEstado.decimoEscrito = 0;
+        gEstado.inicioLaco = -1.0;
     }
     // A pending Ctrl-C is handed to the library at its next poll of the control (each text
     // replaces the last, so "can" is written again after each one until it is answered).
     if (gPedidoCancelamento && !gEstado.respondido) T9DefineTexto(controle, "can");
 }
 
-// Message boxes on the terminal; the cancel question is answered yes after a Ctrl-C.
-int Caixa(HWND, const char *texto, const char *titulo, UINT tipo, void *) {
-    if (gEstado.desenhou) std::fputc('\n', stderr);
-    gEstado.desenhou = false;
-    std::fprintf(stderr, "[%s] %s\n", titulo, texto);
-    if (gPedidoCancelamento && (tipo & 0x0Fu) == MB_YESNO) {
-        if (!gEstado.respondido) std::fprintf(stderr, "cancelled by the user\n");
-        gEstado.respondido = true;
-        return IDYES;
+// The cancel question after a Ctrl-C is answered yes; other questions get their default.
+bool RespondePergunta(unsigned, int *resposta) {
+    if (!gPedidoCancelamento) return false;
+    gEstado.respondido = true;
+    *resposta = IDYES;
+    return true;
+}
+
+// The control, the callbacks and Ctrl-C for the time of one run.
+class ProgressoTerminal {
+public:
+    ProgressoTerminal() {
+        gEstado = Estado{};
+        gEstado.terminal = isatty(STDERR_FILENO) != 0;
+        gEstado.inicio = Agora();
+        gPedidoCancelamento = 0;
+        controle_ = T9CriaControleEdicao();
+        T9DefineAoMudar(controle_, AoMudar, nullptr);
+        InstalaMensagensTerminal();
+        DefineGanchosMensagens(EncerraLinha, RespondePergunta);
+        SetaCallback(nullptr, AoProgresso, nullptr);
+        anterior_ = std::signal(SIGINT, AoInterromper);
     }
-    return T9RespostaPadrao(tipo);
+    ~ProgressoTerminal() {
+        std::signal(SIGINT, anterior_ == SIG_ERR ? SIG_DFL : anterior_);
+        EncerraLinha();
+        SetaCallback(nullptr, nullptr, nullptr);
+        DefineGanchosMensagens(nullptr, nullptr);
+        T9DestroiJanela(controle_);
+    }
+    ProgressoTerminal(const ProgressoTerminal &) = delete;
+    ProgressoTerminal &operator=(const ProgressoTerminal &) = delete;
+    HWND controle() const { return controle_; }
+
+private:
+    HWND controle_ = nullptr;
+    void (*anterior_)(int) = SIG_DFL;
+};
+
+std::string Texto(const char *formato, int a, int b) {
+    char txt[64];
+    std::snprintf(txt, sizeof txt, formato, a, b);
+    return txt;
+}
+
+// The closing lines of a run: cancelled, failed, and its warnings.
+void Conclui(const char *comando, const ExecucaoComProgresso &r) {
+    int avisos = QuantosAvisos();
+    if (r.cancelado) {
+        ErroHost(comando, "cancelado pelo usuário; o trabalho do cálculo foi desfeito (rollback)");
+    } else if (!r.ok) {
+        MostraUltimoErro(comando);
+        ErroHost(comando, "falhou após " + FormataTempo(r.segundos));
+    } else if (gPedidoCancelamento) {
+        ErroHost(comando, "o cálculo terminou antes de atender ao Ctrl-C; os resultados ficam");
+    }
+    if (avisos > (r.ok ? 0 : 1))
+        ErroHost(comando, std::to_string(avisos) + (avisos == 1 ? " aviso" : " avisos") +
+                              " no cálculo; o primeiro: " + PrimeiroAviso());
 }
 
 }  // namespace
 
-ProgressoTerminal::ProgressoTerminal() {
-    gEstado = Estado{};
-    gPedidoCancelamento = 0;
-    controle_ = T9CriaControleEdicao();
-    T9DefineAoMudar(controle_, AoMudar, nullptr);
-    T9DefineCaixaMensagem(Caixa, nullptr);
-    gSinalAnterior = std::signal(SIGINT, AoInterromper);
-    inicio_ = Agora();
+std::string FormataTempo(double segundos) {
+    if (segundos < 0) return "--:--:--";
+    long s = segundos < 3600.0 * 9999 ? static_cast<long>(segundos + 0.5) : 3600L * 9999;
+    char txt[32];
+    std::snprintf(txt, sizeof txt, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    return txt;
 }
 
-ProgressoTerminal::~ProgressoTerminal() {
-    std::signal(SIGINT, gSinalAnterior == SIG_ERR ? SIG_DFL : gSinalAnterior);
-    if (gEstado.desenhou) std::fputc('\n', stderr);
-    T9DefineCaixaMensagem(nullptr, nullptr);
-    T9DestroiJanela(controle_);
+double TempoRestante(const QuadroProgresso &q) {
+    if (q.feitos <= 0 || q.feitos > q.total) return -1.0;
+    return q.decorrido / q.feitos * (q.total - q.feitos);
 }
 
-bool ProgressoTerminal::cancelado() const {
-    return gPedidoCancelamento != 0;
+std::string LinhaProgresso(const QuadroProgresso &q, size_t largura) {
+    int pct = q.total > 0 ? q.feitos * 100 / q.total : 0;
+    if (pct > 100) pct = 100;
+    const std::string partes[] = {
+        Texto(" %3d%% %d", pct, q.feitos) + "/" + std::to_string(q.total),
+        "  funcionário " + std::to_string(q.funcionario),
+        "  decorrido " + FormataTempo(q.decorrido),
+        "  restante " + FormataTempo(TempoRestante(q)),
+    };
+    // Which parts are shown, from all of them to the percentage alone.
+    const bool escolhas[][4] = {{true, true, true, true},
+                                {true, false, true, true},
+                                {true, false, false, true},
+                                {true, false, false, false}};
+    for (const auto &escolha : escolhas) {
+        std::string resto;
+        for (int i = 0; i < 4; ++i)
+            if (escolha[i]) resto += partes[i];
+        size_t n = ContaCaracteres(resto);
+        if (n + 2 + kBarraMinima > largura) continue;
+        size_t barra = std::min(kBarraMaxima, largura - n - 2);
+        size_t feitos = q.total > 0 ? barra * static_cast<size_t>(pct) / 100 : 0;
+        return "[" + std::string(feitos, '#') + std::string(barra - feitos, '-') + "]" + resto;
+    }
+    return CortaCaracteres(partes[0].substr(partes[0].find_first_not_of(' ')), largura);
 }
 
-double ProgressoTerminal::segundos() const {
-    return Agora() - inicio_;
+std::string LinhaSimples(const QuadroProgresso &q) {
+    int pct = q.total > 0 ? q.feitos * 100 / q.total : 0;
+    return Texto("progresso: %3d%% (%d", pct, q.feitos) + " de " + std::to_string(q.total) +
+           "), decorrido " + FormataTempo(q.decorrido) + ", restante " +
+           FormataTempo(TempoRestante(q));
 }
 
-void FormataTempo(double segundos, char (&txt)[16]) {
-    int s = segundos > 0 && segundos < 3600.0 * 9999 ? static_cast<int>(segundos + 0.5) : 0;
-    std::snprintf(txt, sizeof txt, "%02d:%02d:%02d", s / 3600 % 10000, s / 60 % 60, s % 60);
+int ExecucaoComProgresso::status() const {
+    return cancelado ? kSaidaCancelado : ok ? 0 : 1;
 }
 
-ExecucaoComProgresso RodaComProgresso(const char *nome, const std::function<int(HWND)> &executa) {
+ExecucaoComProgresso RodaComProgresso(const char *comando, const std::string &banco,
+                                      const std::function<int(HWND)> &executa) {
     ExecucaoComProgresso r;
-    bool cancelado;
+    InstalaMensagensTerminal();
+    std::string erro;
+    if (!AguardaBancoLivre(banco, &erro)) {
+        ErroHost(comando, erro);
+        return r;
+    }
+    ZeraAvisos();
     {
         ProgressoTerminal progresso;
         r.ok = executa(progresso.controle());
-        r.segundos = progresso.segundos();
-        cancelado = progresso.cancelado();
+        r.segundos = Agora() - gEstado.inicio;
+        r.cancelado = !r.ok && gEstado.respondido;
+        r.funcionarios = gEstado.funcionarios;
     }
-    FormataTempo(r.segundos, r.tempo);
-    if (!r.ok) {
-        if (cancelado)
-            std::fprintf(stderr, "%s: cancelled; nothing was written\n", nome);
-        else
-            MostraUltimoErro(nome);
-        std::printf("failed after %s\n", r.tempo);
-    }
+    Conclui(comando, r);
     return r;
 }

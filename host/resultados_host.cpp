@@ -2,6 +2,8 @@
 #include "resultados_host.h"
 
 #include "argumentos_host.h"
+#include "banco_host.h"
+#include "textos_host.h"
 
 #include <sqlite3.h>
 
@@ -18,9 +20,9 @@ namespace {
     "THEN ?5 ELSE (SELECT MIN(L.I_PROCESSAMENTOS_LOTES) FROM PROCESSAMENTOS_LOTES L "         \
     "WHERE L.I_ENTIDADES = ?1 AND L.I_COMPETENCIAS = ?3) END)"
 
-const char kSqlResumo[] =
-    "SELECT COUNT(*), IFNULL(SUM(DC.VLR_PROVENTOS), 0), IFNULL(SUM(DC.VLR_DESCONTOS), 0) "
-    "FROM DADOS_CALC DC WHERE " T9_CABECALHOS_DO_PROCESSAMENTO;
+const char kSqlCabecalhos[] =
+    "SELECT DC.I_FUNCIONARIOS, DC.VLR_PROVENTOS, DC.VLR_DESCONTOS FROM DADOS_CALC DC "
+    "WHERE " T9_CABECALHOS_DO_PROCESSAMENTO " ORDER BY DC.I_FUNCIONARIOS";
 
 const char kSqlMaisEventos[] =
     "SELECT DC.I_FUNCIONARIOS FROM DADOS_CALC DC JOIN MOVIMENTOS M ON M.I_ENTIDADES = "
@@ -66,19 +68,6 @@ std::string Texto(sqlite3_stmt *st, int coluna) {
     return t ? reinterpret_cast<const char *>(t) : "";
 }
 
-// The text padded with blanks (or cut) to a width in characters, UTF-8 counted as such.
-std::string Coluna(const std::string &texto, size_t largura) {
-    std::string s;
-    size_t chars = 0;
-    for (size_t i = 0; i < texto.size(); ++i) {
-        bool inicio = (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80;
-        if (inicio && chars == largura) break;
-        if (inicio) ++chars;
-        s += texto[i];
-    }
-    return s + std::string(largura - chars, ' ');
-}
-
 const char *NomeBase(int base) {
     switch (base) {
         case 1: return "HORAS PAGAS";
@@ -97,7 +86,7 @@ struct Movimento {
     char tipo, liquido;
 };
 
-bool LeMovimentos(const char *banco, const ProcessamentoHost &p, int funcionario,
+bool LeMovimentos(const std::string &banco, const ProcessamentoHost &p, int funcionario,
                   std::vector<Movimento> *m, std::string *erro) {
     ConsultaHost q(banco, kSqlMovimentos);
     if (!q.ok()) return *erro = q.erro(), false;
@@ -123,7 +112,7 @@ void MostraMovimento(const Movimento &m) {
                 m.tipo == 'P' ? "" : valor);
 }
 
-bool MostraBases(const char *banco, const ProcessamentoHost &p, int funcionario,
+bool MostraBases(const std::string &banco, const ProcessamentoHost &p, int funcionario,
                  std::string *erro) {
     ConsultaHost q(banco, kSqlBases);
     if (!q.ok()) return *erro = q.erro(), false;
@@ -142,20 +131,58 @@ bool MostraBases(const char *banco, const ProcessamentoHost &p, int funcionario,
 
 }  // namespace
 
-bool LeResumoCalculo(const char *banco, const ProcessamentoHost &p, ResumoCalculo *r,
-                     std::string *erro) {
-    ConsultaHost q(banco, kSqlResumo);
+void OpcoesProcessamento(CLI::App *app, ProcessamentoHost *p) {
+    OpcaoInteiro(app, "--entidade", "E", &p->entidade, 1, "a entidade")->required();
+    OpcaoCompetencia(app, "--competencia", &p->competencia, "o mês do processamento")->required();
+    OpcaoInteiro(app, "--tipo", "T", &p->tipo, 1,
+                 "o tipo de processamento (11 mensal, 41, 42 complementar, 51 e 52 13º salário, "
+                 "80 férias, 90 provisão)")
+        ->required();
+    OpcaoInteiro(app, "--proc", "P", &p->proc, 1, "o processamento")->required();
+    OpcaoInteiro(app, "--lote", "L", &p->lote, 0,
+                 "o lote de uma folha mensal (0, o padrão: o primeiro do mês)");
+}
+
+bool LeResumoCalculo(const std::string &banco, const ProcessamentoHost &p,
+                     const std::set<int> &funcionarios, ResumoCalculo *r, std::string *erro) {
+    *r = ResumoCalculo{};
+    r->selecionados = static_cast<int>(funcionarios.size());
+    ConsultaHost q(banco, kSqlCabecalhos);
     if (!q.ok()) return *erro = q.erro(), false;
     char cpt[11];
     VinculaProcessamento(q.st(), p, p.lote, cpt);
-    if (sqlite3_step(q.st()) != SQLITE_ROW) return *erro = q.erro(), false;
-    r->funcionarios = sqlite3_column_int(q.st(), 0);
-    r->proventos = sqlite3_column_double(q.st(), 1);
-    r->descontos = sqlite3_column_double(q.st(), 2);
+    int rc;
+    while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {
+        if (!funcionarios.count(sqlite3_column_int(q.st(), 0))) continue;
+        ++r->comResultados;
+        r->proventos += sqlite3_column_double(q.st(), 1);
+        r->descontos += sqlite3_column_double(q.st(), 2);
+    }
+    if (rc != SQLITE_DONE) return *erro = q.erro(), false;
     return true;
 }
 
-int FuncionarioComMaisEventos(const char *banco, const ProcessamentoHost &p) {
+void MostraResumoCalculo(const ResumoCalculo &r) {
+    std::printf(
+        "funcionários selecionados: %d\ncom resultados: %d\nproventos: %.2f\ndescontos: %.2f\n"
+        "líquido: %.2f\n",
+        r.selecionados, r.comResultados, r.proventos, r.descontos, r.proventos - r.descontos);
+}
+
+bool FuncionariosDoProcessamento(const std::string &banco, const ProcessamentoHost &p,
+                                 std::vector<int> *funcionarios, std::string *erro) {
+    ConsultaHost q(banco, kSqlCabecalhos);
+    if (!q.ok()) return *erro = q.erro(), false;
+    char cpt[11];
+    VinculaProcessamento(q.st(), p, p.lote, cpt);
+    int rc;
+    while ((rc = sqlite3_step(q.st())) == SQLITE_ROW)
+        funcionarios->push_back(sqlite3_column_int(q.st(), 0));
+    if (rc != SQLITE_DONE) return *erro = q.erro(), false;
+    return true;
+}
+
+int FuncionarioComMaisEventos(const std::string &banco, const ProcessamentoHost &p) {
     ConsultaHost q(banco, kSqlMaisEventos);
     if (!q.ok()) return 0;
     char cpt[11];
@@ -163,7 +190,7 @@ int FuncionarioComMaisEventos(const char *banco, const ProcessamentoHost &p) {
     return sqlite3_step(q.st()) == SQLITE_ROW ? sqlite3_column_int(q.st(), 0) : 0;
 }
 
-bool MostraHolerite(const char *banco, const ProcessamentoHost &p, int funcionario,
+bool MostraHolerite(const std::string &banco, const ProcessamentoHost &p, int funcionario,
                     std::string *erro) {
     ConsultaHost q(banco, kSqlCabecalho);
     if (!q.ok()) return *erro = q.erro(), false;
@@ -172,8 +199,8 @@ bool MostraHolerite(const char *banco, const ProcessamentoHost &p, int funcionar
     sqlite3_bind_int(q.st(), 6, funcionario);
     int rc = sqlite3_step(q.st());
     if (rc != SQLITE_ROW) {
-        *erro = rc == SQLITE_DONE ? "employee " + std::to_string(funcionario) +
-                                        " has no calculation in the processing"
+        *erro = rc == SQLITE_DONE ? "o funcionário " + std::to_string(funcionario) +
+                                        " não tem cálculo neste processamento"
                                   : q.erro();
         return false;
     }
@@ -182,20 +209,22 @@ bool MostraHolerite(const char *banco, const ProcessamentoHost &p, int funcionar
     double proventos = sqlite3_column_double(q.st(), 1),
            descontos = sqlite3_column_double(q.st(), 2);
     std::printf(
-        "payslip of employee %d - %s, competence %.7s, process type %d, processing %d, "
-        "paid %s\n",
+        "holerite do funcionário %d - %s, competência %.7s, tipo de processamento %d, "
+        "processamento %d, pago em %s\n",
         funcionario, Texto(q.st(), 0).c_str(), cpt, p.tipo, p.proc, Texto(q.st(), 3).c_str());
-    std::printf("  code  %s  reference      earnings    deductions\n", Coluna("event", 46).c_str());
+    std::printf("  %s  %s %s  %s  %s\n", ColunaDireita("cód.", 4).c_str(),
+                Coluna("evento", 46).c_str(), ColunaDireita("referência", 10).c_str(),
+                ColunaDireita("proventos", 12).c_str(), ColunaDireita("descontos", 12).c_str());
     for (const Movimento &m : movs)
         if (m.liquido == 'S') MostraMovimento(m);
-    std::printf("        %s             %12.2f  %12.2f\n", Coluna("totals", 46).c_str(), proventos,
+    std::printf("        %s             %12.2f  %12.2f\n", Coluna("totais", 46).c_str(), proventos,
                 descontos);
-    std::printf("        %s                           %12.2f\n", Coluna("net", 46).c_str(),
+    std::printf("        %s                           %12.2f\n", Coluna("líquido", 46).c_str(),
                 proventos - descontos);
     bool informativos = false;
     for (const Movimento &m : movs) {
         if (m.liquido == 'S') continue;
-        if (!informativos) std::printf("  informative (not in the net)\n");
+        if (!informativos) std::printf("  informativos (fora do líquido)\n");
         informativos = true;
         MostraMovimento(m);
     }

@@ -2,8 +2,12 @@
  *
  * The public interface of the library: the exported entry points, the host callback types
  * and the records a host passes in. Every export uses the standard Windows calling
- * convention on 32-bit Windows (T9_STDCALL) and returns 1 for success and 0 for failure
- * unless stated otherwise; the text of the last failure is read with GetMsgUltErro.
+ * convention on 32-bit Windows (T9_STDCALL). What each export returns is said beside it: most
+ * return 1 for success and 0 for failure, but CommitDB and RollbackDB return the database
+ * client's code (0 for success) and ExecutaSqlRetNumberDB a number. The text of the last
+ * failure is read with GetMsgUltErro; the exports that reset it are named below.
+ *
+ * The header compiles as C99 and later and as C++.
  */
 #ifndef TRIVENA9_H
 #define TRIVENA9_H
@@ -150,7 +154,10 @@ typedef struct PagtoAnterior {
 #elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 #define T9_VERIFICA(c, m) _Static_assert(c, m)
 #else
-#define T9_VERIFICA(c, m)
+/* C99: a type whose size is negative when the check fails. */
+#define T9_JUNTA_(a, b) a##b
+#define T9_JUNTA(a, b) T9_JUNTA_(a, b)
+#define T9_VERIFICA(c, m) typedef char T9_JUNTA(t9_verifica_linha_, __LINE__)[(c) ? 1 : -1]
 #endif
 #if (defined(__SIZEOF_POINTER__) && __SIZEOF_POINTER__ == 4) || defined(_M_IX86)
 T9_VERIFICA(sizeof(EntradaFerias) == 197, "EntradaFerias is 197 bytes");
@@ -186,41 +193,80 @@ T9_VERIFICA(sizeof(PagtoAnterior) == 23, "PagtoAnterior is 23 bytes");
 T9_VERIFICA(offsetof(PagtoAnterior, cptDevida) == 19, "PagtoAnterior.cptDevida at 19");
 #endif
 #undef T9_VERIFICA
+#undef T9_JUNTA
+#undef T9_JUNTA_
 
+/* Host callbacks, set with SetaCallback. CallbackMensagem shows a message in place of a message
+ * box; with it set every question of the library is answered yes. CallbackProgresso is called
+ * once per employee of a run with a progress control (its result is ignored). CallbackCancela
+ * polls for a cancel: d.cancelado is 1 when a SetaCancelado(1) was pending; calling
+ * SetaCancelado(1) inside it (or writing "can" into d.texto, 10 bytes) asks to cancel. */
 typedef void(T9_STDCALL *CallbackMensagem)(const char *titulo, const char *texto);
 typedef int(T9_STDCALL *CallbackProgresso)(int codFunc, int atual, int total);
 typedef void(T9_STDCALL *CallbackCancela)(DadosCancela d);
 
-/* Host state, callbacks and the last failure. */
+/* The progress control of a host that has no window (a console program, a service): a handle
+ * that names no window. Passed as hwndProgresso it turns a run's progress on; the progress
+ * texts written to it go nowhere, since window calls on a handle that names no window do
+ * nothing, and the host follows the run through the callbacks: CallbackProgresso per employee
+ * and CallbackCancela for the cancel poll. NULL turns the progress (and the cancel poll) off. */
+#define T9_PROGRESSO_SEM_JANELA ((HJANELA)(size_t)1)
+
+/* Host state, callbacks and the last failure. None of these returns a result or resets the
+ * last-error text. SetaCallback keeps the three pointers as given (NULL unsets one);
+ * SetaCancelado(1) made outside a cancel callback reaches the next poll and is then dropped. */
 T9_EXPORT void T9_STDCALL SetaCallback(CallbackMensagem cbMsg, CallbackProgresso cbProg,
                                        CallbackCancela cbCanc);
 T9_EXPORT void T9_STDCALL SetaParent(HJANELA hwnd);
 T9_EXPORT void T9_STDCALL SetaCancelado(int cancelado);
+/* The library's last-error text (empty when the last export that resets it did not fail). It
+ * belongs to the library and changes with the next export that resets it: copy it. */
 T9_EXPORT const char *T9_STDCALL GetMsgUltErro(void);
 
-/* Database session and the host's own statements. The connection string has the form
- * "KEY=value;KEY=value"; DBF= names the database file. */
+/* Database session and the host's own statements; each resets the last-error text. The
+ * connection string has the form "KEY=value;KEY=value"; DBF= names the database file, which
+ * must exist. A value may be quoted ('...' or "...", its quote doubled inside), and a file name
+ * should be: DBF="a;b.db". Nothing commits by itself: a transaction begins with the first
+ * statement after connecting, committing or rolling back. */
+/* 1 connected, 0 failed (the text in GetMsgUltErro); it does not test for an open session. */
 T9_EXPORT int T9_STDCALL ConectaDB(const char *conexao, int entidade, int sistema);
+/* 1 disconnected; 0 when it failed or no session was open (then nothing is said). Work still
+ * open is rolled back. */
 T9_EXPORT int T9_STDCALL DisconectaDB(void);
+/* The database client's code of the commit (or rollback), passed through: 0 for success, a
+ * negative code for a failure. Not 1/0: test it against 0. Nothing is said on a failure. */
 T9_EXPORT int T9_STDCALL CommitDB(void);
 T9_EXPORT int T9_STDCALL RollbackDB(void);
+/* 1 when the session user was switched, else 0 with the text in GetMsgUltErro. */
 T9_EXPORT int T9_STDCALL SetUserDB(void);
+/* Runs the host's statement as written. 1 when it ran; 0 when it failed (the text in
+ * GetMsgUltErro) and also, with an empty GetMsgUltErro, when it found or changed no row. */
 T9_EXPORT int T9_STDCALL ExecutaSqlDB(const char *sql);
+/* Runs the host's query and returns the first column of its last row; 0.0 when it gives no
+ * row and also when it fails: nothing is said then and GetMsgUltErro stays empty. */
 T9_EXPORT double T9_STDCALL ExecutaSqlRetNumberDB(char *sql);
 
-/* Formula compilation. Returned texts belong to the library and stay valid until the next
- * call of the same export or Finalizar. */
+/* Formula compilation; these never touch the database or the last-error text. Returned texts
+ * belong to the library and stay valid until the next call of the same export or Finalizar.
+ * Compilar returns "Fórmula OK!" or the error report; RetornaFila (1 to 5) a queue and
+ * TokenOccurs (1 to 4) a dependency list of the formula last compiled, an empty text when
+ * there is none. Finalizar releases the compile state. */
 T9_EXPORT const char *T9_STDCALL Compilar(const char *fonte, int tipoFormula);
 T9_EXPORT const char *T9_STDCALL RetornaFila(int fila);
 T9_EXPORT const char *T9_STDCALL TokenOccurs(int lista);
 T9_EXPORT void T9_STDCALL Finalizar(void);
 
-/* Calculations. Dates are int YYYYMMDD; a competence is the first day of its month. Filters are
- * SQL conditions on the employee selection (and on its variables), empty for none, never
- * NULL. Calculo and AltSalarial open the session when none is open and always close it;
- * CalcProvisao closes only a session it opened; CalcResc opens and closes only with conectar;
- * CalcOcorr needs the host's open session and leaves it open. An argument out of range is
- * refused with result 0 and its text in GetMsgUltErro, before the session is touched. */
+/* Calculations: each returns 1 for success and 0 for failure, with the text in GetMsgUltErro
+ * (a cancel confirmed by the user is a failure: the run's work is rolled back). Dates are int
+ * YYYYMMDD; a competence is the first day of its month. Filters are SQL conditions on the
+ * employee selection (and on its variables), empty for none, never NULL. Calculo and
+ * AltSalarial open the session when none is open and always close it; CalcProvisao closes
+ * only a session it opened; CalcResc opens and closes only with conectar; CalcOcorr needs the
+ * host's open session and leaves it open. An argument out of range is refused with result 0
+ * and its text in GetMsgUltErro, before the session is touched. hwndProgresso is the host's
+ * progress control, NULL for none (T9_PROGRESSO_SEM_JANELA without a window). */
+/* With simulado 1 or process type 41 no provisions run; with modo 3 only the provisions run,
+ * and their result is the result. */
 T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *filtroFunc,
                                  const char *filtroVar, int entidade, int competencia, int tipoProc,
                                  int codProc, int loteProc, int dtPagto, int simulado,
@@ -231,7 +277,8 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
                                       int tipoProc, int codProc, int loteProc, int dtPagto,
                                       int simulado, int somenteBases, HJANELA hwndMostra,
                                       HJANELA hwndProgresso);
-/* The host's dadres has its dtRescisaoOrig set to its dt_rescisao; verbas may be NULL. */
+/* The host's dadres has its dtRescisaoOrig set to its dt_rescisao; verbas may be NULL. With
+ * conectar 0 nothing is committed: the host decides with CommitDB or RollbackDB. */
 T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *filtroFunc,
                                   int entidade, int competencia, int tipoProc, int codProc,
                                   int loteProc, int dtPagto, int conectar, EntradaRescisao *dadres,
@@ -240,7 +287,8 @@ T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *fi
 T9_EXPORT int T9_STDCALL AltSalarial(const char *conexao, const char *filtroFunc, int entidade,
                                      int dtAlteracao, int formaAlt, int motivoAltSal, int ato,
                                      double valorCalc, HJANELA hwndMostra, HJANELA hwndProgresso);
-/* The first and sixth arguments are not used. */
+/* The first and sixth arguments are not used. 0 without a message of its own when no session
+ * is open. It runs silently: failures are only in GetMsgUltErro. */
 T9_EXPORT int T9_STDCALL CalcOcorr(int, int entidade, int codFunc, int dtIniApur, int dtFimApur,
                                    int, HJANELA hwndProgresso);
 

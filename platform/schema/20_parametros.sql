@@ -58,10 +58,12 @@ CREATE TABLE PARAMETROS_ESOCIAL_CALCULO (
     ATUALIZA_DEPENDENTES CHAR(1)
 );
 
--- Legal values, one row per validity span and no entity. Spans must not overlap: the run
--- stops when none or two hold at the competence.
+-- Legal values, one row per validity span and no entity, with the span's own key I_TABELAS
+-- (the brackets of the legal tables of the span hang on it: 24_tabelas_legais.sql). Spans
+-- must not overlap: the run stops when none or two hold at the competence.
 CREATE TABLE TABELAS (
-    DT_VIGENCIA_INI     TEXT NOT NULL PRIMARY KEY CHECK (date(DT_VIGENCIA_INI) IS DT_VIGENCIA_INI),
+    I_TABELAS           INTEGER NOT NULL PRIMARY KEY,
+    DT_VIGENCIA_INI     TEXT NOT NULL UNIQUE CHECK (date(DT_VIGENCIA_INI) IS DT_VIGENCIA_INI),
     DT_VIGENCIA_FIN     TEXT NOT NULL CHECK (date(DT_VIGENCIA_FIN) IS DT_VIGENCIA_FIN),
     VLR_SAL_MIN         REAL NOT NULL,
     VLR_DEPENDENTE      REAL NOT NULL,

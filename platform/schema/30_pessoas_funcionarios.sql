@@ -75,18 +75,26 @@ CREATE TABLE FUNCIONARIOS (
 -- The other contracts of a person in the entity.
 CREATE INDEX FUNCIONARIOS_PESSOA ON FUNCIONARIOS (I_PESSOAS, I_ENTIDADES);
 
--- The pension of a beneficiary contract (I_FUNCIONARIOS) instituted by another employee of
--- the same entity (I_INSTITUIDOR), until DT_VENCTO or DT_CESSACAO.
+-- The pension of a beneficiary contract (I_FUNCIONARIOS) instituted by an employee
+-- (I_INSTITUIDOR) of the entity I_ENTIDADES_INST, until DT_VENCTO or DT_CESSACAO. The
+-- beneficiary receives PERC_RECEBTO percent of the pension, or when no beneficiary of the
+-- institutor has a percentage an equal share within his DURACAO_BEN group ('V' lifelong,
+-- 'T' temporary). The pension's kind is the beneficiary contract's TIPO_PENS (FUNCIONARIOS).
 CREATE TABLE BENEFICIARIOS (
-    I_ENTIDADES    INTEGER NOT NULL,
-    I_FUNCIONARIOS INTEGER NOT NULL,
-    I_INSTITUIDOR  INTEGER,
-    DT_VENCTO      TEXT CHECK (date(DT_VENCTO) IS DT_VENCTO),
-    DT_CESSACAO    TEXT CHECK (date(DT_CESSACAO) IS DT_CESSACAO),
+    I_ENTIDADES      INTEGER NOT NULL,
+    I_FUNCIONARIOS   INTEGER NOT NULL,
+    I_ENTIDADES_INST INTEGER NOT NULL,
+    I_INSTITUIDOR    INTEGER,
+    PERC_RECEBTO     REAL NOT NULL DEFAULT 0,
+    DURACAO_BEN      CHAR(1) NOT NULL DEFAULT 'V',
+    DT_VENCTO        TEXT CHECK (date(DT_VENCTO) IS DT_VENCTO),
+    DT_CESSACAO      TEXT CHECK (date(DT_CESSACAO) IS DT_CESSACAO),
     PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS),
     FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS)
 );
 CREATE INDEX BENEFICIARIOS_INSTITUIDOR ON BENEFICIARIOS (I_ENTIDADES, I_INSTITUIDOR);
+-- The beneficiaries of an institutor.
+CREATE INDEX BENEFICIARIOS_ENTIDADE_INSTITUIDOR ON BENEFICIARIOS (I_ENTIDADES_INST, I_INSTITUIDOR);
 
 -- Payroll replication: retired employees of an origin entity are paid by the destination
 -- entity. The two column names are this schema's.

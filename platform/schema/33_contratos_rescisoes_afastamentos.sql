@@ -26,10 +26,12 @@ CREATE TABLE ESTAGIOS (
     FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS)
 );
 
--- Termination reasons. DISPENSADOS '4': the employee died.
+-- Termination reasons. DISPENSADOS '4': the employee died. MOTIVO_RAIS: the reason's code in
+-- the annual social information, '10' a dismissal for just cause (NULL read as '0').
 CREATE TABLE MOTIVOS_RESC (
     I_MOTIVOS_RESC INTEGER NOT NULL PRIMARY KEY,
-    DISPENSADOS    CHAR(1)
+    DISPENSADOS    CHAR(1),
+    MOTIVO_RAIS    CHAR(2)
 );
 
 -- Retirement reasons of a termination. MANTEM_VINC 'S': the retired employee keeps his bond

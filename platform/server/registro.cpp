@@ -33,6 +33,8 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasPeriodosFerias(db);
     RegistraRotinasGozoFerias(db);
     RegistraRotinasDependentes(db);
+    RegistraRotinasRegimeCaixa(db);
+    RegistraRotinasAvos13(db);
     RegistraRotinasValoresMedias(db);
     RegistraRotinasDependentesEsocial(db);
     RegistraRotinasValesFaltas(db);

@@ -81,6 +81,8 @@ void RegistraRotinasConfigFerias(sqlite3 *db);
 void RegistraRotinasPeriodosFerias(sqlite3 *db);
 void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
+void RegistraRotinasRegimeCaixa(sqlite3 *db);
+void RegistraRotinasAvos13(sqlite3 *db);
 void RegistraRotinasValoresMedias(sqlite3 *db);
 void RegistraRotinasDependentesEsocial(sqlite3 *db);
 void RegistraRotinasValesFaltas(sqlite3 *db);

@@ -3,8 +3,8 @@
 #include "builtins/familias.h"
 
 #include "calculation/contexto.h"
-#include "common/numeros.h"
 #include "calculation/soma_base.h"
+#include "common/numeros.h"
 
 #include <algorithm>
 

@@ -28,6 +28,7 @@
 #include "calculation/dados_mes/dados_mes.h"
 #include "calculation/dados_mes/dependente.h"
 #include "calculation/drivers/dia_ponto.h"
+#include "calculation/faixas_tabelas.h"
 #include "calculation/hist_salarial.h"
 #include "calculation/mov_periodo_ferias.h"
 #include "calculation/parcela_emprestimo.h"
@@ -245,6 +246,11 @@ struct ContextoCalculo {
                            // whose loop still returns 1)
     std::vector<HistSalarial> stHistSal;  // stPriHistSal / stUltHistSal (the data model's
                                           // doubly linked list), kept for the whole run
+
+    // What the run-wide lookups read once per run: the brackets of the legal tables in force
+    // at the competence (by kind of table), and the cash-regime answer of a month.
+    TabelasLegaisVigentes stTabelasLegais;
+    RegimeCaixaLido stRegimeCaixa;
 
     // ==== Per-code arrays: tamEve entries each, all sized by DimensionaPorCodigo ====
     // By event or occurrence code 1..tamEve-1 (what the set-up loaded):

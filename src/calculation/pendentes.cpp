@@ -10,14 +10,11 @@
 //   payroll before it stands);
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records: nothing written, 1;
-// - the income-tax cash-regime test and its sums by payment month: their stated defaults,
-//   not composed and 0.0;
 // - the termination run's loaders of vested and proportional vacation periods, months of
 //   service and bases: nothing loaded.
 #include "calculation/pendentes.h"
 #include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
-#include "calculation/regime_caixa.h"
 #include "results/gravacao.h"
 
 // Not built yet.
@@ -42,15 +39,4 @@ int GravaFerias(ContextoCalculo *) {
 }
 int GravaRescisao(ContextoCalculo *) {
     return 1;
-}
-
-// The income-tax cash-regime test and sums (their stated defaults: not composed, nothing paid).
-int VerificaIrrfRegimeCaixa(ContextoCalculo *, char, int, int) {
-    return 0;
-}
-double SomaBasesMovPagto(ContextoCalculo *, int, int, char, int, int, int, const char *) {
-    return 0.0;
-}
-double SomaBasesMovComplementar(ContextoCalculo *, char, int) {
-    return 0.0;
 }

@@ -21,7 +21,7 @@ public:
         InsereBaseMedias(banco);
         banco.Executa(
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (3, 3);"
-            "INSERT INTO MOTIVOS_RESC VALUES (1, 'S');");
+            "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, 'S');");
         ASSERT_TRUE(banco.Conecta());
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }

@@ -60,7 +60,9 @@ TEST(Avaliadores, EveryEntryIsAFunctionKeywordOfItsEvaluatorsTypeRegisteredOnce)
 
 TEST(Avaliadores, OnlyFunctionKeywordsHaveAnEntry) {
     for (int c = 0; c < kQtdSimbolosSistema; ++c) {
-        if (!EhFuncao(SimboloSistema(c).tipo)) EXPECT_TRUE(BuscaAvaliador(c).Vazio()) << c;
+        if (!EhFuncao(SimboloSistema(c).tipo)) {
+            EXPECT_TRUE(BuscaAvaliador(c).Vazio()) << c;
+        }
     }
 }
 

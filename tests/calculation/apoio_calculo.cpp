@@ -15,7 +15,8 @@ void InsereParametros(BancoTeste *banco) {
         "HORA_INI_PER_NOTURNO, HORA_FIN_PER_NOTURNO, INTERJORNADA) VALUES ('M', 'N', 'N', 'N', "
         "'N', 'S', 'N', 'N', 'N', '2', '1', 'N', 'N', 'N', '22:00:00.000', '05:30:15.000', NULL);"
         "INSERT INTO ENTIDADES VALUES (1, 1);"
-        "INSERT INTO TABELAS VALUES ('2024-01-01', '2024-12-31', 1412.0, 189.59, 2259.20, 1500.0,"
+        "INSERT INTO TABELAS VALUES (1, '2024-01-01', '2024-12-31', 1412.0, 189.59, 2259.20, "
+        "1500.0,"
         " 10.0, 7786.02, 62.04, 62.04, 62.04, 44008.52, NULL, 1.5);");
 }
 

@@ -23,7 +23,7 @@ protected:
         InsereFuncionario(banco, f);
         banco.Executa(
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (106, 6);"
-            "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+            "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
             "INSERT INTO MOTIVOS_APOS VALUES (1, 'S'), (2, 'N');");
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
@@ -340,7 +340,8 @@ TEST_F(DadosFuncionarioMes, DependantsOfTheCompetence) {
         "INSERT INTO DEPENDENTES_FUNC (I_ENTIDADES, I_FUNCIONARIOS, I_DEPENDENTES, DEP_IRRF,"
         " I_TIPOS_SALFAM) VALUES (1, 10, 100, 'S', '1'), (1, 10, 101, 'S', '1'),"
         " (1, 10, 102, 'S', '1'), (1, 10, 103, 'S', '3');"
-        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_INSTITUIDOR) VALUES (1, 10, 7)");
+        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST, I_INSTITUIDOR)"
+        " VALUES (1, 10, 1, 7)");
     ContextoCalculo *ctx = Prepara();
     ASSERT_TRUE(ctx) << gMsgUltErro;
     EXPECT_EQ(1, CarregaDadosFuncionario(ctx));
@@ -357,8 +358,8 @@ TEST_F(DadosFuncionarioMes, DependantsOfTheCompetence) {
 
 TEST_F(DadosFuncionarioMes, WithoutDependantsOrPension) {
     banco.Executa(
-        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_INSTITUIDOR)"
-        " VALUES (1, 10, NULL)");
+        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST, I_INSTITUIDOR)"
+        " VALUES (1, 10, 1, NULL)");
     ContextoCalculo *ctx = Prepara();
     ASSERT_TRUE(ctx) << gMsgUltErro;
     ctx->stDadosMes->recebepensao = 'S';

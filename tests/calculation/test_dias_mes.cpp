@@ -369,7 +369,7 @@ protected:
             tipos += ", (" + std::to_string(100 + c) + ", " + std::to_string(c) + ")";
         banco.Executa(tipos +
                       ";"
-                      "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+                      "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
                       "INSERT INTO MOTIVOS_APOS VALUES (1, 'S'), (2, 'N');"
                       "INSERT INTO CONFIG_FERIAS VALUES (1, 30, 12, 12, 'P', 'N');"
                       "INSERT INTO SUSP_FERIAS VALUES (1, 106);"

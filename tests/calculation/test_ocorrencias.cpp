@@ -135,7 +135,9 @@ TEST_F(FormaAlt, TheMethodsFormulaIsMandatory) {
         caixas.caixas.clear();
         EXPECT_EQ(k.esperado, CarregaDadosCalculo(c.get()));
         EXPECT_EQ(k.textos, c->stAltSal->filas.alfanums.size());
-        if (k.textos == 2) EXPECT_EQ(" B ", c->stAltSal->filas.alfanums[1]);
+        if (k.textos == 2) {
+            EXPECT_EQ(" B ", c->stAltSal->filas.alfanums[1]);
+        }
         if (!k.esperado) {
             std::string msg = GetMsgUltErro();
             EXPECT_NE(std::string::npos, msg.find("forma de alteração salarial 1")) << msg;

@@ -83,7 +83,8 @@ TEST_F(Parametros, MissingOrAmbiguousRowsStopTheRun) {
          "ERRO: Não foi encontrada a tabela com informações para o cálculo!"},
         {"UPDATE TABELAS SET DT_VIGENCIA_FIN = '2024-02-29'", CarregaTabelasLegais,
          "ERRO: Não foi encontrada a tabela com informações para o cálculo!"},
-        {"INSERT INTO TABELAS SELECT '2024-03-01', '2025-12-31', VLR_SAL_MIN, VLR_DEPENDENTE, "
+        {"INSERT INTO TABELAS SELECT I_TABELAS + 1, '2024-03-01', '2025-12-31', VLR_SAL_MIN, "
+         "VLR_DEPENDENTE, "
          "VLR_MIN_IRRF, VLR_PISO_SAL, VLR_MIN_PREV_EST, VLR_MAX_PREV_EST, VLR_SAL_FAM_EST, "
          "VLR_SAL_FAM_APOS, VLR_SAL_FAM_ESP, VLR_TETO_SALARIAL, NULL, NULL FROM TABELAS",
          CarregaTabelasLegais, "ERRO: Não foi encontrada a tabela com informações para o cálculo!"},
@@ -118,7 +119,7 @@ TEST_F(Parametros, SilentRunsShowNoBox) {
 
 TEST_F(Parametros, LegalValuesOfTheCompetence) {
     banco.Executa(
-        "INSERT INTO TABELAS VALUES ('2023-01-01', '2023-12-31', 1320.0, 189.59, 1, 1,"
+        "INSERT INTO TABELAS VALUES (2, '2023-01-01', '2023-12-31', 1320.0, 189.59, 1, 1,"
         " 1, 1, 1, 1, 1, 1, 2.5, 3.5)");
     ContextoCalculo *ctx = Prepara();
     ASSERT_EQ(1, CarregaTabelasLegais(ctx));

@@ -62,7 +62,7 @@ TEST_F(RunFormula, PrintsTheValuesTheFormulaWroteForTheEmployee) {
     int status = -1;
     std::string saida = Roda(Args(7, "--evento 5"), &status);
     ASSERT_EQ(0, status) << saida;
-    EXPECT_NE(std::string::npos, saida.find("employee 7 - MARIA DA SILVA")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("funcionário 7 - MARIA DA SILVA")) << saida;
     EXPECT_NE(std::string::npos, saida.find("VLRREF = 10.00")) << saida;
     EXPECT_NE(std::string::npos, saida.find("VLRCALC = 301.50")) << saida;
     EXPECT_NE(std::string::npos, saida.find("VALOR B = 300.00000000")) << saida;
@@ -81,10 +81,10 @@ TEST_F(RunFormula, RefusesAFormulaThatDoesNotCompileAndAnUnknownEmployee) {
     Escreve("VLRCALC = 1;");
     saida = Roda(Args(99), &status);
     EXPECT_NE(0, status);
-    EXPECT_NE(std::string::npos, saida.find("employee 99 is not selected")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("o funcionário 99 não é selecionado")) << saida;
     saida = Roda("", &status);
     EXPECT_NE(0, status);
-    EXPECT_NE(std::string::npos, saida.find("usage:")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("uso: trivena run-formula BANCO ARQUIVO")) << saida;
 }
 
 }  // namespace

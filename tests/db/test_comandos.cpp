@@ -62,7 +62,9 @@ TEST_F(FalhasSql, OnlyAReportedNegativeCodeFailsTheWork) {
         EXPECT_EQ(c.falha, marca.Falhou());
         std::string msg = gMsgUltErro;
         EXPECT_EQ(c.relatada, msg.find("NAO_EXISTE") != std::string::npos) << msg;
-        if (c.falha) EXPECT_EQ(msg, MarcaFalhaSql::UltimaCausa());
+        if (c.falha) {
+            EXPECT_EQ(msg, MarcaFalhaSql::UltimaCausa());
+        }
     }
 }
 

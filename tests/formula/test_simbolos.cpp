@@ -1,5 +1,6 @@
 // The keyword catalogue: every built-in symbol at its stored code, the reserved words, the
 // uses each kind of formula accepts, and the symbol table of a formula state.
+#include "apoio_testes.h"
 #include "formula/estado_formula.h"
 #include "formula/simbolos.h"
 
@@ -21,9 +22,7 @@ std::string ListaTexto(const int *args) {
 }
 
 TEST(Catalogo, CadaSimboloNoSeuCodigoComoArmazenado) {
-    const char *fonte = std::getenv("TRIVENA_SOURCE_DIR");
-    ASSERT_NE(fonte, nullptr);
-    std::ifstream f(std::string(fonte) + "/tests/formula/catalogo_esperado.txt");
+    std::ifstream f(PastaFontes() + "/tests/formula/catalogo_esperado.txt");
     ASSERT_TRUE(f.good());
     std::string linha;
     int esperado = 0;

@@ -20,6 +20,17 @@ protected:
     }
     void TearDown() override { unlink(arquivo_.c_str()); }
     void Escreve(const std::string &texto) { std::ofstream(arquivo_, std::ios::binary) << texto; }
+    // The items a formula is stored for must exist.
+    void InsereEvento(int codigo) {
+        banco_.Executa(
+            "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, "
+            "COMPOE_HMES, CLASSIF_EVENTO, CLASSIF_PROVISAO, DESATIVADO) VALUES (" +
+            std::to_string(codigo) + ", 'E', 'P', 0, 'S', 'N', 0, 0, 'N')");
+    }
+    void InsereOcorrencia(int codigo) {
+        banco_.Executa("INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (" +
+                       std::to_string(codigo) + ")");
+    }
 
     BancoTeste banco_;
     std::string arquivo_;
@@ -47,6 +58,7 @@ TEST_F(ComandoCompile, MostraFilasEListas) {
 }
 
 TEST_F(ComandoCompile, GravaEOCarregadorLe) {
+    InsereEvento(7);
     Escreve("ALFA S = \" a\" + \"b\";\nMONTABASE(1.5, 10, 12);\nVLRCALC = VALORCAL(3);");
     std::string saida;
     ASSERT_EQ(
@@ -77,6 +89,7 @@ TEST_F(ComandoCompile, GravaEOCarregadorLe) {
 }
 
 TEST_F(ComandoCompile, OcorrenciaEFormaDeAlteracao) {
+    InsereOcorrencia(3);
     Escreve("VLROCOR = VALOROCOR(4);");
     std::string saida;
     ASSERT_EQ(

@@ -298,11 +298,11 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
-         {"demo database ", ": 120 employees", "36 events with their formulas", "employees: 110\n",
-          "payslip of employee 83 - ",
+         {"banco de demonstração ", ": 120 funcionários", "36 eventos com as suas fórmulas",
+          "funcionários selecionados: 118\ncom resultados: 110\n", "holerite do funcionário 83 - ",
           "    23  INSS                                                11.58                      "
           "868.03\n",
-          "        net                                                                           "
+          "        líquido                                                                       "
           "5346.26\n",
           "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
           "    35  IRRF                                                6626.33\n"})
@@ -321,7 +321,7 @@ TEST(TrivenaDemo, WithoutAnEmployeeItShowsTheOneWithTheMostEvents) {
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120", &saida));
     // employees 13, 40 and 56 have 12 movements, the most of the 120: the lower code is shown
-    EXPECT_NE(std::string::npos, saida.find("payslip of employee 13 - ")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("holerite do funcionário 13 - ")) << saida;
     for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());
 }
 

@@ -38,7 +38,8 @@ void InsereFolhaBasica(BancoTeste &banco, int funcionarios) {
         "PAGTO_1_3_FERIAS, PAGTO_13SALAD, IRRF_ULTMES_FER, LANCAR_FOLGA, RESCISAO_VINC_TEMP) "
         "VALUES ('M', 'N', 'N', 'N', 'N', 'S', 'N', 'N', 'N', '2', '1', 'N', 'N', 'N');"
         "INSERT INTO ENTIDADES VALUES (1, 1);"
-        "INSERT INTO TABELAS VALUES ('2024-01-01', '2024-12-31', 1412.0, 189.59, 2259.20, 1500.0,"
+        "INSERT INTO TABELAS VALUES (1, '2024-01-01', '2024-12-31', 1412.0, 189.59, 2259.20, "
+        "1500.0,"
         " 10.0, 7786.02, 62.04, 62.04, 62.04, 44008.52, NULL, 1.5);");
     for (int c = 1; c <= funcionarios; ++c) {
         FuncionarioTeste f;

@@ -38,10 +38,11 @@ protected:
     // A session the host opened, with one uncommitted row of its own when asked.
     void SessaoDoHost(bool comTrabalho = false) {
         ASSERT_EQ(1, ConectaDB(args.conexao.c_str(), 1, 300));
-        if (comTrabalho)
+        if (comTrabalho) {
             ASSERT_EQ(1,
                       ExecutaSqlDB(
                           "INSERT INTO PROCESSAMENTOS_LOTES VALUES (1, '2024-03-01', 9, 'HOST')"));
+        }
     }
     HWND NovoControle() {
         controle = T9CriaControleEdicao();
@@ -108,7 +109,9 @@ TEST_F(Exportacoes, SessionHandlingOfEachExport) {
         if (k.sessaoDoHost) SessaoDoHost();
         gSilencioso = 1 - k.silenciosoDepois;  // the export sets it whatever it was
         int r = k.chama(a);
-        if (k.resultado >= 0) EXPECT_EQ(k.resultado, r) << GetMsgUltErro();
+        if (k.resultado >= 0) {
+            EXPECT_EQ(k.resultado, r) << GetMsgUltErro();
+        }
         EXPECT_EQ(k.conectadoDepois, gConectado);
         EXPECT_EQ(k.silenciosoDepois, gSilencioso);
         if (gConectado) DisconectaDB();

@@ -200,14 +200,15 @@ TEST_F(FolhaCompleta, TheHostsCalcCommandRunsThePayrollAndSumsItUp) {
     std::string saida;
     std::string base = "calc " + banco.arquivo() + " --entidade 1 --competencia 2024-03 --proc 1";
     ASSERT_EQ(0, ExecutaHost(base + " --tipo 11 --pagto 2024-04-05", &saida));
-    EXPECT_EQ(0u, saida.find("employees: 3\nearnings: 4500.00\ndeductions: 900.00\nnet: 3600.00\n"
-                             "time: "))
+    EXPECT_EQ(0u, saida.find("funcionários selecionados: 3\ncom resultados: 3\nproventos: 4500.00\n"
+                             "descontos: 900.00\nlíquido: 3600.00\ntempo: "))
         << saida;
     EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE DT_PAGTO = '2024-04-05'"));
     // Without --pagto the payment falls on the competence's last day.
     ASSERT_EQ(0, ExecutaHost(base + " --tipo 11", &saida));
     EXPECT_EQ(3.0, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE DT_PAGTO = '2024-03-31'"));
-    // A run the library refuses fails with status 1; bad usage with 2.
+    // A run the library refuses fails with status 1; bad usage with 2 (the host's own tests
+    // drive every command's paths).
     EXPECT_EQ(1, ExecutaHost(base + " --tipo 12", &saida));
     EXPECT_EQ(2, ExecutaHost(base + " --tipo", &saida));
     EXPECT_EQ(2, ExecutaHost("calc " + banco.arquivo() +

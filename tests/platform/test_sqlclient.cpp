@@ -1,6 +1,7 @@
 // The SQL client layer: connection, implicit transactions, result codes, outputs, cursors.
 #include "apoio_testes.h"
 #include "server/rotinas.h"
+#include "sqlclient/conexao_texto.h"
 #include "sqlclient/dialeto.h"
 #include "sqlclient/sqlclient.h"
 
@@ -261,7 +262,11 @@ TEST(ConexaoSql, BadConnectionsFailClearlyAndCreateNothing) {
     std::string comVirgula = "DBF=" + banco.arquivo() + ".nao,UID=dba,PWD=segredo";
     std::string coladoTexto = "DBF=" + colado;
     std::string arquivoFaltando = banco.arquivo() + ".nao";
-    Caso casos[] = {{nullptr, "DBF=", nullptr},
+    // Between quotes a file name is a path as written, '=' and ';' included.
+    std::string aspasFaltando = banco.arquivo() + ";DBF=x.nao";
+    std::string entreAspas = "DBF=\"" + aspasFaltando + "\";PWD=segredo";
+    Caso casos[] = {{entreAspas.c_str(), "não encontrado", &aspasFaltando},
+                    {nullptr, "DBF=", nullptr},
                     {"", "DBF=", nullptr},
                     {"UID=a;PWD=segredo", "DBF=", nullptr},
                     {faltando.c_str(), "não encontrado", &arquivoFaltando},
@@ -287,6 +292,34 @@ TEST(ConexaoSql, BadConnectionsFailClearlyAndCreateNothing) {
     struct stat info;
     EXPECT_NE(0, stat((banco.arquivo() + ".nao").c_str(), &info));
     remove(naoBanco.c_str());
+}
+
+TEST(ConexaoSql, AQuotedValueIsTakenAsWrittenSemicolonsAndAll) {
+    struct Caso {
+        const char *conexao;
+        const char *arquivo, *usuario;
+    };
+    const Caso casos[] = {
+        {"UID=u;DBF=a.db", "a.db", "u"},
+        {" dbf =  b.db  ; uid = v ", "b.db", "v"},
+        {"DBF=\"a.db;DBF=outro.db\";UID=w", "a.db;DBF=outro.db", "w"},
+        {"DBF='it''s.db'", "it's.db", ""},
+        {"DBF=\"  com brancos.db \"", "  com brancos.db ", ""},
+        {"DBF=\"a\"\"b.db\";UID='x;y'", "a\"b.db", "x;y"},
+        {"LIXO;DBF=c.db;;", "c.db", ""},
+    };
+    for (const Caso &c : casos) {
+        ParametrosConexao p;
+        std::string erro;
+        ASSERT_EQ(1, LeTextoConexao(c.conexao, &p, &erro)) << c.conexao << ": " << erro;
+        EXPECT_EQ(c.arquivo, p.arquivo) << c.conexao;
+        EXPECT_EQ(c.usuario, p.usuario) << c.conexao;
+    }
+    ParametrosConexao p;
+    std::string erro;
+    EXPECT_EQ(0, LeTextoConexao("DBF=\"a.db;PWD=segredo", &p, &erro));
+    EXPECT_NE(std::string::npos, erro.find("aspas")) << erro;
+    EXPECT_EQ(std::string::npos, erro.find("segredo")) << erro;
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ protected:
         }
         InsereHistFuncionario(4, "2024-03-10 00:00:00.000", 'N');
         banco.Executa(
-            "INSERT INTO MOTIVOS_RESC VALUES (1, '1');"
+            "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
             "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES,"
             " I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 6, 1, 1, '2024-03-20');"
             "INSERT INTO RESCISOES_PROC VALUES (1, 6, 1, 11, '2024-03-01', 1, 'N')");

@@ -10,9 +10,12 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -140,6 +143,34 @@ void ReiniciaEstadoProcesso() {
     gMsgUltErro[0] = '\0';
 }
 
+std::string PastaFontes() {
+    const char *pasta = std::getenv("TRIVENA_SOURCE_DIR");
+    return pasta && *pasta ? pasta : TRIVENA_FONTES;
+}
+
+std::string NomeDoCaso(size_t indice, const std::string &texto) {
+    static const struct {
+        char c;
+        const char *nome;
+    } kOperadores[] = {{'+', "plus"}, {'-', "minus"}, {'*', "times"}, {'/', "over"},
+                       {'%', "mod"},  {'^', "pow"},   {'=', "eq"},    {'<', "lt"},
+                       {'>', "gt"},   {'#', "hash"},  {'!', "not"}};
+    const size_t kMaximo = 60;
+    std::string nome = std::to_string(indice) + "_";
+    for (char c : texto) {
+        if (nome.size() >= kMaximo) break;
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            nome += c;
+            continue;
+        }
+        if (nome.back() != '_') nome += '_';
+        for (const auto &o : kOperadores)
+            if (o.c == c) nome = nome + o.nome + "_";
+    }
+    while (nome.back() == '_') nome.pop_back();
+    return nome;
+}
+
 std::string ProgramaHost() {
     char caminho[4096];
     ssize_t n = readlink("/proc/self/exe", caminho, sizeof caminho - 1);
@@ -150,14 +181,23 @@ std::string ProgramaHost() {
     return access((s + "/trivena").c_str(), X_OK) == 0 ? s + "/trivena" : "";
 }
 
-int ExecutaHost(const std::string &args, std::string *saida) {
-    FILE *p = popen((ProgramaHost() + " " + args + " 2>/dev/null").c_str(), "r");
+int ExecutaHost(const std::string &args, std::string *saida, std::string *erros) {
+    char modelo[] = "/tmp/trivena_errosXXXXXX";
+    int fd = erros ? mkstemp(modelo) : -1;
+    if (fd >= 0) close(fd);
+    std::string destino = fd >= 0 ? modelo : "/dev/null";
+    FILE *p = popen((ProgramaHost() + " " + args + " 2>" + destino).c_str(), "r");
     if (!p) return -1;
     char buf[4096];
     size_t n;
     saida->clear();
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida->append(buf, n);
     int st = pclose(p);
+    if (fd >= 0) {
+        std::ifstream f(destino, std::ios::binary);
+        erros->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        std::remove(destino.c_str());
+    }
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 

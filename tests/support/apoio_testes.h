@@ -76,9 +76,17 @@ std::string TextoExpressaoSql(const std::string &expr);
 // Closes any open session and clears the process-wide state the library keeps.
 void ReiniciaEstadoProcesso();
 
+// The source tree: TRIVENA_SOURCE_DIR when set, else the tree the tests were built from.
+std::string PastaFontes();
+
+// The name of a case of a table of cases in the test names: its index and its text, with
+// the operators spelt out and everything else but letters and digits turned into '_'.
+std::string NomeDoCaso(size_t indice, const std::string &texto);
+
 // The command-line host built beside the tests ("" when it is not built), and one run of it
-// with the arguments (standard error discarded): its exit status and standard output.
+// with the arguments, given to the shell as written: its exit status and standard output, and
+// its standard error when erros is given (discarded otherwise).
 std::string ProgramaHost();
-int ExecutaHost(const std::string &args, std::string *saida);
+int ExecutaHost(const std::string &args, std::string *saida, std::string *erros = nullptr);
 
 #endif

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <string>
 
-bool AbreSessaoDiagnostico(const char *nome, const char *banco, int entidade) {
+bool AbreSessaoDiagnostico(const char *nome, const std::string &banco, int entidade) {
     InstalaMensagensTerminal();
     if (ConectaBanco(TextoConexao(banco).c_str(), entidade, kSistemaFolha)) return true;
-    std::fprintf(stderr, "%s: %s\n", nome, gMsgUltErro);
+    MostraUltimoErro(nome);
     return false;
 }
 
@@ -32,6 +32,6 @@ bool CriaContextoDiagnostico(const char *nome, ContextoCalculo *ctx, int entidad
     o.commitFunc = 0;
     o.simulado = SIMULADO_SIM;
     if (CriaCalculoFolha(ctx, o, nullptr)) return true;
-    std::fprintf(stderr, "%s: %s\n", nome, gMsgUltErro);
+    MostraUltimoErro(nome);
     return false;
 }

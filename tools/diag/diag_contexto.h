@@ -6,8 +6,10 @@
 
 #include "calculation/contexto.h"
 
-// Opens the session with the terminal's message boxes; prints the failure under nome.
-bool AbreSessaoDiagnostico(const char *nome, const char *banco, int entidade);
+#include <string>
+
+// Opens the session with the terminal's message boxes; says the failure under nome ("setup").
+bool AbreSessaoDiagnostico(const char *nome, const std::string &banco, int entidade);
 // Rolls back whatever the diagnostic did and closes the session.
 void FechaSessaoDiagnostico();
 // Builds the context of an event run of the processing (payment on the competence's last

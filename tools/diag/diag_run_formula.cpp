@@ -1,4 +1,4 @@
-// trivena-run-formula DB --entidade E --competencia YYYY-MM --funcionario N FILE
+// trivena-run-formula BANCO ARQUIVO --entidade E --competencia AAAA-MM --funcionario N
 //                     [--evento C] [--tipo T] [--proc P]
 // Compiles the event formula in FILE and runs it for one employee in the context of a
 // payroll run of the database (the run's set-up and the employee's row of the selection), then
@@ -29,49 +29,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
-const char kUso[] =
-    "usage: trivena run-formula DB --entidade E --competencia YYYY-MM --funcionario N FILE\n"
-    "                           [--evento C] [--tipo T] [--proc P]\n";
-
 struct Opcoes {
-    const char *banco = nullptr, *arquivo = nullptr;
+    std::string banco, arquivo;
     int entidade = 0, competencia = 0, funcionario = 0, evento = 0, tipo = TIPO_PROC_MENSAL,
         proc = kProcPrincipal;
 };
-
-bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    const OpcaoHost opcoes[] = {
-        {"--entidade", OP_INTEIRO, &o->entidade, true},
-        {"--competencia", OP_COMPETENCIA, &o->competencia, true},
-        {"--funcionario", OP_INTEIRO, &o->funcionario, true},
-        {"--evento", OP_INTEIRO, &o->evento, false},
-        {"--tipo", OP_INTEIRO, &o->tipo, false},
-        {"--proc", OP_INTEIRO, &o->proc, false},
-    };
-    const char *posicionais[2] = {};
-    if (!LeOpcoesHost(argc, argv, opcoes, posicionais, 2)) return false;
-    o->banco = posicionais[0];
-    o->arquivo = posicionais[1];
-    return true;
-}
-
-bool LeArquivo(const char *nome, std::string *texto) {
-    std::ifstream f(nome, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    *texto = s.str();
-    return true;
-}
 
 // The employee's row of the run's selection into stFun.
 bool LeFuncionario(ContextoCalculo *ctx, int codigo) {
@@ -102,9 +69,9 @@ void ImprimeResultado(EstadoFormula *interp, const EstadoFormula &compilacao,
     std::printf("VLRREF = %s\nVLRCALC = %s\n", FormataDecimal(ctx->vlrRef[p], 2).c_str(),
                 FormataDecimal(ctx->vlrCalc[p], 2).c_str());
     if (ctx->qtdPorUltimo > 0)
-        std::printf("PORULTIMO: the formula ended and waits for the second pass\n");
+        std::printf("PORULTIMO: a fórmula parou e espera a segunda passagem\n");
     else if (interp->interp.terminou)
-        std::printf("CANCELA: the formula ended\n");
+        std::printf("CANCELA: a fórmula terminou\n");
     for (size_t i = 0; i < compilacao.declarados.size(); ++i) {
         const SimboloDeclarado &s = compilacao.declarados[i];
         int codigo = kPrimeiroDeclarado + static_cast<int>(i);
@@ -125,27 +92,29 @@ void ImprimeResultado(EstadoFormula *interp, const EstadoFormula &compilacao,
 int RodaNoContexto(const Opcoes &o, ContextoCalculo *ctx, const EstadoFormula &compilacao,
                    const ProgramaFormula &programa) {
     int status = 1;
+    const std::string funcionario = "o funcionário " + std::to_string(o.funcionario);
     if (!CarregaDadosCalculo(ctx)) {
-        std::fprintf(stderr, "run-formula: the run's set-up failed: %s\n", gMsgUltErro);
+        MostraUltimoErro("run-formula");
+        ErroHost("run-formula", "a preparação do cálculo falhou");
     } else if (!LeFuncionario(ctx, o.funcionario)) {
-        std::fprintf(
-            stderr, "run-formula: employee %d is not selected by a run of entity %d in %s%s%s\n",
-            o.funcionario, o.entidade, ctx->cptProc, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
+        MostraUltimoErro("run-formula");
+        ErroHost("run-formula", funcionario + " não é selecionado por um cálculo da entidade " +
+                                    std::to_string(o.entidade) + " em " + ctx->cptProc);
     } else if (!CarregaDadosFuncionario(ctx)) {
-        std::fprintf(stderr, "run-formula: employee %d is not calculated this month%s%s\n",
-                     o.funcionario, gMsgUltErro[0] ? ": " : "", gMsgUltErro);
+        MostraUltimoErro("run-formula");
+        ErroHost("run-formula", funcionario + " não é calculado neste mês");
     } else {
-        std::printf("entity %d, competence %s, employee %d - %s\n", o.entidade, ctx->cptProc,
+        std::printf("entidade %d, competência %s, funcionário %d - %s\n", o.entidade, ctx->cptProc,
                     ctx->stFun->i_funcionarios, ctx->stFun->nome);
         ctx->posAtual = PreparaPosicao(ctx, o.evento);
-        std::printf("formula run as event %d at position %d of the run list\n", o.evento,
-                    ctx->posAtual);
+        std::printf("fórmula executada como o evento %d na posição %d da lista do cálculo\n",
+                    o.evento, ctx->posAtual);
         CarregaPrograma(ctx->stFormula.get(), &programa);
         if (ExecutaFormula(ctx->stFormula.get())) {
             ImprimeResultado(ctx->stFormula.get(), compilacao, ctx);
             status = 0;
         } else {
-            std::fprintf(stderr, "run-formula: %s\n", gMsgUltErro);
+            MostraUltimoErro("run-formula");
         }
     }
     return status;
@@ -161,7 +130,7 @@ int Executa(const Opcoes &o, const std::string &fonte) {
     }
     auto programa = DecodificaFormula(compilacao.filas);
     if (!programa->erro.empty()) {
-        std::fprintf(stderr, "run-formula: %s\n", programa->erro.c_str());
+        ErroHost("run-formula", programa->erro);
         return 1;
     }
     auto ctx = std::make_unique<ContextoCalculo>();
@@ -177,17 +146,30 @@ int Executa(const Opcoes &o, const std::string &fonte) {
 
 int main(int argc, char **argv) {
     Opcoes o;
-    if (argc < 2 || !LeOpcoes(argc - 1, argv + 1, &o)) {
-        std::fprintf(stderr, "%s", kUso);
-        return 2;
-    }
-    std::string fonte;
-    if (!LeArquivo(o.arquivo, &fonte)) {
-        std::fprintf(stderr, "run-formula: cannot read %s\n", o.arquivo);
+    CLI::App app(
+        "Compila a fórmula de evento do ARQUIVO e executa-a para um funcionário no "
+        "contexto de um cálculo do banco, mostrando o que ela escreveu; não grava nada.",
+        "trivena run-formula");
+    PreparaAplicacao(&app);
+    OpcaoTexto(&app, "BANCO", "BANCO", &o.banco, "o arquivo do banco de dados")->required();
+    OpcaoTexto(&app, "ARQUIVO", "ARQUIVO", &o.arquivo, "o arquivo com o texto da fórmula")
+        ->required();
+    OpcaoInteiro(&app, "--entidade", "E", &o.entidade, 1, "a entidade")->required();
+    OpcaoCompetencia(&app, "--competencia", &o.competencia, "o mês do cálculo")->required();
+    OpcaoInteiro(&app, "--funcionario", "N", &o.funcionario, 1, "o funcionário")->required();
+    OpcaoInteiro(&app, "--evento", "C", &o.evento, 0,
+                 "o evento em cujo lugar da lista a fórmula é executada (0: o primeiro livre)");
+    OpcaoInteiro(&app, "--tipo", "T", &o.tipo, 1, "o tipo de processamento (11 se omitido)");
+    OpcaoInteiro(&app, "--proc", "P", &o.proc, 1, "o processamento (1 se omitido)");
+    int status = InterpretaLinha(&app, argc, argv);
+    if (status >= 0) return status;
+    std::string fonte, erro;
+    if (!LeArquivoTexto(o.arquivo, &fonte, &erro)) {
+        ErroHost("run-formula", erro);
         return 1;
     }
     if (!AbreSessaoDiagnostico("run-formula", o.banco, o.entidade)) return 1;
-    int status = Executa(o, fonte);
+    status = Executa(o, fonte);
     FechaSessaoDiagnostico();
     return status;
 }

@@ -1,4 +1,4 @@
-// trivena-setup DB [--entidade E] [--competencia YYYY-MM] [--tipo T] [--proc P]: builds the
+// trivena-setup BANCO --competencia AAAA-MM [--entidade E] [--tipo T] [--proc P]: builds the
 // context of a payroll run, runs the library's set-up and prints what it loaded (parameters,
 // legal values, absence types, employee count, events with the sizes of their formulas, the
 // calculation order and the run list), so that a person can check a database before
@@ -15,36 +15,21 @@
 #include "db/sessao.h"
 #include "win/standin_host.h"
 
-#include "argumentos_host.h"
 #include "diag/diag_contexto.h"
 #include "opcoes_host.h"
 #include "sessao_host.h"
+#include "textos_host.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
 namespace {
 
-const char kUso[] =
-    "usage: trivena setup DB [--entidade E] [--competencia YYYY-MM] [--tipo T] [--proc P]\n";
-
 struct Opcoes {
-    const char *banco = nullptr;
+    std::string banco;
     int entidade = 1, competencia = 0, tipo = TIPO_PROC_MENSAL, proc = kProcPrincipal;
 };
-
-bool LeOpcoes(int argc, char **argv, Opcoes *o) {
-    const OpcaoHost opcoes[] = {
-        {"--entidade", OP_INTEIRO, &o->entidade, false},
-        {"--competencia", OP_COMPETENCIA, &o->competencia, true},
-        {"--tipo", OP_INTEIRO, &o->tipo, false},
-        {"--proc", OP_INTEIRO, &o->proc, false},
-    };
-    return LeOpcoesHost(argc, argv, opcoes, &o->banco, 1);
-}
 
 std::string Lista(const std::vector<int> &v) {
     std::string s;
@@ -55,7 +40,7 @@ std::string Lista(const std::vector<int> &v) {
 void ImprimeParametros(const ContextoCalculo *ctx) {
     const ParametrosFolha &p = *ctx->stParam;
     std::printf(
-        "parameters: UNIDADE %c BUSCAPROV_FER %c BUSCADESC_FER %c CONTR_CARG_NIV %c "
+        "parâmetros: UNIDADE %c BUSCAPROV_FER %c BUSCADESC_FER %c CONTR_CARG_NIV %c "
         "DESC_EMP_RESC %c DESC_PROMED_RESC %c SALARIO_REAL %c DESCFAL_FERRESC %c "
         "DESCFAL_13RESC %c\n",
         p.unidade, p.buscaprov_fer, p.buscadesc_fer, p.contr_carg_niv, p.desc_emp_resc,
@@ -66,14 +51,14 @@ void ImprimeParametros(const ContextoCalculo *ctx) {
         p.pagto_1_3_ferias, p.pagto_13salad, p.irrf_ultmes_fer, p.lancar_folga,
         p.rescisao_vinc_temp, p.i_motivos_altsal, p.calcula_proporcional_fevereiro);
     std::printf(
-        "            night period %s to %s, INTERJORNADA %s, TOLERANCIA_CLT %d "
+        "            período noturno %s a %s, INTERJORNADA %s, TOLERANCIA_CLT %d "
         "TOLERANCIA_NAO_CLT %d\n",
         ConverteHoraStr(p.hora_ini_per_noturno).c_str(),
         ConverteHoraStr(p.hora_fin_per_noturno).c_str(), ConverteHoraStr(p.interjornada).c_str(),
         p.tolerancia_clt, p.tolerancia_nao_clt);
-    std::printf("provisions: DT_INICIAL %d PROV_PENSMOR13 %c\n", p.dt_inicial, p.prov_pensmor13);
+    std::printf("provisões: DT_INICIAL %d PROV_PENSMOR13 %c\n", p.dt_inicial, p.prov_pensmor13);
     std::printf("FPAS: %s\n", ctx->codfpas);
-    std::printf("options: atualizaDep %d multVinculos %d irrfRegimeCaixa %d\n",
+    std::printf("opções: atualizaDep %d multVinculos %d irrfRegimeCaixa %d\n",
                 ctx->stOpcoes->atualizaDep, ctx->stOpcoes->multVinculos,
                 ctx->stOpcoes->irrfRegimeCaixa);
 }
@@ -94,7 +79,7 @@ void ImprimeValoresLegais(const ValoresLegais &v) {
                  {"VLR_TETO_SALARIAL", v.vlr_teto_salarial},
                  {"PERC_SEST_AUTONOMO", v.perc_sest_autonomo},
                  {"PERC_SENAT_AUTONOMO", v.perc_senat_autonomo}};
-    std::printf("legal values:");
+    std::printf("valores legais:");
     int n = 0;
     for (const auto &i : itens)
         std::printf("%s%s %s", n++ % 4 == 0 ? "\n  " : "  ", i.nome,
@@ -102,29 +87,37 @@ void ImprimeValoresLegais(const ValoresLegais &v) {
     std::printf("\n");
 }
 
+// A number of a column of the events' table, "-" when the formula is not loaded.
+std::string Conta(bool carregada, size_t n, size_t largura) {
+    return ColunaDireita(carregada ? std::to_string(n) : "-", largura);
+}
+
 void ImprimeEventos(const ContextoCalculo *ctx) {
     int n = 0;
     for (const auto &e : ctx->stEve) n += e != nullptr;
-    std::printf("events: %d loaded (codes 1 to %d), %d with their formula loaded\n", n,
+    std::printf("eventos: %d carregados (códigos 1 a %d), %d com a fórmula carregada\n", n,
                 ctx->tamEve - 1, ctx->ordemAuto ? ctx->qtdEveFormula : ctx->qtdEveLista);
-    std::printf("  %6s  %-30s %s %5s %5s  %6s %4s %4s %5s %4s  %-12s %-12s %-12s %s\n", "code",
-                "name", "PD", "class", "group", "tokens", "ints", "decs", "texts", "syms",
-                "composes", "reads bases", "reads events", "averages");
+    std::printf("  %s  %s %s %s %s  %s %s %s %s %s  %s %s %s %s\n",
+                ColunaDireita("código", 6).c_str(), Coluna("nome", 30).c_str(), "PD",
+                ColunaDireita("classe", 6).c_str(), ColunaDireita("grupo", 5).c_str(),
+                ColunaDireita("tokens", 6).c_str(), ColunaDireita("ints", 4).c_str(),
+                ColunaDireita("decs", 4).c_str(), ColunaDireita("textos", 6).c_str(),
+                ColunaDireita("simb", 4).c_str(), Coluna("compõe", 12).c_str(),
+                Coluna("lê bases", 12).c_str(), Coluna("lê eventos", 12).c_str(), "médias");
     for (int c = 1; c < ctx->tamEve; ++c) {
         const DadosEvento *e = ctx->stEve[c].get();
         if (!e) continue;
         const FilasFormula &f = e->filas;
-        std::printf("  %6d  %-30.30s %c  %5d %5d  ", c, e->nome.c_str(), e->tipo_pd,
-                    e->classif_evento, e->grupo_provisao);
-        if (e->formulaCarregada)
-            std::printf("%6zu %4zu %4zu %5zu %4zu", f.tokens.size(), f.inteiros.size(),
-                        f.decimais.size(), f.alfanums.size(), f.variaveis.size());
-        else
-            std::printf("%6s %4s %4s %5s %4s", "-", "-", "-", "-", "-");
-        std::printf("  %-12s %-12s %-12s ", Lista(e->basesCompoe).c_str(),
-                    Lista(e->basesUsadas).c_str(), Lista(e->eveUsados).c_str());
+        bool k = e->formulaCarregada != 0;
+        std::printf(
+            "  %6d  %s %c  %6d %5d  %s %s %s %s %s  %s %s %s ", c, Coluna(e->nome, 30).c_str(),
+            e->tipo_pd, e->classif_evento, e->grupo_provisao, Conta(k, f.tokens.size(), 6).c_str(),
+            Conta(k, f.inteiros.size(), 4).c_str(), Conta(k, f.decimais.size(), 4).c_str(),
+            Conta(k, f.alfanums.size(), 6).c_str(), Conta(k, f.variaveis.size(), 4).c_str(),
+            Coluna(Lista(e->basesCompoe), 12).c_str(), Coluna(Lista(e->basesUsadas), 12).c_str(),
+            Coluna(Lista(e->eveUsados), 12).c_str());
         if (e->medvant)
-            std::printf("group %c class %c, %zu composing\n", e->grupoMdv, e->classifMdv,
+            std::printf("grupo %c classe %c, %zu compondo\n", e->grupoMdv, e->classifMdv,
                         e->composicao.size());
         else
             std::printf("-\n");
@@ -135,53 +128,64 @@ void ImprimeOrdemELista(const ContextoCalculo *ctx) {
     std::string ordem;
     for (int c : ctx->ordemCalc)
         if (c) ordem += (ordem.empty() ? "" : " ") + std::to_string(c);
-    std::printf("calculation order (%s): %s\n",
-                ctx->ordemAuto ? "computed; this check does not store it" : "stored ORDEM_CALC",
+    std::printf("ordem de cálculo (%s): %s\n",
+                ctx->ordemAuto ? "calculada; esta verificação não a grava" : "ORDEM_CALC gravada",
                 ordem.empty() ? "-" : ordem.c_str());
     std::string lista;
     for (int i = 0; i < ctx->qtdEveLista; ++i)
         lista +=
             (i ? " " : "") + std::to_string(ctx->eveCalc[i]) + (ctx->movResc[i] == 'S' ? "*" : "");
-    std::printf("events to calculate: %d: %s\n", ctx->qtdEveLista,
+    std::printf("eventos a calcular: %d: %s\n", ctx->qtdEveLista,
                 lista.empty() ? "-" : lista.c_str());
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-    Opcoes o;
-    if (argc < 2 || !LeOpcoes(argc - 1, argv + 1, &o)) {
-        std::fprintf(stderr, "%s", kUso);
-        return 2;
-    }
+int Executa(const Opcoes &o) {
     if (!AbreSessaoDiagnostico("setup", o.banco, o.entidade)) return 1;
     auto ctx = std::make_unique<ContextoCalculo>();
     int status = 0;
     if (!CriaContextoDiagnostico("setup", ctx.get(), o.entidade, o.competencia, o.tipo, o.proc)) {
         status = 1;
     } else {
-        std::printf("entity %d, competence %s, process type %d, processing %d\n", o.entidade,
-                    ctx->cptProc, o.tipo, o.proc);
+        std::printf("entidade %d, competência %s, tipo de processamento %d, processamento %d\n",
+                    o.entidade, ctx->cptProc, o.tipo, o.proc);
         gMsgUltErro[0] = '\0';
         int ok = CarregaDadosCalculo(ctx.get());
         if (ok || ctx->stParam->unidade) ImprimeParametros(ctx.get());
         if (ok) {
             ImprimeValoresLegais(*ctx->stValLegais);
-            std::printf("absence types counted:");
+            std::printf("tipos de afastamento contados:");
             for (const TipoAfast &t : ctx->stTipoAfast)
-                std::printf(" %d (class %d)", t.i_tipos_afast, t.classif);
-            std::printf("%s\nemployees: %d\n", ctx->stTipoAfast.empty() ? " -" : "",
+                std::printf(" %d (classe %d)", t.i_tipos_afast, t.classif);
+            std::printf("%s\nfuncionários: %d\n", ctx->stTipoAfast.empty() ? " -" : "",
                         ctx->totalFunc);
             ImprimeEventos(ctx.get());
             ImprimeOrdemELista(ctx.get());
         }
-        if (gMsgUltErro[0]) std::printf("last error: %s\n", gMsgUltErro);
         if (!ok) {
-            std::fprintf(stderr, "setup: the run would stop here\n");
+            MostraUltimoErro("setup");
+            ErroHost("setup", "o cálculo pararia aqui");
             status = 1;
         }
     }
     DestroiCalculo(ctx.get());
     FechaSessaoDiagnostico();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    Opcoes o;
+    CLI::App app(
+        "Mostra o que um cálculo do banco carrega antes de calcular (parâmetros, "
+        "valores legais, eventos e as suas fórmulas, ordem de cálculo); não grava nada.",
+        "trivena setup");
+    PreparaAplicacao(&app);
+    OpcaoTexto(&app, "BANCO", "BANCO", &o.banco, "o arquivo do banco de dados")->required();
+    OpcaoCompetencia(&app, "--competencia", &o.competencia, "o mês do cálculo")->required();
+    OpcaoInteiro(&app, "--entidade", "E", &o.entidade, 1, "a entidade (1 se omitida)");
+    OpcaoInteiro(&app, "--tipo", "T", &o.tipo, 1, "o tipo de processamento (11 se omitido)");
+    OpcaoInteiro(&app, "--proc", "P", &o.proc, 1, "o processamento (1 se omitido)");
+    int status = InterpretaLinha(&app, argc, argv);
+    return status >= 0 ? status : Executa(o);
 }

@@ -44,15 +44,12 @@ struct BeneficiosDemonstracao::Insercoes {
                   "INSERT INTO FUNC_PLANOS_SAUDE_DESP (I_PESSOAS, I_ENTIDADES, I_FUNCIONARIOS,"
                   " I_SEQUENCIAIS, TIPO_DESP_PLANO_SAUDE, DT_INICIAL, VLR_DESP)"
                   " VALUES (?, ?, ?, ?, '2', ?, ?)"),
-          cabecalho(db,
-                    "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
-                    " I_PROCESSAMENTOS, I_FUNCIONARIOS, VLR_PROVENTOS) VALUES (?, 11, ?, 1, ?, ?)"),
           movimento(db,
                     "INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
                     " I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD,"
                     " COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC) VALUES (?, 11, ?, 1, ?, ?, ?, ?, 'P',"
                     " 'S', 1, 'N')") {}
-    Insercao emprestimo, parcela, plano, despesa, cabecalho, movimento;
+    Insercao emprestimo, parcela, plano, despesa, movimento;
 };
 
 BeneficiosDemonstracao::BeneficiosDemonstracao(sqlite3 *db, const OpcoesGerador &op,
@@ -72,8 +69,8 @@ bool BeneficiosDemonstracao::Falha(const Insercao &ins) {
 }
 
 bool BeneficiosDemonstracao::Referencias() {
-    for (const Insercao *i : {&ins_->emprestimo, &ins_->parcela, &ins_->plano, &ins_->despesa,
-                              &ins_->cabecalho, &ins_->movimento})
+    for (const Insercao *i :
+         {&ins_->emprestimo, &ins_->parcela, &ins_->plano, &ins_->despesa, &ins_->movimento})
         if (!i->erro().empty()) return Falha(*i);
     char *msg = nullptr;
     if (sqlite3_exec(db_, kReferencias, nullptr, nullptr, &msg) == SQLITE_OK) return true;
@@ -125,8 +122,9 @@ bool BeneficiosDemonstracao::PlanoSaude(int funcionario, int pessoa,
     return true;
 }
 
-// For some employees: the overtime and commissions of each of the twelve months before the
-// competence, after the admission, with its calculation header.
+// For some employees: the overtime and commissions paid in each of the twelve months before
+// the competence, after the admission (their movements; the months' other results are not the
+// demonstration's).
 bool BeneficiosDemonstracao::Historico(int funcionario, int admissao, double salario) {
     if (!r_.Chance(300)) return true;
     for (int k = 12; k >= 1; --k) {
@@ -136,8 +134,6 @@ bool BeneficiosDemonstracao::Historico(int funcionario, int admissao, double sal
         if (mes < admissao / 100 * 100 + 1 || (horas == 0.0 && comissao == 0.0)) continue;
         double extras = Centavos(horas * salario / 220 * 1.5);
         std::string cpt = TextoData(mes);
-        if (!ins_->cabecalho.Executa({entidade_, cpt, funcionario, extras + comissao}))
-            return Falha(ins_->cabecalho);
         if (horas > 0 &&
             !ins_->movimento.Executa(
                 {entidade_, cpt, funcionario, static_cast<int>(EV_HORAS_EXTRAS_50), horas, extras}))

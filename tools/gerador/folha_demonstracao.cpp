@@ -35,7 +35,8 @@ const char kParametros[] =
 
 // The legal values of 2024 for the competence's year, unless a span of the year exists.
 const char kValoresLegais[] =
-    "INSERT INTO TABELAS SELECT ?1, ?2, 1412.00, 189.59, 2259.20, 1518.00, 1412.00, 7786.02,"
+    "INSERT INTO TABELAS SELECT (SELECT IFNULL(MAX(I_TABELAS), 0) + 1 FROM TABELAS), ?1, ?2, "
+    "1412.00, 189.59, 2259.20, 1518.00, 1412.00, 7786.02,"
     " 62.04, 62.04, 62.04, 44008.52, 1.5, 1.0 WHERE NOT EXISTS (SELECT 1 FROM TABELAS"
     " WHERE DT_VIGENCIA_INI <= ?2 AND DT_VIGENCIA_FIN >= ?1)";
 

@@ -117,8 +117,8 @@ public:
                     "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
                     " I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (?, ?, ?, ?, ?)"),
           insBenef_(db,
-                    "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_INSTITUIDOR)"
-                    " VALUES (?, ?, ?)") {
+                    "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST,"
+                    " I_INSTITUIDOR) VALUES (?1, ?2, ?1, ?3)") {
         cpt_ = op.competencia / 100 * 100 + 1;
         fimMes_ = SomaDias(SomaMeses(cpt_, 1), -1);
         inicio_ = (cpt_ / 10000 - (op.anosHistorico > 0 ? op.anosHistorico : 1)) * 10000 + 101;

@@ -80,7 +80,7 @@ void ContaFeriasColetivas(ApuracaoMes *a) {
         pagtoProp = 'I';
         feriasProp = FLAG_NAO;
     }
-    c->fimAntesGozo = c->dt_aquis_fin < c->dt_gozo_ini ? FLAG_NAO : feriasProp;
+    c->fimAntesGozo = c->dt_aquis_fin < c->dt_gozo_ini ? static_cast<char>(FLAG_NAO) : feriasProp;
     if (pagtoProp != 'P' || c->dt_gozo_ini >= c->dt_aquis_fin) return;
     int meses = 0;
     if (!SqlSeleciona("SELECT DBF_GETAVOSFER(:b_entidade, :b_codfunc, :b_aquisini, :b_aquisfin,"

@@ -193,7 +193,7 @@ void CarregaVariaveis(ContextoCalculo *ctx, bool fgtsIntegral) {
         int p = PosicaoDaVariavel(ctx, evento, ev);
         if (p < 0) continue;
         ctx->movResc[p] = !TemRescisao(ctx) || ctx->eveComValor[evento]
-                              ? FLAG_NAO
+                              ? static_cast<char>(FLAG_NAO)
                               : ctx->stResc->dadres->verba_resc;
         ctx->vlrVarN[p] = valor;
         if (!fgtsIntegral) continue;

@@ -1,6 +1,7 @@
 // Statements of the interpreter: SE / SENAO / FIMSE, PARA / FIMPARA, declarations,
 // assignments and increments, CANCELA and PORULTIMO, on formulas compiled from their text.
 #include "apoio_interpretador.h"
+#include "apoio_testes.h"
 
 #include "formula/interpretador/interpretador.h"
 
@@ -67,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInteiro{"INTEIRO X = 1, Y = X + 1, Z = Y * 10;", "Z", 20},
         // A declaration run again in a loop resets its variable.
         CasoInteiro{"INTEIRO I, N; PARA I DE 1 ATE 3; INTEIRO K; K = K + I; N = K; FIMPARA;", "N",
-                    3}));
+                    3}),
+    [](const ::testing::TestParamInfo<CasoInteiro> &i) {
+        return NomeDoCaso(i.index, i.param.fonte);
+    });
 
 TEST(Interpretador, StatementsAfterCancelaDoNotRunAndTheEventLosesItsValues) {
     FormulaTeste f;

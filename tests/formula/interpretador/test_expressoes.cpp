@@ -1,6 +1,7 @@
 // Expressions: the five levels with their odd but specified rules, value kinds and their
 // conversions, conditions, and the writable results with their rounding.
 #include "apoio_interpretador.h"
+#include "apoio_testes.h"
 
 #include "formula/interpretador/interpretador.h"
 #include "formula/interpretador/valores_formula.h"
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Interpretador, ExpressoesNumericas,
                                            CasoValor{"A / B * B", 2},
                                            // Texts become numbers in numeric mode.
                                            CasoValor{"S + 1", 13}, CasoValor{"S * 2", 24},
-                                           CasoValor{"U + 0", 3.5}, CasoValor{"W + 0", 0}));
+                                           CasoValor{"U + 0", 3.5}, CasoValor{"W + 0", 0}),
+                         [](const ::testing::TestParamInfo<CasoValor> &i) {
+                             return NomeDoCaso(i.index, i.param.expressao);
+                         });
 
 // Comparisons and E / OU inside an assignment: the compiler admits them only in conditions,
 // but a stored form may hold them, and they mean what the levels say. Each '#' of the text is
@@ -84,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArmazenado{"2 # 3 + 1", {TK_E}, 2}, CasoArmazenado{"0 # 0 + 4", {TK_OU}, 4},
         CasoArmazenado{"A # 1 # B # 1", {TK_MAIOR, TK_E, TK_MAIOR}, 0},
         // E keeps the text kind of its left side, which numeric mode then reads as a number.
-        CasoArmazenado{"T # 1", {TK_E}, 0}));
+        CasoArmazenado{"T # 1", {TK_E}, 0}),
+    [](const ::testing::TestParamInfo<CasoArmazenado> &i) {
+        return NomeDoCaso(i.index, i.param.expressao);
+    });
 
 struct CasoTexto {
     const char *expressao;
@@ -106,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Interpretador, ExpressoesTexto,
                                            CasoTexto{"W", "        1.50000000"},
                                            CasoTexto{"\"N=\" + N", "N=7"},
                                            CasoTexto{"\"a\" + \"b\" + V", "ab5"},
-                                           CasoTexto{"N + 1", "71"}));
+                                           CasoTexto{"N + 1", "71"}),
+                         [](const ::testing::TestParamInfo<CasoTexto> &i) {
+                             return NomeDoCaso(i.index, i.param.expressao);
+                         });
 
 TEST(Interpretador, AConcatenationKeepsOneHundredCharacters) {
     FormulaTeste f;
@@ -146,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCondicao{"(N > 1) E (X > 1)", 0}, CasoCondicao{"(N > 1) OU (X > 1)", 1},
                       CasoCondicao{"(X > 1) OU (N > 1) E (N < 2)", 0},
                       // A text counts by its length in E and OU.
-                      CasoCondicao{"(A) E (1)", 1}, CasoCondicao{"(B) OU (0)", 0}));
+                      CasoCondicao{"(A) E (1)", 1}, CasoCondicao{"(B) OU (0)", 0}),
+    [](const ::testing::TestParamInfo<CasoCondicao> &i) {
+        return NomeDoCaso(i.index, i.param.condicao);
+    });
 
 struct CasoResultado {
     int tipoFormula;
@@ -177,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoResultado{1, "VLRCALC = 0 ^ (0 - 1);", 0.0},    // infinity
                       CasoResultado{1, "VLRCALC = (0 - 8) ^ 0.5;", 0.0},  // NaN
                       CasoResultado{1, "VLRCALC = 10; VLRCALC += 2.5; VLRCALC *= 2;", 25.0},
-                      CasoResultado{4, "VLROCOR = 1.23456789;", 1.234568}));
+                      CasoResultado{4, "VLROCOR = 1.23456789;", 1.234568}),
+    [](const ::testing::TestParamInfo<CasoResultado> &i) {
+        return NomeDoCaso(i.index, i.param.comando);
+    });
 
 TEST(Interpretador, ValorCalcWritesTheSalaryChangeValue) {
     FormulaTeste f(TIPO_FORMULA_ALTSAL);

@@ -2,6 +2,7 @@
 // values shows that every code reads a field and that no two codes read the same one by
 // mistake; the vector bounds and the computed variables follow their rules.
 #include "apoio_interpretador.h"
+#include "apoio_testes.h"
 
 #include "formula/interpretador/interpretador.h"
 #include "formula/interpretador/variaveis_sistema.h"
@@ -331,7 +332,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoVetor{"ORGANOGRAMA", 333, 0, 0}, CasoVetor{"DEPSALFAM", 204, 5, 0},
                       CasoVetor{"AQUISINIVENC", 266, 2, 0}, CasoVetor{"AQUISINIVENC", 266, 0, 0},
                       CasoVetor{"CLASSIFEVE", 371, 2, 0}, CasoVetor{"CLASSIFEVE", 371, 64, 0},
-                      CasoVetor{"CLASSIFEVE", 371, -1, 0}, CasoVetor{"EVENTOOCOR", 390, 2, 0}));
+                      CasoVetor{"CLASSIFEVE", 371, -1, 0}, CasoVetor{"EVENTOOCOR", 390, 2, 0}),
+    [](const ::testing::TestParamInfo<CasoVetor> &i) {
+        return NomeDoCaso(i.index,
+                          std::string(i.param.vetor) + " " + std::to_string(i.param.indice));
+    });
 
 TEST(VariaveisSistema, DiasMesFollowsTheYearOfTheRun) {
     FormulaTeste f;

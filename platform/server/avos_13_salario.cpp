@@ -1,0 +1,115 @@
+// DBF_GETAVOS13: the 13th-salary months (avos) an employee has earned in a year up to a day.
+#include "server/calendario.h"
+#include "server/rotinas.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A month of the year counts when 15 of its days or more were worked.
+constexpr int kDiasMesAvos = 15;
+// Sickness leaves (class 6): their first 15 days are paid by the employer and count as
+// worked; the social security pays the rest.
+constexpr int kClasseAuxDoenca = 6;
+constexpr int kDiasPagosEmpregador = 15;
+
+const char *const kAdmissao =
+    "SELECT DT_ADMISSAO FROM FUNCIONARIOS WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2";
+// The absences that touch [?3, ?4] whose days are not worked for the 13th salary: military
+// service (4), sickness paid by the social security (6 after its first days, 12), unpaid
+// leave (7), termination (8) and retirement (9).
+const char *const kAfastamentos =
+    "SELECT t.CLASSIF, a.DT_AFASTAMENTO, a.DT_ULTIMO_DIA FROM AFASTAMENTOS a"
+    " JOIN TIPOS_AFAST t ON t.I_TIPOS_AFAST = a.I_TIPOS_AFAST"
+    " WHERE a.I_ENTIDADES = ?1 AND a.I_FUNCIONARIOS = ?2 AND a.DT_AFASTAMENTO <= ?4"
+    " AND (a.DT_ULTIMO_DIA IS NULL OR a.DT_ULTIMO_DIA >= ?3) AND t.CLASSIF IN (4, 6, 7, 8, 9, 12)";
+
+long Dias(int data) {
+    return DiasDesdeEpoca(data / 10000, data / 100 % 100, data % 100);
+}
+
+int Coluna(sqlite3_stmt *st, int i) {
+    return ArgData(sqlite3_column_value(st, i));
+}
+
+// Marks in ausente (one entry per day from ini) the days of the absences not worked; false
+// when the read failed.
+bool MarcaAusencias(sqlite3 *db, sqlite3_value **argv, int ini, int fim,
+                    std::vector<char> *ausente) {
+    ConsultaRotina q(db, kAfastamentos);
+    if (!q.ok()) return false;
+    char txtIni[11], txtFim[11];
+    TextoData(ini, txtIni);
+    TextoData(fim, txtFim);
+    sqlite3_bind_value(q.st(), 1, argv[0]);
+    sqlite3_bind_value(q.st(), 2, argv[1]);
+    sqlite3_bind_text(q.st(), 3, txtIni, 10, SQLITE_STATIC);
+    sqlite3_bind_text(q.st(), 4, txtFim, 10, SQLITE_STATIC);
+    const long base = Dias(ini), ultimo = Dias(fim);
+    int rc;
+    while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {
+        int de = Coluna(q.st(), 1), ate = Coluna(q.st(), 2);
+        if (!de) continue;
+        long a = Dias(de), b = ate ? Dias(ate) : ultimo;
+        if (sqlite3_column_int(q.st(), 0) == kClasseAuxDoenca) a += kDiasPagosEmpregador;
+        for (long d = std::max(a, base); d <= std::min(b, ultimo); ++d) (*ausente)[d - base] = 1;
+    }
+    return rc == SQLITE_DONE;
+}
+
+// DBF_GETAVOS13(entity, employee, day, termination 'S'/'N', disregard absences 'S'/'N'): the
+// months of the day's year, from January or the admission up to the day, with 15 days or
+// more worked; with 'N' as the last flag the days of the absences above are not worked. The
+// termination flag says the day is a termination's; the count is the same either way. 0
+// before the admission or for an employee not found; NULL when the day is no date.
+void FnAvos13(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    const int fim = ArgData(argv[2]);
+    if (!fim) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3 *db = sqlite3_context_db_handle(ctx);
+    int admissao = 0;
+    {
+        ConsultaRotina q(db, kAdmissao);
+        if (!q.ok()) {
+            sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+            return;
+        }
+        sqlite3_bind_value(q.st(), 1, argv[0]);
+        sqlite3_bind_value(q.st(), 2, argv[1]);
+        if (sqlite3_step(q.st()) == SQLITE_ROW) admissao = Coluna(q.st(), 0);
+    }
+    const int ini = std::max(fim / 10000 * 10000 + 101, admissao);
+    if (!admissao || fim < ini) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    std::vector<char> ausente(Dias(fim) - Dias(ini) + 1, 0);
+    if (ArgTexto(argv[4]) != "S" && !MarcaAusencias(db, argv, ini, fim, &ausente)) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        return;
+    }
+    int avos = 0, trabalhados = 0, mes = ini / 100 % 100, a, m, d;
+    for (long dia = Dias(ini); dia <= Dias(fim); ++dia) {
+        DataDeDias(dia, &a, &m, &d);
+        if (m != mes) {
+            if (trabalhados >= kDiasMesAvos) ++avos;
+            trabalhados = 0;
+            mes = m;
+        }
+        if (!ausente[dia - Dias(ini)]) ++trabalhados;
+    }
+    if (trabalhados >= kDiasMesAvos) ++avos;
+    sqlite3_result_int(ctx, avos);
+}
+
+}  // namespace
+
+void RegistraRotinasAvos13(sqlite3 *db) {
+    sqlite3_create_function(db, "DBF_GETAVOS13", 5, SQLITE_UTF8, nullptr, FnAvos13, nullptr,
+                            nullptr);
+}

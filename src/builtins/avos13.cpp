@@ -1,0 +1,61 @@
+// The 13th-salary avos of the employee through DBF_GETAVOS13, with the per-employee cache of
+// the month data (avos13Mes, avos13Resc and one slot per absence switch; -1 empty), emptied
+// for each employee.
+#include "calculation/avos13.h"
+
+#include "calculation/contexto.h"
+#include "common/datas.h"
+#include "db/comandos.h"
+
+namespace {
+
+const char kSqlAvos13[] =
+    "SELECT IFNULL(VIZIVARI.DBF_GETAVOS13(:b_entidade, :b_codfunc, :b_data, :b_res, "
+    ":b_desconsideraAfastamentos), 0) FROM VIZIVARI.DUMMY";
+
+constexpr int kVazio = -1;
+
+char Flag(char c) {
+    return c == 'S' ? 'S' : 'N';
+}
+
+int &Slot(DadosMesFuncionario *m, char desconsidera) {
+    return desconsidera == 'S' ? m->avos13S : m->avos13N;
+}
+
+// The day the avos are counted to, and whether it is a termination's.
+int DataAvos(const ContextoCalculo *ctx, int mes, char semResc, char *res) {
+    const CopiaEntradaRescisao &r = *ctx->stResc->dadres;
+    if (r.rescisao != 0 && semResc == 'N') {
+        *res = 'S';
+        bool primeiroDoAno = r.dt_rescisao % 10000 == 101;
+        return r.trab_dia_resc == 'S' || primeiroDoAno ? r.dt_rescisao
+                                                       : SomaDias(r.dt_rescisao, -1);
+    }
+    *res = 'N';
+    return MontaData(ctx->anoProc, mes, 99);
+}
+
+}  // namespace
+
+int RetornaAvos13(ContextoCalculo *ctx, int mes, char desconsideraAfast, char semResc) {
+    if (mes < 1 || mes > 12) return 0;
+    desconsideraAfast = Flag(desconsideraAfast);
+    semResc = Flag(semResc);
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    const bool mesmaChave = m->avos13Mes == mes && m->avos13Resc == semResc;
+    if (mesmaChave && Slot(m, desconsideraAfast) != kVazio) return Slot(m, desconsideraAfast);
+    char res = 'N';
+    const int data = DataAvos(ctx, mes, semResc, &res);
+    int avos = 0;
+    if (!SqlSeleciona(kSqlAvos13,
+                      {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(data),
+                       Entrada::Caractere(res), Entrada::Caractere(desconsideraAfast)},
+                      {&avos}))
+        return 0;
+    if (!mesmaChave) m->avos13N = m->avos13S = kVazio;
+    Slot(m, desconsideraAfast) = avos;
+    m->avos13Mes = mes;
+    m->avos13Resc = semResc;
+    return avos;
+}

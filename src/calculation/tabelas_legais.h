@@ -1,0 +1,16 @@
+// The legal tables of brackets at the run's competence: the bracket that holds a value, and
+// the largest value of a column.
+#ifndef TRIVENA_CALCULATION_TABELAS_LEGAIS_H
+#define TRIVENA_CALCULATION_TABELAS_LEGAIS_H
+
+struct ContextoCalculo;
+
+// Column colRet (1..3) of the first bracket, in bracket order, of the table of kind tipoTab
+// whose column colComp (1..3; any other value is 1) is not below valor. 0.0 when tipoTab is
+// below 1, colRet is outside 1..3, no bracket holds the value or no span is in force.
+double BuscaValorTabela(ContextoCalculo *ctx, int tipoTab, int colRet, double valor, int colComp);
+// The largest value of column campo (1..3) among the brackets of the table of kind tipoTab;
+// 0.0 for another campo or when there is none.
+double RetornaMaxCampoTabela(ContextoCalculo *ctx, int tipoTab, int campo);
+
+#endif

@@ -1,0 +1,83 @@
+// The 13th-salary avos of the employee: the day they are counted to and the per-employee
+// cache of the last month asked.
+#include "apoio_interpretador.h"
+#include "apoio_testes.h"
+#include "calculation/avos13.h"
+#include "fixture_funcionarios.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Employee 1, admitted in 2020, unpaid leave from 1 to 20 February 2024.
+class Avos13 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        InsereFuncionario(banco);
+        banco.Executa(
+            "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (70, 7);"
+            "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO,"
+            " I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (1, 1, '2024-02-01', 70, '2024-02-20')");
+        ASSERT_TRUE(banco.Conecta());
+        ContextoCalculo *c = t.ctx();
+        c->entidade = 1;
+        c->anoProc = 2024;
+        c->stFun->i_funcionarios = 1;
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    // A termination of the employee; the avos kept are emptied, as for a new employee.
+    void Rescisao(int data, char trabalhado) {
+        DadosMesFuncionario &m = *t.ctx()->stDadosMes;
+        m.avos13Mes = m.avos13N = m.avos13S = -1;
+        CopiaEntradaRescisao &r = *t.ctx()->stResc->dadres;
+        r.rescisao = 1;
+        r.dt_rescisao = data;
+        r.trab_dia_resc = trabalhado;
+    }
+    BancoTeste banco;
+    FormulaTeste t;
+};
+
+TEST_F(Avos13, UpToTheMonthOrTheTermination) {
+    ContextoCalculo *c = t.ctx();
+    EXPECT_EQ(6, RetornaAvos13(c, 6, 'S', 'N'));
+    EXPECT_EQ(5, RetornaAvos13(c, 6, 'N', 'N'));
+    EXPECT_EQ(5, RetornaAvos13(c, 6, 'x', 'N'));  // any flag but 'S' is 'N'
+    EXPECT_EQ(11, RetornaAvos13(c, 12, 'N', 'N'));
+    EXPECT_EQ(0, RetornaAvos13(c, 13, 'N', 'N'));
+    EXPECT_EQ(0, RetornaAvos13(c, 0, 'N', 'N'));
+    Rescisao(20240615, 'S');  // the termination day was worked: up to it
+    EXPECT_EQ(6, RetornaAvos13(c, 12, 'S', 'N'));
+    Rescisao(20240615, 'N');  // else the day before
+    EXPECT_EQ(5, RetornaAvos13(c, 12, 'S', 'N'));
+    EXPECT_EQ(12, RetornaAvos13(c, 12, 'S', 'S'));  // without the termination: the month
+    Rescisao(20240101, 'N');  // 1 January itself, not the last day of the year before
+    EXPECT_EQ(0, RetornaAvos13(c, 12, 'S', 'N'));
+}
+
+TEST_F(Avos13, TheLastMonthAskedIsKeptWithOneAnswerPerAbsenceSwitch) {
+    ContextoCalculo *c = t.ctx();
+    DadosMesFuncionario &m = *c->stDadosMes;
+    EXPECT_EQ(5, RetornaAvos13(c, 6, 'N', 'S'));
+    EXPECT_EQ(7, RetornaAvos13(c, 7, 'S', 'S'));
+    EXPECT_EQ(-1, m.avos13N);  // another month: the other answer went
+    EXPECT_EQ(6, RetornaAvos13(c, 7, 'N', 'S'));
+    EXPECT_EQ(7, m.avos13Mes);
+    EXPECT_EQ(7, m.avos13S);
+    EXPECT_EQ(6, m.avos13N);
+    ReiniciaEstadoProcesso();  // no session: only what was kept can answer
+    CapturaCaixas caixas;
+    EXPECT_EQ(7, RetornaAvos13(c, 7, 'S', 'S'));
+    EXPECT_EQ(6, RetornaAvos13(c, 7, 'N', 'S'));
+    EXPECT_TRUE(caixas.caixas.empty());
+    EXPECT_EQ(0, RetornaAvos13(c, 7, 'N', 'N'));  // another termination switch: asked, failed
+    EXPECT_EQ(1u, caixas.caixas.size());
+    EXPECT_EQ(6, m.avos13N);  // the failure's 0 was not kept
+    ASSERT_TRUE(banco.Conecta());
+    EXPECT_EQ(6, RetornaAvos13(c, 7, 'N', 'N'));
+    EXPECT_EQ('N', m.avos13Resc);
+    EXPECT_EQ(-1, m.avos13S);
+}
+
+}  // namespace
