@@ -1,6 +1,11 @@
 -- Absences registered one by one (as opposed to the leaves of AFASTAMENTOS) with their
--- reasons, the unit of an event, and the employees' characteristics (additional data): what
--- the absence, vacation-discount and additional-data built-ins read.
+-- reasons, the unit of an event, the employees' characteristics (additional data) and the
+-- configuration of a judicial pension: what the absence, vacation-discount, additional-data
+-- and pension-share built-ins read.
+
+-- The judicial-pension configuration a beneficiary's share follows (GERAPENSJUD's second
+-- argument); NULL for a beneficiary of no configuration.
+ALTER TABLE BENEFICIARIOS ADD COLUMN CONFIG INTEGER;
 
 -- The unit of an event's informed value: 'H' hours, 'D' days, 'A' as the payroll's unit;
 -- NULL for a value that is neither.
