@@ -280,6 +280,69 @@ TEST_F(FolhaDemonstracao, LoansHealthPlanAndAveragesOfTheMonth) {
     EXPECT_NEAR(396.58, Numero(media + "14"), 0.001);  // 4,759.00 / 12 = 396.5833
 }
 
+// The same seed in March 2026: INSS and income tax by the legal tables of 2026, worked out by
+// hand for a few salaries. INSS: 7.5 % up to 1,621.00 (121.575), 9 % to 2,902.84 (115.3656),
+// 12 % to 4,354.27 (174.1716), 14 % to the ceiling 8,475.55 (576.9792), each slice at its
+// rate and the sum rounded once. Income tax: 7.5 % - 182.16 to 2,826.65, 15 % - 394.16 to
+// 3,751.05, 22.5 % - 675.49 to 4,664.68, 27.5 % - 908.73 above (exempt to 2,428.80), 189.59
+// per dependant or the simplified 607.20, whichever deducts more; then the monthly reduction
+// by the taxable income T: the whole tax up to 5,000.00, 978.62 - 0.133145 x T up to 7,350.00.
+TEST_F(FolhaDemonstracao, TheLegalTablesOf2026) {
+    OpcoesGerador op = OpcoesDemo();
+    op.competencia = 20260301;
+    BancoTeste b26;
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(b26.arquivo().c_str(), &db));
+    std::string erro;
+    ResumoGerador r;
+    int ok = GeraFuncionarios(db, op, &r, &erro);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(1, ok) << erro;
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, Calculo(b26.conexao().c_str(), 0, "", "", 1, 20260301, 11, 1, 0, 20260406, 0,
+                         nullptr, nullptr, 0, 1, nullptr))
+        << GetMsgUltErro();
+    struct Caso {
+        const char *quem;
+        int funcionario, evento;
+        double esperado;
+    } casos[] = {
+        {"base 1,908.57: 121.575 + 287.57 x 0.09 = 147.4563", 39, 23, 147.46},
+        {"one child, pay up to 1,980.38: the 2026 quota", 39, 13, 67.54},
+        {"base 4,822.55: 411.1122 + 468.28 x 0.14 = 476.6714", 114, 23, 476.67},
+        // taxable 4,822.55: the tax (4,345.88 - 189.59 = 4,156.29 x 0.225 - 675.49 = 259.68)
+        // is all reduced
+        {"taxable income up to 5,000.00: no tax", 114, 26, 0.0},
+        {"base 5,180.87: 411.1122 + 826.60 x 0.14 = 526.8362", 16, 23, 526.84},
+        // 4,654.03 - 189.59 = 4,464.44 x 0.225 - 675.49 = 329.009; reduction 978.62 - 0.133145
+        // x 5,180.87 = 288.81306: 329.01 - 288.81
+        {"taxable 5,180.87: partly reduced", 16, 26, 40.20},
+        {"base 7,089.98: 411.1122 + 2,735.71 x 0.14 = 794.1116", 27, 23, 794.11},
+        // 6,295.87 x 0.275 - 908.73 = 822.63425; reduction 978.62 - 0.133145 x 7,089.98 =
+        // 34.62461: 822.63 - 34.62
+        {"taxable 7,089.98: partly reduced", 27, 26, 788.01},
+        {"base 8,811.91 above the ceiling: 988.0914", 104, 23, 988.09},
+        // 7,823.82 x 0.275 - 908.73 = 1,242.8205; taxable 8,811.91: no reduction
+        {"taxable above 7,350.00: the whole tax", 104, 26, 1242.82},
+    };
+    for (const Caso &k : casos) {
+        sqlite3 *l = nullptr;
+        sqlite3_open_v2(b26.arquivo().c_str(), &l, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *st = nullptr;
+        double v = 0.0;
+        std::string sql =
+            "SELECT IFNULL(SUM(VLR_CALC), 0) FROM MOVIMENTOS WHERE I_COMPETENCIAS ="
+            " '2026-03-01' AND I_FUNCIONARIOS = " +
+            std::to_string(k.funcionario) + " AND I_EVENTOS = " + std::to_string(k.evento);
+        if (sqlite3_prepare_v2(l, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            v = sqlite3_column_double(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close_v2(l);
+        EXPECT_NEAR(k.esperado, v, 0.001) << k.quem;
+    }
+}
+
 TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
     const char *soma =
@@ -299,13 +362,15 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
          {"banco de demonstração ", ": 120 funcionários", "36 eventos com as suas fórmulas",
-          "funcionários selecionados: 118\ncom resultados: 110\n", "holerite do funcionário 83 - ",
-          "    23  INSS                                                11.58                      "
-          "868.03\n",
-          "        líquido                                                                       "
-          "5346.26\n",
-          "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
-          "    35  IRRF                                                6626.33\n"})
+          "folha mensal de 2026-03", "funcionários selecionados: 118\ncom resultados: 112\n",
+          "holerite do funcionário 83 - ",
+          // own pension scheme, three income-tax dependants: 19,706.12 - 2,758.86 - 3 x 189.59
+          // = 16,378.49 x 0.275 - 908.73 = 3,595.35475; above 7,350.00, no reduction
+          "    26  IRRF                                                27.50                     "
+          "3595.35\n",
+          "        líquido                                                                      "
+          "13306.91\n",
+          "    35  IRRF                                               16947.26\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
     // the file exists now: the demo refuses to overwrite it
     EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));
@@ -320,8 +385,8 @@ TEST(TrivenaDemo, WithoutAnEmployeeItShowsTheOneWithTheMostEvents) {
     std::string arquivo = pasta.arquivo() + ".demo";
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120", &saida));
-    // employees 13, 40 and 56 have 12 movements, the most of the 120: the lower code is shown
-    EXPECT_NE(std::string::npos, saida.find("holerite do funcionário 13 - ")) << saida;
+    // employee 66 has 14 movements, the most of the 120 of March 2026
+    EXPECT_NE(std::string::npos, saida.find("holerite do funcionário 66 - ")) << saida;
     for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());
 }
 

@@ -8,6 +8,7 @@
 #include "eventos_demonstracao.h"
 #include "formulas_host.h"
 #include "gerador.h"
+#include "tabelas_demonstracao.h"
 
 #include <sqlite3.h>
 #include <cstdio>
@@ -32,13 +33,6 @@ const char kParametros[] =
     "INSERT OR IGNORE INTO NIVEIS_ORGAN (I_CONFIG_ORGAN, I_NIVEIS_ORGAN, NUM_DIGITOS) VALUES"
     " (1, 1, 2), (1, 2, 2), (1, 3, 3);"
     "INSERT OR IGNORE INTO TIPOS_SALFAM (I_TIPOS_SALFAM, IDADE_LIMITE) VALUES ('1', 14);";
-
-// The legal values of 2024 for the competence's year, unless a span of the year exists.
-const char kValoresLegais[] =
-    "INSERT INTO TABELAS SELECT (SELECT IFNULL(MAX(I_TABELAS), 0) + 1 FROM TABELAS), ?1, ?2, "
-    "1412.00, 189.59, 2259.20, 1518.00, 1412.00, 7786.02,"
-    " 62.04, 62.04, 62.04, 44008.52, 1.5, 1.0 WHERE NOT EXISTS (SELECT 1 FROM TABELAS"
-    " WHERE DT_VIGENCIA_INI <= ?2 AND DT_VIGENCIA_FIN >= ?1)";
 
 const char kFpas[] =
     "INSERT OR IGNORE INTO HIST_PARAMETROS_PREVID (I_ENTIDADES, I_COMPETENCIAS, COD_FPAS)"
@@ -151,11 +145,11 @@ private:
             return false;
         }
         int ano = cpt_ / 10000;
-        std::string ini = TextoData(ano * 10000 + 101), fim = TextoData(ano * 10000 + 1231);
-        Insercao legais(db_, kValoresLegais), fpas(db_, kFpas);
+        std::string erroTabelas;
+        if (!GravaTabelasLegais(db_, cpt_, &erroTabelas)) return Falha(erroTabelas);
+        Insercao fpas(db_, kFpas);
         std::string inicioFpas = TextoData((ano - op_.anosHistorico - 1) * 10000 + 101);
-        return Ok(legais, legais.Executa({ini, fim})) &&
-               Ok(fpas, fpas.Executa({op_.entidade, inicioFpas}));
+        return Ok(fpas, fpas.Executa({op_.entidade, inicioFpas}));
     }
 
     // The events, their formulas compiled and stored as the desktop host does, and the
