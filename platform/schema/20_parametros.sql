@@ -60,7 +60,8 @@ CREATE TABLE PARAMETROS_ESOCIAL_CALCULO (
 
 -- Legal values, one row per validity span and no entity, with the span's own key I_TABELAS
 -- (the brackets of the legal tables of the span hang on it: 24_tabelas_legais.sql). Spans
--- must not overlap: the run stops when none or two hold at the competence.
+-- should not overlap: the run stops when none holds at the competence; when two do, the one
+-- that started latest holds, with a warning.
 CREATE TABLE TABELAS (
     I_TABELAS           INTEGER NOT NULL PRIMARY KEY,
     DT_VIGENCIA_INI     TEXT NOT NULL UNIQUE CHECK (date(DT_VIGENCIA_INI) IS DT_VIGENCIA_INI),

@@ -2,6 +2,11 @@
 -- same entity, process type, competence, processing and employee): the movements (one per
 -- event that kept a value) and the calculation bases (one row per base and contributing
 -- event), each with its share by vacation acquisition period.
+--
+-- Their keys begin with the employee and the competence: every statement that reads them
+-- names the employee (one employee's movements or bases of a competence, of one processing or
+-- of several), and so does the purge of a header, so the key serves them all and no second
+-- index is written with every row.
 
 CREATE TABLE MOVIMENTOS (
     I_ENTIDADES      INTEGER NOT NULL,
@@ -16,11 +21,9 @@ CREATE TABLE MOVIMENTOS (
     COMPOE_LIQ       CHAR(1) NOT NULL,
     CLASSIF_EVENTO   INTEGER NOT NULL,
     MOV_RESC         CHAR(1) NOT NULL,        -- 'S': a termination event
-    PRIMARY KEY (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS,
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, I_TIPOS_PROC, I_PROCESSAMENTOS,
                  I_EVENTOS)
 );
--- The movements of one employee in a competence, of every process type.
-CREATE INDEX MOVIMENTOS_FUNCIONARIO ON MOVIMENTOS (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS);
 
 CREATE TABLE MOVIMENTOS_PERIODOS_FERIAS (
     I_ENTIDADES      INTEGER NOT NULL,
@@ -32,7 +35,7 @@ CREATE TABLE MOVIMENTOS_PERIODOS_FERIAS (
     I_PERIODOS       INTEGER NOT NULL,        -- vacation acquisition period
     VLR_INF          REAL NOT NULL,
     VLR_CALC         REAL NOT NULL,
-    PRIMARY KEY (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS,
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, I_TIPOS_PROC, I_PROCESSAMENTOS,
                  I_EVENTOS, I_PERIODOS)
 );
 
@@ -49,12 +52,9 @@ CREATE TABLE BASES_CALC (
     I_EVENTOS        INTEGER,
     VLR_BASE         REAL NOT NULL,
     PROVISAO         CHAR(1),
-    PRIMARY KEY (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS,
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, I_TIPOS_PROC, I_PROCESSAMENTOS,
                  I_TIPOS_BASES, I_SEQUENCIAIS)
 );
--- The bases of one employee in a competence, of every process type.
-CREATE INDEX BASES_CALC_FUNCIONARIO
-    ON BASES_CALC (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, I_TIPOS_BASES);
 
 -- The share of a base row (same I_SEQUENCIAIS) that belongs to a vacation period.
 CREATE TABLE BASES_CALC_PERIODOS_FERIAS (
@@ -67,6 +67,6 @@ CREATE TABLE BASES_CALC_PERIODOS_FERIAS (
     I_SEQUENCIAIS    INTEGER NOT NULL,
     I_PERIODOS       INTEGER NOT NULL,
     VLR_BASE         REAL NOT NULL,
-    PRIMARY KEY (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS,
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, I_TIPOS_PROC, I_PROCESSAMENTOS,
                  I_TIPOS_BASES, I_SEQUENCIAIS, I_PERIODOS)
 );

@@ -241,6 +241,9 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
     return 0;
 }
 
+// Binds the inputs. copia: texts are copied, for a cursor that runs after the call; otherwise
+// they are bound where they lie (numbers are always copied), alive until the statement is
+// reset at the end of the call.
 int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia) {
     int esperado = sqlite3_bind_parameter_count(st);
     if (nent != esperado)
@@ -267,8 +270,8 @@ int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia
                                            destino);
                     break;
                 case DT_FIXCHAR:
-                    rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1,
-                                           SQLITE_TRANSIENT);
+                    rc =
+                        sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1, destino);
                     break;
                 case DT_TEXTO: {
                     const auto *s = static_cast<const std::string *>(v.dado);
@@ -436,6 +439,12 @@ int db_string_connect(SQLCA *ca, const char *conexao) {
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    // Temporary data in memory: the journal of a savepoint (one per employee of a run) would
+    // otherwise go to a temporary file on disk, written for every page changed inside it.
+    // What it holds: a copy of each page an employee's work changes (a few dozen pages),
+    // emptied at every RELEASE; and the sort of a statement while it runs (the employee
+    // selection's rows while they are read ahead: about 400 bytes each, freed when it closes).
+    sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     gSessao.db = db;
     gSessao.estado.usuario = p.usuario;
     gSessao.estado.esperaBloqueioMs = kEsperaPadraoMs;

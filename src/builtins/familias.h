@@ -38,6 +38,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
 #define T9_FAMILIAS_FUNCOES(X)                                                        \
     X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */        \
     X(FuncoesAritmetica)          /* arithmetic and proportion */                     \
+    X(FuncoesDatas)               /* dates and date arithmetic */                     \
+    X(FuncoesDependentes)         /* dependants */                                    \
     X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
     X(FuncoesEmprestimosVales)    /* loans, vouchers, additional data and absences */ \

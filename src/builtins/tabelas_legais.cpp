@@ -29,15 +29,6 @@ const char kSqlFaixas[] =
     "TIPOS_TABS.I_TIPOS_TABS = CLASSES_TABS.I_TIPOS_TABS WHERE CLASSES_TABS.I_TIPOS_TABS = "
     ":b_tabela AND CLASSES_TABS.I_TABELAS = :b_i_tabelas ORDER BY CLASSES_TABS.I_CLASSES_TABS ASC";
 
-void AvisaVigencias(int qtd, const char *competencia, const char *inicio) {
-    if (gSilencioso) return;
-    char msg[200];
-    std::snprintf(msg, sizeof msg,
-                  "AVISO: Há %d tabelas vigentes em %s! Foi usada a de vigência iniciada em %s.",
-                  qtd, competencia, inicio);
-    MostraMensagem(gHwndParent, msg, "Advertência", kCaixaAviso);
-}
-
 // The span in force at the run's competence, looked up once per competence. 0 when none is,
 // or when the lookup failed (then it is tried again).
 int SpanVigente(ContextoCalculo *ctx) {
@@ -48,7 +39,7 @@ int SpanVigente(ContextoCalculo *ctx) {
     if (!SqlSeleciona(kSqlVigente, {ctx->cptProc}, {&tabela, Saida(inicio), &qtd}) &&
         sqlca.sqlcode != SQLE_NOTFOUND)
         return 0;
-    if (qtd > 1) AvisaVigencias(qtd, ctx->cptProc, inicio);
+    if (qtd > 1) AvisaVigenciasSobrepostas(qtd, ctx->cptProc, inicio);
     t = TabelasLegaisVigentes{};
     t.competencia = ctx->cptProc;
     t.i_tabelas = sqlca.sqlcode == SQLE_NOTFOUND ? 0 : tabela;
@@ -73,6 +64,15 @@ const std::vector<FaixaTabela> *Faixas(ContextoCalculo *ctx, int tipoTab) {
 }
 
 }  // namespace
+
+void AvisaVigenciasSobrepostas(int qtd, const char *competencia, const char *inicio) {
+    if (gSilencioso) return;
+    char msg[200];
+    std::snprintf(msg, sizeof msg,
+                  "AVISO: Há %d tabelas vigentes em %s! Foi usada a de vigência iniciada em %s.",
+                  qtd, competencia, inicio);
+    MostraMensagem(gHwndParent, msg, "Advertência", kCaixaAviso);
+}
 
 double BuscaValorTabela(ContextoCalculo *ctx, int tipoTab, int colRet, double valor, int colComp) {
     if (tipoTab < 1 || colRet < 1 || colRet > 3) return 0.0;

@@ -11,7 +11,9 @@
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records: nothing written, 1;
 // - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded.
+//   service and bases: nothing loaded;
+// - the dependants' loader (CarregaDependentes): nothing loaded, stDep stays null and the
+//   dependant functions see no dependants.
 #include "calculation/pendentes.h"
 #include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
@@ -40,3 +42,6 @@ int GravaFerias(ContextoCalculo *) {
 int GravaRescisao(ContextoCalculo *) {
     return 1;
 }
+
+// The dependants' loader.
+void CarregaDependentes(ContextoCalculo *) {}

@@ -13,4 +13,8 @@ double BuscaValorTabela(ContextoCalculo *ctx, int tipoTab, int colRet, double va
 // 0.0 for another campo or when there is none.
 double RetornaMaxCampoTabela(ContextoCalculo *ctx, int tipoTab, int campo);
 
+// Validity spans should not overlap; when qtd of them are in force at the competence, the one
+// that started latest (inicio, "YYYY-MM-DD") holds, and this warns once (no box when silent).
+void AvisaVigenciasSobrepostas(int qtd, const char *competencia, const char *inicio);
+
 #endif

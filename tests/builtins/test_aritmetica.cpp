@@ -107,4 +107,107 @@ TEST(Aritmetica, CalcPropInAFebruaryTerminationUsesFebruarysDays) {
     }
 }
 
+TEST(Aritmetica, TruncaOfMagnitudesBeyondTheTwelveDecimalFormsWidth) {
+    FormulaTeste t;
+    EXPECT_DOUBLE_EQ(1e18, Roda(t, "N = 1000000; N = N * N * N; R = TRUNCA(N, 2);"));
+    EXPECT_DOUBLE_EQ(-1e18, Roda(t, "N = 1000000; N = 0 - N * N * N; R = TRUNCA(N, 0);"));
+    EXPECT_DOUBLE_EQ(1.15, Roda(t, "R = TRUNCA(1.15, 2);"));  // by its decimals, not 114.999...
+}
+
+TEST(Aritmetica, AbsoluteFirstNonZeroRemainderAndHours) {
+    struct Caso {
+        const char *formula;
+        double esperado;
+    } casos[] = {
+        {"R = ABSOLUTO(2.5);", 2.5},
+        {"N = 2.5; N = 0 - N; R = ABSOLUTO(N);", 2.5},
+        {"R = ABSOLUTO(0);", 0.0},
+        {"R = SEZERO(0, 0, 7.5, 3);", 7.5},
+        {"R = SEZERO(0, 0.25);", 0.25},
+        {"R = SEZERO(0, 0);", 0.0},
+        {"R = SEZERO(4);", 4.0},
+        {"N = -N; R = SEZERO(N, 0, 2);", 2.0},  // negative zero is zero
+        {"N = 3; N = 0 - N; R = SEZERO(0, N, 1);", -3.0},
+        {"R = SEZERO(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9);", 9.0},
+        {"R = RESTO(7.9, 3.2);", 1.0},  // 7 mod 3
+        {"R = RESTO(7, 3);", 1.0},
+        {"N = 7; N = 0 - N; R = RESTO(N, 3);", -1.0},  // the dividend's sign
+        {"N = 2; N = 0 - N; R = RESTO(5, N);", 0.0},   // a negative divisor
+        {"R = RESTO(5, 0.4);", 0.0},                   // a divisor cut to zero
+        {"R = RESTO(5, 0);", 0.0},
+        {"N = 99999; N = N * 100000; R = RESTO(N, 7);", 0.0},  // beyond the integers: 0
+        {"R = DIFHORA(8, 17.5);", 9.5},
+        {"R = DIFHORA(22, 6);", 8.0},
+        {"R = DIFHORA(6, 6);", 0.0},
+    };
+    for (const Caso &c : casos) {
+        FormulaTeste t;
+        EXPECT_DOUBLE_EQ(c.esperado, Roda(t, c.formula)) << c.formula;
+    }
+}
+
+TEST(Aritmetica, DaysInThePayrollsUnit) {
+    struct Caso {
+        char unidade, categoria;
+        int mes;
+        double horas, dias, esperado;
+    } casos[] = {
+        {'M', 'M', 3, 220, 31, 30.0},  // at most the month of 30
+        {'M', 'M', 3, 220, 15, 15.0},
+        {'H', 'M', 3, 220, 31, 220.0},  // the whole month: the monthly hours
+        {'H', 'M', 3, 220, 15, 110.0},
+        {'M', 'D', 3, 220, 31, 31.0},  // daily pay: the month's own days
+        {'M', 'D', 4, 220, 31, 30.0},
+        {'H', 'H', 2, 200, 29, 200.0},
+        {'H', 'H', 2, 200, 10, 200.0 * 10 / 29},
+        {'H', 'M', 3, 0, 15, 0.0},
+    };
+    for (const Caso &c : casos) {
+        FormulaTeste t;
+        ContextoCalculo *x = t.ctx();
+        x->stParam->unidade = c.unidade;
+        x->stFun->categoria = c.categoria;
+        x->stFun->hrsmes = c.horas;
+        x->anoProc = 2024;
+        x->mesProc = c.mes;
+        std::string f = "N = " + std::to_string(c.dias) + "; R = CNVDPBASE(N);";
+        EXPECT_DOUBLE_EQ(c.esperado, Roda(t, f)) << c.unidade << c.categoria << " " << c.dias;
+    }
+}
+
+TEST(Aritmetica, CalcExclusivoSharesAValueBetweenTwoProcessTypes) {
+    struct Caso {
+        const char *chamada;
+        int tipoProc;
+        double esperado;
+    } casos[] = {
+        {"CALCEXCLUSIVO(900, 11, 20, 80, 10)", 80, 300.0},
+        {"CALCEXCLUSIVO(900, 11, 20, 80, 10)", 11, 600.0},
+        {"CALCEXCLUSIVO(900, 11, 20, 80, 10, 80)", 80, 900.0},  // exclusive to type 80
+        {"CALCEXCLUSIVO(900, 11, 20, 80, 10, 80)", 11, 0.0},
+        {"CALCEXCLUSIVO(900, 11, 0, 80, 0)", 80, 900.0},     // no days
+        {"CALCEXCLUSIVO(900, 11, 0, 80, 30, 80)", 11, 0.0},  // type 11 has no days
+        {"CALCEXCLUSIVO(900, 11, 40, 80, 10)", 11, 900.0},   // days at most the month
+        {"CALCEXCLUSIVO(1000, 11, 10, 80, 20)", 11, 333.33},
+        {"CALCEXCLUSIVO(900, 11, 20, 11, 10)", 11, 900.0},  // the same type twice
+        {"CALCEXCLUSIVO(900, 0, 20, 80, 10)", 80, 900.0},
+        {"CALCEXCLUSIVO(900, 11, 20, 80, 10, 42)", 80, 900.0},  // exclusive to neither
+        {"CALCEXCLUSIVO(900, 11, 20, 80, 10)", 42, 900.0},      // a run of neither
+        {"CALCEXCLUSIVO(0, 11, 20, 80, 10)", 80, 0.0},
+    };
+    for (const Caso &c : casos) {
+        FormulaTeste t;
+        t.ctx()->tipoProc = c.tipoProc;
+        t.ctx()->stFun->categoria = 'M';
+        t.ctx()->anoProc = 2024;
+        t.ctx()->mesProc = 3;
+        EXPECT_DOUBLE_EQ(c.esperado, Roda(t, std::string("R = ") + c.chamada + ";"))
+            << c.chamada << " in " << c.tipoProc;
+    }
+    FormulaTeste t;
+    t.ctx()->tipoProc = 80;
+    t.ctx()->stFun->categoria = 'M';
+    EXPECT_DOUBLE_EQ(-5.0, Roda(t, "N = 5; N = 0 - N; R = CALCEXCLUSIVO(N, 11, 20, 80, 10);"));
+}
+
 }  // namespace

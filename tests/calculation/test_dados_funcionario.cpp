@@ -5,9 +5,11 @@
 #include "apoio_mes.h"
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,31 @@ TEST_F(DadosFuncionarioMes, OrganogramLevels) {
         esperado.resize(16, 0);
         EXPECT_EQ(esperado, std::vector<int>(f->organ, f->organ + 16)) << k.codigo << " " << config;
     }
+}
+
+TEST_F(DadosFuncionarioMes, AConfigurationsLevelsAreReadOnceForTheRunUnlessTheReadFailed) {
+    banco.Executa("INSERT INTO NIVEIS_ORGAN VALUES (1, 1, 2), (1, 2, 2)");
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_TRUE(ctx) << gMsgUltErro;
+    DadosFuncionario *f = ctx->stFun.get();
+    auto niveis = [&](int config, const char *codigo) {
+        f->i_config_organ = config;
+        std::snprintf(f->i_organogramas, sizeof f->i_organogramas, "%s", codigo);
+        CarregaOrganograma(ctx);
+        return std::vector<int>(f->organ, f->organ + 3);
+    };
+    EXPECT_EQ(std::vector<int>({1, 2, 0}), niveis(1, "0102"));
+    EXPECT_EQ(std::vector<int>({3, 4, 0}), niveis(1, "0304"));  // another employee, same levels
+    EXPECT_EQ(std::vector<int>({0, 0, 0}), niveis(2, "0304"));  // a configuration without rows
+    EXPECT_EQ(2u, ctx->stDadosMes->configsOrgan.size());
+    {
+        CapturaCaixas caixas;  // the failed read's report
+        ASSERT_EQ(1, SqlExecuta("ALTER TABLE NIVEIS_ORGAN RENAME TO NIVEIS_ORGAN_FORA"));
+        EXPECT_EQ(std::vector<int>({5, 6, 0}), niveis(1, "0506"));  // kept: not read again
+        EXPECT_EQ(std::vector<int>({0, 0, 0}), niveis(3, "0506"));
+        EXPECT_FALSE(caixas.caixas.empty());
+    }
+    EXPECT_EQ(2u, ctx->stDadosMes->configsOrgan.size());  // the failed read is not kept
 }
 
 TEST_F(DadosFuncionarioMes, OrganogramOfTheEmployeeRead) {

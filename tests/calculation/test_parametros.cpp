@@ -83,11 +83,6 @@ TEST_F(Parametros, MissingOrAmbiguousRowsStopTheRun) {
          "ERRO: Não foi encontrada a tabela com informações para o cálculo!"},
         {"UPDATE TABELAS SET DT_VIGENCIA_FIN = '2024-02-29'", CarregaTabelasLegais,
          "ERRO: Não foi encontrada a tabela com informações para o cálculo!"},
-        {"INSERT INTO TABELAS SELECT I_TABELAS + 1, '2024-03-01', '2025-12-31', VLR_SAL_MIN, "
-         "VLR_DEPENDENTE, "
-         "VLR_MIN_IRRF, VLR_PISO_SAL, VLR_MIN_PREV_EST, VLR_MAX_PREV_EST, VLR_SAL_FAM_EST, "
-         "VLR_SAL_FAM_APOS, VLR_SAL_FAM_ESP, VLR_TETO_SALARIAL, NULL, NULL FROM TABELAS",
-         CarregaTabelasLegais, "ERRO: Não foi encontrada a tabela com informações para o cálculo!"},
     };
     for (const Caso &k : casos) {
         BancoTeste b;
@@ -106,6 +101,21 @@ TEST_F(Parametros, MissingOrAmbiguousRowsStopTheRun) {
         EXPECT_EQ(antes.vlr_sal_min, ctx->stValLegais->vlr_sal_min);  // left as it was
         ReiniciaEstadoProcesso();
     }
+}
+
+TEST_F(Parametros, OverlappingSpansTakeTheLatestStartWithAWarning) {
+    banco.Executa(
+        "INSERT INTO TABELAS SELECT I_TABELAS + 1, '2024-03-01', '2025-12-31', 1500.0, "
+        "VLR_DEPENDENTE, VLR_MIN_IRRF, VLR_PISO_SAL, VLR_MIN_PREV_EST, VLR_MAX_PREV_EST, "
+        "VLR_SAL_FAM_EST, VLR_SAL_FAM_APOS, VLR_SAL_FAM_ESP, VLR_TETO_SALARIAL, NULL, NULL "
+        "FROM TABELAS");
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_EQ(1, CarregaTabelasLegais(ctx));
+    EXPECT_EQ(1500.0, ctx->stValLegais->vlr_sal_min);
+    ASSERT_EQ(1u, caixas.caixas.size());
+    EXPECT_NE(std::string::npos, caixas.caixas[0].texto.find("2024-03-01"))
+        << caixas.caixas[0].texto;
+    EXPECT_EQ(ctx->cptProc, ctx->stTabelasLegais.competencia);
 }
 
 TEST_F(Parametros, SilentRunsShowNoBox) {

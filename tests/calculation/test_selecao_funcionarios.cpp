@@ -1,12 +1,14 @@
 // The employee selection: which employees each kind of run selects, in which order, and the
 // fields of a row.
 #include "apoio_calculo.h"
+#include "calculation/selecao/selecao_antecipada.h"
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -81,7 +83,9 @@ protected:
         std::vector<DadosFuncionario> linhas;
         CursorSql cur(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, extra));
         int r;
-        while ((r = LeProximoFuncionario(ctx, &cur)) == 1) linhas.push_back(*ctx->stFun);
+        // each row fetched into a clean record, so that records compare byte for byte
+        while ((*ctx->stFun = DadosFuncionario(), r = LeProximoFuncionario(ctx, &cur)) == 1)
+            linhas.push_back(*ctx->stFun);
         EXPECT_EQ(2, r) << gMsgUltErro;
         return linhas;
     }
@@ -478,6 +482,67 @@ TEST_F(Selecao, AnEmployeeWithoutAHistoryRowInForceIsLeftOut) {
     ContextoCalculo *ctx = Folha();
     ASSERT_TRUE(ctx);
     EXPECT_EQ(std::vector<int>({1, 6}), Codigos(ctx, "f.i_funcionarios <= 6"));
+}
+
+TEST_F(Selecao, TheHistoryRowInForceIsTheLatestNotAfterItsInstantToTheMillisecond) {
+    // the period ends at 2024-03-31 23:59:59.999; the month before at 2024-02-29 23:59:59.000
+    for (auto [instante, salario] : {std::pair<const char *, double>{"2024-02-29 23:59:59.000", 10},
+                                     {"2024-02-29 23:59:59.001", 20},
+                                     {"2024-03-31 23:59:59.999", 30},
+                                     {"2024-04-01 00:00:00.000", 40}})
+        InsereHistSalarial(banco, 1, 2, instante, salario);
+    banco.Executa(
+        "INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, OPTANTE_FGTS,"
+        " CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC,"
+        " FORMA_PAGTO, I_VINCULOS, I_GRUPOS, I_CONFIG_ORGAN, I_ORGANOGRAMAS, OCORRENCIA_SEFIP)"
+        " SELECT I_ENTIDADES, I_FUNCIONARIOS, '2024-03-01 00:00:00.000', 'N', CATEGORIA,"
+        " PREV_FEDERAL, PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, FORMA_PAGTO,"
+        " I_VINCULOS, I_GRUPOS, I_CONFIG_ORGAN, I_ORGANOGRAMAS, 9 FROM HIST_FUNCIONARIOS"
+        " WHERE I_FUNCIONARIOS = 2");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    DadosFuncionario f = Um(ctx, 2);
+    EXPECT_EQ(30.0, f.salc);
+    EXPECT_EQ(10.0, f.salcptant);
+    EXPECT_EQ(9, f.ocorrencia_sefip);  // the employment row of March 1st
+    EXPECT_EQ('S', f.optfgtsmesant);   // the row in force before March
+    EXPECT_EQ('N', f.optante_fgts);
+}
+
+TEST_F(Selecao, TheSelectionReadAheadHoldsTheCursorsRowsInTheirOrder) {
+    banco.Executa("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8");  // 8 comes first
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    std::vector<DadosFuncionario> lidas = Linhas(ctx);
+    ASSERT_EQ(10u, lidas.size());
+    ctx->stFun->i_funcionarios = 99;  // the current employee stays until a row is loaded
+    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, ""));
+    EXPECT_TRUE(selecao.completa());
+    EXPECT_EQ(99, ctx->stFun->i_funcionarios);
+    EXPECT_EQ(0, ctx->qtdCursores);  // closed before any row is used
+    ASSERT_EQ(lidas.size(), selecao.linhas());
+    for (size_t i = lidas.size(); i-- > 0;) {  // in any order
+        selecao.Carrega(ctx, i);
+        EXPECT_EQ(0, std::memcmp(&lidas[i], ctx->stFun.get(), sizeof lidas[i]))
+            << "row " << i << ", employee " << lidas[i].i_funcionarios;
+    }
+    EXPECT_EQ(8, lidas[0].i_funcionarios);
+}
+
+TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {
+    // a value the employee record cannot hold fails the fetch of employee 6
+    banco.Executa(
+        "UPDATE HIST_FUNCIONARIOS SET OCORRENCIA_SEFIP = 5000000000 WHERE I_FUNCIONARIOS = 6");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    CapturaCaixas caixas;
+    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, ""));
+    EXPECT_FALSE(selecao.completa());
+    EXPECT_EQ(1u, caixas.caixas.size());  // reported once, when it happened
+    ASSERT_EQ(3u, selecao.linhas());      // 1, 2 and 3
+    selecao.Carrega(ctx, 2);
+    EXPECT_EQ(3, ctx->stFun->i_funcionarios);
+    EXPECT_EQ(0, ctx->qtdCursores);
 }
 
 TEST_F(Selecao, TheTextStaysWithinTheSizeItsPartsAllow) {

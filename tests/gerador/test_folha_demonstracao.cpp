@@ -1,13 +1,19 @@
 // The demonstration payroll: what the generator writes for it, the monthly payroll of a small
 // demo database checked against payslips worked out by hand, and `trivena demo` end to end.
 #include "Trivena9.h"
+#include "apoio_interpretador.h"
 #include "apoio_testes.h"
+#include "calculation/tabelas_legais.h"
 #include "folha_demonstracao.h"
 #include "gerador.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,8 +93,30 @@ TEST_F(FolhaDemonstracao, ASecondEntityOfTheDatabaseSharesItsEventsAndParameters
     sqlite3_close_v2(db);
     EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
-    EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM TABELAS"));
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM TABELAS"));  // the year's two spans, once
+    // per span: 4 social-security, 5 income-tax and 1 family-allowance brackets
+    EXPECT_EQ(20, Numero("SELECT COUNT(*) FROM CLASSES_TABS"));
     EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
+}
+
+// The legal tables of the competence's year as the table lookups read them: social security
+// and income tax in two spans, the income tax changing in February.
+TEST_F(FolhaDemonstracao, TheLegalTablesOfTheYearInTheirSpans) {
+    EXPECT_EQ("2024-01-01 2024-01-31 2112.0|2024-02-01 2024-12-31 2259.2",
+              banco.Texto("SELECT GROUP_CONCAT(DT_VIGENCIA_INI || ' ' || DT_VIGENCIA_FIN || ' ' ||"
+                          " VLR_MIN_IRRF, '|') FROM (SELECT * FROM TABELAS ORDER BY 1)"));
+    ASSERT_TRUE(banco.Conecta());
+    FormulaTeste t;
+    std::strcpy(t.ctx()->cptProc, "2024-03-01");
+    EXPECT_DOUBLE_EQ(9.0, BuscaValorTabela(t.ctx(), 1, 2, 2000.00, 1));  // INSS
+    EXPECT_DOUBLE_EQ(181.18, BuscaValorTabela(t.ctx(), 1, 3, 7786.02, 1));
+    EXPECT_DOUBLE_EQ(7786.02, RetornaMaxCampoTabela(t.ctx(), 1, 1));     // the ceiling
+    EXPECT_DOUBLE_EQ(0.0, BuscaValorTabela(t.ctx(), 2, 2, 2259.20, 1));  // IRRF exempt
+    EXPECT_DOUBLE_EQ(896.00, BuscaValorTabela(t.ctx(), 2, 3, 10000.00, 1));
+    FormulaTeste janeiro;
+    std::strcpy(janeiro.ctx()->cptProc, "2024-01-01");
+    EXPECT_DOUBLE_EQ(7.5, BuscaValorTabela(janeiro.ctx(), 2, 2, 2259.20, 1));
+    EXPECT_DOUBLE_EQ(884.96, BuscaValorTabela(janeiro.ctx(), 2, 3, 10000.00, 1));
 }
 
 // One line of a payslip: the event with its reference and value.
@@ -352,6 +380,171 @@ TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
     std::string primeira = banco.Texto(soma);
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
     EXPECT_EQ(primeira, banco.Texto(soma));
+}
+
+// The rows of every table, in rowid order with their rowids, folded into a 64-bit FNV-1a
+// digest of each value's type and exact content (a real's bits, a text's bytes): one line
+// "TABLE rows digest" per table, keyed by name.
+class Digesto {
+public:
+    void Bytes(const void *p, size_t n) {
+        const auto *b = static_cast<const unsigned char *>(p);
+        for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 1099511628211ULL;
+    }
+    void Inteiro(std::int64_t v) { Bytes(&v, sizeof v); }
+    std::string Hex() const {
+        char txt[17];
+        std::snprintf(txt, sizeof txt, "%016llx", static_cast<unsigned long long>(h_));
+        return txt;
+    }
+
+private:
+    std::uint64_t h_ = 14695981039346656037ULL;
+};
+
+void DigereValor(sqlite3_stmt *st, int i, Digesto *d) {
+    int tipo = sqlite3_column_type(st, i);
+    d->Inteiro(tipo);
+    switch (tipo) {
+        case SQLITE_INTEGER: d->Inteiro(sqlite3_column_int64(st, i)); break;
+        case SQLITE_FLOAT: {
+            double v = sqlite3_column_double(st, i);
+            std::int64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            d->Inteiro(bits);
+            break;
+        }
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const void *p = tipo == SQLITE_TEXT
+                                ? static_cast<const void *>(sqlite3_column_text(st, i))
+                                : sqlite3_column_blob(st, i);
+            int n = sqlite3_column_bytes(st, i);
+            d->Inteiro(n);
+            d->Bytes(p, static_cast<size_t>(n));
+            break;
+        }
+        default: break;
+    }
+}
+
+std::map<std::string, std::string> DigestosTabelas(const std::string &arquivo) {
+    std::map<std::string, std::string> r;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(arquivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<std::string> tabelas;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                       "'sqlite_%' ORDER BY name",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tabelas.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const std::string &t : tabelas) {
+        Digesto d;
+        long linhas = 0;
+        std::string sql = "SELECT rowid, * FROM \"" + t + "\" ORDER BY rowid";
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr)) << t;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++linhas;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) DigereValor(st, i, &d);
+        }
+        sqlite3_finalize(st);
+        r[t] = std::to_string(linhas) + " " + d.Hex();
+    }
+    sqlite3_close_v2(db);
+    return r;
+}
+
+// The tables whose rows differ from antes, one line each in name order.
+std::string TabelasMudadas(const std::map<std::string, std::string> &antes,
+                           const std::map<std::string, std::string> &depois) {
+    std::string s;
+    for (const auto &par : depois) {
+        auto it = antes.find(par.first);
+        if (it == antes.end() || it->second != par.second) s += par.first + " " + par.second + "\n";
+    }
+    return s;
+}
+
+// One run of the monthly payroll of the pinned demo, with the host's filters, and the tables
+// it leaves different from the generated database ("TABLE rows digest" lines).
+struct CorridaFixada {
+    const char *qual;
+    const char *filtroFunc, *filtroVar;
+    const char *tabelas;
+};
+
+// The rows a first run, a recalculation and a recalculation narrowed by the host's filters
+// write on a 400-employee demo, as they stood before the run's statements were reshaped for
+// speed: any change of a row, of the order of writing (the rowids) or of the tables written
+// shows here. Pinned again when the demo gained its loans, health plans and average of
+// variable pay (the discounted installments, the expenses charged and the averages rows are
+// written, and the new events' movements) and its social security by the legal tables (each
+// slice at its rate and the sum rounded once: 15 contributions a cent higher, 4 income taxes
+// a cent lower than by the running totals rounded before); every other row as before.
+const CorridaFixada kCorridasFixadas[] = {
+    {"first run", "", "",
+     "BASES_CALC 2386 ead56d56955f1ac5\n"
+     "DADOS_CALC 379 193d6851d7811700\n"
+     "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
+     "FUNC_PLANOS_SAUDE_DESP_CALC 36 402b3c23c730e279\n"
+     "MEDIASVANT_MOV 238 a57ac024e50c158a\n"
+     "MODALIDADES_GFIP 233 33e7870ff779553a\n"
+     "MOVIMENTOS 3973 b6d20695cd5a20a1\n"
+     "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
+     "PROCESSAMENTOS 1 baf904cd12a657ec\n"
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+    {"recalculation", "", "",
+     "BASES_CALC 2386 bcff6fe7deb105eb\n"
+     "DADOS_CALC 379 f6e81e782dee9fa5\n"
+     "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
+     "FUNC_PLANOS_SAUDE_DESP_CALC 36 de6368b4edb285e1\n"
+     "MEDIASVANT_MOV 238 dc23267adf4ed0e7\n"
+     "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
+     "MOVIMENTOS 3973 fbd65463ed905885\n"
+     "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
+     "PROCESSAMENTOS 1 baf904cd12a657ec\n"
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+    {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
+     "BASES_CALC 2386 16ade867a83eb4d8\n"
+     "DADOS_CALC 379 71034b9274443e94\n"
+     "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
+     "FUNC_PLANOS_SAUDE_DESP_CALC 36 7260932d37c3180a\n"
+     "MEDIASVANT_MOV 238 b3227d78a0eb0fd6\n"
+     "MODALIDADES_GFIP 233 d2e99bc88aa2b143\n"
+     "MOVIMENTOS 3973 1e6d623e82060fae\n"
+     "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
+     "PROCESSAMENTOS 1 baf904cd12a657ec\n"
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+};
+
+TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
+    ReiniciaEstadoProcesso();
+    BancoTeste banco;
+    OpcoesGerador op;
+    op.funcionarios = 400;
+    op.competencia = 20240301;
+    op.semente = 1;
+    op.folha = true;
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(banco.arquivo().c_str(), &db));
+    std::string erro;
+    ResumoGerador resumo;
+    int gerado = GeraFuncionarios(db, op, &resumo, &erro);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(1, gerado) << erro;
+    auto gerados = DigestosTabelas(banco.arquivo());
+    for (const CorridaFixada &c : kCorridasFixadas) {
+        CapturaCaixas caixas;
+        ASSERT_EQ(1, Calculo(banco.conexao().c_str(), 0, c.filtroFunc, c.filtroVar, 1, 20240301, 11,
+                             1, 0, 20240405, 0, nullptr, nullptr, 0, 1, nullptr))
+            << c.qual << ": " << GetMsgUltErro();
+        EXPECT_TRUE(caixas.caixas.empty()) << c.qual << ": " << caixas.caixas[0].texto;
+        EXPECT_EQ(c.tabelas, TabelasMudadas(gerados, DigestosTabelas(banco.arquivo()))) << c.qual;
+    }
+    ReiniciaEstadoProcesso();
 }
 
 TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {

@@ -185,6 +185,23 @@ TEST_F(ClienteSql, RoutineErrorsCarryNumber19000) {
     EXPECT_EQ(0, db_numero_ultimo_erro());
 }
 
+TEST_F(ClienteSql, TheConnectionIsSetForWalForeignKeysAndTemporaryDataInMemory) {
+    struct Caso {
+        const char *pragma, *valor;
+    } casos[] = {
+        {"PRAGMA journal_mode", "wal"},
+        {"PRAGMA synchronous", "1"},  // NORMAL
+        {"PRAGMA foreign_keys", "1"},
+        {"PRAGMA temp_store", "2"},  // MEMORY: a savepoint's journal never goes to disk
+    };
+    for (const Caso &c : casos) {
+        char valor[16] = {};
+        VarSql s{DT_STRING, valor, sizeof valor};
+        EXPECT_EQ(0, db_select_into(&sqlca, c.pragma, nullptr, 0, &s, 1)) << c.pragma;
+        EXPECT_STREQ(c.valor, valor) << c.pragma;
+    }
+}
+
 TEST_F(ClienteSql, LockedDatabaseFailsWithLockCode) {
     EXPECT_EQ(0, Executa("CALL PG_SETOPTION('Blocking', 'Off')"));
     sqlite3 *outro = nullptr;

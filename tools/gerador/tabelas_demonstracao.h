@@ -1,6 +1,8 @@
 // The legal values and legal tables of brackets the demonstration payroll reads, by year: those
-// of 2024 and of 2026 (a year between or after takes the latest of them before it, an earlier
-// year those of 2024). The brackets' kinds are the TiposTabelaDemonstracao below.
+// of 2024 (a January span and a February-to-December span, as the income tax changed in
+// February 2024) and of 2026 (one span); a year between or after takes the latest of them
+// before it, an earlier year those of 2024. The brackets' kinds are the
+// TiposTabelaDemonstracao below.
 #ifndef TRIVENA_GERADOR_TABELAS_DEMONSTRACAO_H
 #define TRIVENA_GERADOR_TABELAS_DEMONSTRACAO_H
 
@@ -17,8 +19,8 @@ enum TiposTabelaDemonstracao {
     TAB_SALARIO_FAMILIA = 4,  // upper limit of the pay, the quota per child, 0
 };
 
-// The validity span of the year of competencia (1 January to 31 December) with its legal
-// values and brackets, unless a span of the year exists. false, with *erro, on a failure.
+// The validity spans of the year of competencia with their legal values and brackets, each
+// unless a span overlapping it exists. false, with *erro, on a failure.
 bool GravaTabelasLegais(sqlite3 *db, int competencia, std::string *erro);
 
 #endif

@@ -11,4 +11,9 @@ void CarregaFeriasRescisao(ContextoCalculo *ctx);
 void CalcMesesRescisao(ContextoCalculo *ctx);
 void CarregaBasesRescisao(ContextoCalculo *ctx);
 
+// Fills stDep with the employee's numfildep dependants alive at the competence. Nothing when
+// numfildep is 0 (stDep stays null); when the rows read are more or fewer than numfildep,
+// numfildep becomes 0 (the records stay allocated), so the dependant functions see none.
+void CarregaDependentes(ContextoCalculo *ctx);
+
 #endif

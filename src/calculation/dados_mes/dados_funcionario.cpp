@@ -37,27 +37,66 @@ int ValorNivel(const char *texto, int tam) {
 
 }  // namespace
 
+namespace {
+
+// Reads an organogram configuration as the run has always read it: its level count (0 when
+// it could not be read), then the digits of each level up to 16 (kNivelSemLinha when its row
+// is missing or could not be read). False when a read failed.
+bool LeNiveisOrganograma(int config, NiveisOrganograma *n) {
+    *n = NiveisOrganograma();
+    n->config = config;
+    if (!SqlSeleciona("SELECT IFNULL(COUNT(*), 0) FROM NIVEIS_ORGAN"
+                      " WHERE I_CONFIG_ORGAN = :b_configorgan",
+                      {config}, {&n->niveis})) {
+        n->niveis = 0;
+        return false;
+    }
+    bool lidos = true;
+    int ultimo = n->niveis < kNiveisOrganograma ? n->niveis : kNiveisOrganograma;
+    for (int z = 1; z <= ultimo; ++z) {
+        int &digitos = n->digitos[z - 1];
+        if (SqlSeleciona("SELECT IFNULL(NUM_DIGITOS, 0) FROM NIVEIS_ORGAN"
+                         " WHERE I_CONFIG_ORGAN = :b_configorgan AND I_NIVEIS_ORGAN = :b_auxsql",
+                         {config, z}, {&digitos})) {
+            if (digitos < 0) digitos = 0;
+            continue;
+        }
+        if (sqlca.sqlcode != SQLE_NOTFOUND) lidos = false;
+        digitos = NiveisOrganograma::kNivelSemLinha;
+    }
+    return lidos;
+}
+
+// The configuration's levels, read the first time the run needs them and kept: within the
+// run's transaction they cannot change. A read that failed is used for this employee only
+// (in *lidos), so the next one reads again.
+const NiveisOrganograma *NiveisDaConfig(DadosMesFuncionario *m, int config,
+                                        NiveisOrganograma *lidos) {
+    for (const NiveisOrganograma &n : m->configsOrgan)
+        if (n.config == config) return &n;
+    if (!LeNiveisOrganograma(config, lidos)) return lidos;
+    m->configsOrgan.push_back(*lidos);
+    return &m->configsOrgan.back();
+}
+
+}  // namespace
+
 void CarregaOrganograma(ContextoCalculo *ctx) {
     DadosFuncionario *f = ctx->stFun.get();
     // Every employee starts without levels: none is left over from the previous one.
     std::memset(f->organ, 0, sizeof f->organ);
-    int niveis = 0;
-    if (!SqlSeleciona("SELECT IFNULL(COUNT(*), 0) FROM NIVEIS_ORGAN"
-                      " WHERE I_CONFIG_ORGAN = :b_configorgan",
-                      {f->i_config_organ}, {&niveis}))
-        niveis = 0;
+    NiveisOrganograma lidos;
+    const NiveisOrganograma *config =
+        NiveisDaConfig(ctx->stDadosMes.get(), f->i_config_organ, &lidos);
     const char *codigo = f->i_organogramas;
     int tam = static_cast<int>(strnlen(codigo, sizeof f->i_organogramas));
-    if (tam == 0 || niveis <= 0) return;
+    if (tam == 0 || config->niveis <= 0) return;
     int pos = 0;
-    int ultimo = niveis < 16 ? niveis : 16;
+    int ultimo = config->niveis < kNiveisOrganograma ? config->niveis : kNiveisOrganograma;
     for (int z = 1; z <= ultimo; ++z) {
-        int digitos = 0;
-        if (!SqlSeleciona("SELECT IFNULL(NUM_DIGITOS, 0) FROM NIVEIS_ORGAN"
-                          " WHERE I_CONFIG_ORGAN = :b_configorgan AND I_NIVEIS_ORGAN = :b_auxsql",
-                          {f->i_config_organ, z}, {&digitos}))
+        int digitos = config->digitos[z - 1];
+        if (digitos == NiveisOrganograma::kNivelSemLinha)
             continue;  // the level stays 0 and the position does not move
-        if (digitos < 0) digitos = 0;
         int tomados = pos >= tam ? 0 : (digitos < tam - pos ? digitos : tam - pos);
         f->organ[z - 1] = ValorNivel(codigo + pos, tomados);  // past the end: blanks, 0
         pos += tomados;

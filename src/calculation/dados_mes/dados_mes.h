@@ -1,10 +1,13 @@
 // The current employee's month data: worked, vacation and leave days, dependants, the
 // built-ins' per-employee caches and the totals of the employee's events; and the leave
-// counters by absence class.
+// counters by absence class. It also keeps, for the whole run, the organogram configurations
+// the run has read.
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
 #include "common/flag_sn.h"
+
+#include <vector>
 
 constexpr int kClassesAfast = 22;  // absence classes 0 to 21 of dtAfast
 
@@ -41,6 +44,17 @@ enum PagtoAuxMat {
     PAGTO_AUXMAT_JANELA = 1,   // one begun between 1999-11-30 and 2003-09-01 whose benefit was
                                // asked for, or communicated after the competence
     PAGTO_AUXMAT_LICENCA = 2,  // any other maternity leave
+};
+
+constexpr int kNiveisOrganograma = 16;  // the levels an organogram code splits into
+
+// An organogram configuration as NIVEIS_ORGAN gives it: its level count and the digits of
+// levels 1 to 16 (kNivelSemLinha where the level has no row).
+struct NiveisOrganograma {
+    static constexpr int kNivelSemLinha = -1;  // NUM_DIGITOS is never negative
+    int config = 0;
+    int niveis = 0;
+    int digitos[kNiveisOrganograma] = {};
 };
 
 struct DadosMesFuncionario {
@@ -87,6 +101,10 @@ struct DadosMesFuncionario {
     double compoemes = 0.0;
     double totalProv = 0.0;  // earnings total of the employee
     double totalDesc = 0.0;  // deductions total
+    // Not the employee's: the configurations read so far in the run, each read once when an
+    // employee first needs it (CarregaOrganograma), never cleared between employees. Bound:
+    // one entry (72 bytes) per configuration the run's employees use.
+    std::vector<NiveisOrganograma> configsOrgan;
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and

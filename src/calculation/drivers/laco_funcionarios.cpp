@@ -3,6 +3,7 @@
 
 #include "calculation/contexto.h"
 #include "calculation/drivers/drivers.h"
+#include "calculation/selecao/selecao_antecipada.h"
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "common/estado_processo.h"
 #include "common/horas.h"
@@ -64,28 +65,23 @@ int ProcessaFuncionario(ContextoCalculo *ctx) {
     return ponto.Confirma();
 }
 
-// One pass over the selection with its condition. *erro: a fetch or an employee failed;
-// the return is 0 when the loop must stop (an employee failed or the user cancelled).
+// One pass over the selection with its condition, read ahead and closed before the first
+// employee. *erro: a fetch or an employee failed; the return is 0 when the loop must stop (an
+// employee failed or the user cancelled).
 int ExecutaPasse(ContextoCalculo *ctx, const char *condicao, int *atual, int horaIni, bool *erro) {
     int seguir = 1;
-    {
-        CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, MontaSqlFuncionarios(ctx, condicao));
-        for (;;) {
-            int lido = LeProximoFuncionario(ctx, &cursor);
-            if (lido == LEITURA_FIM) break;
-            if (lido == LEITURA_FALHA) {  // the pass ends; the next one still runs
-                *erro = true;
-                break;
-            }
-            ++*atual;
-            if (!AtualizaProgresso(ctx, ctx->stFun->i_funcionarios, *atual, horaIni) ||
-                !ProcessaFuncionario(ctx)) {
-                *erro = true;
-                seguir = 0;
-                break;
-            }
+    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, condicao));
+    for (size_t i = 0; i < selecao.linhas(); ++i) {
+        selecao.Carrega(ctx, i);
+        ++*atual;
+        if (!AtualizaProgresso(ctx, ctx->stFun->i_funcionarios, *atual, horaIni) ||
+            !ProcessaFuncionario(ctx)) {
+            *erro = true;
+            seguir = 0;
+            break;
         }
-    }  // the cursor is closed, uncounted and dropped here
+    }
+    if (!selecao.completa()) *erro = true;  // the pass ends; the next one still runs
     if (*erro) LiberaListasFunc(ctx);
     return seguir;
 }

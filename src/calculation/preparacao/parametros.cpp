@@ -3,6 +3,7 @@
 #include "calculation/preparacao/parametros.h"
 
 #include "calculation/contexto.h"
+#include "calculation/tabelas_legais.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
 #include "common/horas.h"
@@ -39,12 +40,18 @@ const char kSqlEsocial[] =
     "SELECT IFNULL(ATUALIZA_DEPENDENTES, 'S') FROM VIZIVARI.PARAMETROS_ESOCIAL_CALCULO "
     "WHERE I_SEQUENCIAIS = 1";
 
+// The legal values of the span in force at the competence. Spans should not overlap; when
+// some do, the one that started latest holds (with a warning), so the statement gives one row
+// at most.
 const char kSqlTabelas[] =
     "SELECT VLR_SAL_MIN, VLR_DEPENDENTE, VLR_MIN_IRRF, VLR_PISO_SAL, VLR_MIN_PREV_EST, "
     "VLR_MAX_PREV_EST, VLR_SAL_FAM_EST, VLR_SAL_FAM_APOS, VLR_SAL_FAM_ESP, VLR_TETO_SALARIAL, "
     "IFNULL(PERC_SEST_AUTONOMO, CAST(0 AS NUMERIC(5,2))), "
-    "IFNULL(PERC_SENAT_AUTONOMO, CAST(0 AS NUMERIC(5,2))) "
-    "FROM VIZIVARI.TABELAS WHERE DT_VIGENCIA_INI <= :b_vigencia AND DT_VIGENCIA_FIN >= :b_vigencia";
+    "IFNULL(PERC_SENAT_AUTONOMO, CAST(0 AS NUMERIC(5,2))), I_TABELAS, DT_VIGENCIA_INI, "
+    "(SELECT COUNT(*) FROM VIZIVARI.TABELAS WHERE DT_VIGENCIA_INI <= :b_vigencia AND "
+    "DT_VIGENCIA_FIN >= :b_vigencia) "
+    "FROM VIZIVARI.TABELAS WHERE DT_VIGENCIA_INI <= :b_vigencia AND DT_VIGENCIA_FIN >= :b_vigencia "
+    "ORDER BY DT_VIGENCIA_INI DESC LIMIT 1";
 
 const char kSqlTiposAfast[] =
     "SELECT I_TIPOS_AFAST, CLASSIF FROM VIZIVARI.TIPOS_AFAST WHERE CLASSIF > 1 "
@@ -135,17 +142,24 @@ void CarregaParamEsocial(ContextoCalculo *ctx) {
 
 int CarregaTabelasLegais(ContextoCalculo *ctx) {
     ValoresLegais v{};
+    int tabela = 0, qtd = 0;
+    char inicio[11] = {};
     if (!SqlSeleciona(
             kSqlTabelas, {ctx->cptProc},
             {Saida(&v.vlr_sal_min), Saida(&v.vlr_dependente), Saida(&v.vlr_min_irrf),
              Saida(&v.vlr_piso_sal), Saida(&v.vlr_min_prev_est), Saida(&v.vlr_max_prev_est),
              Saida(&v.vlr_sal_fam_est), Saida(&v.vlr_sal_fam_apos), Saida(&v.vlr_sal_fam_esp),
              Saida(&v.vlr_teto_salarial), Saida(&v.perc_sest_autonomo),
-             Saida(&v.perc_senat_autonomo)})) {
+             Saida(&v.perc_senat_autonomo), &tabela, Saida(inicio), &qtd})) {
         AvisaErro("ERRO: Não foi encontrada a tabela com informações para o cálculo!");
         return 0;
     }
     *ctx->stValLegais = v;
+    // The span's brackets are read from the same span, and its overlap is said once.
+    if (qtd > 1) AvisaVigenciasSobrepostas(qtd, ctx->cptProc, inicio);
+    ctx->stTabelasLegais = TabelasLegaisVigentes{};
+    ctx->stTabelasLegais.competencia = ctx->cptProc;
+    ctx->stTabelasLegais.i_tabelas = tabela;
     return 1;
 }
 

@@ -24,12 +24,12 @@ std::string Data(int ano, int mes, int dia) {
 }
 
 // The history row of one table in force at the instant.
-std::string JuntaHistorico(const char *tabela, const char *alias, const char *rotina,
-                           const std::string &instante) {
-    return std::string(" JOIN vizivari.") + tabela + " " + alias + " ON " + alias +
-           ".i_entidades = f.i_entidades AND " + alias + ".i_funcionarios = f.i_funcionarios AND " +
-           alias + ".dt_alteracoes = vizivari." + rotina + "(f.i_entidades, f.i_funcionarios, '" +
-           instante + "')";
+std::string JuntaHistorico(const char *tabela, const char *alias, const std::string &instante) {
+    std::string a = alias;
+    return " JOIN vizivari." + std::string(tabela) + " " + a + " ON " + a +
+           ".i_entidades = f.i_entidades AND " + a + ".i_funcionarios = f.i_funcionarios AND " + a +
+           ".dt_alteracoes = " +
+           DataEmVigor(tabela, a + "v", "f.i_entidades", "f.i_funcionarios", "'" + instante + "'");
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ std::string MontaSqlContaFuncionarios(const ContextoCalculo *ctx) {
         " JOIN vizivari.pessoas_fisicas pf ON pf.i_pessoas = p.i_pessoas"
         " LEFT OUTER JOIN vizivari.pessoas_fis_compl pfc ON pfc.i_pessoas = pf.i_pessoas"
         " JOIN vizivari.funcionarios f ON f.i_pessoas = pf.i_pessoas";
-    s += JuntaHistorico("hist_funcionarios", "hf", "DBF_GETDATAHISFUN", instante);
-    s += JuntaHistorico("hist_salariais", "hs", "DBF_GETDATAHISSAL", instante);
-    s += JuntaHistorico("hist_cargos", "hc", "DBF_GETDATAHISCAR", instante);
+    s += JuntaHistorico("hist_funcionarios", "hf", instante);
+    s += JuntaHistorico("hist_salariais", "hs", instante);
+    s += JuntaHistorico("hist_cargos", "hc", instante);
     s += " WHERE f.i_entidades = " + std::to_string(ctx->entidade) +
          " AND f.dt_admissao <= DATE('" + fim + "')";
     if (ctx->tipoFormula == TIPO_FORMULA_ALTSAL) s += " AND f.tipo_func = 'F'";

@@ -1,6 +1,8 @@
 // The current employee of a run: one row of the employee selection plus a few working
-// fields, refilled for every employee by LeProximoFuncionario (selecao_funcionarios.h):
-// texts without trailing blanks, dates YYYYMMDD (0 for none), digit codes as their values.
+// fields, filled by LeProximoFuncionario (selecao_funcionarios.h) and, in the employee loop,
+// reloaded for every employee from the selection read ahead (selecao_antecipada.h): texts
+// without trailing blanks, dates YYYYMMDD (0 for none), digit codes as their values. Plain
+// data: the read-ahead keeps rows as their bytes.
 #ifndef TRIVENA_CALCULATION_FUNCIONARIO_H
 #define TRIVENA_CALCULATION_FUNCIONARIO_H
 

@@ -68,12 +68,13 @@ std::string ExprSalario(const DatasSelecao &d) {
            "), 0) ELSE 0 END ELSE hs.salario END";
 }
 
-// The row of a history table in force at an instant, for the subqueries of the columns.
-std::string EmVigor(const char *alias, const char *rotina, const std::string &instante) {
+// The row of a history table in force at an instant, for the employee of the row (its
+// subquery's alias is the row's with a v).
+std::string EmVigor(const char *alias, const char *tabela, const std::string &instante) {
     std::string a = alias;
     return a + ".i_entidades = f.i_entidades AND " + a + ".i_funcionarios = f.i_funcionarios AND " +
-           a + ".dt_alteracoes = vizivari." + rotina + "(f.i_entidades, f.i_funcionarios, " +
-           Q(instante) + ")";
+           a + ".dt_alteracoes = " +
+           DataEmVigor(tabela, a + "v", "f.i_entidades", "f.i_funcionarios", Q(instante));
 }
 
 // Columns 1 to 37.
@@ -103,20 +104,29 @@ std::string ColunasPessoaContrato(const DatasSelecao &d) {
 // effective position is paid by that one (the position history row in force just before the
 // commissioned row began), as long as he still holds it.
 std::string ExprCargoFerias(const DatasSelecao &d) {
+    // the option in force: that of the position history row in force, the latest one not
+    // after the instant (what DBF_GETDATAHISOPCSAL answers)
+    std::string opcao =
+        "(SELECT MAX(ov.dt_opcsal) FROM vizivari.hist_cargos_opcsal ov WHERE ov.i_entidades ="
+        " hc.i_entidades AND ov.i_funcionarios = hc.i_funcionarios AND ov.dt_opcsal <= " +
+        Q(d.fimHora) + " AND ov.dt_alteracoes = " +
+        DataEmVigor("hist_cargos", "hcv", "hc.i_entidades", "hc.i_funcionarios", Q(d.fimHora)) +
+        ")";
     return "CASE WHEN (SELECT tc.classif FROM vizivari.tipos_cargos tc WHERE tc.i_tipos_cargos ="
            " c.i_tipos_cargos) = '2' AND EXISTS (SELECT 1 FROM vizivari.hist_cargos_opcsal o"
            " WHERE o.i_entidades = hc.i_entidades AND o.i_funcionarios = hc.i_funcionarios AND"
-           " o.dt_alteracoes = hc.dt_alteracoes AND o.dt_opcsal = vizivari.DBF_GETDATAHISOPCSAL("
-           "hc.i_entidades, hc.i_funcionarios, " +
-           Q(d.fimHora) +
-           ") AND o.salario_efetivo <> 'N')"
+           " o.dt_alteracoes = hc.dt_alteracoes AND o.dt_opcsal = " +
+           opcao +
+           " AND o.salario_efetivo <> 'N')"
            " THEN IFNULL((SELECT ha.i_cargos FROM vizivari.hist_cargos ha JOIN vizivari.cargos ca"
            " ON ca.i_entidades = ha.i_entidades AND ca.i_cargos = ha.i_cargos JOIN"
            " vizivari.tipos_cargos ta ON ta.i_tipos_cargos = ca.i_tipos_cargos WHERE"
            " ha.i_entidades = hc.i_entidades AND ha.i_funcionarios = hc.i_funcionarios AND"
-           " ha.dt_alteracoes = vizivari.DBF_GETDATAHISCAR(hc.i_entidades, hc.i_funcionarios,"
-           " strftime('%Y-%m-%d %H:%M:%f', hc.dt_alteracoes, '-1 second')) AND ha.dt_saida IS"
-           " NULL AND ta.classif = '1'), hc.i_cargos) ELSE hc.i_cargos END AS carefeaux";
+           " ha.dt_alteracoes = " +
+           DataEmVigor("hist_cargos", "hav", "hc.i_entidades", "hc.i_funcionarios",
+                       "strftime('%Y-%m-%d %H:%M:%f', hc.dt_alteracoes, '-1 second')") +
+           " AND ha.dt_saida IS NULL AND ta.classif = '1'), hc.i_cargos) ELSE hc.i_cargos END AS"
+           " carefeaux";
 }
 
 // Another contract of the person in the entity, as employee or beneficiary, that is not
@@ -167,7 +177,7 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " ra.i_funcionarios = f.i_funcionarios) t ORDER BY t.i_rescisoes DESC LIMIT 1),"
            " '1900-01-01') AS dtreintegra,"
            " IFNULL((SELECT ha.salario FROM vizivari.hist_salariais ha WHERE " +
-           EmVigor("ha", "DBF_GETDATAHISSAL", d.antesCpt) + "), " + salc +
+           EmVigor("ha", "hist_salariais", d.antesCpt) + "), " + salc +
            ") AS salcptant,"
            " CASE WHEN EXISTS (SELECT 1 FROM vizivari.estagios e WHERE e.i_entidades ="
            " f.i_entidades AND e.i_funcionarios = f.i_funcionarios AND e.dt_inicial <= " +
@@ -176,7 +186,7 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            ", IFNULL(f.total_pensao, 0), IFNULL(f.total_pensao_fgts, 0),"
            " IFNULL(hs.controla_jornada_parc, ''),"
            " IFNULL((SELECT ho.optante_fgts FROM vizivari.hist_funcionarios ho WHERE " +
-           EmVigor("ho", "DBF_GETDATAHISFUN", d.antesCpt) +
+           EmVigor("ho", "hist_funcionarios", d.antesCpt) +
            "), hf.optante_fgts) AS optfgtsmesant, " + ExprOutrosContratos(d) +
            ", hf.fundo_financ, IFNULL(hfp.fundo_financ, '') AS fundofinancprinc,"
            " IFNULL(f.tipo_pens, ''), CASE WHEN f.i_pessoas_juridicas IS NOT NULL THEN 'S'"
@@ -210,16 +220,16 @@ std::string Origem(const DatasSelecao &d) {
            " JOIN vizivari.vinculos v ON v.i_vinculos = hf.i_vinculos"
            // the main contract's employment history row in force
            " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON hfp.i_entidades = hf.i_entidades"
-           " AND hfp.i_funcionarios = hf.func_princ AND hfp.dt_alteracoes ="
-           " vizivari.DBF_GETDATAHISFUN(hf.i_entidades, hf.func_princ, " +
-           Q(d.fimHora) + ")";
+           " AND hfp.i_funcionarios = hf.func_princ AND hfp.dt_alteracoes = " +
+           DataEmVigor("hist_funcionarios", "hfpv", "hf.i_entidades", "hf.func_princ",
+                       Q(d.fimHora));
 }
 
 // WHERE 1 and 2: the history rows in force, and no closed calculation of the processing.
 std::string CondicoesHistoricos(const ContextoCalculo *ctx, const DatasSelecao &d) {
-    std::string s = " WHERE " + EmVigor("hc", "DBF_GETDATAHISCAR", d.fimHora) + " AND " +
-                    EmVigor("hs", "DBF_GETDATAHISSAL", d.fimHora) + " AND " +
-                    EmVigor("hf", "DBF_GETDATAHISFUN", d.fimHora);
+    std::string s = " WHERE " + EmVigor("hc", "hist_cargos", d.fimHora) + " AND " +
+                    EmVigor("hs", "hist_salariais", d.fimHora) + " AND " +
+                    EmVigor("hf", "hist_funcionarios", d.fimHora);
     if (ctx->modoExec == MODO_EXEC_NORMAL || ctx->modoExec == MODO_EXEC_VINC_TEMP)
         s += " AND NOT EXISTS (SELECT 1 FROM vizivari.dados_calc dc WHERE dc.i_entidades ="
              " f.i_entidades AND dc.i_funcionarios = f.i_funcionarios AND dc.i_processamentos = " +
@@ -307,6 +317,14 @@ std::string CondicoesContrato(const ContextoCalculo *ctx, const DatasSelecao &d)
 }
 
 }  // namespace
+
+std::string DataEmVigor(const char *tabela, const std::string &alias, const std::string &entidade,
+                        const std::string &funcionario, const std::string &instante) {
+    const std::string &a = alias;
+    return "(SELECT MAX(" + a + ".dt_alteracoes) FROM vizivari." + tabela + " " + a + " WHERE " +
+           a + ".i_entidades = " + entidade + " AND " + a + ".i_funcionarios = " + funcionario +
+           " AND " + a + ".dt_alteracoes <= " + instante + ")";
+}
 
 std::string CondicaoVariaveis(const ContextoCalculo *ctx) {
     char inicio[16];

@@ -32,6 +32,15 @@ enum LeituraFuncionario {
 // stDadosMes): a LeituraFuncionario.
 int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor);
 
+// The DT_ALTERACOES of the row of a history table in force at an instant (an SQL expression)
+// for an entity and an employee (SQL expressions of the outer rows): the latest one not after
+// the instant, NULL when there is none or a key is NULL. This is what the history routines
+// (DBF_GETDATAHISFUN, DBF_GETDATAHISSAL, DBF_GETDATAHISCAR) answer, written as a correlated
+// subquery with the alias given: one seek on the table's key per row, without a routine call
+// (shared by the selection and the employee count).
+std::string DataEmVigor(const char *tabela, const std::string &alias, const std::string &entidade,
+                        const std::string &funcionario, const std::string &instante);
+
 // " AND EXISTS ( ... )": the employee has variables of the run's processing that pass the
 // host's variables filter (shared by the selection and the employee count).
 std::string CondicaoVariaveis(const ContextoCalculo *ctx);

@@ -79,7 +79,7 @@ TEST(Argumentos, ANestedCallPushesAndPopsItsOwnFrameWhileTheOuterIsFilled) {
     EXPECT_EQ(-1, f.estado()->interp.nivel_args);
     ComQuadro(f, 9, [](const ArgumentosChamada &a) {
         EXPECT_EQ(20200115, a.arg_inteiros[0]);
-        EXPECT_EQ(0, a.arg_inteiros[1]);  // DIFMES is not built: its default
+        EXPECT_EQ(50, a.arg_inteiros[1]);  // DIFMES of the months from 2020-01 to 2024-03
     });
 }
 
