@@ -39,13 +39,17 @@ const char kSqlMesesDaMedia[] =
     "SRP.I_FUNCIONARIOS = MOVIMENTOS.I_FUNCIONARIOS AND "
     "SRP.I_TIPOS_PROC = MOVIMENTOS.I_TIPOS_PROC AND "
     "SRP.I_COMPETENCIAS = MOVIMENTOS.I_COMPETENCIAS AND "
-    "SRP.I_PROCESSAMENTOS = MOVIMENTOS.I_PROCESSAMENTOS))) "
-    "UNION ALL "
+    "SRP.I_PROCESSAMENTOS = MOVIMENTOS.I_PROCESSAMENTOS)))";
+
+// With media_sobre_media 'S', the averages earlier vacations (group 2 or 3 of a vacation
+// processing) and terminations (group 4 or 5 of a termination's processing) paid for the
+// composing events, in the same columns (PROVA 0: they do not make an event have values).
+const char kSqlMediasPagas[] =
     "SELECT SMED.I_EVENTOS AS EVE, SMED.I_COMPETENCIAS AS CPT, CASE WHEN :b_classifMdv = '2' "
     "THEN SMED.VLR_CALC ELSE SMED.VLR_INF END AS VLR, 0 AS PROVA "
     "FROM VIZIVARI.MEDIASVANT_MOV SMED JOIN VIZIVARI.MEDIASVANT SM "
     "ON SMED.I_EVENTOS_MEDIAS = SM.I_EVENTOS "
-    "WHERE :b_media_sobre_media = 'S' AND SMED.I_ENTIDADES = :b_entidade AND "
+    "WHERE SMED.I_ENTIDADES = :b_entidade AND "
     "SMED.I_FUNCIONARIOS = :b_codfunc AND SMED.I_EVENTOS IN (%E) AND "
     "SMED.I_COMPETENCIAS >= :b_aamm_ini AND SMED.I_COMPETENCIAS <= :b_aamm_fin AND "
     "NOT (SMED.I_COMPETENCIAS >= :b_cpt_gozo_ferias_ini AND "
@@ -57,10 +61,12 @@ const char kSqlMesesDaMedia[] =
     "SRP.I_TIPOS_PROC = SMED.I_TIPOS_PROC AND SRP.I_COMPETENCIAS = SMED.I_COMPETENCIAS AND "
     "SRP.I_PROCESSAMENTOS = SMED.I_PROCESSAMENTOS)))";
 
-// The statement of the averages event: its composing events' codes (numbers the library
-// writes) in place of %E; built once per run, as the composition is loaded once per run.
-const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a) {
-    auto it = ctx->cacheMedias.textoMeses.find(a.codigo);
+// A statement of the averages event: its composing events' codes (numbers the library writes)
+// in place of %E; built once per run, as the composition is loaded once per run (the key:
+// the averages event, negative for the averages already paid).
+const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a, bool pagas) {
+    const int chave = pagas ? -a.codigo : a.codigo;
+    auto it = ctx->cacheMedias.textoMeses.find(chave);
     if (it != ctx->cacheMedias.textoMeses.end()) return it->second;
     std::string codigos;
     for (const ComposicaoMedVant &c : a.ev->composicao) {
@@ -69,9 +75,25 @@ const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a) {
         codigos += std::to_string(c.evento);
     }
     if (codigos.empty()) codigos = "0";
-    std::string sql = kSqlMesesDaMedia;
+    std::string sql = pagas ? kSqlMediasPagas : kSqlMesesDaMedia;
     for (size_t p; (p = sql.find("%E")) != std::string::npos;) sql.replace(p, 2, codigos);
-    return ctx->cacheMedias.textoMeses.emplace(a.codigo, sql).first->second;
+    return ctx->cacheMedias.textoMeses.emplace(chave, sql).first->second;
+}
+
+void LeLinhas(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
+              const JanelaGozo &janela, bool pagas, MesesPorEvento *lidos) {
+    CursorSql cur(
+        ctx->modoExec, &ctx->qtdCursores, TextoDaMedia(ctx, a, pagas),
+        {Entrada::Caractere(a.ev->classifMdv), ctx->entidade, ctx->stFun->i_funcionarios,
+         ConverteDataStr(p.dini), ConverteDataStr(p.dfin), janela.textoIni, janela.textoFim});
+    std::string cpt;
+    int evento = 0, prova = 0;
+    double valor = 0.0;
+    while (cur.Proxima({&evento, &cpt, &valor, &prova})) {
+        MesMedia &m = (*lidos)[evento][ConverteStrData(cpt.c_str())];
+        m.soma += valor;
+        m.prova = m.prova || prova != 0;
+    }
 }
 
 }  // namespace
@@ -79,17 +101,7 @@ const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a) {
 MesesPorEvento LeMesesDaMedia(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
                               const JanelaGozo &janela) {
     MesesPorEvento lidos;
-    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, TextoDaMedia(ctx, a),
-                  {Entrada::Caractere(a.ev->classifMdv), ctx->entidade, ctx->stFun->i_funcionarios,
-                   ConverteDataStr(p.dini), ConverteDataStr(p.dfin), janela.textoIni,
-                   janela.textoFim, Entrada::Caractere(a.ev->media_sobre_media)});
-    std::string cpt;
-    int evento = 0, prova = 0;
-    double soma = 0.0;
-    while (cur.Proxima({&evento, &cpt, &soma, &prova})) {
-        MesMedia &m = lidos[evento][ConverteStrData(cpt.c_str())];
-        m.soma += soma;
-        m.prova = m.prova || prova != 0;
-    }
+    LeLinhas(ctx, a, p, janela, false, &lidos);
+    if (a.ev->media_sobre_media == 'S') LeLinhas(ctx, a, p, janela, true, &lidos);
     return lidos;
 }
