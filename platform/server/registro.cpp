@@ -35,9 +35,17 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasDependentes(db);
     RegistraRotinasRegimeCaixa(db);
     RegistraRotinasAvos13(db);
+    // the averages', the eSocial dependants', vouchers' and absences'
     RegistraRotinasValoresMedias(db);
     RegistraRotinasDependentesEsocial(db);
     RegistraRotinasValesFaltas(db);
+    // the per-employee loaders'
+    RegistraRotinasPeriodosRescisao(db);
+    RegistraSituacaoAfastamento(db);
+    RegistraIdadesDependentes(db);
+    RegistraDiasUteis(db);
+    RegistraClassesNiveis(db);
+    RegistraAvosProvisao(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

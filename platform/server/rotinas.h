@@ -83,8 +83,20 @@ void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasRegimeCaixa(sqlite3 *db);
 void RegistraRotinasAvos13(sqlite3 *db);
+// The averages' values, the eSocial dependants, vouchers and absences.
 void RegistraRotinasValoresMedias(sqlite3 *db);
 void RegistraRotinasDependentesEsocial(sqlite3 *db);
 void RegistraRotinasValesFaltas(sqlite3 *db);
+// The per-employee loaders' routines: vacation periods at a termination, the absence
+// situation, the dependants' ages.
+void RegistraRotinasPeriodosRescisao(sqlite3 *db);
+void RegistraSituacaoAfastamento(sqlite3 *db);
+void RegistraIdadesDependentes(sqlite3 *db);
+// Working days and the holiday calendar.
+void RegistraDiasUteis(sqlite3 *db);
+// The versions of a salary level's classes and references.
+void RegistraClassesNiveis(sqlite3 *db);
+// The vacation twelfths a provision has accrued.
+void RegistraAvosProvisao(sqlite3 *db);
 
 #endif

@@ -21,4 +21,9 @@ ChavesExecucao ChavesDe(const ContextoCalculo *ctx);
 int AmpliaDataInicio(int data);
 int AmpliaDataFim(int data);
 
+// A flag argument is the first character of its text; padrao when it was not given (empty).
+char FlagArgumento(const char *texto, char padrao);
+// The last day of the competence month of the run.
+int FimCompetencia(const ContextoCalculo *ctx);
+
 #endif

@@ -12,7 +12,6 @@
 #include "calculation/contexto.h"
 #include "common/datas.h"
 #include "db/comandos.h"
-#include "results/valores_sql.h"
 
 #include <cmath>
 #include <string>
@@ -138,10 +137,11 @@ double Emprestimos(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
     }
     const bool descontadas =
         ctx->modoExec != MODO_EXEC_NORMAL || ctx->tipoProc == TIPO_PROC_COMPLEMENTAR;
-    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlParcelas,
-                  {ctx->entidade, ctx->stFun->i_funcionarios, TextoOuNulo(txtCpt, cpt <= 0),
-                   a.arg_inteiros[1] > 0 ? a.arg_inteiros[1] : 0,
-                   Entrada::Caractere(descontadas ? 'S' : 'N')});
+    CursorSql cur(
+        ctx->modoExec, &ctx->qtdCursores, kSqlParcelas,
+        {ctx->entidade, ctx->stFun->i_funcionarios, cpt <= 0 ? Entrada::Nulo() : Entrada(txtCpt),
+         a.arg_inteiros[1] > 0 ? a.arg_inteiros[1] : 0,
+         Entrada::Caractere(descontadas ? 'S' : 'N')});
     double total = 0.0, valor = 0.0;
     ParcelaEmprestimo p;
     while (cur.Proxima({&p.i_emprestimos, &p.i_emprestimos_parc, &valor})) {

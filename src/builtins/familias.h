@@ -35,15 +35,19 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     return {entradas, N};
 }
 
-#define T9_FAMILIAS_FUNCOES(X)                                                        \
-    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */        \
-    X(FuncoesAritmetica)          /* arithmetic and proportion */                     \
-    X(FuncoesDatas)               /* dates and date arithmetic */                     \
-    X(FuncoesDependentes)         /* dependants */                                    \
-    X(FuncoesValoresEventos)      /* values of events, bases and variables */         \
-    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */ \
-    X(FuncoesEmprestimosVales)    /* loans, vouchers, additional data and absences */ \
-    X(FuncoesPlanoSaude)          /* health-plan expenses, medical procedures */      \
+#define T9_FAMILIAS_FUNCOES(X)                                                                   \
+    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */                   \
+    X(FuncoesAritmetica)          /* arithmetic and proportion */                                \
+    X(FuncoesDatas)               /* dates and date arithmetic */                                \
+    X(FuncoesDependentes)         /* dependants */                                               \
+    X(FuncoesValoresEventos)      /* values of events, bases and variables */                    \
+    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */            \
+    X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */            \
+    X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
+    X(FuncoesAfastamentos)        /* absences and leave */                                       \
+    X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
+    X(FuncoesEmprestimosVales)    /* loans, vouchers, additional data and absences */            \
+    X(FuncoesPlanoSaude)          /* health-plan expenses, medical procedures */                 \
     X(FuncoesPensoesMedias)       /* pension shares, legal tables and averages */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();

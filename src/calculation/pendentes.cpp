@@ -9,13 +9,8 @@
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands);
 // - the vacation export CalcFerias and its driver: the export is absent;
-// - the writers of vacation and termination records: nothing written, 1;
-// - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded;
-// - the dependants' loader (CarregaDependentes): nothing loaded, stDep stays null and the
-//   dependant functions see no dependants.
+// - the writers of vacation and termination records: nothing written, 1.
 #include "calculation/pendentes.h"
-#include "calculation/dados_mes/carga_rescisao.h"
 #include "calculation/drivers/drivers.h"
 #include "results/gravacao.h"
 
@@ -30,11 +25,6 @@ int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
     return 1;
 }
 
-// Loaders of the termination run's month data.
-void CarregaFeriasRescisao(ContextoCalculo *) {}
-void CalcMesesRescisao(ContextoCalculo *) {}
-void CarregaBasesRescisao(ContextoCalculo *) {}
-
 // Writers of an employee's results.
 int GravaFerias(ContextoCalculo *) {
     return 1;
@@ -42,6 +32,3 @@ int GravaFerias(ContextoCalculo *) {
 int GravaRescisao(ContextoCalculo *) {
     return 1;
 }
-
-// The dependants' loader.
-void CarregaDependentes(ContextoCalculo *) {}

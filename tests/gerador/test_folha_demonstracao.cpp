@@ -76,6 +76,12 @@ TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAn
                                          " FUNC_PLANOS_SAUDE WHERE I_DEPENDENTES IS NOT NULL"));
     EXPECT_EQ(resumo.historicoMedias, Numero("SELECT COUNT(DISTINCT I_FUNCIONARIOS) FROM"
                                              " MOVIMENTOS WHERE I_COMPETENCIAS < '2024-03-01'"));
+    // the national holidays: fixed ones once, Good Friday of 2024, Carnival as optional days
+    EXPECT_EQ(9, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_TIPO_FERIADO = 'F'"));
+    EXPECT_EQ("M", banco.Texto("SELECT I_TIPO_FERIADO FROM FERIADOS WHERE I_FERIADOS = "
+                               "'2024-03-29'"));
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_FERIADOS BETWEEN '2024-02-12' AND"
+                        " '2024-02-13' AND I_TIPO_FERIADO = 'N'"));
     for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados,
                   resumo.emprestimos, resumo.planosSaude, resumo.historicoMedias})
         EXPECT_GT(n, 0);
@@ -151,13 +157,14 @@ const Holerite kHolerites[] = {
                                // 868.03 / 7,494.36 = 11.58%
          {26, 27.5, 926.24},   // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
                                // 6,626.33 x 0.275 - 896.00 = 926.24075
-         {27, 6, 286.00},      // 6% of 5,707.90 = 342.47, up to the fares of 286.00
+         {27, 6, 260.00},      // 6% of 5,707.90 = 342.47, up to the fares: 13.00 a day for
+                               // the 20 weekdays of March but Good Friday
          {35, 0.4, 22.83},     // 0.4% of 5,707.90 = 22.8316
          {36, 30, 45.00},      // 30 days x 1.50
          {38, 8, 599.55},      // FGTS 8% of 7,494.36 = 599.5488 (informative)
      },
      7494.36,  // 5,707.90 + 1,498.32 + 288.14
-     2148.10,  // 868.03 + 926.24 + 286.00 + 22.83 + 45.00
+     2122.10,  // 868.03 + 926.24 + 260.00 + 22.83 + 45.00
      {{6, 0, 7494.36}, {11, 0, 7494.36}, {35, 0, 6626.33}}},
     {"a CLT employee with an absence and its lost rest day, the union's month, the health "
      "plan of a 63-year-old with three dependants, two of them for income tax",
@@ -345,10 +352,10 @@ TEST_F(FolhaDemonstracao, TheLegalTablesOf2026) {
         // 4,654.03 - 189.59 = 4,464.44 x 0.225 - 675.49 = 329.009; reduction 978.62 - 0.133145
         // x 5,180.87 = 288.81306: 329.01 - 288.81
         {"taxable 5,180.87: partly reduced", 16, 26, 40.20},
-        {"base 7,089.98: 411.1122 + 2,735.71 x 0.14 = 794.1116", 27, 23, 794.11},
-        // 6,295.87 x 0.275 - 908.73 = 822.63425; reduction 978.62 - 0.133145 x 7,089.98 =
-        // 34.62461: 822.63 - 34.62
-        {"taxable 7,089.98: partly reduced", 27, 26, 788.01},
+        {"base 7,029.30: 411.1122 + 2,675.03 x 0.14 = 785.6164", 27, 23, 785.62},
+        // 6,243.68 x 0.275 - 908.73 = 808.282; reduction 978.62 - 0.133145 x 7,029.30 =
+        // 42.70394: 808.28 - 42.70
+        {"taxable 7,029.30: partly reduced", 27, 26, 765.58},
         {"base 8,811.91 above the ceiling: 988.0914", 104, 23, 988.09},
         // 7,823.82 x 0.275 - 908.73 = 1,242.8205; taxable 8,811.91: no reduction
         {"taxable above 7,350.00: the whole tax", 104, 26, 1242.82},
@@ -478,43 +485,44 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed: any change of a row, of the order of writing (the rowids) or of the tables written
-// shows here. Pinned again when the demo gained its loans, health plans and average of
-// variable pay (the discounted installments, the expenses charged and the averages rows are
-// written, and the new events' movements) and its social security by the legal tables (each
-// slice at its rate and the sum rounded once: 15 contributions a cent higher, 4 income taxes
-// a cent lower than by the running totals rounded before); every other row as before.
+// speed (and since the night shift and the transport voucher count the month's working days):
+// any change of a row, of the order of writing (the rowids) or of the tables written shows
+// here. Pinned again when the demo gained its loans, health plans and average of variable pay
+// (the discounted installments, the expenses charged and the averages rows are written, and
+// the new events' movements) and its social security by the legal tables (each slice at its
+// rate and the sum rounded once: 16 contributions a cent higher, 4 income taxes a cent lower
+// than by the running totals rounded before); every other row as before.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
-     "BASES_CALC 2386 ead56d56955f1ac5\n"
-     "DADOS_CALC 379 193d6851d7811700\n"
+     "BASES_CALC 2386 99981bc1e49b1fd7\n"
+     "DADOS_CALC 379 795ff2ac65fe6155\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 402b3c23c730e279\n"
      "MEDIASVANT_MOV 238 a57ac024e50c158a\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
-     "MOVIMENTOS 3973 b6d20695cd5a20a1\n"
+     "MOVIMENTOS 3973 1261503420b5b354\n"
      "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"recalculation", "", "",
-     "BASES_CALC 2386 bcff6fe7deb105eb\n"
-     "DADOS_CALC 379 f6e81e782dee9fa5\n"
+     "BASES_CALC 2386 0bf03d4d9ad72e81\n"
+     "DADOS_CALC 379 2acca5f83f8e2c38\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 de6368b4edb285e1\n"
      "MEDIASVANT_MOV 238 dc23267adf4ed0e7\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
-     "MOVIMENTOS 3973 fbd65463ed905885\n"
+     "MOVIMENTOS 3973 4dc80d55b009861c\n"
      "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
-     "BASES_CALC 2386 16ade867a83eb4d8\n"
-     "DADOS_CALC 379 71034b9274443e94\n"
+     "BASES_CALC 2386 27943d3712ecca6a\n"
+     "DADOS_CALC 379 221e6968f3fbbe63\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 7260932d37c3180a\n"
      "MEDIASVANT_MOV 238 b3227d78a0eb0fd6\n"
      "MODALIDADES_GFIP 233 d2e99bc88aa2b143\n"
-     "MOVIMENTOS 3973 1e6d623e82060fae\n"
+     "MOVIMENTOS 3973 e90ba1125f969695\n"
      "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},

@@ -103,7 +103,18 @@ FIMSE;
 )"},
         {EV_HORAS_EXTRAS_50, "HORAS EXTRAS 50%", 'P', 'S', 1, HorasInformadas("1.5")},
         {EV_HORAS_EXTRAS_100, "HORAS EXTRAS 100%", 'P', 'S', 1, HorasInformadas("2.0")},
-        {EV_ADICIONAL_NOTURNO, "ADICIONAL NOTURNO 20%", 'P', 'S', 1, HorasInformadas("0.2")},
+        {EV_ADICIONAL_NOTURNO, "ADICIONAL NOTURNO 20%", 'P', 'S', 1, R"(
+// As horas noturnas de cada noite da escala, informadas na variável, pelos dias úteis do mês
+// (de segunda a sexta, fora os feriados).
+VALOR H, V;
+INTEIRO NOITES;
+H = VALORVAR(CODEVE);
+SE (H > 0);
+  NOITES = DIASUTEIS(0, 0, "N");
+  H = H * NOITES;
+  V = SALCONTR / HRSMES * 0.2 * H;
+  VLRREF = H;
+  VLRCALC = V;)" + bases + "FIMSE;\n"},
         {EV_DSR, "DSR S/ HORAS EXTRAS, AD. NOTURNO E COMISSÕES", 'P', 'S', 1, R"(
 // Repouso semanal remunerado sobre as variáveis: o valor por dia útil vezes os domingos.
 VALOR S;
@@ -259,10 +270,14 @@ SE (B > 0);
 FIMSE;
 )"},
         {EV_VALE_TRANSPORTE, "VALE-TRANSPORTE 6%", 'D', 'S', 1, R"(
-// 6% do salário do mês, limitado ao custo das passagens informado na variável.
+// 6% do salário do mês, limitado ao custo das passagens: o custo diário informado na
+// variável pelos dias úteis do mês (de segunda a sexta, fora os feriados).
 VALOR CUSTO, SEIS;
+INTEIRO DIAS;
 CUSTO = VALORVAR(CODEVE);
 SE (CUSTO > 0);
+  DIAS = DIASUTEIS(0, 0, "N");
+  CUSTO = CUSTO * DIAS;
   SEIS = (VALORCAL(1) + VALORCAL(2)) * 0.06;
   SE (SEIS > CUSTO); SEIS = CUSTO; FIMSE;
   VLRREF = 6;
