@@ -46,6 +46,9 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraDiasUteis(db);
     RegistraClassesNiveis(db);
     RegistraAvosProvisao(db);
+    // the time clock's
+    RegistraConversaoHoras(db);
+    RegistraRotinasPonto(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

@@ -98,5 +98,8 @@ void RegistraDiasUteis(sqlite3 *db);
 void RegistraClassesNiveis(sqlite3 *db);
 // The vacation twelfths a provision has accrued.
 void RegistraAvosProvisao(sqlite3 *db);
+// The time clock: the forms of time and the hours of an apuration day.
+void RegistraConversaoHoras(sqlite3 *db);
+void RegistraRotinasPonto(sqlite3 *db);
 
 #endif

@@ -46,6 +46,12 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
     X(FuncoesAfastamentos)        /* absences and leave */                                       \
     X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
+    X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                           \
+    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */            \
+    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */                       \
+    X(FuncoesSalarioHoras)        /* salary and monthly hours of a month */                      \
+    X(FuncoesAcumulados)          /* accumulations over stored movements, payroll totals */      \
+    X(FuncoesValoresFerias)       /* vacation values by month and by acquisition period */       \
     X(FuncoesEmprestimosVales)    /* loans, vouchers, additional data and absences */            \
     X(FuncoesPlanoSaude)          /* health-plan expenses, medical procedures */                 \
     X(FuncoesPensoesMedias)       /* pension shares, legal tables and averages */

@@ -3,32 +3,17 @@
 // from pendentes.h when it has one there).
 //
 // Not built yet, with the stand-in's answer:
-// - the time-clock day driver (CalcOcorrFuncionario): nothing is calculated, 1;
 // - the automatic termination of temporary contracts (GeraRescisaoVincTemp): nothing is
 //   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
-//   payroll before it stands);
-// - the vacation export CalcFerias and its driver: the export is absent;
-// - the writers of vacation and termination records: nothing written, 1.
+//   payroll before it stands).
 #include "calculation/pendentes.h"
 #include "calculation/drivers/drivers.h"
-#include "results/gravacao.h"
 
 // Not built yet.
-int CalcOcorrFuncionario(ContextoCalculo *) {
-    return 1;
-}
 int GeraRescisaoVincTemp(ContextoCalculo *) {
     return 1;
 }
 int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
-    return 1;
-}
-
-// Writers of an employee's results.
-int GravaFerias(ContextoCalculo *) {
-    return 1;
-}
-int GravaRescisao(ContextoCalculo *) {
     return 1;
 }

@@ -177,7 +177,7 @@ TEST_F(EmprestimosPlanos, AbsenceVariablesOfTheMonthComeBeforeTheRegistry) {
     // an informed absence of 16 hours (unit 'A' in an hours payroll) of 220 monthly hours, and
     // its movement of 8 hours in the stored payroll of March
     banco.Executa(
-        "INSERT INTO VARIAVEIS VALUES (1, 10, 40, 11, 1, '2024-03-01', '2024-03-31', 16);"
+        "INSERT INTO VARIAVEIS VALUES (1, 10, 40, 11, 1, '2024-03-01', '2024-03-31', 16, 'N');"
         "INSERT INTO MOVIMENTOS VALUES (1, 11, '2024-03-01', 1, 10, 40, 8, 100, 'D', 'S', 32,"
         " 'N');");
     Conecta();
@@ -196,8 +196,8 @@ TEST_F(EmprestimosPlanos, AbsenceVariablesOfTheMonthComeBeforeTheRegistry) {
 
 TEST_F(EmprestimosPlanos, PaidAbsencesOutweighingTheOthersGiveNothingForBoth) {
     banco.Executa(
-        "INSERT INTO VARIAVEIS VALUES (1, 10, 40, 11, 1, '2024-03-01', '2024-03-31', 16),"
-        " (1, 10, 41, 11, 1, '2024-03-01', '2024-03-31', 30);");
+        "INSERT INTO VARIAVEIS VALUES (1, 10, 40, 11, 1, '2024-03-01', '2024-03-31', 16, 'N'),"
+        " (1, 10, 41, 11, 1, '2024-03-01', '2024-03-31', 30, 'N');");
     Conecta();
     EXPECT_DOUBLE_EQ(0.0, Roda("FALTAS(J)"));
     EXPECT_NEAR(30 / (220.0 / 30), Roda("FALTAS(J, 0, 0, 0, \"S\")"), 1e-9);

@@ -4,6 +4,7 @@
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
 #include "calculation/tabelas_legais.h"
+#include "complementar_demonstracao.h"
 #include "folha_demonstracao.h"
 #include "gerador.h"
 
@@ -55,12 +56,12 @@ protected:
 };
 
 TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAndTheMonth) {
-    EXPECT_EQ(36, resumo.eventos);
-    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(37, resumo.eventos);
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(
-        36,
+        37,
         Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11"));
-    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
                          "FILA_VARIAVEIS <> ''"));
     // the dependency lists the host stores: INSS reads base 11 and composes 35
     EXPECT_EQ("35", banco.Texto("SELECT BASES_COMPOE FROM FORMULAS_CALC WHERE I_EVENTOS = 23"));
@@ -97,12 +98,12 @@ TEST_F(FolhaDemonstracao, ASecondEntityOfTheDatabaseSharesItsEventsAndParameters
     ResumoGerador r;
     EXPECT_EQ(1, GeraFuncionarios(db, op, &r, &erro)) << erro;
     sqlite3_close_v2(db);
-    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
     EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM TABELAS"));  // the year's two spans, once
     // per span: 4 social-security, 5 income-tax and 1 family-allowance brackets
     EXPECT_EQ(20, Numero("SELECT COUNT(*) FROM CLASSES_TABS"));
-    EXPECT_EQ(36, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
 }
 
 // The legal tables of the competence's year as the table lookups read them: social security
@@ -186,20 +187,21 @@ const Holerite kHolerites[] = {
      2583.28,  // 211.22 + 211.22 + 646.79 + 448.23 + 211.22 + 809.60 + 45.00
      {{6, 0, 5914.07}, {11, 0, 5914.07}, {35, 0, 5267.28}}},
     {"a civil servant of the own pension scheme, a year of service, whose salary rose on "
-     "March 10th",
+     "March 10th: paid 9 days of the old salary and 22 of the new",
      8,
      {
-         {1, 30, 4767.73},    // the salary in force at the end of the month
-         {12, 1, 47.68},      // (20240301 - 20220518) / 10000 = 1.98: 1 year, 1% = 47.6773
-         {25, 14, 674.16},    // 14% of 4,815.41 = 674.1574
-         {26, 22.5, 269.01},  // legal 4,815.41 - 674.16 = 4,141.25 (simplified 4,250.61):
-                              // 4,141.25 x 0.225 - 662.77 = 269.01125
+         {1, 30, 4641.90},    // 9 x 4,334.30 / 31 = 1,258.35 (from March 1st) + 22 x 4,767.73 /
+                              // 31 = 3,383.55 (from the 10th)
+         {12, 1, 47.68},      // (20240301 - 20220518) / 10000 = 1.98: 1 year, 1% of 4,767.73
+         {25, 14, 656.54},    // 14% of 4,689.58 = 656.5412
+         {26, 22.5, 244.66},  // legal 4,689.58 - 656.54 = 4,033.04 (simplified 4,124.78):
+                              // 4,033.04 x 0.225 - 662.77 = 244.664
          {35, 0.4, 19.07},    // 0.4% of 4,767.73 = 19.07092
          {36, 30, 45.00},
      },
-     4815.41,
-     1007.24,  // 674.16 + 269.01 + 19.07 + 45.00
-     {{13, 0, 4815.41}, {35, 0, 4141.25}}},
+     4689.58,
+     965.27,  // 656.54 + 244.66 + 19.07 + 45.00
+     {{13, 0, 4689.58}, {35, 0, 4033.04}}},
     {"a civil servant on vacation from March 18th to 27th (20 days worked), with the "
      "unhealthy-work additional of position 2, three years of service, health and dental plans",
      112,
@@ -213,7 +215,7 @@ const Holerite kHolerites[] = {
          {30, 1, 419.90},      // 58 years old, no dependants
          {31, 1, 29.90},
          {36, 20, 30.00},  // 20 days x 1.50
-         {39, 0, 919.57},  // the twelve months before March: overtime 408.19 + 1,071.49 +
+         {40, 0, 919.57},  // the twelve months before March: overtime 408.19 + 1,071.49 +
                            // 1,122.51 + 1,938.89 + 204.09 + 1,530.70, commissions 1,176.51 +
                            // 2,737.28 + 845.21; 11,034.87 / 12 = 919.5725 (informative)
      },
@@ -309,7 +311,7 @@ TEST_F(FolhaDemonstracao, LoansHealthPlanAndAveragesOfTheMonth) {
     EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FUNC_PLANOS_SAUDE_DESP_CALC WHERE I_FUNCIONARIOS"
                         " = 10 AND I_EVENTOS = 37 AND I_COMPETENCIAS = '2024-03-01'"));
     const std::string media =
-        "SELECT VLR_CALC FROM MEDIASVANT_MOV WHERE I_FUNCIONARIOS = 112 AND I_EVENTOS_MEDIAS = 39"
+        "SELECT VLR_CALC FROM MEDIASVANT_MOV WHERE I_FUNCIONARIOS = 112 AND I_EVENTOS_MEDIAS = 40"
         " AND I_EVENTOS = ";
     EXPECT_NEAR(522.99, Numero(media + "5"), 0.001);   // 6,275.87 / 12 = 522.9892
     EXPECT_NEAR(396.58, Numero(media + "14"), 0.001);  // 4,759.00 / 12 = 396.5833
@@ -375,6 +377,85 @@ TEST_F(FolhaDemonstracao, TheLegalTablesOf2026) {
         sqlite3_finalize(st);
         sqlite3_close_v2(l);
         EXPECT_NEAR(k.esperado, v, 0.001) << k.quem;
+    }
+}
+
+// The complementary payroll of March 2024 (process type 42, processing 1, paid on April 19th)
+// after union 2's agreement of 5% from March 1st: each event computes the month again with
+// the new salary and the monthly payroll's value of each is deducted. Worked out by hand from
+// the two calculations; "was" is what the monthly payroll paid.
+const Holerite kComplementares[] = {
+    {"an employee of 1,951.21 raised to 2,059.52 and then by the agreement to 2,162.50 on March "
+     "1st, 180 monthly hours, on vacation from March 22nd (20 days worked), 11 hours of "
+     "overtime at 100%, the transport voucher, union 2 in its month",
+     59,
+     {
+         {1, 20, 68.66},    // 2,162.50 x 20 / 30 = 1,441.67, was 1,373.01
+         {6, 11, 12.59},    // 11 h x 2,162.50 / 180 x 2 = 264.31, was 251.72
+         {8, 5, 2.42},      // 264.31 / 26 x 5 = 50.83, was 48.41
+         {23, 7.79, 7.53},  // base 1,756.81: 105.90 + 344.81 x 0.09 = 136.93 (7.79%), was 129.40;
+                            // no income tax below 2,259.20
+         {27, 6, 4.12},     // 6% of 1,441.67 = 86.50, was 82.38
+         {28, 1, 3.43},     // 2,162.50 / 30 = 72.08, was 68.65
+         {29, 1.5, 1.55},   // 1.5% of 2,162.50 = 32.44, was 30.89
+         {38, 8, 6.69},     // 8% of 1,756.81 = 140.54, was 133.85 (informative)
+         {39, 0, 248.11},   // the monthly payroll's net: 1,673.14 - 1,425.03 (informative)
+     },
+     83.67,  // 68.66 + 12.59 + 2.42
+     16.63,  // 7.53 + 4.12 + 3.43 + 1.55
+     {{6, 0, 83.67}, {11, 0, 83.67}, {35, 0, 76.14}}},
+    {"an employee of 11,343.91 raised to 11,911.11, above the INSS ceiling: the INSS paid stays, "
+     "the income tax grows",
+     3,
+     {
+         {1, 30, 567.20},     // 11,911.11, was 11,343.91
+         {26, 27.5, 155.98},  // legal 11,911.11 + 282.40 - 908.86 = 11,284.65 (simplified
+                              // 11,628.71): x 0.275 - 896.00 = 2,207.28, was 2,051.30
+         {28, 1, 18.91},      // 397.04, was 378.13
+         {29, 1.5, 8.51},     // 178.67, was 170.16
+         {38, 8, 45.38},      // 8% of 12,193.51 = 975.48, was 930.10
+         {39, 0, 8072.86},    // 11,626.31 - 3,553.45
+     },
+     567.20,
+     183.40,  // 155.98 + 18.91 + 8.51
+     {{6, 0, 567.20}, {11, 0, 567.20}, {35, 0, 567.20}}},
+};
+
+TEST_F(FolhaDemonstracao, TheComplementaryPayrollPaysTheAgreementsDifferencesWorkedOutByHand) {
+    ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
+    int reajustados = 0;
+    std::string erro;
+    ASSERT_TRUE(
+        GeraReajusteDemonstracao(banco.arquivo().c_str(), OpcoesDemo(), &reajustados, &erro))
+        << erro;
+    EXPECT_EQ(16, reajustados);
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, Calculo(banco.conexao().c_str(), 0, "", "", 1, 20240301, 42, 1, 0, 20240419, 0,
+                         nullptr, nullptr, 0, 1, nullptr))
+        << GetMsgUltErro();
+    EXPECT_TRUE(caixas.caixas.empty());
+    // only the raised employees calculated by the monthly payroll have differences (15 of 16)
+    EXPECT_EQ(15, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE I_TIPOS_PROC = 42"));
+    EXPECT_EQ(0, Numero("SELECT COUNT(*) FROM DADOS_CALC d WHERE I_TIPOS_PROC = 42 AND NOT "
+                        "EXISTS (SELECT 1 FROM HIST_SALARIAIS h WHERE h.I_FUNCIONARIOS = "
+                        "d.I_FUNCIONARIOS AND h.DT_ALTERACOES = '2024-03-01 08:00:00.000')"));
+    for (const Holerite &h : kComplementares) {
+        std::string chave =
+            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 42 AND I_COMPETENCIAS = "
+            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
+            std::to_string(h.funcionario);
+        Compara(h.linhas,
+                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
+                                  " ORDER BY I_EVENTOS"),
+                h.quem);
+        Compara(h.bases,
+                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
+                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
+                h.quem);
+        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
+            << h.quem;
+        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
+            << h.quem;
     }
 }
 
@@ -485,45 +566,46 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed (and since the night shift and the transport voucher count the month's working days):
-// any change of a row, of the order of writing (the rowids) or of the tables written shows
-// here. Pinned again when the demo gained its loans, health plans and average of variable pay
-// (the discounted installments, the expenses charged and the averages rows are written, and
-// the new events' movements) and its social security by the legal tables (each slice at its
-// rate and the sum rounded once: 16 contributions a cent higher, 4 income taxes a cent lower
-// than by the running totals rounded before); every other row as before.
+// speed (and since the night shift and the transport voucher count the month's working days, the
+// salary event pays the month pro rata over its salary changes and the complementary payroll's
+// informative event is in the list): any change of a row, of the order of writing (the rowids) or
+// of the tables written shows here. Pinned again when the demo gained its loans, health plans and
+// average of variable pay (the discounted installments, the expenses charged and the averages rows
+// are written, and the new events' movements) and its social security by the legal tables (each
+// slice at its rate and the sum rounded once: 16 contributions a cent higher, 4 income taxes a cent
+// lower than by the running totals rounded before); every other row as before.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
-     "BASES_CALC 2386 99981bc1e49b1fd7\n"
-     "DADOS_CALC 379 795ff2ac65fe6155\n"
+     "BASES_CALC 2386 a6c87d91d2fca303\n"
+     "DADOS_CALC 379 f609e9505b452fc6\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 402b3c23c730e279\n"
-     "MEDIASVANT_MOV 238 a57ac024e50c158a\n"
+     "MEDIASVANT_MOV 238 0741b1462ad7c388\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
-     "MOVIMENTOS 3973 1261503420b5b354\n"
-     "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
+     "MOVIMENTOS 3973 4d40c9cf0558b690\n"
+     "PARAMETROS_FOLHA 1 00447e2fa47194d1\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"recalculation", "", "",
-     "BASES_CALC 2386 0bf03d4d9ad72e81\n"
-     "DADOS_CALC 379 2acca5f83f8e2c38\n"
+     "BASES_CALC 2386 ab2ccb19461b1721\n"
+     "DADOS_CALC 379 8aec87dfe080fe13\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 de6368b4edb285e1\n"
-     "MEDIASVANT_MOV 238 dc23267adf4ed0e7\n"
+     "MEDIASVANT_MOV 238 d14219174e295611\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
-     "MOVIMENTOS 3973 4dc80d55b009861c\n"
-     "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
+     "MOVIMENTOS 3973 922879a01671513c\n"
+     "PARAMETROS_FOLHA 1 00447e2fa47194d1\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
-     "BASES_CALC 2386 27943d3712ecca6a\n"
-     "DADOS_CALC 379 221e6968f3fbbe63\n"
+     "BASES_CALC 2386 d65981be27142102\n"
+     "DADOS_CALC 379 abe814db4e5067b4\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 7260932d37c3180a\n"
-     "MEDIASVANT_MOV 238 b3227d78a0eb0fd6\n"
+     "MEDIASVANT_MOV 238 736d6012379f6be4\n"
      "MODALIDADES_GFIP 233 d2e99bc88aa2b143\n"
-     "MOVIMENTOS 3973 e90ba1125f969695\n"
-     "PARAMETROS_FOLHA 1 4f9850cdc2137cca\n"
+     "MOVIMENTOS 3973 acede15836050839\n"
+     "PARAMETROS_FOLHA 1 00447e2fa47194d1\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
 };
@@ -555,24 +637,44 @@ TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
     ReiniciaEstadoProcesso();
 }
 
-TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
+TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndPrintsPayslips) {
     if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
     BancoTeste pasta;  // a temporary folder; the demo creates its own file in it
     std::string arquivo = pasta.arquivo() + ".demo";
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
-         {"banco de demonstração ", ": 120 funcionários", "36 eventos com as suas fórmulas",
+         {"banco de demonstração ", ": 120 funcionários", "37 eventos com as suas fórmulas",
           "folha mensal de 2026-03", "funcionários selecionados: 118\ncom resultados: 112\n",
           "holerite do funcionário 83 - ",
-          // own pension scheme, three income-tax dependants: 19,706.12 - 2,758.86 - 3 x 189.59
-          // = 16,378.49 x 0.275 - 908.73 = 3,595.35475; above 7,350.00, no reduction
+          // own pension scheme 14% of 19,315.07 = 2,704.11, three income-tax dependants:
+          // 16,610.96 - 3 x 189.59 = 16,042.19 x 0.275 - 908.73 = 3,502.87225; above 7,350.00,
+          // no reduction
           "    26  IRRF                                                27.50                     "
-          "3595.35\n",
+          "3502.87\n",
           "        líquido                                                                      "
-          "13306.91\n",
-          "    35  IRRF                                               16947.26\n"})
+          "13063.09\n",
+          "    35  IRRF                                               16610.96\n",
+          // then the complementary payroll; 83 has none in it: the one with the most events,
+          // 18, whose salary of 6,077.06 becomes 6,380.91 (6,380.913)
+          "acordo coletivo do sindicato 2, assinado depois da folha mensal: 5% desde "
+          "2026-03-01 para 13 funcionários\n",
+          "folha complementar de 2026-03 (tipo de processamento 42, processamento 1, pagamento "
+          "em 2026-04-19)\n",
+          "com resultados: 12\n", "holerite do funcionário 18 - ",
+          "     1  SALÁRIO BASE                                        30.00        303.85\n",
+          // 13 h x 6,380.91 / 220 x 1.5 = 565.58, was 538.65
+          "     5  HORAS EXTRAS 50%                                    13.00         26.93\n",
+          // base 6,719.30 + 335.96 = 7,055.26: 411.1122 + 2,700.99 x 0.14 = 789.25, was 742.22
+          "    23  INSS                                                11.19                       "
+          "47.03\n",
+          // 6,266.01 x 0.275 - 908.73 = 814.42 less the reduction 978.62 - 0.133145 x 7,055.26
+          // = 39.25: 775.17, was 650.99
+          "    26  IRRF                                                27.50                      "
+          "124.18\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
+    EXPECT_LT(saida.find("holerite do funcionário 83 - "),
+              saida.find("holerite do funcionário 18 - "));
     // the file exists now: the demo refuses to overwrite it
     EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));
     EXPECT_EQ(2, ExecutaHost("demo", &saida));

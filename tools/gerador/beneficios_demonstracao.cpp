@@ -19,11 +19,11 @@ const char kReferencias[] =
     // the average of the twelve months before the competence of overtime and commissions,
     // divided by the twelve months, not grouped, paid as informative
     "INSERT OR IGNORE INTO MEDIASVANT (I_EVENTOS, AGRUPA, CLASSIF, PERIODO, GRUPO, MES_JANEIRO,"
-    " BUSCAR_BASE, EH_13ADIANT, MEDIA_SOBRE_MEDIA) VALUES (39, 'S', '2', '8', '1', 'S', NULL,"
+    " BUSCAR_BASE, EH_13ADIANT, MEDIA_SOBRE_MEDIA) VALUES (40, 'S', '2', '8', '1', 'S', NULL,"
     " 'N', 'N');"
     "INSERT OR IGNORE INTO MEDIASVANT_EVE (I_EVENTOS_MEDIAS, I_EVENTOS, PERIODO, VALOR,"
-    " PROPORCIONAL, I_TIPOS_BASES, ATUALIZAR_VALOR) VALUES (39, 5, '1', '1', 'N', NULL, '1'),"
-    " (39, 14, '1', '1', 'N', NULL, '1');";
+    " PROPORCIONAL, I_TIPOS_BASES, ATUALIZAR_VALOR) VALUES (40, 5, '1', '1', 'N', NULL, '1'),"
+    " (40, 14, '1', '1', 'N', NULL, '1');";
 
 }  // namespace
 

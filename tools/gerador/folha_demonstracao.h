@@ -50,7 +50,8 @@ enum EventoDemonstracao {
     EV_VALE_ALIMENTACAO = 36,
     EV_COPARTICIPACAO_SAUDE = 37,
     EV_FGTS = 38,
-    EV_MEDIA_VARIAVEIS = 39,
+    EV_LIQUIDO_MENSAL = 39,
+    EV_MEDIA_VARIAVEIS = 40,
 };
 
 // Writes the demonstration payroll of op's entity over the employees the generator wrote for

@@ -5,10 +5,14 @@
 #include "common/datas.h"
 #include "db/comandos.h"
 
+#include <vector>
+
 namespace {
 
 // A month counts when at least this many of its days were worked.
 constexpr int kDiasMesConta = 15;
+// An informed item above this value takes its event's place in the run list.
+constexpr double kValorInformadoMinimo = 0.005;
 
 // The bases of the employee in the run's processing, each row with its shares of vacation
 // periods (a row without any, whole), in base and sequence order.
@@ -27,6 +31,23 @@ const char kSqlBasesRescisao[] =
     " AND BASES_CALC.I_COMPETENCIAS = :b_cptproc"
     " AND BASES_CALC.I_PROCESSAMENTOS = :b_codproc AND BASES_CALC.I_FUNCIONARIOS = :b_codfunc"
     " ORDER BY BASES_CALC.I_TIPOS_BASES, BASES_CALC.I_SEQUENCIAIS, BPERFER.I_PERIODOS";
+
+// By event code, 1 for the events whose formula the termination run calculates: those of the
+// run list, unless the host informs their value (their formula does not run). Their stored
+// shares are not handed on: the run writes them anew, so a monthly payroll recomputed by the
+// termination is not counted twice, and a termination calculated again does not carry its own
+// earlier bases.
+std::vector<char> EventosCalculados(const ContextoCalculo *ctx) {
+    std::vector<char> calculados(static_cast<size_t>(ctx->tamEve), 0);
+    for (int i = 0; i < ctx->qtdEveLista; ++i)
+        if (ExisteCodigo(ctx, ctx->eveCalc[i])) calculados[ctx->eveCalc[i]] = 1;
+    for (const VerbaRescisao &v : ctx->stResc->verbas) {
+        if (v.evento == 0) break;
+        if (ExisteCodigo(ctx, v.evento) && v.vlr_calc > kValorInformadoMinimo)
+            calculados[v.evento] = 0;
+    }
+    return calculados;
+}
 
 }  // namespace
 
@@ -69,10 +90,14 @@ void CarregaBasesRescisao(ContextoCalculo *ctx) {
     ctx->stBaseResc.clear();
     const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
     if (r->rescisao == 0 || r->compl_mensal == FLAG_NAO) return;
+    const std::vector<char> calculados = EventosCalculados(ctx);
     CursorSql cur(
         ctx->modoExec, &ctx->qtdCursores, kSqlBasesRescisao,
         {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios});
     ComposicaoBase b;
-    while (cur.Proxima({&b.i_tipos_bases, &b.i_eventos, &b.vlr_base, &b.i_periodos}))
-        if (ExisteBase(b.i_tipos_bases)) ctx->stBaseResc.push_back(b);
+    while (cur.Proxima({&b.i_tipos_bases, &b.i_eventos, &b.vlr_base, &b.i_periodos})) {
+        if (!ExisteBase(b.i_tipos_bases)) continue;
+        if (ExisteCodigo(ctx, b.i_eventos) && calculados[b.i_eventos]) continue;
+        ctx->stBaseResc.push_back(b);
+    }
 }
