@@ -1,4 +1,5 @@
-// CALCMEDVANT in a formula: its date, flag and key arguments.
+// CALCMEDVANT in a formula: its date, flag and key arguments; CALCPERMED and SETMEDVANT
+// reaching the averages engine.
 #include "apoio_interpretador.h"
 #include "apoio_medias.h"
 
@@ -62,6 +63,21 @@ TEST_F(PalavraCalcMedVant, YearsAndMonthsAreTheFirstOfTheirMonths) {
         EXPECT_NEAR(k.esperado, Roda(k.chamada), 1e-9) << k.chamada;
         if (k.esperado > 0) EXPECT_EQ(k.chave, t.ctx()->chaveMedVant[0]) << k.chamada;
     }
+}
+
+// The averages period of the event being calculated (code 8 in June: June 2023 to May 2024)
+// and the rescaling of its rows after the formula changed its value: 700 / 3 = 233.33 taken
+// down to 100.00 on the commissions' row.
+TEST_F(PalavraCalcMedVant, CalcPerMedAndSetMedVantReachTheEngine) {
+    t.ctx()->stEve[1]->periodoMdv = '8';
+    ASSERT_EQ(1, t.Roda("INTEIRO M; M = CALCPERMED(); VALOR R, N = 100; R = CALCMEDVANT(202310,"
+                        " 202312); INTEIRO S; S = SETMEDVANT(R, N);"));
+    EXPECT_EQ(12, t.Inteiro("M"));
+    EXPECT_NEAR(233.33, t.Valor("R"), 1e-9);
+    EXPECT_EQ(1, t.Inteiro("S"));
+    ASSERT_EQ(1u, t.ctx()->stMedVant.size());
+    EXPECT_EQ(kComissao, t.ctx()->stMedVant[0].evento);
+    EXPECT_NEAR(100.0, t.ctx()->stMedVant[0].vlrCalc, 1e-9);
 }
 
 }  // namespace
