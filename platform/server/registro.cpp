@@ -35,6 +35,10 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasDependentes(db);
     RegistraRotinasRegimeCaixa(db);
     RegistraRotinasAvos13(db);
+    // the averages', the eSocial dependants', vouchers' and absences'
+    RegistraRotinasValoresMedias(db);
+    RegistraRotinasDependentesEsocial(db);
+    RegistraRotinasValesFaltas(db);
     // the per-employee loaders'
     RegistraRotinasPeriodosRescisao(db);
     RegistraSituacaoAfastamento(db);

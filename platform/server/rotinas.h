@@ -83,6 +83,10 @@ void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasRegimeCaixa(sqlite3 *db);
 void RegistraRotinasAvos13(sqlite3 *db);
+// The averages' values, the eSocial dependants, vouchers and absences.
+void RegistraRotinasValoresMedias(sqlite3 *db);
+void RegistraRotinasDependentesEsocial(sqlite3 *db);
+void RegistraRotinasValesFaltas(sqlite3 *db);
 // The per-employee loaders' routines: vacation periods at a termination, the absence
 // situation, the dependants' ages.
 void RegistraRotinasPeriodosRescisao(sqlite3 *db);

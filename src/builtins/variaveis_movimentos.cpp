@@ -8,8 +8,7 @@
 // Every statement is a constant text with host variables; a date goes in as 'YYYY-MM-DD'.
 #include "builtins/familias.h"
 
-#include "averages/ajuste_medvant.h"
-#include "averages/periodo_medvant.h"
+#include "averages/medias.h"
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
 #include "calculation/soma_base.h"
