@@ -1,7 +1,7 @@
 // RECALC's refusals: the calls that answer 0.0 without building a nested context (the run's own
 // process type and competence, a nested or virtual calling run, a competence that is no date,
-// the process types 41 and 42), told from the calls that build one by what building leaves
-// behind in a context without a session: the failure of the largest-code lookup, reported.
+// the process types 41 and 42), told from the calls that go on by what going on leaves behind
+// in a context without a session: a failure, reported.
 // The nested runs themselves are tested through Calculo (tests/interface/test_recalculo.cpp).
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
@@ -35,22 +35,25 @@ protected:
 };
 
 TEST_F(RecalcRecusas, RefusedCallsBuildNothing) {
+    const char *kFalhou = "falhou e não entra no RECALC";  // a nested context was built
+    const char *kSemBanco = "Não há conexão";              // the vacation processings were read
     struct Caso {
         const char *chamada;
         int modoExec;
-        bool constroi;  // a nested context is built (and fails here, reported)
+        const char *trecho;  // what a call that is not refused leaves; nullptr: refused
     } casos[] = {
-        {"RECALC(11, 202403)", MODO_EXEC_NORMAL, false},        // the run's own
-        {"RECALC(11, 20240317, 1)", MODO_EXEC_NORMAL, false},   // a day of its month
-        {"RECALC(41, 202402)", MODO_EXEC_NORMAL, false},        //
-        {"RECALC(42, 202402, 3, 5)", MODO_EXEC_NORMAL, false},  //
-        {"RECALC(11, 0)", MODO_EXEC_NORMAL, false},             // no date
-        {"RECALC(11, 202413)", MODO_EXEC_NORMAL, false},        //
-        {"RECALC(11, 202402)", MODO_EXEC_RECALC, false},        // inside a nested run
-        {"RECALC(11, 202402)", MODO_EXEC_FOLHA_VIRTUAL, false},
-        {"RECALC(11, 202402)", MODO_EXEC_NORMAL, true},
-        {"RECALC(80, 202403)", MODO_EXEC_NORMAL, true},  // another type of the competence
-        {"RECALC(11, 202402)", MODO_EXEC_VINC_TEMP, true},
+        {"RECALC(11, 202403)", MODO_EXEC_NORMAL, nullptr},        // the run's own
+        {"RECALC(11, 20240317, 1)", MODO_EXEC_NORMAL, nullptr},   // a day of its month
+        {"RECALC(41, 202402)", MODO_EXEC_NORMAL, nullptr},        //
+        {"RECALC(42, 202402, 3, 5)", MODO_EXEC_NORMAL, nullptr},  //
+        {"RECALC(11, 0)", MODO_EXEC_NORMAL, nullptr},             // no date
+        {"RECALC(11, 202413)", MODO_EXEC_NORMAL, nullptr},        //
+        {"RECALC(11, 202402)", MODO_EXEC_RECALC, nullptr},        // inside a nested run
+        {"RECALC(11, 202402)", MODO_EXEC_FOLHA_VIRTUAL, nullptr},
+        {"RECALC(11, 202402)", MODO_EXEC_NORMAL, kFalhou},
+        {"RECALC(51, 20240301)", MODO_EXEC_NORMAL, kFalhou},  // another type of the competence
+        {"RECALC(11, 202402)", MODO_EXEC_VINC_TEMP, kFalhou},
+        {"RECALC(80, 202403)", MODO_EXEC_NORMAL, kSemBanco},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.chamada) + " " + std::to_string(k.modoExec));
@@ -59,13 +62,12 @@ TEST_F(RecalcRecusas, RefusedCallsBuildNothing) {
         t.ctx()->modoExec = k.modoExec;
         EXPECT_DOUBLE_EQ(0.0, Roda(k.chamada));
         std::string msg = GetMsgUltErro();
-        if (!k.constroi) {
+        if (!k.trecho) {
             EXPECT_EQ("", msg);
             EXPECT_TRUE(caixas.caixas.empty());
             continue;
         }
-        EXPECT_NE(std::string::npos, msg.find("falhou e não entra no RECALC")) << msg;
-        EXPECT_NE(std::string::npos, msg.find("maior código de evento")) << msg;
+        EXPECT_NE(std::string::npos, msg.find(k.trecho)) << msg;
     }
     EXPECT_EQ(nullptr, gHwndProgresso);
 }

@@ -188,3 +188,110 @@ TEST_F(Recalculo, ANestedRunThatFailsCountsZeroAndIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// The vacation of March and April calculated by CalcFerias (12 days of March and 18 of April
+// at 100 a day, each with its third), then a monthly payroll of March whose informative events
+// ask RECALC what the vacation comes to: its record rebuilt from the database, the virtual
+// monthly payrolls of its months, the vacation run of the processing.
+class RecalculoFerias : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        MontaFerias(banco);
+        ferias = FeriasDeMarco();
+        ArgsCalculo a;
+        a.conexao = banco.conexao();
+        a.filtroFunc = "f.i_funcionarios = 1";
+        a.dtPagto = 20240318;
+        a.dadfer = &ferias;
+        a.silencioso = 1;
+        ASSERT_EQ(1, ChamaCalcFerias(a)) << GetMsgUltErro();
+        args.conexao = banco.conexao();
+        args.loteProc = 0;
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    double Numero(const std::string &sql) { return banco.Numero(sql); }
+    double Marco(int evento) {
+        return Numero(
+            "SELECT IFNULL(SUM(VLR_CALC), -1) FROM MOVIMENTOS WHERE I_COMPETENCIAS = '2024-03-01'"
+            " AND I_TIPOS_PROC = 11 AND I_EVENTOS = " +
+            std::to_string(evento));
+    }
+    // Every row but those of March's monthly payroll, which the run calculates again.
+    std::string Retrato() {
+        std::string s;
+        for (const char *t : {"DADOS_CALC", "MOVIMENTOS", "BASES_CALC", "FERIAS_PROC"}) {
+            std::string outro =
+                std::string(t) + " WHERE NOT (I_COMPETENCIAS = '2024-03-01' AND I_TIPOS_PROC = 11)";
+            s += RetratoTabelas(banco.arquivo(), {outro.c_str()});
+        }
+        return s + RetratoTabelas(banco.arquivo(), {"FERIAS", "PROCESSAMENTOS"});
+    }
+
+    BancoTeste banco;
+    EntradaFerias ferias;
+    ArgsCalculo args;
+};
+
+TEST_F(RecalculoFerias, TheVacationOfTheCompetenceIsCalculatedAgainAsTheVacationRunDidIt) {
+    ASSERT_EQ(1600.0, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC WHERE I_TIPOS_PROC = 80"
+                             " AND I_COMPETENCIAS = '2024-03-01'"));
+    struct Caso {
+        int evento;
+        const char *chamada;
+        double esperado;  // -1: nothing written (0)
+    } casos[] = {
+        {31, "RECALC(80, 202403, 1)", 1600.0},  // 1200 + 400
+        {32, "RECALC(80, 202404, 1)", 2400.0},  // 1800 + 600
+        {33, "RECALC(80, 202403)", 1600.0},     // no deductions
+        {34, "RECALC(80, 202402, 1)", -1.0},    // no vacation in February
+    };
+    for (const Caso &k : casos)
+        Informativo(banco, k.evento, std::string("VLRCALC = ") + k.chamada + ";");
+    std::string antes = Retrato();
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, Marco(k.evento)) << k.chamada;
+    EXPECT_EQ(1800.0, Marco(1));  // 18 days worked in March
+    EXPECT_EQ(antes, Retrato());
+}
+
+// Two processings of the vacation in March: each is calculated again as itself (its own
+// processing number, which event 52 pays), and their totals add up.
+TEST_F(RecalculoFerias, EachProcessingOfTheVacationInTheMonthCountsAsItself) {
+    InsereEventoComFormula(banco, 52, 'P', "VLRCALC = CODPROC;", 80);
+    banco.Executa(
+        "INSERT INTO PROCESSAMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
+        " I_PROCESSAMENTOS, DT_PAGTO) VALUES (1, 80, '2024-03-01', 2, '2024-03-28');"
+        "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS,"
+        " I_FUNCIONARIOS, DT_PAGTO) VALUES (1, 80, '2024-03-01', 2, 1, '2024-03-28');"
+        "INSERT INTO FERIAS_PROC VALUES (1, 1, 1, 80, '2024-03-01', 2, 1)");
+    Informativo(banco, 31, "VLRCALC = RECALC(80, 202403, 1);");
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_DOUBLE_EQ(1601.0 + 1602.0, Marco(31));
+}
+
+// A virtual monthly payroll that fails (April's, whose variable brings in an event with a
+// failing formula) leaves the vacation out: its averages would lack that month's values. The
+// failure is reported with its cause and the calling run goes on.
+TEST_F(RecalculoFerias, AVacationWhoseVirtualPayrollFailsCountsNothing) {
+    InsereEventoComFormula(banco, 9, 'P', "VLRCALC = 1;", 0);
+    EnvelheceFormula(banco, 9);
+    banco.Executa(
+        "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC,"
+        " I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL) VALUES (1, 1, 9, 11, 1,"
+        " '2024-04-01', '2024-04-30', 5)");
+    Informativo(banco, 31, "VLRCALC = RECALC(80, 202403, 1) + 10;");
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_DOUBLE_EQ(10.0, Marco(31));
+    std::string msg = GetMsgUltErro();
+    EXPECT_NE(std::string::npos, msg.find("A folha mensal virtual de 04/2024 do recálculo das"
+                                          " férias 1 falhou"))
+        << msg;
+    EXPECT_NE(std::string::npos, msg.find("Compilar Fórmulas")) << msg;
+    EXPECT_EQ(1800.0, Marco(1));
+}
+
+}  // namespace
