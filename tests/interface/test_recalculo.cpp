@@ -272,6 +272,23 @@ TEST_F(RecalculoFerias, EachProcessingOfTheVacationInTheMonthCountsAsItself) {
     EXPECT_DOUBLE_EQ(1601.0 + 1602.0, Marco(31));
 }
 
+// A processing whose month is not one of the vacation's months as the database gives them is
+// reported and left out; the others count.
+TEST_F(RecalculoFerias, AProcessingOutsideTheVacationsMonthsIsReportedAndLeftOut) {
+    banco.Executa(
+        "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS,"
+        " I_FUNCIONARIOS, DT_PAGTO) VALUES (1, 80, '2024-03-01', 3, 1, '2024-03-28');"
+        "INSERT INTO FERIAS_PROC VALUES (1, 1, 1, 80, '2024-03-01', 3, 5)");
+    Informativo(banco, 31, "VLRCALC = RECALC(80, 202403, 1);");
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
+    EXPECT_DOUBLE_EQ(1600.0, Marco(31));
+    std::string msg = GetMsgUltErro();
+    EXPECT_NE(std::string::npos, msg.find("O mês das férias 1 de 03/2024 (processamento 3) não"
+                                          " está entre os meses do seu gozo"))
+        << msg;
+}
+
 // A virtual monthly payroll that fails (April's, whose variable brings in an event with a
 // failing formula) leaves the vacation out: its averages would lack that month's values. The
 // failure is reported with its cause and the calling run goes on.

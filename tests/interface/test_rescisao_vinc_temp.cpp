@@ -138,6 +138,11 @@ TEST_F(RescisaoVincTemp, TheMonthsEarlierTerminationIsReplacedUnderItsNumber) {
          " DT_RESCISAO, DT_CANC_RESC) VALUES (1, 1, 2, 5, '2022-01-10', '2022-02-01'),"
          " (1, 1, 4, 5, '2024-03-05', '2024-03-10')",
          "2|2022-01-10|2022-02-01, 4|2024-03-20|-", "4"},
+        {"two in the month: the later number",
+         "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
+         " DT_RESCISAO, DT_CANC_RESC) VALUES (1, 1, 4, 5, '2024-03-05', '2024-03-10'),"
+         " (1, 1, 5, 5, '2024-03-12', '2024-03-14')",
+         "4|2024-03-05|2024-03-10, 5|2024-03-20|-", "5"},
         {"an autonomous one in the month",
          "INSERT INTO RESCISOES_AUTONOMO (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES,"
          " I_MOTIVOS_RESC, DT_RESCISAO, DT_CANC_RESC) VALUES (1, 1, 4, 5, '2024-03-02',"
