@@ -7,7 +7,6 @@
 #include "calculation/contexto.h"
 #include "common/datas.h"
 #include "db/comandos.h"
-#include "results/valores_sql.h"
 
 #include <cstring>
 #include <string>

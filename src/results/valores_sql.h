@@ -17,23 +17,6 @@ std::string TextoHost(const char *texto, size_t maxCaracteres);
 // 1 when the text is empty or only blanks.
 bool EmBranco(const std::string &texto);
 
-// The text as an input, or NULL when nulo. The text must outlive the statement's call.
-inline Entrada TextoOuNulo(const std::string &texto, bool nulo) {
-    return nulo ? Entrada::Nulo() : Entrada(texto);
-}
-// A flag as an input, NULL when it is blank or the zero character.
-inline Entrada CaractereOuNulo(char c) {
-    return c == ' ' || c == '\0' ? Entrada::Nulo() : Entrada::Caractere(c);
-}
-// A code as an input, NULL when it is 0 (no code).
-inline Entrada CodigoOuNulo(int codigo) {
-    return codigo == 0 ? Entrada::Nulo() : Entrada(codigo);
-}
-// A flag of a host's record as an input; a zero byte (a field the host left zeroed) is the
-// column's default.
-inline Entrada FlagOuPadrao(char c, char padrao) {
-    return Entrada::Caractere(c ? c : padrao);
-}
 // 1 when the date stands for no date: 1900-01-01, 0 or any invalid date.
 bool DataAusente(int data);
 
