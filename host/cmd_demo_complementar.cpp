@@ -3,11 +3,9 @@
 // payroll paid too little.
 #include "demo_complementar.h"
 
-#include "Trivena9.h"
 #include "complementar_demonstracao.h"
+#include "demo_folha.h"
 #include "gerador.h"
-#include "progresso_host.h"
-#include "resultados_host.h"
 #include "sessao_host.h"
 
 #include <cstdio>
@@ -41,24 +39,7 @@ int DemoComplementar(const std::string &banco, int competencia, int funcionario)
         ano, mes, kTipoComplementar, pagamento / 10000, pagamento / 100 % 100, pagamento % 100);
     std::fflush(stdout);
     ProcessamentoHost p{1, competencia, kTipoComplementar, 1, 0};
-    std::string conexao = TextoConexao(banco);
-    ExecucaoComProgresso e = RodaComProgresso("demo", banco, [&](HWND controle) {
-        return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
-                       p.lote, pagamento, 0, nullptr, controle, 0, 1, nullptr);
-    });
-    if (!e.ok) return e.status();
     ResumoCalculo r;
-    if (!LeResumoCalculo(banco, p, e.funcionarios, &r, &erro)) {
-        ErroHost("demo", "os resultados não podem ser lidos: " + erro);
-        return 1;
-    }
-    MostraResumoCalculo(r);
-    std::printf("tempo: %s (%.2f s)\n\n", FormataTempo(e.segundos).c_str(), e.segundos);
-    if (r.comResultados == 0) return 0;
-    if (funcionario && MostraHolerite(banco, p, funcionario, &erro)) return 0;
-    if (!MostraHolerite(banco, p, FuncionarioComMaisEventos(banco, p), &erro)) {
-        ErroHost("demo", erro);
-        return 1;
-    }
-    return 0;
+    if (int s = CalculaFolhaDemo(banco, p, pagamento, false, &r)) return s;
+    return MostraHoleriteDemo(banco, p, {funcionario});
 }

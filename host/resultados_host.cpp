@@ -72,8 +72,12 @@ const char *NomeBase(int base) {
     switch (base) {
         case 1: return "HORAS PAGAS";
         case 6: return "FGTS";
+        case 7: return "FGTS DO 13º SALÁRIO";
+        case 9: return "IRRF DO 13º SALÁRIO";
         case 11: return "INSS";
+        case 12: return "INSS DO 13º SALÁRIO";
         case 13: return "PREVIDÊNCIA PRÓPRIA";
+        case 14: return "PREVIDÊNCIA PRÓPRIA DO 13º SALÁRIO";
         case 35: return "IRRF";
         default: return "";
     }
@@ -118,9 +122,9 @@ bool MostraBases(const std::string &banco, const ProcessamentoHost &p, int funci
     if (!q.ok()) return *erro = q.erro(), false;
     char cpt[11];
     VinculaProcessamento(q.st(), p, funcionario, cpt);
-    std::printf("  bases\n");
     int rc;
-    while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {
+    for (bool primeira = true; (rc = sqlite3_step(q.st())) == SQLITE_ROW; primeira = false) {
+        if (primeira) std::printf("  bases\n");
         int base = sqlite3_column_int(q.st(), 0);
         std::printf("  %4d  %s %12.2f\n", base, Coluna(NomeBase(base), 46).c_str(),
                     sqlite3_column_double(q.st(), 1));

@@ -1,6 +1,7 @@
 // The demonstration payroll: what the generator writes for it, the monthly payroll of a small
 // demo database checked against payslips worked out by hand, and `trivena demo` end to end.
 #include "Trivena9.h"
+#include "apoio_holerites.h"
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
 #include "calculation/tabelas_legais.h"
@@ -126,20 +127,6 @@ TEST_F(FolhaDemonstracao, TheLegalTablesOfTheYearInTheirSpans) {
     EXPECT_DOUBLE_EQ(884.96, BuscaValorTabela(janeiro.ctx(), 2, 3, 10000.00, 1));
 }
 
-// One line of a payslip: the event with its reference and value.
-struct Linha {
-    int evento;
-    double referencia, valor;
-};
-
-struct Holerite {
-    const char *quem;
-    int funcionario;
-    std::vector<Linha> linhas;  // every movement, in event order
-    double proventos, descontos;
-    std::vector<Linha> bases;  // base code (in evento) and total (in valor)
-};
-
 // Worked out by hand from the generated rows of each employee (salary in force at the end of
 // March 2024, days, variables, dependants). March 2024 has 31 days and 5 Sundays: a rest day
 // is paid as 1/26 of the variables times 5. INSS brackets: 7.5% to 1,412.00 (105.90), 9% to
@@ -244,52 +231,9 @@ const Holerite kHolerites[] = {
      {{35, 0, 5208.65}}},
 };
 
-std::vector<Linha> Linhas(BancoTeste &banco, const std::string &sql) {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(banco.arquivo().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    std::vector<Linha> l;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW)
-            l.push_back({sqlite3_column_int(st, 0), sqlite3_column_double(st, 1),
-                         sqlite3_column_double(st, 2)});
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    return l;
-}
-
-void Compara(const std::vector<Linha> &esperadas, const std::vector<Linha> &lidas,
-             const std::string &onde) {
-    ASSERT_EQ(esperadas.size(), lidas.size()) << onde;
-    for (size_t i = 0; i < esperadas.size(); ++i) {
-        EXPECT_EQ(esperadas[i].evento, lidas[i].evento) << onde;
-        EXPECT_NEAR(esperadas[i].referencia, lidas[i].referencia, 0.001)
-            << onde << " " << lidas[i].evento;
-        EXPECT_NEAR(esperadas[i].valor, lidas[i].valor, 0.001) << onde << " " << lidas[i].evento;
-    }
-}
-
 TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
-    for (const Holerite &h : kHolerites) {
-        std::string f = std::to_string(h.funcionario);
-        std::string chave =
-            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
-            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
-            f;
-        Compara(h.linhas,
-                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
-                                  " ORDER BY I_EVENTOS"),
-                h.quem);
-        Compara(h.bases,
-                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
-                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
-                h.quem);
-        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-    }
+    for (const Holerite &h : kHolerites) ConfereHolerite(banco, 11, "2024-03-01", h);
 }
 
 // The charges and averages of the month, worked out from the generated rows: employee 86's
@@ -439,24 +383,7 @@ TEST_F(FolhaDemonstracao, TheComplementaryPayrollPaysTheAgreementsDifferencesWor
     EXPECT_EQ(0, Numero("SELECT COUNT(*) FROM DADOS_CALC d WHERE I_TIPOS_PROC = 42 AND NOT "
                         "EXISTS (SELECT 1 FROM HIST_SALARIAIS h WHERE h.I_FUNCIONARIOS = "
                         "d.I_FUNCIONARIOS AND h.DT_ALTERACOES = '2024-03-01 08:00:00.000')"));
-    for (const Holerite &h : kComplementares) {
-        std::string chave =
-            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 42 AND I_COMPETENCIAS = "
-            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
-            std::to_string(h.funcionario);
-        Compara(h.linhas,
-                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
-                                  " ORDER BY I_EVENTOS"),
-                h.quem);
-        Compara(h.bases,
-                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
-                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
-                h.quem);
-        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-    }
+    for (const Holerite &h : kComplementares) ConfereHolerite(banco, 42, "2024-03-01", h);
 }
 
 TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {

@@ -1,0 +1,53 @@
+// trivena demo: a payroll of the demo with Calculo, its summary and a payslip.
+#include "demo_folha.h"
+
+#include "Trivena9.h"
+#include "progresso_host.h"
+#include "sessao_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int CalculaFolhaDemo(const std::string &banco, const ProcessamentoHost &p, int pagamento,
+                     bool porSegundo, ResumoCalculo *r) {
+    std::string conexao = TextoConexao(banco);
+    ExecucaoComProgresso e = RodaComProgresso("demo", banco, [&](HWND controle) {
+        return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
+                       p.lote, pagamento, 0, nullptr, controle, 0, 1, nullptr);
+    });
+    if (!e.ok) return e.status();
+    std::string erro;
+    if (!LeResumoCalculo(banco, p, e.funcionarios, r, &erro)) {
+        ErroHost("demo", "os resultados não podem ser lidos: " + erro);
+        return 1;
+    }
+    MostraResumoCalculo(*r);
+    if (porSegundo)
+        std::printf("tempo: %s (%.2f s, %.0f funcionários/s)\n\n", FormataTempo(e.segundos).c_str(),
+                    e.segundos, e.segundos > 0 ? r->selecionados / e.segundos : 0.0);
+    else
+        std::printf("tempo: %s (%.2f s)\n\n", FormataTempo(e.segundos).c_str(), e.segundos);
+    return 0;
+}
+
+int MostraHoleriteDemo(const std::string &banco, const ProcessamentoHost &p,
+                       std::initializer_list<int> preferidos, bool oMaisEventos) {
+    std::string erro;
+    std::vector<int> com;
+    if (!FuncionariosDoProcessamento(banco, p, &com, &erro)) {
+        ErroHost("demo", "os resultados não podem ser lidos: " + erro);
+        return 1;
+    }
+    if (com.empty()) return 0;
+    int funcionario = 0;
+    for (int f : preferidos)
+        if (!funcionario && f && std::binary_search(com.begin(), com.end(), f)) funcionario = f;
+    if (!funcionario && !oMaisEventos) return 0;
+    if (!funcionario) funcionario = FuncionarioComMaisEventos(banco, p);
+    if (!MostraHolerite(banco, p, funcionario, &erro)) {
+        ErroHost("demo", erro);
+        return 1;
+    }
+    return 0;
+}
