@@ -31,20 +31,25 @@ int CalculaFolhaDemo(const std::string &banco, const ProcessamentoHost &p, int p
     return 0;
 }
 
-int MostraHoleriteDemo(const std::string &banco, const ProcessamentoHost &p,
-                       std::initializer_list<int> preferidos, bool oMaisEventos) {
+int FuncionarioDoHoleriteDemo(const std::string &banco, const ProcessamentoHost &p,
+                              std::initializer_list<int> preferidos, bool oMaisEventos) {
     std::string erro;
     std::vector<int> com;
     if (!FuncionariosDoProcessamento(banco, p, &com, &erro)) {
         ErroHost("demo", "os resultados não podem ser lidos: " + erro);
-        return 1;
+        return -1;
     }
     if (com.empty()) return 0;
-    int funcionario = 0;
     for (int f : preferidos)
-        if (!funcionario && f && std::binary_search(com.begin(), com.end(), f)) funcionario = f;
-    if (!funcionario && !oMaisEventos) return 0;
-    if (!funcionario) funcionario = FuncionarioComMaisEventos(banco, p);
+        if (f && std::binary_search(com.begin(), com.end(), f)) return f;
+    return oMaisEventos ? FuncionarioComMaisEventos(banco, p) : 0;
+}
+
+int MostraHoleriteDemo(const std::string &banco, const ProcessamentoHost &p,
+                       std::initializer_list<int> preferidos, bool oMaisEventos) {
+    const int funcionario = FuncionarioDoHoleriteDemo(banco, p, preferidos, oMaisEventos);
+    if (funcionario <= 0) return funcionario < 0 ? 1 : 0;
+    std::string erro;
     if (!MostraHolerite(banco, p, funcionario, &erro)) {
         ErroHost("demo", erro);
         return 1;

@@ -14,9 +14,13 @@
 int CalculaFolhaDemo(const std::string &banco, const ProcessamentoHost &p, int pagamento,
                      bool porSegundo, ResumoCalculo *r);
 
-// Prints the processing's payslip of the first of the employees given (0: none) that has one in
-// it, else, with oMaisEventos, of the employee with the most events; nothing when there is
-// none to show. The process exit status.
+// The employee whose payslip of the processing the demo shows: the first of those given (0:
+// none) that has one in it, else, with oMaisEventos, the one with the most events; 0 when
+// there is none to show, -1 (said under "demo") when the results cannot be read.
+int FuncionarioDoHoleriteDemo(const std::string &banco, const ProcessamentoHost &p,
+                              std::initializer_list<int> preferidos, bool oMaisEventos = true);
+
+// Prints the payslip of that employee, nothing when there is none. The process exit status.
 int MostraHoleriteDemo(const std::string &banco, const ProcessamentoHost &p,
                        std::initializer_list<int> preferidos, bool oMaisEventos = true);
 
