@@ -6,13 +6,15 @@
 // with Calculo and its progress, and prints the run's summary and one employee's payslip: the
 // one given, or the one with the most events; then the complementary payroll of the month
 // (demo_complementar.h); then one employee's vacation across two months and one termination,
-// with their payslips (demo_ferias_rescisao.h); last the 13th salary of the year, its advance
-// and its payment (demo_decimo_terceiro.h).
+// with their payslips (demo_ferias_rescisao.h); then one employee's week of time-clock marks,
+// its occurrences and his monthly payroll with them (demo_ponto.h); last the 13th salary of the
+// year, its advance and its payment (demo_decimo_terceiro.h).
 #include "comandos.h"
 #include "demo_complementar.h"
 #include "demo_decimo_terceiro.h"
 #include "demo_ferias_rescisao.h"
 #include "demo_folha.h"
+#include "demo_ponto.h"
 #include "gerador.h"
 #include "sessao_host.h"
 
@@ -86,6 +88,8 @@ int Executa(const Opcoes &o) {
     std::printf("\n");
     if (int s = DemoFeriasRescisao(o.banco, kCompetencia)) return s;
     std::printf("\n");
+    if (int s = DemoPonto(o.banco, kCompetencia, kPagamento)) return s;
+    std::printf("\n");
     return Demo13Salario(o.banco, kCompetencia, funcionario);
 }
 
@@ -96,7 +100,8 @@ Comando DefineDemo(CLI::App *raiz) {
     CLI::App *app = AdicionaComando(
         raiz, "demo",
         "cria um banco de demonstração, calcula a sua folha mensal, a complementar do mês, umas "
-        "férias, uma rescisão e o 13º salário do ano e mostra os seus holerites");
+        "férias, uma rescisão, uma semana de ponto e o 13º salário do ano e mostra os seus "
+        "holerites e ocorrências");
     OpcaoTexto(app, "BANCO", "BANCO", &o->banco, "o arquivo a criar; não pode existir")->required();
     OpcaoInteiro(app, "--funcionarios", "N", &o->funcionarios, 1,
                  "quantos funcionários (1000 se omitido)");

@@ -10,11 +10,11 @@
 #include <vector>
 
 int CalculaFolhaDemo(const std::string &banco, const ProcessamentoHost &p, int pagamento,
-                     bool porSegundo, ResumoCalculo *r) {
+                     bool porSegundo, ResumoCalculo *r, const std::string &filtro) {
     std::string conexao = TextoConexao(banco);
     ExecucaoComProgresso e = RodaComProgresso("demo", banco, [&](HWND controle) {
-        return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
-                       p.lote, pagamento, 0, nullptr, controle, 0, 1, nullptr);
+        return Calculo(conexao.c_str(), 0, filtro.c_str(), "", p.entidade, p.competencia, p.tipo,
+                       p.proc, p.lote, pagamento, 0, nullptr, controle, 0, 1, nullptr);
     });
     if (!e.ok) return e.status();
     std::string erro;

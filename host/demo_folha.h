@@ -9,10 +9,11 @@
 #include <string>
 
 // Runs the payroll of processing p (batch 0: the month's first) paid on pagamento with its
-// progress, and prints its summary and the time it took, with the employees per second when
-// porSegundo. The process exit status; *r the summary when it ran.
+// progress, for the employees of the host's filter (empty: all), and prints its summary and
+// the time it took, with the employees per second when porSegundo. The process exit status;
+// *r the summary when it ran.
 int CalculaFolhaDemo(const std::string &banco, const ProcessamentoHost &p, int pagamento,
-                     bool porSegundo, ResumoCalculo *r);
+                     bool porSegundo, ResumoCalculo *r, const std::string &filtro = std::string());
 
 // The employee whose payslip of the processing the demo shows: the first of those given (0:
 // none) that has one in it, else, with oMaisEventos, the one with the most events; 0 when
