@@ -42,21 +42,17 @@ constexpr size_t kLarguraEvento = 44;  // characters of the event's name column
 const char *const kDiasSemana[] = {"domingo", "segunda", "terça", "quarta",
                                    "quinta",  "sexta",   "sábado"};
 
-std::string Texto(sqlite3_stmt *st, int coluna) {
-    const unsigned char *t = sqlite3_column_text(st, coluna);
-    return t ? reinterpret_cast<const char *>(t) : "";
-}
-
 bool MostraHorarios(const std::string &banco, std::string *erro) {
     for (int h : {HOR_EXPEDIENTE, HOR_DESCANSO}) {
         ConsultaHost q(banco, kSqlHorario);
         if (!q.ok()) return *erro = q.erro(), false;
         sqlite3_bind_int(q.st(), 1, h);
         if (sqlite3_step(q.st()) != SQLITE_ROW) return *erro = q.erro(), false;
-        const std::string marcas = Texto(q.st(), 1);
-        std::printf("  horário %d: %s%s\n", h,
-                    Texto(q.st(), 0) == "N" ? "dia de trabalho, marcações esperadas " : "descanso",
-                    marcas.c_str());
+        const std::string marcas = TextoColuna(q.st(), 1);
+        std::printf(
+            "  horário %d: %s%s\n", h,
+            TextoColuna(q.st(), 0) == "N" ? "dia de trabalho, marcações esperadas " : "descanso",
+            marcas.c_str());
     }
     return true;
 }
@@ -74,8 +70,8 @@ bool MostraMarcacoes(const std::string &banco, const PontoDemo &d, std::string *
     int rc;
     while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {
         const int semana = sqlite3_column_int(q.st(), 1);
-        const std::string marcas = Texto(q.st(), 3);
-        std::printf("  %s %s  %7d  %s\n", Texto(q.st(), 0).c_str(),
+        const std::string marcas = TextoColuna(q.st(), 3);
+        std::printf("  %s %s  %7d  %s\n", TextoColuna(q.st(), 0).c_str(),
                     Coluna(semana >= 0 && semana < 7 ? kDiasSemana[semana] : "", 7).c_str(),
                     sqlite3_column_int(q.st(), 2), marcas.empty() ? "nenhuma" : marcas.c_str());
     }

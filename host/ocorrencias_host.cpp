@@ -52,11 +52,10 @@ bool MostraOcorrencias(const std::string &banco, const PedidoOcorrencias &o, std
     int rc;
     while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {
         int minutos = sqlite3_column_int(q.st(), 3);
-        const unsigned char *nome = sqlite3_column_text(q.st(), 2);
-        std::printf("  %-10s  %6d  %s  %02d:%02d  %s\n", sqlite3_column_text(q.st(), 0),
+        std::printf("  %-10s  %6d  %s  %02d:%02d  %s\n", TextoColuna(q.st(), 0).c_str(),
                     sqlite3_column_int(q.st(), 1),
-                    Coluna(reinterpret_cast<const char *>(nome), kLarguraNome).c_str(),
-                    minutos / 60, minutos % 60, sqlite3_column_text(q.st(), 4));
+                    Coluna(TextoColuna(q.st(), 2), kLarguraNome).c_str(), minutos / 60,
+                    minutos % 60, TextoColuna(q.st(), 4).c_str());
     }
     if (rc != SQLITE_DONE) return *erro = q.erro(), false;
     return true;
