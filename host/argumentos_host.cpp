@@ -87,6 +87,10 @@ void FormataDataHost(int data, char (&txt)[11]) {
     std::snprintf(txt, sizeof txt, "%04u-%02u-%02u", a % 10000, m % 100, d % 100);
 }
 
+std::string FiltroFuncionario(int funcionario) {
+    return "f.i_funcionarios = " + std::to_string(funcionario);
+}
+
 bool LeArquivoTexto(const std::string &nome, std::string *texto, std::string *erro) {
     int fd = open(nome.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

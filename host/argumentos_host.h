@@ -14,6 +14,8 @@ bool LeData(const char *texto, int *data);
 int UltimoDiaDoMes(int data);
 // 'YYYY-MM-DD' of YYYYMMDD.
 void FormataDataHost(int data, char (&txt)[11]);
+// The employee filter of a run that selects one employee: "f.i_funcionarios = N".
+std::string FiltroFuncionario(int funcionario);
 
 // The whole content of a regular file that can be read; false, with *erro saying why (missing,
 // a folder, no permission), otherwise.

@@ -78,6 +78,11 @@ std::string ConsultaHost::erro() const {
     return conexao_.erro();
 }
 
+std::string TextoColuna(sqlite3_stmt *st, int coluna) {
+    const unsigned char *t = sqlite3_column_text(st, coluna);
+    return t ? reinterpret_cast<const char *>(t) : "";
+}
+
 int EntidadeExiste(const std::string &arquivo, int entidade) {
     ConsultaHost q(arquivo, "SELECT 1 FROM ENTIDADES WHERE I_ENTIDADES = ?1");
     if (!q.ok()) return -1;

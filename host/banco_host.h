@@ -48,6 +48,9 @@ private:
     sqlite3_stmt *st_ = nullptr;
 };
 
+// The text of a column of the statement's row; empty for NULL.
+std::string TextoColuna(sqlite3_stmt *st, int coluna);
+
 // Whether the entity has its row in ENTIDADES: 1 yes, 0 no, -1 the file cannot be read (the
 // library then says why).
 int EntidadeExiste(const std::string &arquivo, int entidade);

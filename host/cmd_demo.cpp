@@ -6,14 +6,16 @@
 // with Calculo and its progress, and prints the run's summary and one employee's payslip: the
 // one given, or the one with the most events; then the complementary payroll of the month
 // (demo_complementar.h); then one employee's vacation across two months and one termination,
-// with their payslips (demo_ferias_rescisao.h).
-#include "Trivena9.h"
+// with their payslips (demo_ferias_rescisao.h); then one employee's week of time-clock marks,
+// its occurrences and his monthly payroll with them (demo_ponto.h); last the 13th salary of the
+// year, its advance and its payment (demo_decimo_terceiro.h).
 #include "comandos.h"
 #include "demo_complementar.h"
+#include "demo_decimo_terceiro.h"
 #include "demo_ferias_rescisao.h"
+#include "demo_folha.h"
+#include "demo_ponto.h"
 #include "gerador.h"
-#include "progresso_host.h"
-#include "resultados_host.h"
 #include "sessao_host.h"
 
 #include <sys/stat.h>
@@ -68,25 +70,13 @@ int Executa(const Opcoes &o) {
     }
     if (!Gera(o)) return 1;
     ProcessamentoHost p{1, kCompetencia, 11, 1, 0};
-    std::string conexao = TextoConexao(o.banco);
     std::printf(
         "folha mensal de 2026-03 (tipo de processamento 11, processamento 1, pagamento em "
         "2026-04-06)\n");
     std::fflush(stdout);
-    ExecucaoComProgresso e = RodaComProgresso("demo", o.banco, [&](HWND controle) {
-        return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
-                       p.lote, kPagamento, 0, nullptr, controle, 0, 1, nullptr);
-    });
-    if (!e.ok) return e.status();
     ResumoCalculo r;
+    if (int s = CalculaFolhaDemo(o.banco, p, kPagamento, true, &r)) return s;
     std::string erro;
-    if (!LeResumoCalculo(o.banco, p, e.funcionarios, &r, &erro)) {
-        ErroHost("demo", "os resultados não podem ser lidos: " + erro);
-        return 1;
-    }
-    MostraResumoCalculo(r);
-    std::printf("tempo: %s (%.2f s, %.0f funcionários/s)\n\n", FormataTempo(e.segundos).c_str(),
-                e.segundos, e.segundos > 0 ? r.selecionados / e.segundos : 0.0);
     int funcionario = o.funcionario ? o.funcionario : FuncionarioComMaisEventos(o.banco, p);
     if (!MostraHolerite(o.banco, p, funcionario, &erro)) {
         ErroHost("demo", erro);
@@ -96,7 +86,11 @@ int Executa(const Opcoes &o) {
     int saida = DemoComplementar(o.banco, kCompetencia, o.funcionario);
     if (saida != 0) return saida;
     std::printf("\n");
-    return DemoFeriasRescisao(o.banco, kCompetencia);
+    if (int s = DemoFeriasRescisao(o.banco, kCompetencia)) return s;
+    std::printf("\n");
+    if (int s = DemoPonto(o.banco, kCompetencia, kPagamento)) return s;
+    std::printf("\n");
+    return Demo13Salario(o.banco, kCompetencia, funcionario);
 }
 
 }  // namespace
@@ -106,7 +100,8 @@ Comando DefineDemo(CLI::App *raiz) {
     CLI::App *app = AdicionaComando(
         raiz, "demo",
         "cria um banco de demonstração, calcula a sua folha mensal, a complementar do mês, umas "
-        "férias e uma rescisão e mostra os seus holerites");
+        "férias, uma rescisão, uma semana de ponto e o 13º salário do ano e mostra os seus "
+        "holerites e ocorrências");
     OpcaoTexto(app, "BANCO", "BANCO", &o->banco, "o arquivo a criar; não pode existir")->required();
     OpcaoInteiro(app, "--funcionarios", "N", &o->funcionarios, 1,
                  "quantos funcionários (1000 se omitido)");

@@ -5,10 +5,12 @@
 #include <string>
 
 // After the monthly payroll of the competence (YYYYMM01) of entity 1 of the demo database:
-// writes union 2's collective agreement (the generator's), runs the complementary payroll of
-// the month (process type 42, processing 1) with its progress, and prints its summary and a
-// payslip: the employee's when he has one in it, else the one with the most events. The
-// process exit status.
+// enters union 2's collective agreement from the competence's first day with AltSalarial and
+// the generator's method of the agreements, and prints how many employees it raised; runs the
+// complementary payroll of the month (process type 42, processing 1) with its progress, and
+// prints its summary and a payslip, after the salary the agreement gave its employee: the
+// employee's when he has one in it, else the one with the most events. The process exit
+// status.
 int DemoComplementar(const std::string &banco, int competencia, int funcionario);
 
 #endif

@@ -98,10 +98,6 @@ int MostraProcessamento(const char *comando, const std::string &banco, const Pro
     return 0;
 }
 
-std::string Filtro(int funcionario) {
-    return "f.i_funcionarios = " + std::to_string(funcionario);
-}
-
 // The text without the blanks around it.
 std::string Apara(const std::string &t) {
     size_t i = t.find_first_not_of(" \t\r");
@@ -222,7 +218,7 @@ int RodaFeriasHost(const char *comando, const std::string &banco, const PedidoFe
         p.ferias, p.funcionario, TextoData(p.inicio).c_str(), TextoData(p.fim).c_str(),
         f.num_dias_gozo, f.meses_fer, f.meses_fer == 1 ? "mês" : "meses", TextoData(pagto).c_str());
     std::fflush(stdout);
-    const std::string conexao = TextoConexao(banco), filtro = Filtro(p.funcionario);
+    const std::string conexao = TextoConexao(banco), filtro = FiltroFuncionario(p.funcionario);
     ExecucaoComProgresso e = RodaComProgresso(comando, banco, [&](HWND) {
         return CalcFerias(conexao.c_str(), 0, filtro.c_str(), p.filtro2.c_str(), p.entidade, pagto,
                           1, &f, 0, p.simulado ? 1 : 0, p.purga ? 1 : 0);
@@ -253,7 +249,7 @@ int RodaRescisaoHost(const char *comando, const std::string &banco, const Pedido
         TextoMes(competencia).c_str(), p.tipo, p.proc, TextoData(pagto).c_str(),
         p.homolognet ? "; resultados nas tabelas HOMOLOGNET" : "");
     std::fflush(stdout);
-    const std::string conexao = TextoConexao(banco), filtro = Filtro(p.funcionario);
+    const std::string conexao = TextoConexao(banco), filtro = FiltroFuncionario(p.funcionario);
     ExecucaoComProgresso e = RodaComProgresso(comando, banco, [&](HWND) {
         return CalcResc(conexao.c_str(), 0, filtro.c_str(), p.entidade, competencia, p.tipo, p.proc,
                         0, pagto, 1, &r, verbas.data(), 0, p.simulado ? 1 : 0, p.homolognet ? 1 : 0,

@@ -63,17 +63,16 @@ void VinculaProcessamento(sqlite3_stmt *st, const ProcessamentoHost &p, int quin
     sqlite3_bind_int(st, 5, quinto);
 }
 
-std::string Texto(sqlite3_stmt *st, int coluna) {
-    const unsigned char *t = sqlite3_column_text(st, coluna);
-    return t ? reinterpret_cast<const char *>(t) : "";
-}
-
 const char *NomeBase(int base) {
     switch (base) {
         case 1: return "HORAS PAGAS";
         case 6: return "FGTS";
+        case 7: return "FGTS DO 13º SALÁRIO";
+        case 9: return "IRRF DO 13º SALÁRIO";
         case 11: return "INSS";
+        case 12: return "INSS DO 13º SALÁRIO";
         case 13: return "PREVIDÊNCIA PRÓPRIA";
+        case 14: return "PREVIDÊNCIA PRÓPRIA DO 13º SALÁRIO";
         case 35: return "IRRF";
         default: return "";
     }
@@ -94,9 +93,9 @@ bool LeMovimentos(const std::string &banco, const ProcessamentoHost &p, int func
     VinculaProcessamento(q.st(), p, funcionario, cpt);
     int rc;
     while ((rc = sqlite3_step(q.st())) == SQLITE_ROW)
-        m->push_back({sqlite3_column_int(q.st(), 0), Texto(q.st(), 1),
+        m->push_back({sqlite3_column_int(q.st(), 0), TextoColuna(q.st(), 1),
                       sqlite3_column_double(q.st(), 2), sqlite3_column_double(q.st(), 3),
-                      Texto(q.st(), 4)[0], Texto(q.st(), 5)[0]});
+                      TextoColuna(q.st(), 4)[0], TextoColuna(q.st(), 5)[0]});
     if (rc != SQLITE_DONE) return *erro = q.erro(), false;
     return true;
 }
@@ -118,9 +117,9 @@ bool MostraBases(const std::string &banco, const ProcessamentoHost &p, int funci
     if (!q.ok()) return *erro = q.erro(), false;
     char cpt[11];
     VinculaProcessamento(q.st(), p, funcionario, cpt);
-    std::printf("  bases\n");
     int rc;
-    while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {
+    for (bool primeira = true; (rc = sqlite3_step(q.st())) == SQLITE_ROW; primeira = false) {
+        if (primeira) std::printf("  bases\n");
         int base = sqlite3_column_int(q.st(), 0);
         std::printf("  %4d  %s %12.2f\n", base, Coluna(NomeBase(base), 46).c_str(),
                     sqlite3_column_double(q.st(), 1));
@@ -211,7 +210,8 @@ bool MostraHolerite(const std::string &banco, const ProcessamentoHost &p, int fu
     std::printf(
         "holerite do funcionário %d - %s, competência %.7s, tipo de processamento %d, "
         "processamento %d, pago em %s\n",
-        funcionario, Texto(q.st(), 0).c_str(), cpt, p.tipo, p.proc, Texto(q.st(), 3).c_str());
+        funcionario, TextoColuna(q.st(), 0).c_str(), cpt, p.tipo, p.proc,
+        TextoColuna(q.st(), 3).c_str());
     std::printf("  %s  %s %s  %s  %s\n", ColunaDireita("cód.", 4).c_str(),
                 Coluna("evento", 46).c_str(), ColunaDireita("referência", 10).c_str(),
                 ColunaDireita("proventos", 12).c_str(), ColunaDireita("descontos", 12).c_str());

@@ -1,6 +1,7 @@
 // The demonstration payroll: what the generator writes for it, the monthly payroll of a small
 // demo database checked against payslips worked out by hand, and `trivena demo` end to end.
 #include "Trivena9.h"
+#include "apoio_holerites.h"
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
 #include "calculation/tabelas_legais.h"
@@ -47,6 +48,18 @@ protected:
         CapturaCaixas caixas;
         int r = Calculo(banco.conexao().c_str(), 0, "", "", 1, 20240301, 11, 1, 0, 20240405, 0,
                         nullptr, nullptr, 0, 1, nullptr);
+        EXPECT_TRUE(caixas.caixas.empty()) << caixas.caixas[0].texto;
+        return r;
+    }
+    // Union 2's agreement of 5% from March 1st, by the salary-change run with the demo's
+    // method of the agreements.
+    int Reajusta() {
+        std::string erro;
+        EXPECT_TRUE(GeraFormaReajusteDemonstracao(banco.arquivo().c_str(), &erro)) << erro;
+        CapturaCaixas caixas;
+        int r = AltSalarial(banco.conexao().c_str(), FiltroReajusteDemonstracao(20240301).c_str(),
+                            1, 20240301, kFormaReajuste, kMotivoReajuste, 0, kPercentualReajuste,
+                            nullptr, nullptr);
         EXPECT_TRUE(caixas.caixas.empty()) << caixas.caixas[0].texto;
         return r;
     }
@@ -125,20 +138,6 @@ TEST_F(FolhaDemonstracao, TheLegalTablesOfTheYearInTheirSpans) {
     EXPECT_DOUBLE_EQ(7.5, BuscaValorTabela(janeiro.ctx(), 2, 2, 2259.20, 1));
     EXPECT_DOUBLE_EQ(884.96, BuscaValorTabela(janeiro.ctx(), 2, 3, 10000.00, 1));
 }
-
-// One line of a payslip: the event with its reference and value.
-struct Linha {
-    int evento;
-    double referencia, valor;
-};
-
-struct Holerite {
-    const char *quem;
-    int funcionario;
-    std::vector<Linha> linhas;  // every movement, in event order
-    double proventos, descontos;
-    std::vector<Linha> bases;  // base code (in evento) and total (in valor)
-};
 
 // Worked out by hand from the generated rows of each employee (salary in force at the end of
 // March 2024, days, variables, dependants). March 2024 has 31 days and 5 Sundays: a rest day
@@ -244,52 +243,9 @@ const Holerite kHolerites[] = {
      {{35, 0, 5208.65}}},
 };
 
-std::vector<Linha> Linhas(BancoTeste &banco, const std::string &sql) {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(banco.arquivo().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    std::vector<Linha> l;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW)
-            l.push_back({sqlite3_column_int(st, 0), sqlite3_column_double(st, 1),
-                         sqlite3_column_double(st, 2)});
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    return l;
-}
-
-void Compara(const std::vector<Linha> &esperadas, const std::vector<Linha> &lidas,
-             const std::string &onde) {
-    ASSERT_EQ(esperadas.size(), lidas.size()) << onde;
-    for (size_t i = 0; i < esperadas.size(); ++i) {
-        EXPECT_EQ(esperadas[i].evento, lidas[i].evento) << onde;
-        EXPECT_NEAR(esperadas[i].referencia, lidas[i].referencia, 0.001)
-            << onde << " " << lidas[i].evento;
-        EXPECT_NEAR(esperadas[i].valor, lidas[i].valor, 0.001) << onde << " " << lidas[i].evento;
-    }
-}
-
 TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
-    for (const Holerite &h : kHolerites) {
-        std::string f = std::to_string(h.funcionario);
-        std::string chave =
-            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
-            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
-            f;
-        Compara(h.linhas,
-                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
-                                  " ORDER BY I_EVENTOS"),
-                h.quem);
-        Compara(h.bases,
-                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
-                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
-                h.quem);
-        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-    }
+    for (const Holerite &h : kHolerites) ConfereHolerite(banco, 11, "2024-03-01", h);
 }
 
 // The charges and averages of the month, worked out from the generated rows: employee 86's
@@ -421,42 +377,51 @@ const Holerite kComplementares[] = {
      {{6, 0, 567.20}, {11, 0, 567.20}, {35, 0, 567.20}}},
 };
 
+// Union 2's agreement through the salary-change run: each employee of union 2 in the entity on
+// March 1st gets a history row of the day with his salary in force plus 5%, rounded to the
+// cent, and the rest of his row (monthly hours) as it was; the one whose salary changes on
+// March 10th is left out by the filter, the one who left in January by the run.
+TEST_F(FolhaDemonstracao, TheAgreementRaisesUnion2sSalariesThroughTheSalaryChangeRun) {
+    ASSERT_EQ(1, Reajusta()) << GetMsgUltErro();
+    EXPECT_EQ(15, Numero("SELECT COUNT(*) FROM HIST_SALARIAIS WHERE I_MOTIVOS_ALTSAL = 3 AND"
+                         " DT_ALTERACOES LIKE '2024-03-01 __:__:__.000' AND I_ATOS IS NULL"));
+    const struct {
+        int funcionario;
+        double salario, horas;
+    } casos[] = {
+        {3, 11911.11, 220},   // 11,343.91 x 1.05 = 11,911.1055
+        {9, 5282.69, 220},    // 5,031.13 x 1.05 = 5,282.6865
+        {41, 2850.34, 150},   // 2,714.61 x 1.05 = 2,850.3405
+        {56, 10631.90, 180},  // 10,125.62 x 1.05 = 10,631.901
+        {59, 2162.50, 180},   // 2,059.52 x 1.05 = 2,162.496
+    };
+    for (const auto &k : casos) {
+        const std::string de =
+            " FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = " + std::to_string(k.funcionario) +
+            " AND I_MOTIVOS_ALTSAL = 3";
+        EXPECT_NEAR(k.salario, Numero("SELECT SALARIO" + de), 0.001) << k.funcionario;
+        EXPECT_EQ(k.horas, Numero("SELECT HORAS_MES" + de)) << k.funcionario;
+        // after the year's raise of midnight: in force from that day on
+        EXPECT_EQ(1, Numero("SELECT DT_ALTERACOES > '2024-03-01 00:00:00.000'" + de));
+    }
+    EXPECT_EQ(0, Numero("SELECT COUNT(*) FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS IN (54, 77)"
+                        " AND I_MOTIVOS_ALTSAL = 3"));
+}
+
 TEST_F(FolhaDemonstracao, TheComplementaryPayrollPaysTheAgreementsDifferencesWorkedOutByHand) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
-    int reajustados = 0;
-    std::string erro;
-    ASSERT_TRUE(
-        GeraReajusteDemonstracao(banco.arquivo().c_str(), OpcoesDemo(), &reajustados, &erro))
-        << erro;
-    EXPECT_EQ(16, reajustados);
+    ASSERT_EQ(1, Reajusta()) << GetMsgUltErro();
     CapturaCaixas caixas;
     ASSERT_EQ(1, Calculo(banco.conexao().c_str(), 0, "", "", 1, 20240301, 42, 1, 0, 20240419, 0,
                          nullptr, nullptr, 0, 1, nullptr))
         << GetMsgUltErro();
     EXPECT_TRUE(caixas.caixas.empty());
-    // only the raised employees calculated by the monthly payroll have differences (15 of 16)
+    // every raised employee has differences
     EXPECT_EQ(15, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE I_TIPOS_PROC = 42"));
     EXPECT_EQ(0, Numero("SELECT COUNT(*) FROM DADOS_CALC d WHERE I_TIPOS_PROC = 42 AND NOT "
                         "EXISTS (SELECT 1 FROM HIST_SALARIAIS h WHERE h.I_FUNCIONARIOS = "
-                        "d.I_FUNCIONARIOS AND h.DT_ALTERACOES = '2024-03-01 08:00:00.000')"));
-    for (const Holerite &h : kComplementares) {
-        std::string chave =
-            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 42 AND I_COMPETENCIAS = "
-            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
-            std::to_string(h.funcionario);
-        Compara(h.linhas,
-                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
-                                  " ORDER BY I_EVENTOS"),
-                h.quem);
-        Compara(h.bases,
-                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
-                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
-                h.quem);
-        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-    }
+                        "d.I_FUNCIONARIOS AND h.I_MOTIVOS_ALTSAL = 3)"));
+    for (const Holerite &h : kComplementares) ConfereHolerite(banco, 42, "2024-03-01", h);
 }
 
 TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
@@ -658,7 +623,12 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndP
           // then the complementary payroll; 83 has none in it: the one with the most events,
           // 18, whose salary of 6,077.06 becomes 6,380.91 (6,380.913)
           "acordo coletivo do sindicato 2, assinado depois da folha mensal: 5% desde "
-          "2026-03-01 para 13 funcionários\n",
+          "2026-03-01, pela alteração salarial da forma 1 (motivo 3)\n",
+          // the salary-change run: union 2's 13 employees of the month, 12 of them in the
+          // entity on March 1st
+          "funcionários selecionados: 13\nnovos salários: 12\n",
+          "salário do funcionário 18 pelo acordo coletivo: de 6077.06 para 6380.91 desde "
+          "2026-03-01\n",
           "folha complementar de 2026-03 (tipo de processamento 42, processamento 1, pagamento "
           "em 2026-04-19)\n",
           "com resultados: 12\n", "holerite do funcionário 18 - ",

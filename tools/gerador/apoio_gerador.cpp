@@ -64,6 +64,23 @@ double Centavos(double valor) {
     return std::round(valor * 100.0) / 100.0;
 }
 
+bool NaTransacao(const char *arquivo, std::string *erro,
+                 const std::function<bool(sqlite3 *db)> &grava) {
+    sqlite3 *db = nullptr;
+    bool ok =
+        sqlite3_open_v2(arquivo, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON; BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) *erro = sqlite3_errmsg(db);
+    ok = ok && grava(db);
+    if (!ok && erro->empty()) *erro = sqlite3_errmsg(db);
+    if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        *erro = sqlite3_errmsg(db);
+        ok = false;
+    }
+    sqlite3_close_v2(db);  // a transaction still open is rolled back
+    return ok;
+}
+
 Insercao::Insercao(sqlite3 *db, const char *sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) erro_ = sqlite3_errmsg(db);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -62,6 +63,12 @@ std::string TextoData(int data);
 std::string Instante(int data, const char *hora = "00:00:00.000");
 // An amount rounded to the cent.
 double Centavos(double valor);
+
+// Runs grava on the database file arquivo (which must exist) in a transaction of its own,
+// foreign keys on, and commits when it answers true. false when the file cannot be opened,
+// grava fails (it leaves its reason in *erro) or the commit fails; nothing is then left.
+bool NaTransacao(const char *arquivo, std::string *erro,
+                 const std::function<bool(sqlite3 *db)> &grava);
 
 // A value bound to an insert; a text points into a string the caller keeps alive for the
 // call (a temporary of the same expression will do).

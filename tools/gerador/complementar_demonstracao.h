@@ -1,27 +1,31 @@
 // The complementary payroll of the demonstration: a collective agreement of the entity's
 // union 2, signed after the monthly payroll of the competence was paid, raising its employees'
-// salaries from the competence's first day. The complementary payroll of the competence
-// (process type 42) then pays what the monthly payroll paid too little: its events compute
-// the month again and the library deducts what the monthly payroll paid of each.
+// salaries from the competence's first day through the library's salary-change run
+// (AltSalarial) with the method of the agreements, whose formula takes the percentage the run
+// is given. The complementary payroll of the competence (process type 42) then pays what the
+// monthly payroll paid too little: its events compute the month again and the library
+// deducts what the monthly payroll paid of each.
 #ifndef TRIVENA_GERADOR_COMPLEMENTAR_DEMONSTRACAO_H
 #define TRIVENA_GERADOR_COMPLEMENTAR_DEMONSTRACAO_H
 
 #include <string>
 
 struct sqlite3;
-struct OpcoesGerador;
 
 constexpr int kSindicatoReajuste = 2;
-constexpr double kFatorReajuste = 1.05;                // the agreement's 5%
-constexpr const char *kHoraReajuste = "08:00:00.000";  // when it was entered on the first day
+constexpr double kPercentualReajuste = 5.0;  // the agreement's 5%, the run's value
+constexpr int kFormaReajuste = 1;            // the salary-change method of the agreements
+constexpr int kMotivoReajuste = 3;           // the reason of the history rows: an agreement
 
-// Writes the agreement into db's salary history: for every employee (type 'F') of union 2 of
-// op's entity admitted before the competence whose salary does not change later in the
-// competence, a change at 08:00 of its first day to the salary in force then plus 5%, the
-// other columns as they were. *qtd: the employees raised. false, with *erro, on a failure.
-bool GeraReajusteDemonstracao(sqlite3 *db, const OpcoesGerador &op, int *qtd, std::string *erro);
+// Writes the method of the agreements: its formula raises the salary in force by the
+// percentage the run gives (VALORCALC), with NOVOSAL. false, with *erro, on a failure.
+bool GeraFormaReajusteDemonstracao(sqlite3 *db, std::string *erro);
 // The same on the database file arquivo, in a transaction of its own.
-bool GeraReajusteDemonstracao(const char *arquivo, const OpcoesGerador &op, int *qtd,
-                              std::string *erro);
+bool GeraFormaReajusteDemonstracao(const char *arquivo, std::string *erro);
+
+// The employee filter of the agreement's run in the competence (YYYYMM01): the employees
+// (type 'F') of union 2 admitted before the competence whose salary does not change later in
+// it.
+std::string FiltroReajusteDemonstracao(int competencia);
 
 #endif

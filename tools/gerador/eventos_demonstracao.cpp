@@ -4,7 +4,9 @@
 // come from the legal values.
 #include "eventos_demonstracao.h"
 
+#include "apoio_gerador.h"
 #include "folha_demonstracao.h"
+#include "formulas_host.h"
 
 // The bases an earning composes, and that a deduction of pay (absences, lateness) takes
 // back: INSS (11) or the own pension scheme (13), FGTS (6) for its optants, income tax (35).
@@ -76,6 +78,105 @@ SE (TIPOFUNC == "F") E (ESTAGIARIO == "N") E )") +
   VLRCALC = CALCPROP(V, DIASTRAB);)" +
            kBasesRemuneracao + "FIMSE;\n";
 }
+
+}  // namespace
+
+// The tax of the table on BC, less the monthly reduction where the table of the reduction holds
+// (2026): all of it for a taxable income RT up to its first limit, A - K x RT up to the second,
+// never more than the tax; what is left, from R$ 10,00 on, is the event's value at the rate
+// of its bracket. BC, RT and the variables named are the formula's.
+const char kImpostoPelaTabela[] = R"(
+  // A tabela 2 dá o limite da base, a alíquota e a parcela a deduzir; onde a tabela 3 vigora
+  // (2026), a redução mensal abate o imposto de quem tem rendimento tributável até o seu
+  // último limite: todo o imposto até o primeiro, A - K x rendimento até o segundo, nunca mais
+  // que o imposto.
+  ALIQ = PROCTAB(2, 2, BC);
+  PARC = PROCTAB(2, 3, BC);
+  T = BC * ALIQ / 100 - PARC;
+  IR = ARREDONDA(T, 2);
+  SE (IR < 0); IR = 0; FIMSE;
+  LIM = MAXTAB(3, 1);
+  SE (LIM > 0) E (RT <= LIM);
+    A = PROCTAB(3, 2, RT);
+    K = PROCTAB(3, 3, RT);
+    SE (A == 0);
+      RED = IR;
+    SENAO;
+      T = A - K * RT;
+      RED = ARREDONDA(T, 2);
+    FIMSE;
+    SE (RED > IR); RED = IR; FIMSE;
+    SE (RED < 0); RED = 0; FIMSE;
+  FIMSE;
+  R = IR - RED;
+  // Imposto abaixo de R$ 10,00 não é retido.
+  SE (R >= 10);
+    VLRREF = ALIQ;
+    VLRCALC = R;
+  FIMSE;
+)";
+
+std::string FormulaInss(int base, int baseIrrf) {
+    return R"(
+// Contribuição progressiva pela tabela vigente (a tabela 1 dá o limite e a alíquota de cada
+// faixa): cada parcela do salário de contribuição, até o teto, na alíquota da sua faixa; a
+// soma arredondada uma vez.
+INTEIRO K;
+VALOR B, TETO, ANT, X, LIM, ALIQ, C, R;
+SE (TIPOFUNC == "F") E (PREVFED == "S") E (ESTAGIARIO == "N");
+  B = VALORBASE()" +
+           std::to_string(base) + R"();
+  SE (B > 0);
+    TETO = MAXTAB(1, 1);
+    SE (B > TETO); B = TETO; FIMSE;
+    PARA K DE 1 ATE 10;
+      SE (B > ANT);
+        X = ANT + 0.01;
+        LIM = PROCTAB(1, 1, X);
+        ALIQ = PROCTAB(1, 2, X);
+        SE (LIM > B); LIM = B; FIMSE;
+        C = C + (LIM - ANT) * ALIQ / 100;
+        ANT = LIM;
+      FIMSE;
+    FIMPARA;
+    C = ARREDONDA(C, 2);
+    R = C * 100 / B;
+    VLRREF = R;
+    VLRCALC = C;
+    MONTABASE(VLRCALC, )" +
+           std::to_string(baseIrrf) + R"();
+  FIMSE;
+FIMSE;
+)";
+}
+
+std::string FormulaPrevidenciaPropria(int base, int baseIrrf) {
+    return R"(
+VALOR B;
+SE (TIPOFUNC == "F") E (PREVEST == "S");
+  B = VALORBASE()" +
+           std::to_string(base) + R"();
+  VLRREF = 14;
+  VLRCALC = B * 0.14;
+  MONTABASE(VLRCALC, )" +
+           std::to_string(baseIrrf) + R"();
+FIMSE;
+)";
+}
+
+std::string FormulaFgts(int base) {
+    return R"(
+VALOR B;
+B = VALORBASE()" +
+           std::to_string(base) + R"();
+SE (B > 0);
+  VLRREF = 8;
+  VLRCALC = B * 0.08;
+FIMSE;
+)";
+}
+
+namespace {
 
 std::vector<EventoDemo> Monta() {
     const std::string bases = kBasesRemuneracao;
@@ -183,35 +284,7 @@ SE (NFALTAS > 0);)" + std::string(kDomingosDoMes) + R"(
   VLRREF = N;
   VLRCALC = CALCPROP(SALCONTR, N);)" + bases + "FIMSE;\n"},
         {EV_ATRASOS, "ATRASOS", 'D', 'S', 1, HorasInformadas("1.0")},
-        {EV_INSS, "INSS", 'D', 'S', 8, R"(
-// Contribuição progressiva pela tabela vigente (a tabela 1 dá o limite e a alíquota de cada
-// faixa): cada parcela do salário de contribuição, até o teto, na alíquota da sua faixa; a
-// soma arredondada uma vez.
-INTEIRO K;
-VALOR B, TETO, ANT, X, LIM, ALIQ, C, R;
-SE (TIPOFUNC == "F") E (PREVFED == "S") E (ESTAGIARIO == "N");
-  B = VALORBASE(11);
-  SE (B > 0);
-    TETO = MAXTAB(1, 1);
-    SE (B > TETO); B = TETO; FIMSE;
-    PARA K DE 1 ATE 10;
-      SE (B > ANT);
-        X = ANT + 0.01;
-        LIM = PROCTAB(1, 1, X);
-        ALIQ = PROCTAB(1, 2, X);
-        SE (LIM > B); LIM = B; FIMSE;
-        C = C + (LIM - ANT) * ALIQ / 100;
-        ANT = LIM;
-      FIMSE;
-    FIMPARA;
-    C = ARREDONDA(C, 2);
-    R = C * 100 / B;
-    VLRREF = R;
-    VLRCALC = C;
-    MONTABASE(VLRCALC, 35);
-  FIMSE;
-FIMSE;
-)"},
+        {EV_INSS, "INSS", 'D', 'S', 8, FormulaInss(11, 35)},
         {EV_INSS_AUTONOMO, "INSS CONTRIBUINTE INDIVIDUAL 11%", 'D', 'S', 8, R"(
 VALOR B, TETO;
 SE (TIPOFUNC == "A");
@@ -223,22 +296,13 @@ SE (TIPOFUNC == "A");
   MONTABASE(VLRCALC, 35);
 FIMSE;
 )"},
-        {EV_PREVIDENCIA_PROPRIA, "PREVIDÊNCIA PRÓPRIA 14%", 'D', 'S', 10, R"(
-VALOR B;
-SE (TIPOFUNC == "F") E (PREVEST == "S");
-  B = VALORBASE(13);
-  VLRREF = 14;
-  VLRCALC = B * 0.14;
-  MONTABASE(VLRCALC, 35);
-FIMSE;
-)"},
-        {EV_IRRF, "IRRF", 'D', 'S', 5, R"(
-// Imposto mensal pela tabela vigente (a tabela 2 dá o limite da base, a alíquota e a parcela
-// a deduzir). A base já vem sem a previdência; o desconto simplificado, 25% do limite da faixa
-// isenta, substitui a previdência e os dependentes quando é maior que essas deduções. Onde a
-// tabela 3 vigora (2026), a redução mensal abate o imposto de quem tem rendimento tributável
-// até o seu último limite: todo o imposto até o primeiro, A - K x rendimento até o segundo,
-// nunca mais que o imposto.
+        {EV_PREVIDENCIA_PROPRIA, "PREVIDÊNCIA PRÓPRIA 14%", 'D', 'S', 10,
+         FormulaPrevidenciaPropria(13, 35)},
+        {EV_IRRF, "IRRF", 'D', 'S', 5,
+         R"(
+// Imposto mensal pela tabela vigente. A base já vem sem a previdência; o desconto simplificado,
+// 25% do limite da faixa isenta, substitui a previdência e os dependentes quando é maior que
+// essas deduções.
 VALOR B, PREV, RT, ISENTA, SIMPL, BC, ALIQ, PARC, T, IR, LIM, A, K, RED, R;
 B = VALORBASE(35);
 SE (B > 0);
@@ -247,33 +311,8 @@ SE (B > 0);
   ISENTA = PROCTAB(2, 1, 0);
   SIMPL = RT - ISENTA * 0.25;
   BC = B - DEPIRRF * VLRDESCDEP;
-  SE (SIMPL < BC); BC = SIMPL; FIMSE;
-  ALIQ = PROCTAB(2, 2, BC);
-  PARC = PROCTAB(2, 3, BC);
-  T = BC * ALIQ / 100 - PARC;
-  IR = ARREDONDA(T, 2);
-  SE (IR < 0); IR = 0; FIMSE;
-  LIM = MAXTAB(3, 1);
-  SE (LIM > 0) E (RT <= LIM);
-    A = PROCTAB(3, 2, RT);
-    K = PROCTAB(3, 3, RT);
-    SE (A == 0);
-      RED = IR;
-    SENAO;
-      T = A - K * RT;
-      RED = ARREDONDA(T, 2);
-    FIMSE;
-    SE (RED > IR); RED = IR; FIMSE;
-    SE (RED < 0); RED = 0; FIMSE;
-  FIMSE;
-  R = IR - RED;
-  // Imposto abaixo de R$ 10,00 não é retido.
-  SE (R >= 10);
-    VLRREF = ALIQ;
-    VLRCALC = R;
-  FIMSE;
-FIMSE;
-)"},
+  SE (SIMPL < BC); BC = SIMPL; FIMSE;)" +
+             std::string(kImpostoPelaTabela) + "FIMSE;\n"},
         {EV_VALE_TRANSPORTE, "VALE-TRANSPORTE 6%", 'D', 'S', 1, R"(
 // 6% do salário do mês, limitado ao custo das passagens: o custo diário informado na
 // variável pelos dias úteis do mês (de segunda a sexta, fora os feriados).
@@ -367,14 +406,7 @@ SE (V > 0);
   VLRCALC = V;
 FIMSE;
 )"},
-        {EV_FGTS, "FGTS 8% (INFORMATIVO)", 'P', 'N', 2, R"(
-VALOR B;
-B = VALORBASE(6);
-SE (B > 0);
-  VLRREF = 8;
-  VLRCALC = B * 0.08;
-FIMSE;
-)"},
+        {EV_FGTS, "FGTS 8% (INFORMATIVO)", 'P', 'N', 2, FormulaFgts(6)},
         {EV_LIQUIDO_MENSAL, "LÍQUIDO PAGO NA FOLHA MENSAL (INFORMATIVO)", 'P', 'N', 1, R"(
 // Na folha complementar do mês, para quem recebe diferenças do salário ou das horas: o
 // líquido que a folha mensal já pagou. O que ela pagou desses eventos vem dos seus movimentos.
@@ -406,4 +438,31 @@ FIMSE;
 const std::vector<EventoDemo> &EventosDemonstracao() {
     static const std::vector<EventoDemo> eventos = Monta();
     return eventos;
+}
+
+bool GravaEventosDemonstracao(sqlite3 *db, const std::vector<EventoDemo> &eventos, int *qtd,
+                              std::string *erro) {
+    gerador::Insercao evento(
+        db,
+        "INSERT OR IGNORE INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES,"
+        " CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO)"
+        " VALUES (?, ?, ?, 0, ?, 'N', ?, 0, 0, 'N')");
+    for (const EventoDemo &e : eventos) {
+        std::string nome = e.nome, pd(1, e.tipoPd), liq(1, e.compoeLiq);
+        if (!evento.Executa({e.codigo, nome, pd, liq, e.classif}))
+            return *erro = evento.erro(), false;
+        if (!CompilaEGravaFormula(db, ITEM_EVENTO, e.codigo, e.formula, erro)) return false;
+        ++*qtd;
+    }
+    return true;
+}
+
+bool GravaEventosCalculo(sqlite3 *db, int entidade, int tipoProc, const std::vector<int> &eventos,
+                         std::string *erro) {
+    gerador::Insercao calc(db,
+                           "INSERT OR IGNORE INTO EVENTOS_CALC (I_ENTIDADES, I_TIPOS_PROC,"
+                           " I_EVENTOS) VALUES (?, ?, ?)");
+    for (int e : eventos)
+        if (!calc.Executa({entidade, tipoProc, e})) return *erro = calc.erro(), false;
+    return true;
 }

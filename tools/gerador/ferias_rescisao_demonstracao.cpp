@@ -5,7 +5,6 @@
 #include "apoio_gerador.h"
 #include "eventos_demonstracao.h"
 #include "folha_demonstracao.h"
-#include "formulas_host.h"
 #include "gerador.h"
 
 #include <sqlite3.h>
@@ -20,8 +19,8 @@ using namespace gerador;
 constexpr int kTipoProcFerias = 80;
 
 // The vacation payslip's events: its own and those of the monthly payroll it also calculates.
-const int kEventosCalcFerias[] = {EV_FERIAS, EV_TERCO_FERIAS, EV_INSS, EV_PREVIDENCIA_PROPRIA,
-                                  EV_IRRF,   EV_FGTS};
+const std::vector<int> kEventosCalcFerias = {
+    EV_FERIAS, EV_TERCO_FERIAS, EV_INSS, EV_PREVIDENCIA_PROPRIA, EV_IRRF, EV_FGTS};
 const int kEventosRescisao[] = {EV_AVISO_PREVIO,          EV_13_PROPORCIONAL,
                                 EV_FERIAS_VENCIDAS,       EV_FERIAS_PROPORCIONAIS,
                                 EV_TERCO_FERIAS_RESCISAO, EV_MULTA_FGTS};
@@ -145,28 +144,9 @@ bool Falha(sqlite3 *db, std::string *erro) {
 }
 
 bool GravaEventos(sqlite3 *db, const OpcoesGerador &op, int *qtd, std::string *erro) {
-    Insercao evento(db,
-                    "INSERT OR IGNORE INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
-                    " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO)"
-                    " VALUES (?, ?, ?, 0, ?, 'N', ?, 0, 0, 'N')");
-    for (const EventoDemo &e : Eventos()) {
-        std::string nome = e.nome, pd(1, e.tipoPd), liq(1, e.compoeLiq);
-        if (!evento.Executa({e.codigo, nome, pd, liq, e.classif}))
-            return *erro = evento.erro(), false;
-        FormaCompilada f = CompilaFormula(e.formula, TipoFormulaDoItem(ITEM_EVENTO));
-        if (!f.ok()) {
-            *erro =
-                "a fórmula do evento " + std::to_string(e.codigo) + " não compila: " + f.resultado;
-            return false;
-        }
-        if (!GravaFormula(db, ITEM_EVENTO, e.codigo, f, erro)) return false;
-        ++*qtd;
-    }
-    Insercao calc(db,
-                  "INSERT OR IGNORE INTO EVENTOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_EVENTOS)"
-                  " VALUES (?, ?, ?)");
-    for (int e : kEventosCalcFerias)
-        if (!calc.Executa({op.entidade, kTipoProcFerias, e})) return *erro = calc.erro(), false;
+    if (!GravaEventosDemonstracao(db, Eventos(), qtd, erro) ||
+        !GravaEventosCalculo(db, op.entidade, kTipoProcFerias, kEventosCalcFerias, erro))
+        return false;
     Insercao resc(db,
                   "INSERT OR IGNORE INTO EVEN_CALCRES (I_ENTIDADES, I_MOTIVOS_RESC, I_EVENTOS)"
                   " VALUES (?, ?, ?)");
@@ -270,16 +250,7 @@ bool GeraFeriasRescisaoDemonstracao(sqlite3 *db, const OpcoesGerador &op, Ferias
 
 bool GeraFeriasRescisaoDemonstracao(const char *arquivo, const OpcoesGerador &op,
                                     FeriasRescisaoDemo *d, std::string *erro) {
-    sqlite3 *db = nullptr;
-    bool ok =
-        sqlite3_open_v2(arquivo, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, "PRAGMA foreign_keys = ON; BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) *erro = sqlite3_errmsg(db);
-    ok = ok && GeraFeriasRescisaoDemonstracao(db, op, d, erro);
-    if (ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        *erro = sqlite3_errmsg(db);
-        ok = false;
-    }
-    sqlite3_close_v2(db);  // a transaction still open is rolled back
-    return ok;
+    return NaTransacao(arquivo, erro, [&](sqlite3 *db) {
+        return GeraFeriasRescisaoDemonstracao(db, op, d, erro);
+    });
 }

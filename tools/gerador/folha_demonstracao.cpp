@@ -166,12 +166,9 @@ private:
             if (!Ok(insEvento_, insEvento_.Executa({e.codigo, nome, pd, liq, e.classif})) ||
                 !Ok(insEventoCalc_, insEventoCalc_.Executa({op_.entidade, e.codigo})))
                 return false;
-            FormaCompilada f = CompilaFormula(e.formula, TipoFormulaDoItem(ITEM_EVENTO));
-            if (!f.ok())
-                return Falha("a fórmula do evento " + std::to_string(e.codigo) +
-                             " não compila: " + f.resultado);
             std::string erro;
-            if (!GravaFormula(db_, ITEM_EVENTO, e.codigo, f, &erro)) return Falha(erro);
+            if (!CompilaEGravaFormula(db_, ITEM_EVENTO, e.codigo, e.formula, &erro))
+                return Falha(erro);
             ++res_->eventos;
         }
         return true;

@@ -73,6 +73,14 @@ bool InsereFormula(sqlite3 *db, ItemFormula item, int codigo, const FormaCompila
     return ok;
 }
 
+// How a compile failure names the item: "do evento 7".
+std::string NomeDoItem(ItemFormula item, int codigo) {
+    const char *nome = item == ITEM_EVENTO       ? "do evento "
+                       : item == ITEM_OCORRENCIA ? "da ocorrência "
+                                                 : "da forma de alteração ";
+    return nome + std::to_string(codigo);
+}
+
 bool Exec(sqlite3 *db, const char *sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -123,4 +131,14 @@ bool GravaFormula(sqlite3 *db, ItemFormula item, int codigo, const FormaCompilad
     }
     Exec(db, "RELEASE grava_formula");
     return ok;
+}
+
+bool CompilaEGravaFormula(sqlite3 *db, ItemFormula item, int codigo, const std::string &fonte,
+                          std::string *erro) {
+    FormaCompilada f = CompilaFormula(fonte, TipoFormulaDoItem(item));
+    if (!f.ok()) {
+        *erro = "a fórmula " + NomeDoItem(item, codigo) + " não compila: " + f.resultado;
+        return false;
+    }
+    return GravaFormula(db, item, codigo, f, erro);
 }

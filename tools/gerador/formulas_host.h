@@ -38,4 +38,10 @@ FormaCompilada CompilaFormula(const std::string &fonte, int tipo);
 bool GravaFormula(sqlite3 *db, ItemFormula item, int codigo, const FormaCompilada &f,
                   std::string *erro);
 
+// Compiles the text as a formula of the item's kind and stores it as GravaFormula does; false,
+// with *erro, when it does not compile ("a fórmula do evento 7 não compila: " and the report)
+// or cannot be stored.
+bool CompilaEGravaFormula(sqlite3 *db, ItemFormula item, int codigo, const std::string &fonte,
+                          std::string *erro);
+
 #endif
