@@ -409,6 +409,20 @@ ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFun
 // lists); the caller then releases the context itself. Returns ctx.
 ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx);
 
+// A context on the heap for one run, destroyed (DestroiCalculo) and released on every way out.
+class ContextoAlocado {
+public:
+    ContextoAlocado() : ctx_(std::make_unique<ContextoCalculo>()) {}
+    ~ContextoAlocado() { DestroiCalculo(ctx_.get()); }
+    ContextoAlocado(const ContextoAlocado &) = delete;
+    ContextoAlocado &operator=(const ContextoAlocado &) = delete;
+    ContextoCalculo *get() { return ctx_.get(); }
+    ContextoCalculo *operator->() { return ctx_.get(); }
+
+private:
+    std::unique_ptr<ContextoCalculo> ctx_;
+};
+
 // Sizes every per-code array to q entries at its start value (0, 0.0, 'N', null) and sets
 // tamEve to q; q 0 releases them.
 void DimensionaPorCodigo(ContextoCalculo *ctx, int q);

@@ -27,16 +27,7 @@ void GravaFilas(BancoTeste *banco, int evento, const std::string (&filas)[5],
 std::string Literal(const std::string &texto);
 
 // A context on the heap, destroyed at the end of the test.
-class ContextoTeste {
-public:
-    ContextoTeste() : ctx_(std::make_unique<ContextoCalculo>()) {}
-    ~ContextoTeste() { DestroiCalculo(ctx_.get()); }
-    ContextoCalculo *get() { return ctx_.get(); }
-    ContextoCalculo *operator->() { return ctx_.get(); }
-
-private:
-    std::unique_ptr<ContextoCalculo> ctx_;
-};
+using ContextoTeste = ContextoAlocado;
 
 // A payroll context of the competence 2024-03 for entity 1, process type tipo.
 ContextoCalculo *CriaFolha(ContextoTeste &c, int tipo = TIPO_PROC_MENSAL, int codProc = 1);

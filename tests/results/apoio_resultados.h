@@ -15,16 +15,7 @@
 void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionarios);
 
 // A payroll context on the heap, destroyed at the end of the test.
-class ContextoResultados {
-public:
-    ContextoResultados() : ctx_(std::make_unique<ContextoCalculo>()) {}
-    ~ContextoResultados() { DestroiCalculo(ctx_.get()); }
-    ContextoCalculo *get() { return ctx_.get(); }
-    ContextoCalculo *operator->() { return ctx_.get(); }
-
-private:
-    std::unique_ptr<ContextoCalculo> ctx_;
-};
+using ContextoResultados = ContextoAlocado;
 
 struct RunTeste {
     int tipoProc = TIPO_PROC_MENSAL;
