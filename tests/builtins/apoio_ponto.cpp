@@ -7,9 +7,7 @@
 
 void DiaPontoTeste::SetUp() {
     ReiniciaEstadoProcesso();
-    FuncionarioTeste f;
-    f.codigo = 10;
-    InsereFuncionario(banco, f);
+    InsereFuncionarios(banco, {10});
     banco.Executa(
         "INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER, CONTR_CARG_NIV,"
         " DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, DESCFAL_FERRESC, DESCFAL_13RESC,"

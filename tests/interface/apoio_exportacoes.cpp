@@ -98,7 +98,12 @@ std::string RetratoTabelas(const std::string &arquivo,
     std::string s;
     for (const char *t : tabelas) {
         sqlite3_stmt *st = nullptr;
-        std::string sql = std::string("SELECT * FROM ") + t;
+        const std::string item = t;
+        const size_t doisPontos = item.find(':');
+        std::string sql =
+            doisPontos == std::string::npos
+                ? "SELECT * FROM " + item
+                : "SELECT " + item.substr(doisPontos + 1) + " FROM " + item.substr(0, doisPontos);
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             ADD_FAILURE() << sqlite3_errmsg(db);
             continue;

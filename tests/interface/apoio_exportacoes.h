@@ -47,7 +47,8 @@ struct ArgsCalculo {
     int codFunc = 1, dtIniApur = 20240301, dtFimApur = 20240331;
 };
 
-// Every row of the tables, sorted within each table, as one text: what a run left behind.
+// Every row of the tables, sorted within each table, as one text: what a run left behind. A
+// table may be followed by the columns to show ("PARAMETROS_FOLHA:ORDEM_CALC"); all by default.
 std::string RetratoTabelas(const std::string &arquivo, std::initializer_list<const char *> tabelas);
 
 int ChamaCalculo(const ArgsCalculo &a);

@@ -78,6 +78,14 @@ void InsereFuncionario(BancoTeste &banco, const FuncionarioTeste &f) {
     banco.Executa(sql);
 }
 
+void InsereFuncionarios(BancoTeste &banco, std::initializer_list<int> codigos,
+                        FuncionarioTeste modelo) {
+    for (int codigo : codigos) {
+        modelo.codigo = codigo;
+        InsereFuncionario(banco, modelo);
+    }
+}
+
 void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                         double salario) {
     banco.Executa(

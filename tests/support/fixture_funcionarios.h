@@ -5,6 +5,7 @@
 
 #include "apoio_testes.h"
 
+#include <initializer_list>
 #include <string>
 
 struct FuncionarioTeste {
@@ -33,6 +34,9 @@ struct FuncionarioTeste {
 // With the calculation fixtures' InsereParametros, call it after that one (which inserts
 // entity 1 itself).
 void InsereFuncionario(BancoTeste &banco, const FuncionarioTeste &f = {});
+// An employee like modelo (its person, a physical one, too) for each code, in order.
+void InsereFuncionarios(BancoTeste &banco, std::initializer_list<int> codigos,
+                        FuncionarioTeste modelo = {});
 
 // One more row of a history, at an instant 'YYYY-MM-DD HH:MM:SS.SSS'.
 void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
