@@ -41,6 +41,7 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesDatas)               /* dates and date arithmetic */                                \
     X(FuncoesDependentes)         /* dependants */                                               \
     X(FuncoesValoresEventos)      /* values of events, bases and variables */                    \
+    X(FuncoesRecalculo)           /* nested recalculation of the current employee */             \
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */            \
     X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */            \
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \

@@ -409,7 +409,8 @@ ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFun
 // lists); the caller then releases the context itself. Returns ctx.
 ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx);
 
-// A context on the heap for one run, destroyed (DestroiCalculo) and released on every way out.
+// A context allocated for one run, or one step of a chain of runs, and destroyed on every
+// way out.
 class ContextoAlocado {
 public:
     ContextoAlocado() : ctx_(std::make_unique<ContextoCalculo>()) {}

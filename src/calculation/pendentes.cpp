@@ -3,17 +3,12 @@
 // from pendentes.h when it has one there).
 //
 // Not built yet, with the stand-in's answer:
-// - the automatic termination of temporary contracts (GeraRescisaoVincTemp): nothing is
-//   terminated, 1 (the employee is still left out of the monthly run);
 // - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
 //   payroll before it stands).
 #include "calculation/pendentes.h"
 #include "calculation/drivers/drivers.h"
 
 // Not built yet.
-int GeraRescisaoVincTemp(ContextoCalculo *) {
-    return 1;
-}
 int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
     return 1;
 }

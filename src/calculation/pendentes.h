@@ -6,8 +6,6 @@
 
 struct ContextoCalculo;
 
-// The automatic termination of a temporary contract that ends in the competence month.
-int GeraRescisaoVincTemp(ContextoCalculo *ctx);
 // The provisions run of a processing (modo: the ModoProvisao of the caller).
 int ExecutaProvisoes(ContextoCalculo *ctx, int competencia, int tipoProc, int codProc, int modo);
 

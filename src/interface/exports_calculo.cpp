@@ -26,7 +26,6 @@
 
 #include "win/winapi_standin.h"
 
-#include <memory>
 #include <new>
 
 namespace {

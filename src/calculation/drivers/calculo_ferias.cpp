@@ -6,17 +6,14 @@
 #include "calculation/contexto.h"
 #include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/pendentes.h"
-#include "calculation/preparacao/preparacao.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/erro_sql.h"
 #include "db/sessao.h"
-#include "results/cabecalhos.h"
 #include "results/exclusao_resultados.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,17 +156,6 @@ OpcoesContexto OpcoesFeriasMes(const CadeiaFerias &c) {
     return o;
 }
 
-// Runs a built context: the set-up, then the employee loop. A loop that failed counts as a
-// failure also in a virtual payroll, whose loop answers 1 whatever happened: the vacation
-// must not be computed from incomplete values.
-int RodaContexto(ContextoCalculo *ctx) {
-    if (!CarregaDadosCalculo(ctx)) return 0;
-    if (ctx->modoExec == MODO_EXEC_NORMAL && !ResolveLoteProcessamento(ctx)) return 0;
-    int r = CalcFuncionarios(ctx);
-    if (ctx->falhaLaco || ctx->falhaFormula) r = 0;
-    return r;
-}
-
 // Prefixes the last-error text (the cause) with what failed.
 void ExplicaFalha(const char *oque, int competencia) {
     char prefixo[200];
@@ -187,7 +173,7 @@ int RodaMensal(CadeiaFerias &c, int m, const char *filtro, int modo, int diasGoz
         ctx->stEveVirtual = &c.eveVirtual;
         ctx->stBaseVirtual = &c.baseVirtual;
     }
-    if (RodaContexto(ctx)) return 1;
+    if (CalculaContexto(ctx)) return 1;
     ExplicaFalha(modo == MODO_EXEC_FOLHA_VIRTUAL ? "A folha mensal virtual" : "A folha mensal",
                  c.f.comp_fer[m]);
     return 0;
@@ -241,7 +227,7 @@ int CalculaMeses(CadeiaFerias &c) {
         ContextoAlocado p;
         ContextoCalculo *ctx = p.get();
         r = CriaCalculoFerias(ctx, OpcoesFeriasMes(c), m, &c.f, &c.eveVirtual, &c.baseVirtual) &&
-            RodaContexto(ctx);
+            CalculaContexto(ctx);
         if (!r) ExplicaFalha("O cálculo das férias", c.f.comp_fer[m]);
     }
     std::vector<ValorEventoVirtual>().swap(c.eveVirtual);
