@@ -87,7 +87,7 @@ int SqlInteiro(const char *sql, std::initializer_list<Entrada> ent, int padrao =
 int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent = {},
                ModoRelato relato = kRelataErro);
 
-// The failed statements of a piece of a run's work: a statement that ends with a negative
+// The failed statements of a part of a run's work: a statement that ends with a negative
 // code (a missing table, a damaged database) is never taken for one that found no row. The
 // set-up and each employee take a mark before their work and fail when a statement of it
 // failed; the loaders keep their defaults for code 100. Marks nest (a nested run inside an

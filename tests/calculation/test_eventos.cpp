@@ -65,7 +65,7 @@ TEST(FormasArmazenadas, IntegerLists) {
         {"12x 3", 8, {12, 3}, 2, 1},  // leading digits, but not a plain number
         {"-4 3", 8, {0, 3}, 2, 1},
         {"99999999999 3", 8, {0, 3}, 2, 1},
-        {"1 2 3 4", 2, {1, 2}, 4, 0},  // pieces past the capacity are counted, not written
+        {"1 2 3 4", 2, {1, 2}, 4, 0},  // items past the capacity are counted, not written
     };
     for (const Caso &k : casos) {
         std::vector<int> destino(8, -1);
