@@ -29,6 +29,11 @@ std::string Literal(const std::string &texto);
 // A context on the heap, destroyed at the end of the test.
 using ContextoTeste = ContextoAlocado;
 
+// The options of a run of the competence 2024-03 for entity 1, batch 1: process type tipo,
+// processing codProc, paid on dtPagto.
+OpcoesContexto OpcoesMarco2024(int tipo = TIPO_PROC_MENSAL, int codProc = 1,
+                               int dtPagto = 20240405);
+
 // A payroll context of the competence 2024-03 for entity 1, process type tipo.
 ContextoCalculo *CriaFolha(ContextoTeste &c, int tipo = TIPO_PROC_MENSAL, int codProc = 1);
 

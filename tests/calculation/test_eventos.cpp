@@ -14,14 +14,7 @@ namespace {
 
 // The options of a monthly termination of March 2024, paid on the 20th.
 OpcoesContexto OpcoesRescisao() {
-    OpcoesContexto o;
-    o.entidade = 1;
-    o.competencia = 20240301;
-    o.tipoProc = TIPO_PROC_MENSAL;
-    o.codProc = 1;
-    o.loteProc = 1;
-    o.dtPagto = 20240320;
-    return o;
+    return OpcoesMarco2024(TIPO_PROC_MENSAL, 1, 20240320);
 }
 
 // The options of a vacation paid on dtPagto (the month comes from the vacation record).
