@@ -91,6 +91,14 @@ void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
     banco.Executa(sql);
 }
 
+void EnvelheceFormula(BancoTeste &banco, int evento) {
+    banco.Executa(
+        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
+        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
+        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = " +
+        std::to_string(evento));
+}
+
 void MontaFerias(BancoTeste &banco) {
     InsereFolhaBasica(banco, 0);
     FuncionarioTeste f;

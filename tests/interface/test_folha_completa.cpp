@@ -80,11 +80,7 @@ TEST_F(FolhaCompleta, ARunWithAFailingFormulaLeavesTheDatabaseAsItWas) {
     ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
     banco.Executa("UPDATE EVENTOS SET NOME = 'OUTRO' WHERE I_EVENTOS = 1");
     std::string antes = Retrato(banco.arquivo());
-    // "INTEIRO X; X = 2;" stored against an older numbering of the symbols.
-    banco.Executa(
-        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
-        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
-        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = 2");
+    EnvelheceFormula(banco, 2);
     CapturaCaixas caixas;
     EXPECT_EQ(0, ChamaCalculo(args));
     EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find("Compilar Fórmulas"));
