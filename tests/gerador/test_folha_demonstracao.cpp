@@ -269,27 +269,31 @@ void Compara(const std::vector<Linha> &esperadas, const std::vector<Linha> &lida
     }
 }
 
+// The payslip the run of the process type wrote (processing 1 of March 2024): its movements,
+// its bases and its totals.
+void ComparaHolerite(BancoTeste &banco, const Holerite &h, int tipoProc) {
+    const std::string chave =
+        " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
+        " AND I_COMPETENCIAS = '2024-03-01' AND I_PROCESSAMENTOS = 1 AND "
+        "I_FUNCIONARIOS = " +
+        std::to_string(h.funcionario);
+    Compara(h.linhas,
+            Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
+                              " ORDER BY I_EVENTOS"),
+            h.quem);
+    Compara(h.bases,
+            Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
+                              " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
+            h.quem);
+    EXPECT_NEAR(h.proventos, banco.Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
+        << h.quem;
+    EXPECT_NEAR(h.descontos, banco.Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
+        << h.quem;
+}
+
 TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
     ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
-    for (const Holerite &h : kHolerites) {
-        std::string f = std::to_string(h.funcionario);
-        std::string chave =
-            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
-            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
-            f;
-        Compara(h.linhas,
-                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
-                                  " ORDER BY I_EVENTOS"),
-                h.quem);
-        Compara(h.bases,
-                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
-                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
-                h.quem);
-        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-    }
+    for (const Holerite &h : kHolerites) ComparaHolerite(banco, h, 11);
 }
 
 // The charges and averages of the month, worked out from the generated rows: employee 86's
@@ -439,24 +443,7 @@ TEST_F(FolhaDemonstracao, TheComplementaryPayrollPaysTheAgreementsDifferencesWor
     EXPECT_EQ(0, Numero("SELECT COUNT(*) FROM DADOS_CALC d WHERE I_TIPOS_PROC = 42 AND NOT "
                         "EXISTS (SELECT 1 FROM HIST_SALARIAIS h WHERE h.I_FUNCIONARIOS = "
                         "d.I_FUNCIONARIOS AND h.DT_ALTERACOES = '2024-03-01 08:00:00.000')"));
-    for (const Holerite &h : kComplementares) {
-        std::string chave =
-            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 42 AND I_COMPETENCIAS = "
-            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
-            std::to_string(h.funcionario);
-        Compara(h.linhas,
-                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
-                                  " ORDER BY I_EVENTOS"),
-                h.quem);
-        Compara(h.bases,
-                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
-                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
-                h.quem);
-        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
-            << h.quem;
-    }
+    for (const Holerite &h : kComplementares) ComparaHolerite(banco, h, 42);
 }
 
 TEST_F(FolhaDemonstracao, ARecalculationGivesTheSameResults) {
