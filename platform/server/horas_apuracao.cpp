@@ -151,11 +151,7 @@ bool ToleranciaRegistrada(sqlite3_context *ctx, sqlite3_value **argv, int data, 
         ResultadoConsulta(ctx, q);
         return false;
     }
-    char txt[11];
-    TextoData(data, txt);
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_STATIC);
+    VinculaChaveDia(q, argv, data);
     int rc = sqlite3_step(q.st());
     if (rc == SQLITE_ROW && sqlite3_column_type(q.st(), coluna) != SQLITE_NULL)
         *tolerancia = sqlite3_column_double(q.st(), coluna);
@@ -259,11 +255,7 @@ void FnHorasAusencia(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (!Dia(ctx, argv, 1, &d, &data)) return;
     ConsultaRotina q(sqlite3_context_db_handle(ctx), kSqlAfastado);
     if (!q.ok()) return ResultadoConsulta(ctx, q);
-    char txt[11];
-    TextoData(data, txt);
-    sqlite3_bind_value(q.st(), 1, argv[1]);
-    sqlite3_bind_value(q.st(), 2, argv[2]);
-    sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_STATIC);
+    VinculaChaveDia(q, argv + 1, data);
     sqlite3_bind_int(q.st(), 4, sqlite3_value_int(argv[0]) == kPorClassificacao ? 1 : 0);
     sqlite3_bind_int(q.st(), 5, sqlite3_value_int(argv[4]));
     if (sqlite3_step(q.st()) != SQLITE_ROW)
@@ -299,11 +291,7 @@ void FnHoraFinalNoturno(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     } else {
         ConsultaRotina q(sqlite3_context_db_handle(ctx), kSqlHorarioDoDia);
         if (!q.ok()) return ResultadoConsulta(ctx, q);
-        char txt[11];
-        TextoData(data, txt);
-        sqlite3_bind_value(q.st(), 1, argv[0]);
-        sqlite3_bind_value(q.st(), 2, argv[1]);
-        sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_STATIC);
+        VinculaChaveDia(q, argv, data);
         int rc = sqlite3_step(q.st());
         if (rc == SQLITE_ROW) horario = sqlite3_column_int(q.st(), 0);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)

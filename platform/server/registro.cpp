@@ -201,12 +201,17 @@ bool VinculaChaveInstante(sqlite3_context *ctx, sqlite3_value **argv, ConsultaRo
     return true;
 }
 
+void VinculaChaveDia(ConsultaRotina &q, sqlite3_value **chaves, int dia) {
+    char txt[11];
+    TextoData(dia, txt);
+    sqlite3_bind_value(q.st(), 1, chaves[0]);
+    sqlite3_bind_value(q.st(), 2, chaves[1]);
+    sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_TRANSIENT);
+}
+
 void VinculaChavePeriodo(ConsultaRotina &q, sqlite3_value **argv, int ini, int fim) {
-    char txtIni[11], txtFim[11];
-    TextoData(ini, txtIni);
-    TextoData(fim, txtFim);
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txtIni, 10, SQLITE_TRANSIENT);
-    sqlite3_bind_text(q.st(), 4, txtFim, 10, SQLITE_TRANSIENT);
+    VinculaChaveDia(q, argv, ini);
+    char txt[11];
+    TextoData(fim, txt);
+    sqlite3_bind_text(q.st(), 4, txt, 10, SQLITE_TRANSIENT);
 }

@@ -66,8 +66,10 @@ int ArgInstante(sqlite3_value *v, char (&txt)[24]);
 // routine's result already set: NULL for a NULL key or an instant that holds no date, the
 // error when the query cannot be prepared.
 bool VinculaChaveInstante(sqlite3_context *ctx, sqlite3_value **argv, ConsultaRotina &q);
-// Binds the routine's (entity, employee) arguments as ?1 and ?2 and the days ini and fim
-// (YYYYMMDD) as the 'YYYY-MM-DD' texts ?3 and ?4 of a prepared q.
+// Binds the (entity, employee) arguments at chaves[0] and chaves[1] as ?1 and ?2 and the day
+// (YYYYMMDD) as the 'YYYY-MM-DD' text ?3 of a prepared q.
+void VinculaChaveDia(ConsultaRotina &q, sqlite3_value **chaves, int dia);
+// The same with the routine's first two arguments, and the day fim as ?4 after the day ini.
 void VinculaChavePeriodo(ConsultaRotina &q, sqlite3_value **argv, int ini, int fim);
 // Writes YYYYMMDD as 'YYYY-MM-DD' into the result; NULL for 0.
 void ResultadoData(sqlite3_context *ctx, int data);
