@@ -104,3 +104,14 @@ void InsereHistCargo(BancoTeste &banco, int entidade, int codigo, const std::str
                   Num(entidade) + ", " + Num(codigo) + ", " + TextoSql(instante) + ", " +
                   Num(cargo) + ")");
 }
+
+void InsereMarcas(BancoTeste &banco, const std::string &dia,
+                  std::initializer_list<const char *> horas) {
+    int seq = 0;
+    for (const char *h : horas)
+        banco.Executa(
+            "INSERT INTO APURACOES_MARC (I_ENTIDADES, I_FUNCIONARIOS, DT_APURACAO,"
+            " I_SEQUENCIAL, DT_MARCACAO, HORA_APURACAO, HORA_APROX) VALUES (1, 10, '" +
+            dia + "', " + std::to_string(++seq) + ", '" + dia + "', '" + h + ":00.000', '" + h +
+            ":00.000')");
+}

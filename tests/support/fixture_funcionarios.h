@@ -44,4 +44,9 @@ void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::
 void InsereHistCargo(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                      int cargo);
 
+// The clock marks of employee 10 of entity 1 on the apuration day 'YYYY-MM-DD', in order
+// ("HH:MM", sequence 1 on), each marked and approximated at that time on the same day.
+void InsereMarcas(BancoTeste &banco, const std::string &dia,
+                  std::initializer_list<const char *> horas);
+
 #endif
