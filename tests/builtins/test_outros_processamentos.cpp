@@ -23,12 +23,7 @@ class OutrosProcessamentos : public FuncoesBanco {
 protected:
     void SetUp() override {
         FuncoesBanco::SetUp();
-        for (int c : {10, 11, 12, 13, 20}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            f.funcPrinc = c == 11 || c == 12 ? 10 : c == 13 ? 20 : 0;
-            InsereFuncionario(banco, f);
-        }
+        InsereContratosMultiplos(banco);
         banco.Executa(
             "INSERT INTO HIST_FUNCIONARIOS SELECT I_ENTIDADES, I_FUNCIONARIOS,"
             " '2024-04-10 00:00:00.000', TIPO_ADMISSAO, OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL,"

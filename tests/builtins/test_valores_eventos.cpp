@@ -128,12 +128,7 @@ class Gravados : public FuncoesBanco {
 protected:
     void SetUp() override {
         FuncoesBanco::SetUp();
-        for (int c : {10, 11, 12, 13, 20}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            f.funcPrinc = c == 11 || c == 12 ? 10 : c == 13 ? 20 : 0;
-            InsereFuncionario(banco, f);
-        }
+        InsereContratosMultiplos(banco);
         // event 2 of employee 10: February processings 1 and 2, March processing 1
         Movimento(10, 11, "2024-02-01", 1, 2, 3.0, 100.0);
         Movimento(10, 11, "2024-02-01", 2, 2, 1.0, 40.0);

@@ -86,6 +86,15 @@ void InsereFuncionarios(BancoTeste &banco, std::initializer_list<int> codigos,
     }
 }
 
+void InsereContratosMultiplos(BancoTeste &banco) {
+    for (int c : {10, 11, 12, 13, 20}) {
+        FuncionarioTeste f;
+        f.codigo = c;
+        f.funcPrinc = c == 11 || c == 12 ? 10 : c == 13 ? 20 : 0;
+        InsereFuncionario(banco, f);
+    }
+}
+
 void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                         double salario) {
     banco.Executa(

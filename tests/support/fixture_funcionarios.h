@@ -38,6 +38,10 @@ void InsereFuncionario(BancoTeste &banco, const FuncionarioTeste &f = {});
 void InsereFuncionarios(BancoTeste &banco, std::initializer_list<int> codigos,
                         FuncionarioTeste modelo = {});
 
+// Employees 10 and 20 with other contracts: 11 and 12 have 10 as their main contract, 13 has
+// 20.
+void InsereContratosMultiplos(BancoTeste &banco);
+
 // One more row of a history, at an instant 'YYYY-MM-DD HH:MM:SS.SSS'.
 void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                         double salario);
