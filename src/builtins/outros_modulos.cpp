@@ -113,8 +113,9 @@ constexpr int kSemOrdem = 999999;  // every contract's order
 // The kinds of the compensation bank that take no percentage.
 constexpr int kAbonoSaldoCredor = 1, kAbonoSaldoDevedor = 3;
 constexpr char kAperfeicoamentoQualquer = 'X';
-// Classes of the maternity-type leaves and of a termination, and the bounds of the deduction.
-constexpr int kClassesLicencaMat[] = {5, 16, 17};
+// Classes of the maternity-type leaves, and the bounds of the deduction.
+constexpr int kClassesLicencaMat[] = {AFAST_LICENCA_MATERNIDADE, AFAST_PRORROG_LICMAT,
+                                      AFAST_ABORTO};
 constexpr int kMaxDiasLicencaMat = 360;
 constexpr int kInicioDeducao = 19981001;                   // the deduction exists from October 1998
 constexpr int kInicioContribuintesIndividuais = 20030401;  // categories 13 and 15 from April 2003
