@@ -4,6 +4,7 @@
 // the same employees, in a monthly run set up as the run does.
 //
 //   bench_dados_mes [employees] [repetitions]
+#include "apoio_bench.h"
 #include "calculation/contexto.h"
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/preparacao/preparacao.h"
@@ -11,14 +12,11 @@
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "gerador.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -29,24 +27,16 @@ bool CompletaBanco(const std::string &arquivo) {
     sqlite3 *db = nullptr;
     sqlite3_open(arquivo.c_str(), &db);
     char *msg = nullptr;
-    int rc = sqlite3_exec(
-        db,
-        "BEGIN; INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER,"
-        " CONTR_CARG_NIV, DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, DESCFAL_FERRESC,"
-        " DESCFAL_13RESC, PAGTO_1_3_FERIAS, PAGTO_13SALAD, IRRF_ULTMES_FER, LANCAR_FOLGA,"
-        " RESCISAO_VINC_TEMP) VALUES ('M', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', '1', '1',"
-        " 'N', 'N', 'N');"
-        "INSERT OR IGNORE INTO ENTIDADES VALUES (1, 1);"
-        "INSERT INTO TABELAS VALUES (1, '2024-01-01', '2024-12-31', 1412, 189.59, 2259.2, 1500, 10,"
-        " 7786.02, 62.04, 62.04, 62.04, 44008.52, NULL, NULL);"
+    const std::string sql =
+        std::string("BEGIN;") + kSqlDonoDaFolha +
         "INSERT OR IGNORE INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES,"
         " CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES"
         " (1, 'SALARIO', 'P', 0, 'S', 'N', 1, 0, 0, 'N');"
         "INSERT OR IGNORE INTO NIVEIS_ORGAN SELECT DISTINCT I_CONFIG_ORGAN, 1, 2"
         " FROM HIST_FUNCIONARIOS;"
         "INSERT OR IGNORE INTO NIVEIS_ORGAN SELECT DISTINCT I_CONFIG_ORGAN, 2, 2"
-        " FROM HIST_FUNCIONARIOS; COMMIT;",
-        nullptr, nullptr, &msg);
+        " FROM HIST_FUNCIONARIOS; COMMIT;";
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg);
     if (rc != SQLITE_OK) std::fprintf(stderr, "database: %s\n", msg ? msg : "?");
     sqlite3_free(msg);
     sqlite3_close(db);
@@ -74,38 +64,18 @@ double Passa(ContextoCalculo *ctx, bool dados, int *lidos, int *calculados) {
 int main(int argc, char **argv) {
     int n = argc > 1 ? std::atoi(argv[1]) : 20000;
     int reps = argc > 2 ? std::atoi(argv[2]) : 3;
-    char pasta[] = "/tmp/bench_dados_mesXXXXXX";
-    if (!mkdtemp(pasta)) return 1;
-    std::string arquivo = std::string(pasta) + "/folha.db";
-
-    OpcoesGerador op;
-    op.funcionarios = n;
-    op.competencia = 20240301;
-    op.semente = 42;
+    PastaBench pasta("bench_dados_mes");
+    if (!pasta.ok()) return 1;
+    const std::string &arquivo = pasta.arquivo();
     ResumoGerador resumo;
-    std::string erro;
-    if (!GeraBancoDemonstracao(arquivo.c_str(), op, &resumo, &erro)) {
-        std::fprintf(stderr, "generator: %s\n", erro.c_str());
-        return 1;
-    }
-    if (!CompletaBanco(arquivo)) return 1;
+    if (!GeraBancoBench(arquivo, n, &resumo) || !CompletaBanco(arquivo)) return 1;
     std::printf("database: %d employees, %d absences touching the month, %d terminated\n",
                 resumo.funcionarios, resumo.afastados, resumo.rescindidos);
 
-    gSilencioso = 1;
-    if (!ConectaBanco(("DBF=" + arquivo).c_str(), 1, 300)) {
-        std::fprintf(stderr, "connect: %s\n", gMsgUltErro);
-        return 1;
-    }
-    OpcoesContexto o;  // the monthly payroll of March 2024, paid on April 5th
-    o.entidade = 1;
-    o.competencia = 20240301;
-    o.tipoProc = TIPO_PROC_MENSAL;
-    o.codProc = 1;
-    o.loteProc = 1;
-    o.dtPagto = 20240405;
-    auto ctx = std::make_unique<ContextoCalculo>();
-    if (!CriaCalculoFolha(ctx.get(), o, nullptr) || !CarregaDadosCalculo(ctx.get())) {
+    if (!ConectaBench(arquivo)) return 1;
+    ContextoAlocado ctx;
+    if (!CriaCalculoFolha(ctx.get(), OpcoesFolhaBench(), nullptr) ||
+        !CarregaDadosCalculo(ctx.get())) {
         std::fprintf(stderr, "set-up: %s\n", gMsgUltErro);
         return 1;
     }
@@ -131,9 +101,6 @@ int main(int argc, char **argv) {
         "best: %.1f us of month data per employee (%.0f employees/s); fetch alone "
         "%.0f employees/s\n",
         melhor, 1e6 / melhor, melhorFetch);
-    DestroiCalculo(ctx.get());
     DesconectaBanco();
-    for (const char *suf : {"", "-wal", "-shm"}) unlink((arquivo + suf).c_str());
-    rmdir(pasta);
     return 0;
 }

@@ -3,6 +3,7 @@
 // calculation order (computed, or stored) and the run list, then the context's release.
 //
 //   build/bench_preparacao [repetitions]
+#include "apoio_bench.h"
 #include "calculation/contexto.h"
 #include "calculation/preparacao/preparacao.h"
 #include "common/estado_processo.h"
@@ -13,12 +14,10 @@
 #include "formula/estado_formula.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,19 +56,14 @@ bool CriaBanco(const std::string &arquivo) {
     }
     sqlite3 *db = nullptr;
     sqlite3_open(arquivo.c_str(), &db);
-    std::string sql =
-        "BEGIN; INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER, "
-        "CONTR_CARG_NIV, DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, DESCFAL_FERRESC, "
-        "DESCFAL_13RESC, PAGTO_1_3_FERIAS, PAGTO_13SALAD, IRRF_ULTMES_FER, LANCAR_FOLGA, "
-        "RESCISAO_VINC_TEMP) VALUES ('M', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', '1', '1', "
-        "'N', 'N', 'N'); INSERT INTO ENTIDADES VALUES (1, 1); INSERT INTO TABELAS VALUES "
-        "(1, '2024-01-01', '2024-12-31', 1412, 189.59, 2259.2, 1500, 10, 7786.02, 62.04, 62.04, "
-        "62.04, 44008.52, NULL, NULL);";
+    std::string sql = std::string("BEGIN;") + kSqlDonoDaFolha;
     for (int e = 1; e <= kEventos; ++e) {
         std::string c = std::to_string(e);
-        sql += "INSERT INTO EVENTOS VALUES (" + c + ", 'EVENTO " + c +
-               "', 'P', 1.5, 'S', 'N', 1, " + std::to_string(e % 3) +
-               ", 0, 'N', NULL, NULL, NULL, NULL);";
+        sql +=
+            "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES,"
+            " CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES (" +
+            c + ", 'EVENTO " + c + "', 'P', 1.5, 'S', 'N', 1, " + std::to_string(e % 3) +
+            ", 0, 'N');";
         sql += "INSERT INTO EVENTOS_CALC VALUES (1, 11, " + c + ");";
         EstadoFormula estado;
         InicializaFormula(&estado, Formula(e).c_str(), 1);
@@ -98,19 +92,14 @@ bool CriaBanco(const std::string &arquivo) {
 // One set-up from construction to release; milliseconds, or -1 when it failed.
 double UmaPreparacao() {
     auto inicio = std::chrono::steady_clock::now();
-    OpcoesContexto o;  // the monthly payroll of March 2024, paid on April 5th
-    o.entidade = 1;
-    o.competencia = 20240301;
-    o.tipoProc = TIPO_PROC_MENSAL;
-    o.codProc = 1;
-    o.loteProc = 1;
-    o.dtPagto = 20240405;
+    OpcoesContexto o = OpcoesFolhaBench();
     o.simulado = SIMULADO_SIM;
-    auto ctx = std::make_unique<ContextoCalculo>();
-    int ok = CriaCalculoFolha(ctx.get(), o, nullptr) && CarregaDadosCalculo(ctx.get()) &&
+    int ok;
+    {
+        ContextoAlocado ctx;
+        ok = CriaCalculoFolha(ctx.get(), o, nullptr) && CarregaDadosCalculo(ctx.get()) &&
              ctx->qtdEveLista == kEventos;
-    DestroiCalculo(ctx.get());
-    ctx.reset();
+    }
     auto fim = std::chrono::steady_clock::now();
     return ok ? std::chrono::duration<double, std::milli>(fim - inicio).count() : -1.0;
 }
@@ -138,21 +127,11 @@ void Mede(const char *nome, int repeticoes, bool gravaOrdem) {
 
 int main(int argc, char **argv) {
     int repeticoes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    char modelo[] = "/tmp/trivena_benchXXXXXX";
-    const char *pasta = mkdtemp(modelo);
-    if (!pasta) return 1;
-    std::string arquivo = std::string(pasta) + "/folha.db";
-    gSilencioso = 1;
-    int status = 0;
-    if (!CriaBanco(arquivo) || !ConectaBanco(("DBF=" + arquivo).c_str(), 1, 300)) {
-        status = 1;
-    } else {
-        Mede("set-up, order computed", repeticoes, false);
-        Mede("set-up, order stored now", 1, true);
-        Mede("set-up, order stored", repeticoes, true);
-        DesconectaBanco();
-    }
-    for (const char *suf : {"", "-wal", "-shm"}) unlink((arquivo + suf).c_str());
-    rmdir(pasta);
-    return status;
+    PastaBench pasta("trivena_bench");
+    if (!pasta.ok() || !CriaBanco(pasta.arquivo()) || !ConectaBench(pasta.arquivo())) return 1;
+    Mede("set-up, order computed", repeticoes, false);
+    Mede("set-up, order stored now", 1, true);
+    Mede("set-up, order stored", repeticoes, true);
+    DesconectaBanco();
+    return 0;
 }

@@ -3,21 +3,19 @@
 // assembly and the fetch of every row of both passes of an event run.
 //
 //   bench_selecao [employees] [repetitions] [--plano]
+#include "apoio_bench.h"
 #include "calculation/contexto.h"
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
-#include "gerador.h"
 #include "sqlclient/sqlclient.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -43,39 +41,19 @@ int main(int argc, char **argv) {
     int n = argc > 1 ? std::atoi(argv[1]) : 20000;
     int reps = argc > 2 ? std::atoi(argv[2]) : 3;
     bool plano = argc > 3 && !std::strcmp(argv[3], "--plano");
-    char pasta[] = "/tmp/bench_selecaoXXXXXX";
-    if (!mkdtemp(pasta)) return 1;
-    std::string arquivo = std::string(pasta) + "/folha.db";
-
-    OpcoesGerador op;
-    op.funcionarios = n;
-    op.competencia = 20240301;
-    op.semente = 42;
+    PastaBench pasta("bench_selecao");
+    if (!pasta.ok()) return 1;
+    const std::string &arquivo = pasta.arquivo();
     ResumoGerador resumo;
-    std::string erro;
     auto t0 = std::chrono::steady_clock::now();
-    if (!GeraBancoDemonstracao(arquivo.c_str(), op, &resumo, &erro)) {
-        std::fprintf(stderr, "generator: %s\n", erro.c_str());
-        return 1;
-    }
+    if (!GeraBancoBench(arquivo, n, &resumo)) return 1;
     double geracao = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("database: %d employees, %d people, %d history rows, generated in %.2f s\n",
                 resumo.funcionarios, resumo.pessoas, resumo.historicos, geracao);
 
-    gSilencioso = 1;
-    if (!ConectaBanco(("DBF=" + arquivo).c_str(), 1, 300)) {
-        std::fprintf(stderr, "connect: %s\n", gMsgUltErro);
-        return 1;
-    }
-    OpcoesContexto o;  // the monthly payroll of March 2024, paid on April 5th
-    o.entidade = 1;
-    o.competencia = 20240301;
-    o.tipoProc = TIPO_PROC_MENSAL;
-    o.codProc = 1;
-    o.loteProc = 1;
-    o.dtPagto = 20240405;
-    auto ctx = std::make_unique<ContextoCalculo>();
-    if (!CriaCalculoFolha(ctx.get(), o, nullptr)) {
+    if (!ConectaBench(arquivo)) return 1;
+    ContextoAlocado ctx;
+    if (!CriaCalculoFolha(ctx.get(), OpcoesFolhaBench(), nullptr)) {
         std::fprintf(stderr, "context: %s\n", gMsgUltErro);
         return 1;
     }
@@ -105,9 +83,6 @@ int main(int argc, char **argv) {
         if (taxa > melhor) melhor = taxa;
     }
     std::printf("best: %.0f employees/s\n", melhor);
-    DestroiCalculo(ctx.get());
     DesconectaBanco();
-    for (const char *suf : {"", "-wal", "-shm"}) unlink((arquivo + suf).c_str());
-    rmdir(pasta);
     return 0;
 }

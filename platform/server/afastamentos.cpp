@@ -121,10 +121,7 @@ void FnDiasIsentoAuxDoenca(sqlite3_context *ctx, int, sqlite3_value **argv) {
     long iniMes = DiasDesdeEpoca(ano, mes, 1);
     long fimMes = DiasDesdeEpoca(mes == 12 ? ano + 1 : ano, mes == 12 ? 1 : mes + 1, 1) - 1;
     int a, m, dd;
-    char txtIni[11], txtFim[11];
-    TextoData(ano * 10000 + mes * 100 + 1, txtIni);
     DataDeDias(fimMes, &a, &m, &dd);
-    TextoData(a * 10000 + m * 100 + dd, txtFim);
 
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     ConsultaRotina q(db, kAuxDoencaNoMes);
@@ -132,10 +129,7 @@ void FnDiasIsentoAuxDoenca(sqlite3_context *ctx, int, sqlite3_value **argv) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         return;
     }
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txtIni, 10, SQLITE_STATIC);
-    sqlite3_bind_text(q.st(), 4, txtFim, 10, SQLITE_STATIC);
+    VinculaChavePeriodo(q, argv, ano * 10000 + mes * 100 + 1, a * 10000 + m * 100 + dd);
     sqlite3_bind_int(q.st(), 5, kClasseAuxDoenca);
     sqlite3_bind_int(q.st(), 6, kClasseAuxDoencaProrrogacao);
     long total = 0;

@@ -41,13 +41,7 @@ bool MarcaAusencias(sqlite3 *db, sqlite3_value **argv, int ini, int fim,
                     std::vector<char> *ausente) {
     ConsultaRotina q(db, kAfastamentos);
     if (!q.ok()) return false;
-    char txtIni[11], txtFim[11];
-    TextoData(ini, txtIni);
-    TextoData(fim, txtFim);
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txtIni, 10, SQLITE_STATIC);
-    sqlite3_bind_text(q.st(), 4, txtFim, 10, SQLITE_STATIC);
+    VinculaChavePeriodo(q, argv, ini, fim);
     const long base = Dias(ini), ultimo = Dias(fim);
     int rc;
     while ((rc = sqlite3_step(q.st())) == SQLITE_ROW) {

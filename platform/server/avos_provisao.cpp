@@ -41,13 +41,7 @@ void FnAvosProvisao(sqlite3_context *ctx, int, sqlite3_value **argv) {
             sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
             return;
         }
-        char txtIni[11], txtDia[11];
-        TextoData(ini, txtIni);
-        TextoData(dia, txtDia);
-        sqlite3_bind_value(q.st(), 1, argv[0]);
-        sqlite3_bind_value(q.st(), 2, argv[1]);
-        sqlite3_bind_text(q.st(), 3, txtIni, 10, SQLITE_TRANSIENT);
-        sqlite3_bind_text(q.st(), 4, txtDia, 10, SQLITE_TRANSIENT);
+        VinculaChavePeriodo(q, argv, ini, dia);
         if (sqlite3_step(q.st()) != SQLITE_ROW) {
             sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
             return;

@@ -68,13 +68,7 @@ void FnDiasAfast(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         return;
     }
-    char txtIni[11], txtFim[11];
-    TextoData(ini, txtIni);
-    TextoData(fim, txtFim);
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txtIni, 10, SQLITE_STATIC);
-    sqlite3_bind_text(q.st(), 4, txtFim, 10, SQLITE_STATIC);
+    VinculaChavePeriodo(q, argv, ini, fim);
     sqlite3_bind_value(q.st(), 5, argv[6]);
     if (argc > 7) sqlite3_bind_value(q.st(), 6, argv[7]);
     long janelaIni = Dias(ini), janelaFim = Dias(fim);

@@ -89,6 +89,19 @@ Trechos DoPeriodo(const Trechos &t, int tipo, const Trechos &noites) {
     return t;
 }
 
+// The hours of the worked time t inside the period tipo of the day, the night ending at fim.
+double HorasDoPeriodo(const Trechos &t, int tipo, const PeriodoNoturno &noturno, long fim) {
+    return Horas(Duracao(DoPeriodo(t, tipo, Noites(noturno, fim))));
+}
+
+// The night end a routine's argument gives ('HH:MM:SS'); without one the night has no start.
+long FimNoturnoDoArgumento(sqlite3_value *v, PeriodoNoturno *noturno) {
+    long fim = 0;
+    const unsigned char *t = sqlite3_value_text(v);
+    if (!t || !LeHoraTexto(reinterpret_cast<const char *>(t), &fim)) noturno->temInicio = false;
+    return fim;
+}
+
 long Extra(const DiaPonto &d, int tipo, int par, int parInt, const Trechos &noites) {
     Trechos e = Diferenca(Trabalhado(d, par), Unidos(d.previstos));
     if (parInt == kNosIntervalos) e = Intersecao(e, Intervalos(d.previstos));
@@ -138,11 +151,7 @@ bool ToleranciaRegistrada(sqlite3_context *ctx, sqlite3_value **argv, int data, 
         ResultadoConsulta(ctx, q);
         return false;
     }
-    char txt[11];
-    TextoData(data, txt);
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_STATIC);
+    VinculaChaveDia(q, argv, data);
     int rc = sqlite3_step(q.st());
     if (rc == SQLITE_ROW && sqlite3_column_type(q.st(), coluna) != SQLITE_NULL)
         *tolerancia = sqlite3_column_double(q.st(), coluna);
@@ -181,9 +190,7 @@ void FnHorasExtra(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     int data;
     PeriodoNoturno noturno;
     if (!Dia(ctx, argv, 0, &d, &data) || !LePeriodoNoturno(ctx, &noturno)) return;
-    long fim = 0;
-    const unsigned char *t = sqlite3_value_text(argv[6]);
-    if (!t || !LeHoraTexto(reinterpret_cast<const char *>(t), &fim)) noturno.temInicio = false;
+    long fim = FimNoturnoDoArgumento(argv[6], &noturno);
     Trechos noites = Noites(noturno, fim);
     double horas = Horas(Extra(d, sqlite3_value_int(argv[3]), sqlite3_value_int(argv[4]),
                                sqlite3_value_int(argv[5]), noites));
@@ -212,13 +219,10 @@ void FnHorasTrab(sqlite3_context *ctx, int, sqlite3_value **argv) {
     int data;
     PeriodoNoturno noturno;
     if (!Dia(ctx, argv, 0, &d, &data) || !LePeriodoNoturno(ctx, &noturno)) return;
-    long fim = 0;
-    const unsigned char *t = sqlite3_value_text(argv[5]);
-    if (!t || !LeHoraTexto(reinterpret_cast<const char *>(t), &fim)) noturno.temInicio = false;
+    long fim = FimNoturnoDoArgumento(argv[5], &noturno);
     Trechos trabalhado = Trabalhado(d, sqlite3_value_int(argv[4]));
-    sqlite3_result_double(
-        ctx,
-        Horas(Duracao(DoPeriodo(trabalhado, sqlite3_value_int(argv[3]), Noites(noturno, fim)))));
+    sqlite3_result_double(ctx,
+                          HorasDoPeriodo(trabalhado, sqlite3_value_int(argv[3]), noturno, fim));
 }
 
 // DBF_HORASFUNCAO(entity, employee, day, tipo, classification, function, par): the hours of
@@ -238,9 +242,8 @@ void FnHorasFuncao(sqlite3_context *ctx, int, sqlite3_value **argv) {
         return (classificacao == kClassificacaoTodas || p.classificacao == classificacao) &&
                (funcao == 0 || p.funcao == funcao);
     });
-    sqlite3_result_double(
-        ctx,
-        Horas(Duracao(DoPeriodo(trabalhado, sqlite3_value_int(argv[3]), Noites(noturno, fim)))));
+    sqlite3_result_double(ctx,
+                          HorasDoPeriodo(trabalhado, sqlite3_value_int(argv[3]), noturno, fim));
 }
 
 // DBF_HORASAUSENCIA(kind, entity, employee, day, code, excuse): the day's journey when an
@@ -252,11 +255,7 @@ void FnHorasAusencia(sqlite3_context *ctx, int, sqlite3_value **argv) {
     if (!Dia(ctx, argv, 1, &d, &data)) return;
     ConsultaRotina q(sqlite3_context_db_handle(ctx), kSqlAfastado);
     if (!q.ok()) return ResultadoConsulta(ctx, q);
-    char txt[11];
-    TextoData(data, txt);
-    sqlite3_bind_value(q.st(), 1, argv[1]);
-    sqlite3_bind_value(q.st(), 2, argv[2]);
-    sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_STATIC);
+    VinculaChaveDia(q, argv + 1, data);
     sqlite3_bind_int(q.st(), 4, sqlite3_value_int(argv[0]) == kPorClassificacao ? 1 : 0);
     sqlite3_bind_int(q.st(), 5, sqlite3_value_int(argv[4]));
     if (sqlite3_step(q.st()) != SQLITE_ROW)
@@ -292,11 +291,7 @@ void FnHoraFinalNoturno(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     } else {
         ConsultaRotina q(sqlite3_context_db_handle(ctx), kSqlHorarioDoDia);
         if (!q.ok()) return ResultadoConsulta(ctx, q);
-        char txt[11];
-        TextoData(data, txt);
-        sqlite3_bind_value(q.st(), 1, argv[0]);
-        sqlite3_bind_value(q.st(), 2, argv[1]);
-        sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_STATIC);
+        VinculaChaveDia(q, argv, data);
         int rc = sqlite3_step(q.st());
         if (rc == SQLITE_ROW) horario = sqlite3_column_int(q.st(), 0);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)

@@ -333,21 +333,11 @@ sqlite3_module ModuloProgressao() {
 // coefficients of its value, else 'N' (also for a level that does not exist). The flag is the
 // level's own; the instant is accepted, the answer does not depend on it.
 void FnCoeficiente(sqlite3_context *ctx, int, sqlite3_value **argv) {
-    sqlite3 *db = sqlite3_context_db_handle(ctx);
-    ConsultaRotina q(db, kCoeficiente);
-    if (!q.ok()) {
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-        return;
-    }
+    ConsultaRotina q(sqlite3_context_db_handle(ctx), kCoeficiente);
+    if (!q.ok()) return ResultadoConsulta(ctx, q);
     sqlite3_bind_value(q.st(), 1, argv[0]);
     sqlite3_bind_value(q.st(), 2, argv[1]);
-    const int rc = sqlite3_step(q.st());
-    if (rc == SQLITE_ROW)
-        sqlite3_result_value(ctx, sqlite3_column_value(q.st(), 0));
-    else if (rc == SQLITE_DONE)
-        sqlite3_result_text(ctx, "N", 1, SQLITE_STATIC);
-    else
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    ResultadoConsulta(ctx, q, "N");
 }
 
 }  // namespace

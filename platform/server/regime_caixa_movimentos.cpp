@@ -39,20 +39,10 @@ void FnRegimeCaixa(sqlite3_context *ctx, int, sqlite3_value **argv) {
         sqlite3_result_null(ctx);
         return;
     }
-    sqlite3 *db = sqlite3_context_db_handle(ctx);
-    ConsultaRotina q(db, kRegimeCaixa);
-    if (!q.ok()) {
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-        return;
-    }
+    ConsultaRotina q(sqlite3_context_db_handle(ctx), kRegimeCaixa);
+    if (!q.ok()) return ResultadoConsulta(ctx, q);
     sqlite3_bind_text(q.st(), 1, mes, 10, SQLITE_STATIC);
-    int rc = sqlite3_step(q.st());
-    if (rc == SQLITE_ROW)
-        sqlite3_result_value(ctx, sqlite3_column_value(q.st(), 0));
-    else if (rc == SQLITE_DONE)
-        sqlite3_result_text(ctx, "N", 1, SQLITE_STATIC);
-    else
-        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    ResultadoConsulta(ctx, q, "N");
 }
 
 // DBF_GETVALORMOV(code, kind, entity, employee, month, process type, processing [, flag,

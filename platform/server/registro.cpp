@@ -93,7 +93,7 @@ ConsultaRotina::~ConsultaRotina() {
     }
 }
 
-void ResultadoConsulta(sqlite3_context *ctx, const ConsultaRotina &q) {
+void ResultadoConsulta(sqlite3_context *ctx, const ConsultaRotina &q, const char *semLinha) {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     if (!q.ok()) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
@@ -102,6 +102,8 @@ void ResultadoConsulta(sqlite3_context *ctx, const ConsultaRotina &q) {
     int rc = sqlite3_step(q.st());
     if (rc == SQLITE_ROW)
         sqlite3_result_value(ctx, sqlite3_column_value(q.st(), 0));
+    else if (rc == SQLITE_DONE && semLinha)
+        sqlite3_result_text(ctx, semLinha, -1, SQLITE_TRANSIENT);
     else if (rc == SQLITE_DONE)
         sqlite3_result_null(ctx);
     else
@@ -197,4 +199,19 @@ bool VinculaChaveInstante(sqlite3_context *ctx, sqlite3_value **argv, ConsultaRo
     sqlite3_bind_value(q.st(), 2, argv[1]);
     sqlite3_bind_text(q.st(), 3, instante, 23, SQLITE_TRANSIENT);
     return true;
+}
+
+void VinculaChaveDia(ConsultaRotina &q, sqlite3_value **chaves, int dia) {
+    char txt[11];
+    TextoData(dia, txt);
+    sqlite3_bind_value(q.st(), 1, chaves[0]);
+    sqlite3_bind_value(q.st(), 2, chaves[1]);
+    sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_TRANSIENT);
+}
+
+void VinculaChavePeriodo(ConsultaRotina &q, sqlite3_value **argv, int ini, int fim) {
+    VinculaChaveDia(q, argv, ini);
+    char txt[11];
+    TextoData(fim, txt);
+    sqlite3_bind_text(q.st(), 4, txt, 10, SQLITE_TRANSIENT);
 }

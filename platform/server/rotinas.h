@@ -47,9 +47,11 @@ private:
     bool propria_ = false;
 };
 
-// Steps q once and makes its first column the routine's result: NULL when no row came; the
-// database's error when q could not be prepared or failed.
-void ResultadoConsulta(sqlite3_context *ctx, const ConsultaRotina &q);
+// Steps q once and makes its first column the routine's result: NULL when no row came (the
+// text semLinha when one is given); the database's error when q could not be prepared or
+// failed.
+void ResultadoConsulta(sqlite3_context *ctx, const ConsultaRotina &q,
+                       const char *semLinha = nullptr);
 
 // Argument readers. A date argument is a 'YYYY-MM-DD' text (a timestamp's date part counts)
 // or an integer YYYYMMDD; 0 when NULL or unreadable.
@@ -64,6 +66,11 @@ int ArgInstante(sqlite3_value *v, char (&txt)[24]);
 // routine's result already set: NULL for a NULL key or an instant that holds no date, the
 // error when the query cannot be prepared.
 bool VinculaChaveInstante(sqlite3_context *ctx, sqlite3_value **argv, ConsultaRotina &q);
+// Binds the (entity, employee) arguments at chaves[0] and chaves[1] as ?1 and ?2 and the day
+// (YYYYMMDD) as the 'YYYY-MM-DD' text ?3 of a prepared q.
+void VinculaChaveDia(ConsultaRotina &q, sqlite3_value **chaves, int dia);
+// The same with the routine's first two arguments, and the day fim as ?4 after the day ini.
+void VinculaChavePeriodo(ConsultaRotina &q, sqlite3_value **argv, int ini, int fim);
 // Writes YYYYMMDD as 'YYYY-MM-DD' into the result; NULL for 0.
 void ResultadoData(sqlite3_context *ctx, int data);
 // 'YYYY-MM-DD' of YYYYMMDD (years 0 to 9999).

@@ -167,14 +167,8 @@ void FnFaltas(sqlite3_context *ctx, int, sqlite3_value **argv) {
     }
     ConsultaRotina q(sqlite3_context_db_handle(ctx), kFaltas);
     if (!q.ok()) return ResultadoConsulta(ctx, q);
-    char txtIni[11], txtFim[11];
-    TextoData(ini, txtIni);
-    TextoData(fim, txtFim);
     std::string justificada = ArgTexto(argv[4]);
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txtIni, 10, SQLITE_STATIC);
-    sqlite3_bind_text(q.st(), 4, txtFim, 10, SQLITE_STATIC);
+    VinculaChavePeriodo(q, argv, ini, fim);
     sqlite3_bind_value(q.st(), 5, argv[5]);
     if (justificada == "S" || justificada == "N")
         sqlite3_bind_text(q.st(), 6, justificada.c_str(), 1, SQLITE_TRANSIENT);
@@ -197,11 +191,7 @@ void FnDescFaltas(sqlite3_context *ctx, int, sqlite3_value **argv) {
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     ConsultaRotina q(db, kFaltasPeriodo);
     if (!q.ok()) return ResultadoConsulta(ctx, q);
-    char txt[11];
-    TextoData(dia, txt);
-    sqlite3_bind_value(q.st(), 1, argv[0]);
-    sqlite3_bind_value(q.st(), 2, argv[1]);
-    sqlite3_bind_text(q.st(), 3, txt, 10, SQLITE_STATIC);
+    VinculaChaveDia(q, argv, dia);
     int rc = sqlite3_step(q.st());
     if (rc == SQLITE_DONE) return sqlite3_result_null(ctx);
     if (rc != SQLITE_ROW) return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);

@@ -32,13 +32,6 @@ std::string FimDoMes(int competencia) {
     return ConverteDataStr(UltimoDiaMes(competencia)) + " 23:59:59.000";
 }
 
-// A divisor read once: 0.0 when the statement failed or found no row.
-double LeDivisor(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    if (!SqlSeleciona(sql, ent, {&v})) v = 0.0;
-    return v;
-}
-
 double Divisor(ContextoCalculo *ctx, char codigo, int competencia, int nivel) {
     CacheMedias &c = ctx->cacheMedias;
     const int codFunc = ctx->stFun->i_funcionarios;
@@ -50,14 +43,14 @@ double Divisor(ContextoCalculo *ctx, char codigo, int competencia, int nivel) {
             }
             auto it = c.salarioMes.find(competencia);
             if (it != c.salarioMes.end()) return it->second;
-            double v = LeDivisor(kSqlSalarioDoMes, {ctx->entidade, codFunc, FimDoMes(competencia)});
+            double v = SqlNumero(kSqlSalarioDoMes, {ctx->entidade, codFunc, FimDoMes(competencia)});
             c.salarioMes.emplace(competencia, v);
             return v;
         }
         case '3': {
             auto it = c.salarioMinimo.find(competencia);
             if (it != c.salarioMinimo.end()) return it->second;
-            double v = LeDivisor(kSqlSalarioMinimo, {ConverteDataStr(competencia)});
+            double v = SqlNumero(kSqlSalarioMinimo, {ConverteDataStr(competencia)});
             c.salarioMinimo.emplace(competencia, v);
             return v;
         }
@@ -65,7 +58,7 @@ double Divisor(ContextoCalculo *ctx, char codigo, int competencia, int nivel) {
             auto chave = std::make_pair(nivel, competencia);
             auto it = c.valorNivel.find(chave);
             if (it != c.valorNivel.end()) return it->second;
-            double v = LeDivisor(kSqlValorNivel, {ctx->entidade, nivel, FimDoMes(competencia)});
+            double v = SqlNumero(kSqlValorNivel, {ctx->entidade, nivel, FimDoMes(competencia)});
             c.valorNivel.emplace(chave, v);
             return v;
         }

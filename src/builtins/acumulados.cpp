@@ -70,11 +70,6 @@ const char kSqlValorMensal[] =
     "I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_PROC = 11 AND I_PROCESSAMENTOS = 1 AND "
     "I_COMPETENCIAS = :b_cpt AND I_EVENTOS = :b_evento";
 
-double Seleciona(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    return SqlSeleciona(sql, ent, {&v}) ? v : 0.0;
-}
-
 int CodFunc(const ContextoCalculo *ctx) {
     return ctx->stFun->i_funcionarios;
 }
@@ -137,9 +132,9 @@ double Liquido(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a
     if ((proprio && ctx->codProc == 1) || !VerificaData(cpt)) return 0.0;
     const std::string data = ConverteDataStr(cpt);
     if (proprio)
-        return Seleciona(kSqlLiquidoAnteriores,
+        return SqlNumero(kSqlLiquidoAnteriores,
                          {ctx->entidade, CodFunc(ctx), tipo, data, ctx->codProc});
-    return Seleciona(kSqlLiquido, {ctx->entidade, CodFunc(ctx), tipo, data});
+    return SqlNumero(kSqlLiquido, {ctx->entidade, CodFunc(ctx), tipo, data});
 }
 
 // ACUMULA(event, kind, first, last, type): the informed (kind 1) or calculated (2) values of
@@ -209,7 +204,7 @@ int MesPagoAntes(const ContextoCalculo *ctx, int tipo, int competencia) {
 double ProvAnt(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int tipo = a.arg_inteiros[0], cpt = MesPagoAntes(ctx, tipo, a.arg_inteiros[1]);
     if (cpt < 0) return 0.0;
-    return Seleciona(kSqlProvAnt, {ctx->entidade, CodFunc(ctx), tipo, ConverteDataStr(cpt),
+    return SqlNumero(kSqlProvAnt, {ctx->entidade, CodFunc(ctx), tipo, ConverteDataStr(cpt),
                                    Entrada::Caractere(FlagArgumento(a.arg_alfanums[2], FLAG_SIM)),
                                    a.arg_inteiros[3]});
 }
@@ -219,7 +214,7 @@ double ProvAnt(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a
 double DescAnt(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int tipo = a.arg_inteiros[0], cpt = MesPagoAntes(ctx, tipo, a.arg_inteiros[1]);
     if (cpt < 0) return 0.0;
-    return Seleciona(kSqlDescAnt, {ctx->entidade, CodFunc(ctx), tipo, ConverteDataStr(cpt),
+    return SqlNumero(kSqlDescAnt, {ctx->entidade, CodFunc(ctx), tipo, ConverteDataStr(cpt),
                                    Entrada::Caractere(FlagArgumento(a.arg_alfanums[2], FLAG_SIM))});
 }
 
@@ -257,9 +252,9 @@ double Computa(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a
         mes = MesAnterior(mes);
         const std::string cpt = ConverteDataStr(mes);
         if (cache[tentativa] == 0.0)
-            cache[tentativa] = Seleciona(kSqlBaseHorasMes, {ctx->entidade, CodFunc(ctx), cpt});
+            cache[tentativa] = SqlNumero(kSqlBaseHorasMes, {ctx->entidade, CodFunc(ctx), cpt});
         const double valor =
-            Seleciona(kSqlValorMensal, {ctx->entidade, CodFunc(ctx), cpt, a.arg_inteiros[0]});
+            SqlNumero(kSqlValorMensal, {ctx->entidade, CodFunc(ctx), cpt, a.arg_inteiros[0]});
         if (valor != 0.0 && cache[tentativa] != 0.0 && hrsmes != 0.0)
             resultado = ArredondaBanco(valor / cache[tentativa] * h, 2);
     }

@@ -26,16 +26,13 @@ constexpr int kCodigosCalc30 = 2;        // DIASAFASTCALC30
 constexpr int kCodigosUteisCalc30 = 3;   // DIASUTEISAFASTCALC30
 constexpr int kListaClassificacoes = 1;  // the list's kind: classifications, else types
 constexpr char kSabadoUtilPadrao = FLAG_SIM;
-constexpr int kDiasMes30 = 30;
-// DBF_GETSITUACAO's answer while a termination holds; DBF_GETTIPOAFAST's for a working day.
+// DBF_GETSITUACAO's answer while a termination holds.
 constexpr int kSituacaoRescindido = 9999;
-constexpr int kClasseTrabalhando = 1;
 // SITUACAO's flag: the question is asked for the main contract.
 constexpr int kContratoPrincipal = 1;
 // The ledger entries of absences deducted from an acquisition period.
 constexpr int kTipoFaltasDescontadas = 4;
-// A date of 0: no limit; the smallest acquisition start DESCFERFALTAS takes.
-constexpr int kSemLimite = 29991231;
+// The smallest acquisition start DESCFERFALTAS takes.
 constexpr int kInicioMinimoPeriodo = 19000100;
 constexpr char kDataNula[] = "1900-01-01";
 
@@ -133,27 +130,27 @@ int DiasAfastCalc30(ContextoCalculo *ctx, const ArgumentosChamada &a, bool uteis
     // The month brought to 30 days while the window is the whole month.
     const int dias = fimMes % 100;
     int ajuste = 0;
-    bool pendente =
-        dias != kDiasMes30 && inicioMes && fim == fimMes && (!temResc || r.dt_rescisao == fimMes);
+    bool pendente = dias != kDiasMesComercial && inicioMes && fim == fimMes &&
+                    (!temResc || r.dt_rescisao == fimMes);
     ChavesExecucao k = ChavesDe(ctx);
     const std::string txtIni = ConverteDataStr(ini), txtFim = ConverteDataStr(fim);
-    if (pendente && !uteis) ajuste = kDiasMes30 - dias;
+    if (pendente && !uteis) ajuste = kDiasMesComercial - dias;
     if (pendente && uteis) {
-        int de = dias > kDiasMes30 ? fim : SomaDias(fim, 1);
-        int ate = dias > kDiasMes30 ? fim : SomaDias(fim, kDiasMes30 - dias);
+        int de = dias > kDiasMesComercial ? fim : SomaDias(fim, 1);
+        int ate = dias > kDiasMesComercial ? fim : SomaDias(fim, kDiasMesComercial - dias);
         int n = 0;
         if (!SqlSeleciona(kSqlDiasUteis,
                           {ConverteDataStr(de), ConverteDataStr(ate), Entrada::Caractere(sabado)},
                           {&n}))
             n = 0;
-        ajuste = dias > kDiasMes30 ? -n : n;
+        ajuste = dias > kDiasMesComercial ? -n : n;
     }
     int s1 = 0, s2 = 0, t1 = 0, t2 = 0;
     if (!SqlSeleciona(kSqlSituacoes, {k.entidade, k.codFunc, txtIni, txtFim}, {&s1, &s2, &t1, &t2}))
         s1 = s2 = t1 = t2 = 0;
     if (s2 == 0) pendente = false;
-    if (t1 == kClasseTrabalhando) t1 = 0;
-    if (t2 == kClasseTrabalhando) t2 = 0;
+    if (t1 == AFAST_TRABALHANDO) t1 = 0;  // DBF_GETTIPOAFAST of a working day
+    if (t2 == AFAST_TRABALHANDO) t2 = 0;
 
     const bool classificacoes = tipo == kListaClassificacoes;
     const char p5 = uteis ? FLAG_SIM : FLAG_NAO;
@@ -193,7 +190,9 @@ int DiasUteisAfastCalc30(ContextoCalculo *ctx, EstadoFormula *, const Argumentos
 
 // The classifications whose first absence of the month DTAFAST answers.
 bool ClasseComData(int c) {
-    return (c >= 2 && c <= 7) || c == 9 || c == 11 || c == 12 || (c >= 16 && c <= 21);
+    return (c >= AFAST_DIREITO_INTEGRAL && c <= AFAST_LICENCA_SEM_VENC) || c == AFAST_APOSENTADO ||
+           c == AFAST_ACIDENTE_TRABALHO_OUTRO || c == AFAST_AUXILIO_DOENCA_OUTRO ||
+           (c >= AFAST_PRORROG_LICMAT && c <= AFAST_PRORROG_LICMAT_LEI11770);
 }
 
 // DTAFAST(classification, flag): the start of the month's first absence of the
@@ -244,7 +243,7 @@ int DescFerFaltas(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     const int inicio = a.arg_inteiros[0];
     int limite = a.arg_inteiros[1];
     if (limite <= 0)
-        limite = kSemLimite;
+        limite = kDataSemFim;
     else if (limite < 10000000)
         limite = AmpliaDataFim(limite);
     if (inicio <= kInicioMinimoPeriodo) return 0;

@@ -15,7 +15,7 @@ const char kSqlMovFeriasMes[] =
 int DiasComTrabalho(const DadosMesFuncionario &m) {
     int dias = m.diastrab + m.afasdirinteg + m.afasacidtrab + m.afasacidtrabemp + m.afasservmil +
                m.cedidosemonus + m.diasaposent;
-    if (m.pagtoauxmat == 2)
+    if (m.pagtoauxmat == PAGTO_AUXMAT_LICENCA)
         dias += m.afaslicmat + m.afasprorroglicmat + m.afasprorroglicmatlei11770 + m.afasaborto +
                 m.afasadocaoate1 + m.afasadocao1ate4 + m.afasadocao4ate8;
     return dias;

@@ -4,7 +4,7 @@
 // record: its configuration table says whether the characteristic is configured for that
 // kind (and gives its data type), its value table holds the values by the record's keys.
 //
-// Every statement is put together from constant pieces (the data type's select clause, the
+// Every statement is put together from constant texts (the data type's select clause, the
 // kind's tables and key conditions) and binds every value, the organogram code a formula
 // passes included.
 #include "builtins/familias.h"

@@ -82,7 +82,9 @@ int SomaDiasAfast(ContextoCalculo *ctx, int tipoLista, int dataIni, int dataFim,
 
 // The classifications a month count accepts.
 bool ClassificacaoDeMeses(int c) {
-    return (c >= 2 && c <= 9) || c == 11 || c == 12 || (c >= 16 && c <= 20);
+    return (c >= AFAST_DIREITO_INTEGRAL && c <= AFAST_APOSENTADO) ||
+           c == AFAST_ACIDENTE_TRABALHO_OUTRO || c == AFAST_AUXILIO_DOENCA_OUTRO ||
+           (c >= AFAST_PRORROG_LICMAT && c <= AFAST_ADOCAO_4_A_8);
 }
 
 // The codes the month count matches: the first 20 accepted of the list, less the

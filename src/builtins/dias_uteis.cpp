@@ -25,8 +25,6 @@ constexpr char kTodos = 'T';
 constexpr int kSoUltimaTransferencia = 1;
 // The first argument position of the workplace codes of LOCAISTRABFUNC.
 constexpr int kPrimeiroLocal = 2;
-// The days of a commercial month, counted from its first day.
-constexpr int kDiasMes30 = 30;
 // Sunday as DOW numbers it, and as the week from Monday counts it.
 constexpr int kDomingo = 1, kDomingoFimSemana = 8;
 
@@ -95,7 +93,7 @@ int DiasUteis(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a)
 int DiasUteisCalc30(ContextoCalculo *, EstadoFormula *, const ArgumentosChamada &a) {
     int ini = AmpliaDataInicio(a.arg_inteiros[0]);
     if (!VerificaData(ini)) return 0;
-    int fim = SomaDias(ini / 100 * 100 + 1, kDiasMes30 - 1);
+    int fim = SomaDias(ini / 100 * 100 + 1, kDiasMesComercial - 1);
     return DiasUteisEntre(ini, fim, FlagArgumento(a.arg_alfanums[1], kSabadoUtilPadrao));
 }
 

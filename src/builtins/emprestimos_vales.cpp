@@ -120,12 +120,6 @@ char PrimeiroCaractere(const char *texto, char padrao) {
     return texto[0] ? texto[0] : padrao;
 }
 
-double LeValor(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    if (!SqlSeleciona(sql, ent, {&v})) v = 0.0;
-    return v;
-}
-
 // EMPRESTIMOS(competence, creditor): the installments due, each recorded.
 double Emprestimos(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int cpt = a.arg_inteiros[0];
@@ -153,8 +147,8 @@ double Emprestimos(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
 
 // VALESMERCADO(supplier): the grocery vouchers to deduct in the run's month.
 double ValesMercado(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    return LeValor(kSqlValesMercado,
-                   {ctx->entidade, ctx->stFun->i_funcionarios, ctx->cptProc, a.arg_inteiros[0]});
+    return SqlNumero(kSqlValesMercado,
+                     {ctx->entidade, ctx->stFun->i_funcionarios, ctx->cptProc, a.arg_inteiros[0]});
 }
 
 // VALESTRANSP(mode, absences mode, consider vacation): the month's transport vouchers, as a
@@ -177,8 +171,8 @@ double ValesTransp(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
 double Adicionais(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int tipo = a.arg_inteiros[0];
     if (tipo != 1 && tipo != 2) return 0.0;
-    return LeValor(kSqlAdicionais, {tipo, ctx->entidade, ctx->stFun->i_funcionarios,
-                                    a.arg_inteiros[1], FimDoMesRun(ctx)});
+    return SqlNumero(kSqlAdicionais, {tipo, ctx->entidade, ctx->stFun->i_funcionarios,
+                                      a.arg_inteiros[1], FimDoMesRun(ctx)});
 }
 
 // DESCFALTAS(kind, date): the absences to discount from the acquisition period in force on the
@@ -188,11 +182,11 @@ double DescFaltas(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     const int codFunc = ctx->stFun->i_funcionarios;
     const int data = a.arg_inteiros[1];
     if (data == 0)
-        return LeValor(kSqlDescFaltasPeriodo,
-                       {ctx->entidade, codFunc, a.arg_inteiros[0], FimDoMesRun(ctx)});
+        return SqlNumero(kSqlDescFaltasPeriodo,
+                         {ctx->entidade, codFunc, a.arg_inteiros[0], FimDoMesRun(ctx)});
     const int dia = data < 10000000 ? AmpliaDataFim(data) : data;
-    return LeValor(kSqlDescFaltas, {ctx->entidade, codFunc, a.arg_inteiros[0],
-                                    ConverteDataStr(dia) + " 23:59:59.000"});
+    return SqlNumero(kSqlDescFaltas, {ctx->entidade, codFunc, a.arg_inteiros[0],
+                                      ConverteDataStr(dia) + " 23:59:59.000"});
 }
 
 // The arguments of FALTAS as the walk uses them.
@@ -211,8 +205,8 @@ double FaltasDaFolha(ContextoCalculo *ctx, const ArgsFaltas &f, int d, bool *ach
     const int codFunc = ctx->stFun->i_funcionarios;
     const Entrada unidade = Entrada::Caractere(ctx->stParam->unidade ? ctx->stParam->unidade : ' ');
     if (d == ctx->competencia && ctx->tipoProc == TIPO_PROC_MENSAL) {
-        double v = LeValor(kSqlFaltasVariaveis, {unidade, fim + " 23:59:59.000", ctx->entidade,
-                                                 codFunc, Entrada::Caractere(f.pago), cpt});
+        double v = SqlNumero(kSqlFaltasVariaveis, {unidade, fim + " 23:59:59.000", ctx->entidade,
+                                                   codFunc, Entrada::Caractere(f.pago), cpt});
         *achou = v != 0.0;
         return v;
     }
@@ -224,15 +218,15 @@ double FaltasDaFolha(ContextoCalculo *ctx, const ArgsFaltas &f, int d, bool *ach
         existe = 0;
     *achou = existe > 0;
     if (!*achou) return 0.0;
-    return LeValor(kSqlFaltasMovimentos, {unidade, fim + " 23:59:59.000", ctx->entidade, codFunc,
-                                          Entrada::Caractere(f.pago), cpt});
+    return SqlNumero(kSqlFaltasMovimentos, {unidade, fim + " 23:59:59.000", ctx->entidade, codFunc,
+                                            Entrada::Caractere(f.pago), cpt});
 }
 
 double FaltasDoRegistro(ContextoCalculo *ctx, const ArgsFaltas &f, int ini, int fim) {
-    double v = LeValor(kSqlFaltasRegistro,
-                       {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(ini),
-                        ConverteDataStr(fim), Entrada::Caractere(f.pago), f.ferias, f.decimo,
-                        f.motivo, Entrada::Caractere(f.justificada)});
+    double v = SqlNumero(kSqlFaltasRegistro,
+                         {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(ini),
+                          ConverteDataStr(fim), Entrada::Caractere(f.pago), f.ferias, f.decimo,
+                          f.motivo, Entrada::Caractere(f.justificada)});
     return f.pago == 'S' ? v : -v;
 }
 

@@ -19,12 +19,8 @@
 
 namespace {
 
-// A date argument of 0 or less: no limit.
-constexpr int kSemLimite = 29991231;
 // No salary change: the date ULTALTSAL answers.
 constexpr int kSemAlteracao = 18000101;
-// The days of a commercial month.
-constexpr int kDiasMes30 = 30;
 constexpr char kFimDoDia[] = " 23:59:59.999";
 
 const char kSqlUltAltSal[] =
@@ -101,7 +97,7 @@ const char kSqlOrdemReferencia[] =
 // The date argument of the salary history: 0 or less no limit; as the day's last instant.
 // Empty for an invalid date.
 std::string LimiteHistorico(int data) {
-    if (data <= 0) data = kSemLimite;
+    if (data <= 0) data = kDataSemFim;
     if (!VerificaData(data)) return std::string();
     return ConverteDataStr(data) + kFimDoDia;
 }
@@ -151,9 +147,9 @@ int FuncoesFunc(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &
     }
     char categoria = ctx->stFun->categoria;
     if (categoria == 'D' || categoria == 'H') return dias;
-    if (dias > kDiasMes30) dias = kDiasMes30;
+    if (dias > kDiasMesComercial) dias = kDiasMesComercial;
     int ano = inicio / 10000, mes = inicio / 100 % 100;
-    if (mes == 2 && cobertoAte == fim) dias += kDiasMes30 - DiasDoMes(ano, mes);
+    if (mes == kFevereiro && cobertoAte == fim) dias += kDiasMesComercial - DiasDoMes(ano, mes);
     return dias;
 }
 

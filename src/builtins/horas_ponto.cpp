@@ -137,16 +137,6 @@ const char kSqlInterjornada[] =
     "SELECT VIZIVARI.DBF_ROUND(CAST(round((julianday(:b_horasAtu, '-' || :b_auxsql || ' days')"
     " - julianday(:b_horasAnt)) * 86400) AS INTEGER) / 3600.00, 2)";
 
-double Valor(const char *sql, std::initializer_list<Entrada> ent, double padrao = 0.0) {
-    double r = 0.0;
-    return SqlSeleciona(sql, ent, {&r}) ? r : padrao;
-}
-
-int Contagem(const char *sql, std::initializer_list<Entrada> ent) {
-    int n = 0;
-    return SqlSeleciona(sql, ent, {&n}) ? n : 0;
-}
-
 // The day's own total and registered tolerance for the day being calculated; for another day
 // the module works them out itself.
 bool OutroDia(const ContextoCalculo *ctx, int data) {
@@ -158,7 +148,7 @@ double HorasExtra(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     const ChavesExecucao k = ChavesDe(ctx);
     const DadosDiaPonto &d = *ctx->stDiaPonto;
     const bool outro = OutroDia(ctx, a.arg_inteiros[1]);
-    return Valor(
+    return SqlNumero(
         kSqlHorasExtra,
         {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0],
          a.arg_inteiros[2], a.arg_inteiros[3], TextoHoraPonto(d.hora_final_periodo_noturno),
@@ -172,7 +162,7 @@ double HorasFalta(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     const ChavesExecucao k = ChavesDe(ctx);
     const DadosDiaPonto &d = *ctx->stDiaPonto;
     const bool outro = OutroDia(ctx, a.arg_inteiros[1]);
-    return Valor(
+    return SqlNumero(
         kSqlHorasFalta,
         {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0],
          a.arg_inteiros[2], a.arg_inteiros[3], Entrada::Caractere(d.usaToleranciaDiaria),
@@ -184,17 +174,18 @@ double HorasFalta(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
 // HORASFUNCAO(tipo, classification, date, function, par)
 double HorasFuncao(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const ChavesExecucao k = ChavesDe(ctx);
-    return Valor(kSqlHorasFuncao,
-                 {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[2]),
-                  a.arg_inteiros[0], a.arg_inteiros[1], a.arg_inteiros[3], a.arg_inteiros[4]});
+    return SqlNumero(kSqlHorasFuncao,
+                     {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[2]),
+                      a.arg_inteiros[0], a.arg_inteiros[1], a.arg_inteiros[3], a.arg_inteiros[4]});
 }
 
 // HORASTRAB(tipo, date, par)
 double HorasTrab(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const ChavesExecucao k = ChavesDe(ctx);
-    return Valor(kSqlHorasTrab, {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]),
-                                 a.arg_inteiros[0], a.arg_inteiros[2],
-                                 TextoHoraPonto(ctx->stDiaPonto->hora_final_periodo_noturno)});
+    return SqlNumero(
+        kSqlHorasTrab,
+        {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0],
+         a.arg_inteiros[2], TextoHoraPonto(ctx->stDiaPonto->hora_final_periodo_noturno)});
 }
 
 // The integer codes from position primeiro up to the first 0 or the end of the call.
@@ -215,8 +206,8 @@ double HorasAusencia(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCham
     const std::string abona(a.arg_alfanums[2], a.arg_alfanums[2][0] ? 1 : 0);
     double total = 0.0;
     CadaCodigo(a, kPrimeiroCodigoAusencia, [&](int codigo) {
-        total += Valor(kSqlHorasAusencia,
-                       {a.arg_inteiros[0], k.entidade, k.codFunc, dia, codigo, abona});
+        total += SqlNumero(kSqlHorasAusencia,
+                           {a.arg_inteiros[0], k.entidade, k.codFunc, dia, codigo, abona});
         return true;
     });
     return total;
@@ -225,7 +216,7 @@ double HorasAusencia(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCham
 // The journey of the day: the day record's for the apuration day, else its schedule's.
 double JornadaDoDia(const ContextoCalculo *ctx, int data) {
     if (data == ctx->dataApur) return ctx->stDiaPonto->jornada_diaria;
-    return Valor(kSqlJornadaDia, {ctx->entidade, ChavesDe(ctx).codFunc, ConverteDataStr(data)});
+    return SqlNumero(kSqlJornadaDia, {ctx->entidade, ChavesDe(ctx).codFunc, ConverteDataStr(data)});
 }
 
 // HORASAFAST(kind, date, code, more codes): the journey when a leave of the first code that
@@ -239,8 +230,8 @@ double HorasAfast(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     const bool porClasse = a.arg_inteiros[0] == kPorClassificacao;
     bool afastado = false;
     CadaCodigo(a, kPrimeiroCodigoAfast, [&](int codigo) {
-        afastado = Contagem(kSqlAfastado, {k.entidade, k.codFunc, dia, porClasse ? codigo : 0,
-                                           porClasse ? 0 : codigo}) > 0;
+        afastado = SqlInteiro(kSqlAfastado, {k.entidade, k.codFunc, dia, porClasse ? codigo : 0,
+                                             porClasse ? 0 : codigo}) > 0;
         return !afastado;
     });
     return afastado ? JornadaDoDia(ctx, data) : 0.0;
@@ -250,7 +241,7 @@ double HorasAfast(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
 double HorasFerias(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int data = DiaDoArgumento(ctx, a.arg_inteiros[0]);
     const ChavesExecucao k = ChavesDe(ctx);
-    if (Contagem(kSqlEmFerias, {k.entidade, k.codFunc, ConverteDataStr(data)}) <= 0) return 0.0;
+    if (SqlInteiro(kSqlEmFerias, {k.entidade, k.codFunc, ConverteDataStr(data)}) <= 0) return 0.0;
     return JornadaDoDia(ctx, data);
 }
 
@@ -258,8 +249,8 @@ double HorasFerias(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
 double HorasTransf(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const int data = DiaDoArgumento(ctx, a.arg_inteiros[1]);
     const ChavesExecucao k = ChavesDe(ctx);
-    if (Contagem(kSqlTransferido,
-                 {k.entidade, k.codFunc, ConverteDataStr(data), a.arg_inteiros[0]}) <= 0)
+    if (SqlInteiro(kSqlTransferido,
+                   {k.entidade, k.codFunc, ConverteDataStr(data), a.arg_inteiros[0]}) <= 0)
         return 0.0;
     return JornadaDoDia(ctx, data);
 }
@@ -274,12 +265,12 @@ double SaldoDsrSem(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
     const int segunda = SomaDias(dia, -(dow - kSegunda));
     const int domingo = SomaDias(segunda, kDiasSemana - 1);
     const ChavesExecucao k = ChavesDe(ctx);
-    const double dsr = Valor(
+    const double dsr = SqlNumero(
         kSqlHorasDsr, {k.entidade, k.codFunc, ConverteDataStr(segunda), ConverteDataStr(dia)});
     const int multiplicador = std::max(a.arg_inteiros[1], 1);
     const double ocorrencia =
-        Valor(kSqlHorasOcorrenciaPer, {k.entidade, k.codFunc, a.arg_inteiros[0],
-                                       ConverteDataStr(segunda), ConverteDataStr(domingo)});
+        SqlNumero(kSqlHorasOcorrenciaPer, {k.entidade, k.codFunc, a.arg_inteiros[0],
+                                           ConverteDataStr(segunda), ConverteDataStr(domingo)});
     return std::max(dsr * multiplicador - ocorrencia, 0.0);
 }
 
@@ -299,7 +290,7 @@ double ValorOcor(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada 
     const int data = DiaDoArgumento(ctx, a.arg_inteiros[1]);
     const ChavesExecucao k = ChavesDe(ctx);
     double horas =
-        Valor(kSqlHorasOcorrencia, {k.entidade, k.codFunc, ocorrencia, ConverteDataStr(data)});
+        SqlNumero(kSqlHorasOcorrencia, {k.entidade, k.codFunc, ocorrencia, ConverteDataStr(data)});
     if (horas > 0.0 || data != ctx->dataApur) return horas;
     const int p = PosicaoOcorrencia(ctx, ocorrencia);
     return p >= 0 ? ctx->vlrOcor[p] : horas;
@@ -310,16 +301,16 @@ double ValorOcor(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada 
 double ValorOcorPer(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     if (!VerificaData(a.arg_inteiros[1]) || !VerificaData(a.arg_inteiros[2])) return 0.0;
     const ChavesExecucao k = ChavesDe(ctx);
-    return Valor(kSqlHorasOcorrenciaPer,
-                 {k.entidade, k.codFunc, a.arg_inteiros[0], ConverteDataStr(a.arg_inteiros[1]),
-                  ConverteDataStr(a.arg_inteiros[2])});
+    return SqlNumero(kSqlHorasOcorrenciaPer,
+                     {k.entidade, k.codFunc, a.arg_inteiros[0], ConverteDataStr(a.arg_inteiros[1]),
+                      ConverteDataStr(a.arg_inteiros[2])});
 }
 
 // HORAMARC(sequence, date) and HORAESPERADAMARC(sequence, date): the hour of the mark, or of
 // the expected mark it was matched to; -0.01 when the day has no such mark.
 double HoraDaMarca(ContextoCalculo *ctx, const char *sql, const ArgumentosChamada &a) {
     const ChavesExecucao k = ChavesDe(ctx);
-    return Valor(
+    return SqlNumero(
         sql,
         {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0]},
         kSemMarca);
@@ -333,8 +324,8 @@ double HoraEsperadaMarc(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosC
 
 // MARCACOESHORARIOS(schedule, sequence): the hour of the schedule's mark; -0.01 without it.
 double MarcacoesHorarios(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    return Valor(kSqlMarcacaoHorario, {ctx->entidade, a.arg_inteiros[0], a.arg_inteiros[1]},
-                 kSemMarca);
+    return SqlNumero(kSqlMarcacaoHorario, {ctx->entidade, a.arg_inteiros[0], a.arg_inteiros[1]},
+                     kSemMarca);
 }
 
 // The previous working day's last mark before the day d: walking back over rest days,
@@ -352,7 +343,7 @@ bool MarcaAnterior(const ContextoCalculo *ctx, int d, std::string *marca, int *p
                           {Saida::Caractere(&classificacao)}))
             return false;
         if (SqlSeleciona(kSqlUltimaMarca, {k.entidade, k.codFunc, dia}, {marca})) return true;
-        if (classificacao == kDiaUtil && Contagem(kSqlFeriado, {dia}) == 0) return false;
+        if (classificacao == kDiaUtil && SqlInteiro(kSqlFeriado, {dia}) == 0) return false;
         ++*pulados;
     }
     return false;
@@ -370,7 +361,7 @@ double HorasInterjornada(ContextoCalculo *ctx, EstadoFormula *, const Argumentos
                       {&primeira}) ||
         !MarcaAnterior(ctx, d, &anterior, &pulados))
         return 0.0;
-    return Valor(kSqlInterjornada, {primeira, pulados, anterior});
+    return SqlNumero(kSqlInterjornada, {primeira, pulados, anterior});
 }
 
 const EntradaFuncao kFuncoes[] = {

@@ -60,24 +60,23 @@ const char kSqlParEsperado[] =
 const char kSqlNumMarcHorario[] = "SELECT COUNT(*)" T9_MARCAS_HORARIO;
 #undef T9_MARCAS_HORARIO
 
-// One integer of a statement; 0 when it fails or finds no row.
-int Inteiro(const char *sql, std::initializer_list<Entrada> ent) {
-    int r = 0;
-    return SqlSeleciona(sql, ent, {&r}) ? r : 0;
+// The integer a statement of the employee's apuration day gives for a call (code, date): its
+// keys, the day of the date argument and the code (a classification or a mark's sequence).
+int DoDia(ContextoCalculo *ctx, const char *sql, const ArgumentosChamada &a) {
+    const ChavesExecucao k = ChavesDe(ctx);
+    return SqlInteiro(sql, {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]),
+                            a.arg_inteiros[0]});
 }
 
 // NUMEROMARCACOES(classification, date)
 int NumeroMarcacoes(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    const ChavesExecucao k = ChavesDe(ctx);
-    return Inteiro(
-        kSqlNumeroMarcacoes,
-        {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0]});
+    return DoDia(ctx, kSqlNumeroMarcacoes, a);
 }
 
 // FREQUENCIAFUNCAO(kind of period, classification, date, clock function)
 int FrequenciaFuncao(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const ChavesExecucao k = ChavesDe(ctx);
-    return Inteiro(
+    return SqlInteiro(
         kSqlFrequenciaFuncao,
         {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[2]), a.arg_inteiros[1],
          a.arg_inteiros[3], a.arg_inteiros[0], TextoHoraPonto(ctx->stParam->hora_ini_per_noturno),
@@ -86,18 +85,12 @@ int FrequenciaFuncao(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCham
 
 // FUNCAOMARC(sequence, date)
 int FuncaoMarc(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    const ChavesExecucao k = ChavesDe(ctx);
-    return Inteiro(
-        kSqlFuncaoMarc,
-        {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0]});
+    return DoDia(ctx, kSqlFuncaoMarc, a);
 }
 
 // SEQHORAESPER(sequence, date)
 int SeqHoraEsper(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    const ChavesExecucao k = ChavesDe(ctx);
-    return Inteiro(
-        kSqlSeqHoraEsper,
-        {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0]});
+    return DoDia(ctx, kSqlSeqHoraEsper, a);
 }
 
 // SEQHORAESPERPAR(sequence, date): the schedule's mark that pairs with the mark's expected
@@ -111,14 +104,14 @@ int SeqHoraEsperPar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChama
             {&esperada, &horario}))
         return 0;
     if (esperada <= 0) return esperada;
-    return Inteiro(kSqlParEsperado, {k.entidade, horario, esperada});
+    return SqlInteiro(kSqlParEsperado, {k.entidade, horario, esperada});
 }
 
 // NUMMARCHORARIO(schedule, pairs): the expected marks of the schedule (0: the day's), or its
 // pairs of marks.
 int NumMarcHorario(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int horario = a.arg_inteiros[0] != 0 ? a.arg_inteiros[0] : ctx->stDiaPonto->i_horarios_ponto;
-    int n = Inteiro(kSqlNumMarcHorario, {ctx->entidade, horario});
+    int n = SqlInteiro(kSqlNumMarcHorario, {ctx->entidade, horario});
     return a.arg_inteiros[1] == kSoPares ? n / 2 : n;
 }
 

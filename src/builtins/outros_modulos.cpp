@@ -113,8 +113,9 @@ constexpr int kSemOrdem = 999999;  // every contract's order
 // The kinds of the compensation bank that take no percentage.
 constexpr int kAbonoSaldoCredor = 1, kAbonoSaldoDevedor = 3;
 constexpr char kAperfeicoamentoQualquer = 'X';
-// Classes of the maternity-type leaves and of a termination, and the bounds of the deduction.
-constexpr int kClassesLicencaMat[] = {5, 16, 17};
+// Classes of the maternity-type leaves, and the bounds of the deduction.
+constexpr int kClassesLicencaMat[] = {AFAST_LICENCA_MATERNIDADE, AFAST_PRORROG_LICMAT,
+                                      AFAST_ABORTO};
 constexpr int kMaxDiasLicencaMat = 360;
 constexpr int kInicioDeducao = 19981001;                   // the deduction exists from October 1998
 constexpr int kInicioContribuintesIndividuais = 20030401;  // categories 13 and 15 from April 2003
@@ -126,12 +127,6 @@ std::string TextoDataSemValidar(int data) {
     char txt[24];
     std::snprintf(txt, sizeof txt, "%04d-%02d-%02d", data / 10000, data / 100 % 100, data % 100);
     return txt;
-}
-
-// One double of a one-row select; 0.0 for no row and for a failure (reported).
-double Numero(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    return SqlSeleciona(sql, ent, {&v}) ? v : 0.0;
 }
 
 // VENCAPOSPENS(kind, value kind [, event]): the amount of the employee's latest retirement
@@ -149,8 +144,9 @@ double VencAposPens(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChama
     if (!SqlSeleciona(kSqlProcessoAposPens, {k.entidade, k.codFunc, Entrada::Caractere(tipo)},
                       {&processo, Saida::Caractere(&integral), &perc}))
         return 0.0;
-    const double valor = Numero(kSqlValorAposPens, {evento, tipoValor, k.entidade, k.codFunc,
-                                                    Entrada::Caractere(tipo), processo, k.cptProc});
+    const double valor = SqlNumero(
+        kSqlValorAposPens,
+        {evento, tipoValor, k.entidade, k.codFunc, Entrada::Caractere(tipo), processo, k.cptProc});
     if (!(valor > 0.0)) return 0.0;
     if (integral == PROCESSO_PROPORCIONAL && perc > 0.0 && tipoValor != kValorInformado)
         return ArredondaBanco(valor * perc / 100.0, 2);
@@ -167,7 +163,7 @@ double BasesOutrEmpr(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCham
     const int tipoRet = a.arg_inteiros[1], tipoProc = a.arg_inteiros[3],
               empregador = a.arg_inteiros[4];
     const int ordem = tipoRet != kRetornoBases ? f.ordcalc_func : kSemOrdem;
-    return Numero(
+    return SqlNumero(
         kSqlBasesOutrEmpr,
         {a.arg_inteiros[0], tipoRet, f.i_pessoas, ConverteDataStr(cpt),
          tipoProc ? Entrada(tipoProc) : Entrada::Nulo(),
@@ -183,24 +179,24 @@ double AbonoCompens(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChama
     const char todos = FlagArgumento(a.arg_alfanums[1], FLAG_NAO);
     int perc = a.arg_inteiros[2];
     if (tipo == kAbonoSaldoCredor || tipo == kAbonoSaldoDevedor || perc < 0) perc = 0;
-    return Numero(kSqlAbonoCompens,
-                  {tipo, k.entidade, k.codFunc, k.cptProc, Entrada::Caractere(todos),
-                   perc ? Entrada(perc) : Entrada::Nulo()});
+    return SqlNumero(kSqlAbonoCompens,
+                     {tipo, k.entidade, k.codFunc, k.cptProc, Entrada::Caractere(todos),
+                      perc ? Entrada(perc) : Entrada::Nulo()});
 }
 
 // SALDOCOMPENS([kind]): the balance of the employee's compensation bank.
 double SaldoCompens(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const ChavesExecucao k = ChavesDe(ctx);
-    return Numero(kSqlSaldoCompens, {k.entidade, k.codFunc, a.arg_inteiros[0]});
+    return SqlNumero(kSqlSaldoCompens, {k.entidade, k.codFunc, a.arg_inteiros[0]});
 }
 
 // DIARIAS(first, last [, value kind [, type]]): the travel allowances granted from the first
 // date to the last, taken as written.
 double Diarias(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const ChavesExecucao k = ChavesDe(ctx);
-    return Numero(kSqlDiarias,
-                  {a.arg_inteiros[2], k.entidade, k.codFunc, TextoDataSemValidar(a.arg_inteiros[0]),
-                   TextoDataSemValidar(a.arg_inteiros[1]), a.arg_inteiros[3]});
+    return SqlNumero(kSqlDiarias, {a.arg_inteiros[2], k.entidade, k.codFunc,
+                                   TextoDataSemValidar(a.arg_inteiros[0]),
+                                   TextoDataSemValidar(a.arg_inteiros[1]), a.arg_inteiros[3]});
 }
 
 // HORASCURSO(first, last [, improvement [, institution]]): the workload of the courses the
@@ -210,9 +206,9 @@ double HorasCurso(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada
     const int ini = a.arg_inteiros[0], fim = a.arg_inteiros[1];
     if (!VerificaData(ini) || !VerificaData(fim)) return 0.0;
     const char aperfeic = FlagArgumento(a.arg_alfanums[2], kAperfeicoamentoQualquer);
-    return Numero(kSqlHorasCurso,
-                  {ctx->stFun->i_pessoas, ConverteDataStr(fim), ConverteDataStr(ini),
-                   Entrada::Caractere(aperfeic), a.arg_inteiros[3]});
+    return SqlNumero(kSqlHorasCurso,
+                     {ctx->stFun->i_pessoas, ConverteDataStr(fim), ConverteDataStr(ini),
+                      Entrada::Caractere(aperfeic), a.arg_inteiros[3]});
 }
 
 // Whether the employee's contributions allow the maternity deduction of the kind.
@@ -249,7 +245,7 @@ double DeducAuxMat13(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCham
     const std::string fim = ConverteDataStr(FimJanelaLicencaMat(ctx));
     double dias = 0.0;
     for (int classif : kClassesLicencaMat)
-        dias += Numero(kSqlDiasLicencaMat, {k.entidade, k.codFunc, ini, fim, classif});
+        dias += SqlNumero(kSqlDiasLicencaMat, {k.entidade, k.codFunc, ini, fim, classif});
     dias = std::min(dias, static_cast<double>(kMaxDiasLicencaMat));
     if (!(dias > 0.0)) return 0.0;
     char ultima[11] = {}, rescisao[11] = {};
@@ -284,9 +280,9 @@ double CalcularIss(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
     const int evento = EventoAtual(ctx);
     const DadosEvento *ev = ExisteCodigo(ctx, evento) ? ctx->stEve[evento].get() : nullptr;
     const ChavesExecucao k = ChavesDe(ctx);
-    return Numero(kSqlIss,
-                  {ev ? ev->taxaEve : 0.0, k.entidade, k.codFunc,
-                   ConverteDataStr(ini) + " 00:00:00.000", ConverteDataStr(fim) + " 23:59:59.999"});
+    return SqlNumero(
+        kSqlIss, {ev ? ev->taxaEve : 0.0, k.entidade, k.codFunc,
+                  ConverteDataStr(ini) + " 00:00:00.000", ConverteDataStr(fim) + " 23:59:59.999"});
 }
 
 const EntradaFuncao kFuncoes[] = {

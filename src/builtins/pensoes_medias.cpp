@@ -49,12 +49,6 @@ const char kSqlBeneficiarios[] =
 
 constexpr double kMinimoPensao = 0.01;  // an institutor's event below this shares nothing
 
-double LeValor(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    if (!SqlSeleciona(sql, ent, {&v})) v = 0.0;
-    return v;
-}
-
 // GERAPENSJUD(event, configuration): the employee's share, as a judicial-pension beneficiary,
 // of the event the institutor received in the month.
 double GeraPensJud(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
@@ -65,14 +59,14 @@ double GeraPensJud(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
     int entInst = 0, inst = 0;
     if (!SqlSeleciona(kSqlInstituidor, {ctx->entidade, codFunc}, {&entInst, &inst})) return 0.0;
     RateioPensao r;
-    r.total = LeValor(
+    r.total = SqlNumero(
         kSqlEventoInstituidor,
         {entInst, ctx->tipoProc, static_cast<int>(TIPO_PROC_FERIAS), ctx->cptProc, inst, evento});
     if (r.total < kMinimoPensao) return 0.0;
     if (ctx->tipoProc == TIPO_PROC_COMPLEMENTAR) {
-        double mensal = LeValor(kSqlEventoInstituidor,
-                                {entInst, static_cast<int>(TIPO_PROC_MENSAL),
-                                 static_cast<int>(TIPO_PROC_MENSAL), ctx->cptProc, inst, evento});
+        double mensal = SqlNumero(kSqlEventoInstituidor,
+                                  {entInst, static_cast<int>(TIPO_PROC_MENSAL),
+                                   static_cast<int>(TIPO_PROC_MENSAL), ctx->cptProc, inst, evento});
         if (mensal > 0) r.total += mensal;
     }
     const std::string fimMes = ConverteDataStr(UltimoDiaMes(ctx->competencia));

@@ -56,16 +56,11 @@ bool TemCodigo(const char *codigo) {
     return codigo[0] != '\0' && std::strcmp(codigo, "@") != 0;
 }
 
-double Numero(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    return SqlSeleciona(sql, ent, {&v}) ? v : 0.0;
-}
-
 // The workload of the level: of its version in force, else (none, a failure or 0) of the
 // level; below 0.01 it is 1 hour.
 double CargaHoraria(const ContextoCalculo *ctx, int nivel, const std::string &fim) {
-    double carga = Numero(kSqlCargaHorVersao, {ctx->entidade, nivel, fim});
-    if (carga == 0.0) carga = Numero(kSqlCargaHorNivel, {ctx->entidade, nivel});
+    double carga = SqlNumero(kSqlCargaHorVersao, {ctx->entidade, nivel, fim});
+    if (carga == 0.0) carga = SqlNumero(kSqlCargaHorNivel, {ctx->entidade, nivel});
     return carga < kCargaHorariaMinima ? 1.0 : carga;
 }
 
@@ -76,7 +71,7 @@ double SalarioDoNivel(ContextoCalculo *ctx) {
     DadosFuncionario &f = *ctx->stFun;
     if (f.i_niveis <= 0) return 0.0;
     const std::string fim = FimDaCompetencia(ctx);
-    double v = Numero(kSqlValorNivel, {ctx->entidade, f.i_niveis, fim});
+    double v = SqlNumero(kSqlValorNivel, {ctx->entidade, f.i_niveis, fim});
     if (TemCodigo(f.i_clas_niveis))
         v = f.coeficiente == 'S' ? ArredondaBanco(v * f.vlrclasniv, 4) : f.vlrclasniv;
     if (ctx->stParam->contr_carg_niv == 'S')
@@ -130,8 +125,8 @@ double Progressao(ContextoCalculo *ctx, const ArgumentosChamada &a) {
                       {Saida::Caractere(&coeficiente)}))
         coeficiente = 'N';
     f.coeficiente = coeficiente;
-    f.vlrclasniv = Numero(kSqlValorClasRef, {ctx->entidade, nivel, std::string(f.i_clas_niveis),
-                                             std::string(f.i_referencias), fim});
+    f.vlrclasniv = SqlNumero(kSqlValorClasRef, {ctx->entidade, nivel, std::string(f.i_clas_niveis),
+                                                std::string(f.i_referencias), fim});
     return 0.0;
 }
 
@@ -201,14 +196,14 @@ double CalcProgTab(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
 double VlrNivel(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     const std::string fim = FimDaCompetencia(ctx);
     const int nivel = a.arg_inteiros[0];
-    if (a.arg_alfanums[1][0] == '\0') return Numero(kSqlValorNivel, {ctx->entidade, nivel, fim});
-    return Numero(kSqlValorClasRef,
-                  {ctx->entidade, nivel, a.arg_alfanums[1], a.arg_alfanums[2], fim});
+    if (a.arg_alfanums[1][0] == '\0') return SqlNumero(kSqlValorNivel, {ctx->entidade, nivel, fim});
+    return SqlNumero(kSqlValorClasRef,
+                     {ctx->entidade, nivel, a.arg_alfanums[1], a.arg_alfanums[2], fim});
 }
 
 // CARGHRNIVEL(level): the level's workload; 0.0 for a level that does not exist.
 double CargHrNivel(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    return Numero(kSqlCargaHorNivel, {ctx->entidade, a.arg_inteiros[0]});
+    return SqlNumero(kSqlCargaHorNivel, {ctx->entidade, a.arg_inteiros[0]});
 }
 
 const EntradaFuncao kFuncoes[] = {

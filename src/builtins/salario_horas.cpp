@@ -24,7 +24,6 @@ namespace {
 
 enum ModoSalario { MODO_PRO_RATA = 1, MODO_FIM_DO_MES = 2 };
 enum ContagemDias { DIAS_CORRIDOS = 1, MES_COMERCIAL = 2 };
-constexpr int kDiasMesComercial = 30;
 constexpr double kCacheVazio = -1.0;
 constexpr double kHorasNaoInformadas = -1.0;  // a history row without HORAS_MES
 
@@ -126,7 +125,7 @@ double Inicial(double valor) {
     return valor == kHorasNaoInformadas ? 0.0 : valor;
 }
 
-// The piece of a month's value that n of its len days earn.
+// The part of a month's value that n of its len days earn.
 double Parcela(int n, double valor, int len) {
     return n == len ? valor : ArredondaBanco(n * valor / len, 2);
 }

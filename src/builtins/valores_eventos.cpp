@@ -121,11 +121,6 @@ double SomaContratos(ContextoCalculo *ctx, Contratos qual, const Alvo &a, Soma s
     return total;
 }
 
-double Seleciona(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    return SqlSeleciona(sql, ent, {&v}) ? v : 0.0;
-}
-
 // VALORCAL of a vacation run after the month's first vacation processing, with the switch of
 // earlier vacations: what the earlier vacation processings of the month paid of the event,
 // when an earlier vacation was enjoyed in the month.
@@ -144,7 +139,7 @@ double CalFeriasAnteriores(ContextoCalculo *ctx, int evento) {
                       {&existe}) ||
         existe != 1)
         return 0.0;
-    return Seleciona(kSqlCalFeriasAnteriores,
+    return SqlNumero(kSqlCalFeriasAnteriores,
                      {ctx->entidade, ctx->cptProc, ctx->codProc, codFunc, evento});
 }
 
@@ -175,9 +170,9 @@ double MovimentosGravados(ContextoCalculo *ctx, bool calculado, int evento, Cont
         const char *sql = calculado ? (anteriores ? kSqlCalAnteriores : kSqlCal)
                                     : (anteriores ? kSqlRefAnteriores : kSqlRef);
         if (anteriores)
-            return Seleciona(sql,
+            return SqlNumero(sql,
                              {ctx->entidade, contrato, evento, a.tipo, a.cpt, a.processamento});
-        return Seleciona(sql, {ctx->entidade, contrato, evento, a.tipo, a.cpt});
+        return SqlNumero(sql, {ctx->entidade, contrato, evento, a.tipo, a.cpt});
     });
 }
 
@@ -232,7 +227,7 @@ double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, 
         if (!porProcesso) {
             if (a.regimeCaixa)
                 return SomaBasesMovPagto(ctx, contrato, a.dataPagto, 'B', base, a.tipo, tpro, "");
-            return Seleciona(kSqlBaseTipos, {ctx->entidade, contrato, base, a.cpt, a.tipo, tpro});
+            return SqlNumero(kSqlBaseTipos, {ctx->entidade, contrato, base, a.cpt, a.tipo, tpro});
         }
         if (a.regimeCaixa) {
             char filtro[120], c = FlagAcumula(acumula);
@@ -242,7 +237,7 @@ double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, 
                           a.processamento, c, soAnteriores ? "<" : "<=", a.processamento, c);
             return SomaBasesMovPagto(ctx, contrato, a.dataPagto, 'B', base, a.tipo, 0, filtro);
         }
-        return Seleciona(soAnteriores ? kSqlBaseProcesso : kSqlBaseAteProcesso,
+        return SqlNumero(soAnteriores ? kSqlBaseProcesso : kSqlBaseAteProcesso,
                          {ctx->entidade, contrato, base, a.cpt, a.tipo, a.processamento,
                           Entrada::Caractere(acumula)});
     });

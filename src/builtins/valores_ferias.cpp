@@ -70,11 +70,6 @@ const char kSqlSaldoFerias[] =
 
 constexpr int kMaxPeriodoFerias = 98;  // periods a formula may ask for (rows of basesCalc)
 
-double Seleciona(const char *sql, std::initializer_list<Entrada> ent) {
-    double v = 0.0;
-    return SqlSeleciona(sql, ent, {&v}) ? v : 0.0;
-}
-
 // The n-th month (1-based) of the vacation being calculated, as 'YYYY-MM-DD' and its
 // processing; false when the vacation has no such month.
 bool MesFerias(const ContextoCalculo *ctx, int n, std::string *cpt, int *proc) {
@@ -91,7 +86,7 @@ double ValorBaseFer(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChama
     std::string cpt;
     int proc = 0;
     if (!ExisteBase(base) || !MesFerias(ctx, a.arg_inteiros[1], &cpt, &proc)) return 0.0;
-    return Seleciona(kSqlBaseFer, {ctx->entidade, ctx->stFun->i_funcionarios, cpt, proc, base});
+    return SqlNumero(kSqlBaseFer, {ctx->entidade, ctx->stFun->i_funcionarios, cpt, proc, base});
 }
 
 // VALORREFFER and VALORCALFER(event, month n): informed or calculated value of the event in
@@ -101,7 +96,7 @@ double ValorEventoFer(ContextoCalculo *ctx, const ArgumentosChamada &a, const ch
     std::string cpt;
     int proc = 0;
     if (!ExisteCodigo(ctx, evento) || !MesFerias(ctx, a.arg_inteiros[1], &cpt, &proc)) return 0.0;
-    return Seleciona(sql, {ctx->entidade, ctx->stFun->i_funcionarios, cpt, proc, evento});
+    return SqlNumero(sql, {ctx->entidade, ctx->stFun->i_funcionarios, cpt, proc, evento});
 }
 
 double ValorRefFer(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
@@ -137,10 +132,10 @@ double BasePeriodoGravada(ContextoCalculo *ctx, int contrato, int periodo, int b
     if (tipo == TIPO_PROC_COMPLEMENTAR ||
         (ctx->modoExec != MODO_EXEC_NORMAL && mesmaCpt && mesmoTipo)) {
         const bool ate = outros != 0 || (tipo == TIPO_PROC_COMPLEMENTAR && !mesmoTipo && !mesmaCpt);
-        return Seleciona(ate ? kSqlBasePeriodoAte : kSqlBasePeriodoAntes,
+        return SqlNumero(ate ? kSqlBasePeriodoAte : kSqlBasePeriodoAntes,
                          {ctx->entidade, cpt, contrato, base, periodo, tipo, ctx->codProc});
     }
-    return Seleciona(kSqlBasePeriodoTipos,
+    return SqlNumero(kSqlBasePeriodoTipos,
                      {ctx->entidade, cpt, contrato, base, periodo, tipo, tpro});
 }
 
@@ -192,9 +187,9 @@ double ValorCalPerFer(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCha
     const int codFunc = ctx->stFun->i_funcionarios;
     if (ctx->modoExec != MODO_EXEC_NORMAL && competencia == ctx->competencia &&
         tipo == ctx->tipoProc)
-        return Seleciona(kSqlCalPeriodoAntes,
+        return SqlNumero(kSqlCalPeriodoAntes,
                          {ctx->entidade, codFunc, evento, tipo, cpt, periodo, ctx->codProc});
-    return Seleciona(kSqlCalPeriodo, {ctx->entidade, codFunc, evento, tipo, cpt, periodo});
+    return SqlNumero(kSqlCalPeriodo, {ctx->entidade, codFunc, evento, tipo, cpt, periodo});
 }
 
 // The reference date of a vacation balance: the day before a termination of the month, else
@@ -223,7 +218,7 @@ double NumDiasSaldoFerias(ContextoCalculo *ctx, EstadoFormula *, const Argumento
     std::string data;
     bool tem = false;
     if (!DataReferenciaSaldo(ctx, a.arg_inteiros[1], &data, &tem)) return 0.0;
-    return Seleciona(kSqlSaldoFerias, {ctx->entidade, ctx->stFun->i_funcionarios, a.arg_inteiros[0],
+    return SqlNumero(kSqlSaldoFerias, {ctx->entidade, ctx->stFun->i_funcionarios, a.arg_inteiros[0],
                                        tem ? Entrada(data) : Entrada::Nulo(), a.arg_inteiros[2]});
 }
 

@@ -413,11 +413,12 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx);
 // way out.
 class ContextoAlocado {
 public:
-    ContextoAlocado() : ctx_(new ContextoCalculo()) {}
+    ContextoAlocado() : ctx_(std::make_unique<ContextoCalculo>()) {}
     ~ContextoAlocado() { DestroiCalculo(ctx_.get()); }
     ContextoAlocado(const ContextoAlocado &) = delete;
     ContextoAlocado &operator=(const ContextoAlocado &) = delete;
     ContextoCalculo *get() { return ctx_.get(); }
+    ContextoCalculo *operator->() { return ctx_.get(); }
 
 private:
     std::unique_ptr<ContextoCalculo> ctx_;

@@ -132,7 +132,7 @@ std::string ConverteDataStr(int data) {
 
 int ConverteStrData(const char *texto) {
     if (!texto || std::strlen(texto) < 10) return 0;
-    auto num = [&](int ini, int tam) {  // as atoi reads the piece: leading digits only
+    auto num = [&](int ini, int tam) {  // as atoi reads the field: leading digits only
         int v = 0;
         for (int i = ini; i < ini + tam && texto[i] >= '0' && texto[i] <= '9'; ++i)
             v = v * 10 + (texto[i] - '0');

@@ -7,7 +7,11 @@
 
 // The date the tables and the host records give for no date ("1900-01-01").
 constexpr int kDataNula = 19000101;
+// The last date the library keeps: a period without an end, a lookup without a limit.
+constexpr int kDataSemFim = 29991231;
 constexpr int kFevereiro = 2;
+// A monthly-paid employee's (commercial) month has 30 days.
+constexpr int kDiasMesComercial = 30;
 
 // Days of each month, index 1 to 12; entry 2 is set for the year at hand before each use.
 extern int gDiasMes[13];

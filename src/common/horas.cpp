@@ -30,8 +30,8 @@ int SeparaHorasMinSeg(int segundos, int *h, int *m, int *s) {
 void ConverteStrHora(int *hora, char *texto) {
     if (!texto) return;
     size_t tam = std::strlen(texto);
-    // the pieces at 1-2, 4-5 and 7-8 are read as the original cut them: terminators written
-    // at the 3rd, 6th, 9th and 13th characters
+    // the fields at 1-2, 4-5 and 7-8 are read as cut by terminators written at the 3rd, 6th,
+    // 9th and 13th characters
     static const size_t kCortes[] = {2, 5, 8, 12};
     for (size_t c : kCortes)
         if (c < tam) texto[c] = '\0';

@@ -61,6 +61,16 @@ int SqlSeleciona(const char *sql, std::initializer_list<Entrada> ent,
     return Conclui(db_select_into(&sqlca, sql, vent, ne, vsai, ns), relato);
 }
 
+double SqlNumero(const char *sql, std::initializer_list<Entrada> ent, double padrao) {
+    double v = 0.0;
+    return SqlSeleciona(sql, ent, {&v}) ? v : padrao;
+}
+
+int SqlInteiro(const char *sql, std::initializer_list<Entrada> ent, int padrao) {
+    int v = 0;
+    return SqlSeleciona(sql, ent, {&v}) ? v : padrao;
+}
+
 int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent, ModoRelato relato) {
     VarSql vent[64];
     if (ent.size() > 64) {

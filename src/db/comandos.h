@@ -95,12 +95,16 @@ enum ModoRelato { kRelataErro = 1, kRelataSemFalhar = 2, kSilencioso = 0 };
 // One-row SELECT into the outputs. 1 when VerificaSqlOk.
 int SqlSeleciona(const char *sql, std::initializer_list<Entrada> ent,
                  std::initializer_list<Saida> sai, ModoRelato relato = kRelataErro);
+// The one number of a one-row SELECT; padrao when it finds no row or fails (reported as
+// SqlSeleciona reports it).
+double SqlNumero(const char *sql, std::initializer_list<Entrada> ent, double padrao = 0.0);
+int SqlInteiro(const char *sql, std::initializer_list<Entrada> ent, int padrao = 0);
 // INSERT, UPDATE, DELETE, CALL or any other statement. 1 when VerificaSqlOk (an UPDATE or
 // DELETE that touched no row gives 0 with sqlca.sqlcode 100).
 int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent = {},
                ModoRelato relato = kRelataErro);
 
-// The failed statements of a piece of a run's work: a statement that ends with a negative
+// The failed statements of a part of a run's work: a statement that ends with a negative
 // code (a missing table, a damaged database) is never taken for one that found no row. The
 // set-up and each employee take a mark before their work and fail when a statement of it
 // failed; the loaders keep their defaults for code 100. Marks nest (a nested run inside an

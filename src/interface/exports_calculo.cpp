@@ -30,9 +30,6 @@
 
 namespace {
 
-// The context of one export call, destroyed on every way out.
-using ContextoExportacao = ContextoAlocado;
-
 // Opens the session unless one is open; *abriu tells whether this call opened it.
 int GaranteSessao(const char *conexao, int entidade, bool *abriu) {
     *abriu = false;
@@ -83,7 +80,7 @@ int Protegido(bool desfaz, Corpo corpo) {
 
 int ExecutaFolha(const OpcoesContexto &o, HJANELA hwndMostra, int modo,
                  const PagtoAnterior *pagtoAnterior) {
-    ContextoExportacao c;
+    ContextoAlocado c;
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoFolha(ctx, o, pagtoAnterior)) return 0;
     ctx->modoProvisao = modo;
@@ -97,7 +94,7 @@ int ExecutaFolha(const OpcoesContexto &o, HJANELA hwndMostra, int modo,
 }
 
 int ExecutaProvisao(const OpcoesContexto &o, int somenteBases) {
-    ContextoExportacao c;
+    ContextoAlocado c;
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoProvisao(ctx, o)) return 0;
     ctx->homolognet = somenteBases;
@@ -107,7 +104,7 @@ int ExecutaProvisao(const OpcoesContexto &o, int somenteBases) {
 int ExecutaRescisao(const OpcoesContexto &o, const EntradaRescisao *dadres,
                     const VerbaRescisao *verbas, int homolognet,
                     const PagtoAnterior *pagtoAnterior) {
-    ContextoExportacao c;
+    ContextoAlocado c;
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoResc(ctx, o, dadres, verbas, pagtoAnterior)) return 0;
     ctx->homolognet = homolognet;
@@ -120,7 +117,7 @@ int ExecutaRescisao(const OpcoesContexto &o, const EntradaRescisao *dadres,
 
 int ExecutaAltSalarial(const char *filtroFunc, int entidade, int dtAlteracao, int formaAlt,
                        int motivoAltSal, int ato, double valorCalc, HJANELA hwndMostra) {
-    ContextoExportacao c;
+    ContextoAlocado c;
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoAltSal(ctx, filtroFunc, entidade, dtAlteracao, formaAlt, motivoAltSal, ato,
                            valorCalc))
@@ -131,11 +128,30 @@ int ExecutaAltSalarial(const char *filtroFunc, int entidade, int dtAlteracao, in
 }
 
 int ExecutaOcorrencias(int entidade, int codFunc, int dtIniApur, int dtFimApur) {
-    ContextoExportacao c;
+    ContextoAlocado c;
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoOcorr(ctx, entidade, codFunc, dtIniApur, dtFimApur)) return 0;
     if (!CarregaDadosCalculo(ctx)) return 0;
     return CalcFuncionarios(ctx);
+}
+
+// The options of a run of one processing, as the exports receive them; the run owns its
+// transaction.
+OpcoesContexto OpcoesProcessamento(int debug, const char *filtroFunc, const char *filtroVar,
+                                   int entidade, int competencia, int tipoProc, int codProc,
+                                   int loteProc, int dtPagto, int simulado) {
+    OpcoesContexto o;
+    o.debug = debug;
+    o.filtroFunc = filtroFunc;
+    o.filtroVar = filtroVar;
+    o.entidade = entidade;
+    o.competencia = competencia;
+    o.tipoProc = tipoProc;
+    o.codProc = codProc;
+    o.loteProc = loteProc;
+    o.dtPagto = dtPagto;
+    o.simulado = simulado;
+    return o;
 }
 
 bool ArgumentosFolha(const char *filtroFunc, const char *filtroVar, int entidade, int competencia,
@@ -162,17 +178,9 @@ T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *fil
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, rescVincTemp);
-    OpcoesContexto o;
-    o.debug = debug;
-    o.filtroFunc = filtroFunc;
-    o.filtroVar = filtroVar;
-    o.entidade = entidade;
-    o.competencia = competencia;
-    o.tipoProc = tipoProc;
-    o.codProc = codProc;
-    o.loteProc = loteProc;
-    o.dtPagto = dtPagto;
-    o.simulado = simulado;
+    const OpcoesContexto o =
+        OpcoesProcessamento(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc,
+                            loteProc, dtPagto, simulado);
     int r = Protegido(true, [&] { return ExecutaFolha(o, hwndMostra, modo, pagtoAnterior); });
     DesconectaBanco();
     return r;
@@ -191,17 +199,9 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
     bool abriu;
     if (!GaranteSessao(conexao, entidade, &abriu)) return 0;
     DefineChaves(hwndProgresso, 0);
-    OpcoesContexto o;
-    o.debug = debug;
-    o.filtroFunc = filtroFunc;
-    o.filtroVar = filtroVar;
-    o.entidade = entidade;
-    o.competencia = competencia;
-    o.tipoProc = tipoProc;
-    o.codProc = codProc;
-    o.loteProc = loteProc;
-    o.dtPagto = dtPagto;
-    o.simulado = simulado;
+    const OpcoesContexto o =
+        OpcoesProcessamento(debug, filtroFunc, filtroVar, entidade, competencia, tipoProc, codProc,
+                            loteProc, dtPagto, simulado);
     int r = Protegido(true, [&] { return ExecutaProvisao(o, somenteBases); });
     if (abriu) DesconectaBanco();
     return r;
@@ -258,17 +258,9 @@ T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *fi
         AvisaErro("ERRO: Não há conexão aberta com o banco de dados para o cálculo da rescisão!");
         return 0;
     }
-    OpcoesContexto o;
-    o.debug = debug;
-    o.filtroFunc = filtroFunc;
-    o.entidade = entidade;
-    o.competencia = competencia;
-    o.tipoProc = tipoProc;
-    o.codProc = codProc;
-    o.loteProc = loteProc;
-    o.dtPagto = dtPagto;
+    OpcoesContexto o = OpcoesProcessamento(debug, filtroFunc, "", entidade, competencia, tipoProc,
+                                           codProc, loteProc, dtPagto, simulado);
     o.commitFunc = conectar ? 1 : 0;
-    o.simulado = simulado;
     int r = Protegido(conectar != 0, [&] {
         return ExecutaRescisao(o, dadres, verbas, homolognet, pagtoAnterior);
     });

@@ -32,16 +32,7 @@ void InsereBaseMedias(BancoTeste &banco);
 void InsereMovimento(BancoTeste &banco, int tipo, const std::string &cpt, int proc, int evento,
                      double inf, double calc, char movResc = 'N');
 
-class ContextoMedias {
-public:
-    ContextoMedias() : ctx_(std::make_unique<ContextoCalculo>()) {}
-    ~ContextoMedias() { DestroiCalculo(ctx_.get()); }
-    ContextoCalculo *get() { return ctx_.get(); }
-    ContextoCalculo *operator->() { return ctx_.get(); }
-
-private:
-    std::unique_ptr<ContextoCalculo> ctx_;
-};
+using ContextoMedias = ContextoAlocado;
 
 // A run of entity 1 for the competence (YYYYMMDD), process type tipo, employee 1 current, the
 // events 1 to 60 loaded as earnings with rate 150; nothing in the run list. Fails the test

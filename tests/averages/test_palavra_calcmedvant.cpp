@@ -5,23 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
-class PalavraCalcMedVant : public ::testing::Test {
+class PalavraCalcMedVant : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         InsereBaseMedias(banco);
-        ASSERT_TRUE(banco.Conecta());
+        Conecta(TIPO_PROC_MENSAL, 0, 20240601);
         ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->competencia = 20240601;
-        c->anoProc = 2024;
-        c->mesProc = 6;
-        std::strcpy(c->cptProc, "2024-06-01");
         c->stFun->i_funcionarios = kFunc;
         c->stFun->dt_admissao = 20200102;
         c->qtdEveCalc = 1;
@@ -33,15 +25,11 @@ protected:
         media.agrupa = 'S';
         media.composicao = {Composto(kComissao, '1', '1')};
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
+    // The cases' expressions may use a negative key (K).
     double Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("INTEIRO K = 3; K = 0 - K; VALOR R = 77; R = " + chamada + ";"))
-            << chamada;
-        return t.Valor("R");
+        return t.ValorDe(chamada, "INTEIRO K = 3; K = 0 - K; ");
     }
-    BancoTeste banco;
     CapturaCaixas caixas;
-    FormulaTeste t;
 };
 
 TEST_F(PalavraCalcMedVant, YearsAndMonthsAreTheFirstOfTheirMonths) {

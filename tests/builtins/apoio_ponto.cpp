@@ -7,9 +7,7 @@
 
 void DiaPontoTeste::SetUp() {
     ReiniciaEstadoProcesso();
-    FuncionarioTeste f;
-    f.codigo = 10;
-    InsereFuncionario(banco, f);
+    InsereFuncionarios(banco, {10});
     banco.Executa(
         "INSERT INTO PARAMETROS_FOLHA (UNIDADE, BUSCAPROV_FER, BUSCADESC_FER, CONTR_CARG_NIV,"
         " DESC_EMP_RESC, DESC_PROMED_RESC, SALARIO_REAL, DESCFAL_FERRESC, DESCFAL_13RESC,"
@@ -86,13 +84,7 @@ void DiaPontoTeste::TearDown() {
 }
 
 void DiaPontoTeste::Marcas(const std::string &dia, std::initializer_list<const char *> horas) {
-    int seq = 0;
-    for (const char *h : horas)
-        banco.Executa(
-            "INSERT INTO APURACOES_MARC (I_ENTIDADES, I_FUNCIONARIOS, DT_APURACAO,"
-            " I_SEQUENCIAL, DT_MARCACAO, HORA_APURACAO, HORA_APROX) VALUES (1, 10, '" +
-            dia + "', " + std::to_string(++seq) + ", '" + dia + "', '" + h + ":00.000', '" + h +
-            ":00.000')");
+    InsereMarcas(banco, dia, horas);
 }
 
 void DiaPontoTeste::NaSessao(const char *sql) {

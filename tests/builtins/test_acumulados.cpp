@@ -9,19 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
 
 // Employee 10's stored processings, read in a monthly run (type 11) of March 2024.
-class Acumulados : public ::testing::Test {
+class Acumulados : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        FuncionarioTeste f;
-        f.codigo = 10;
-        InsereFuncionario(banco, f);
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10});
         // event 5 of type 11: November (processings 1 and 3), December (1 and 2), January,
         // February (processing 2 only); and February of type 42
         Movimento(11, "2023-11-01", 1, 5, 4, 40);
@@ -51,17 +48,12 @@ protected:
         Base(11, "2024-01-01", 1, 1, 1, 3000);
         Movimento(11, "2024-02-01", 1, 8, 0, 500);
         Movimento(11, "2024-01-01", 1, 9, 0, 300);
-        ASSERT_TRUE(banco.Conecta());
+        Conecta();
         ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        std::strcpy(c->cptProc, "2024-03-01");
         c->stFun->i_funcionarios = 10;
         c->stFun->hrsmes = 220.0;
         c->stParam->unidade = 'M';
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Movimento(int tipo, const char *cpt, int proc, int evento, double inf, double calc,
                    char pd = 'P', char liq = 'S', char resc = 'N') {
         banco.Executa("INSERT INTO MOVIMENTOS VALUES (1, " + std::to_string(tipo) + ", '" + cpt +
@@ -85,14 +77,6 @@ protected:
             std::to_string(base) + ", 1, " + std::to_string(evento) + ", " + std::to_string(valor) +
             ")");
     }
-    double Valor(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
-        EXPECT_EQ(0, t.ctx()->qtdCursores) << chamada;
-        return t.Valor("R");
-    }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(Acumulados, AnEventSummedAndAveragedOverMonths) {
@@ -125,26 +109,27 @@ TEST_F(Acumulados, AnEventSummedAndAveragedOverMonths) {
         {"MEDIA(2, 11, 202402, 202311, 5)", 0.0},
         {"MEDIA(2, 11, 0, 202402, 5)", 0.0},
     };
-    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, Valor(k.chamada)) << k.chamada;
+    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, t.ValorDe(k.chamada)) << k.chamada;
 }
 
 TEST_F(Acumulados, EachRangeOfMonthsIsReadOncePerEmployee) {
     std::vector<FaixaMovimentos> &faixas = t.ctx()->stDadosMes->consultas.movimentos;
-    EXPECT_DOUBLE_EQ(477.0, Valor("ACUMULA(5, 2, 202312, 202402)"));
+    EXPECT_DOUBLE_EQ(477.0, t.ValorDe("ACUMULA(5, 2, 202312, 202402)"));
     ASSERT_EQ(1u, faixas.size());
     ASSERT_EQ(1, SqlExecuta("UPDATE MOVIMENTOS SET VLR_CALC = VLR_CALC * 10"));
     // the same range, a range inside it and another event: what was read
-    EXPECT_DOUBLE_EQ(477.0 + 470.0, Valor("ACUMULA(5, 2, 202312, 202402) + "
-                                          "ACUMULA(5, 2, 202312, 202402, 11)"));
-    EXPECT_DOUBLE_EQ(300.0, Valor("ACUMULA(5, 2, 202401, 202401)"));
-    EXPECT_DOUBLE_EQ(210.0, Valor("MEDIA(2, 11, 202312, 202402, 5)"));
+    EXPECT_DOUBLE_EQ(477.0 + 470.0, t.ValorDe("ACUMULA(5, 2, 202312, 202402) + "
+                                              "ACUMULA(5, 2, 202312, 202402, 11)"));
+    EXPECT_DOUBLE_EQ(300.0, t.ValorDe("ACUMULA(5, 2, 202401, 202401)"));
+    EXPECT_DOUBLE_EQ(210.0, t.ValorDe("MEDIA(2, 11, 202312, 202402, 5)"));
     EXPECT_EQ(1u, faixas.size());
     // a range beyond it is read now
-    EXPECT_DOUBLE_EQ(10400.0 + 1200.0 + 3000.0 + 500.0, Valor("ACUMULA(5, 2, 202311, 202402, 11)"));
+    EXPECT_DOUBLE_EQ(10400.0 + 1200.0 + 3000.0 + 500.0,
+                     t.ValorDe("ACUMULA(5, 2, 202311, 202402, 11)"));
     EXPECT_EQ(2u, faixas.size());
     // the next employee reads again
     LimpaConsultasFuncionario(&t.ctx()->stDadosMes->consultas);
-    EXPECT_DOUBLE_EQ(4770.0, Valor("ACUMULA(5, 2, 202312, 202402)"));
+    EXPECT_DOUBLE_EQ(4770.0, t.ValorDe("ACUMULA(5, 2, 202312, 202402)"));
 }
 
 TEST_F(Acumulados, TheNetPayOfAProcessing) {
@@ -165,7 +150,7 @@ TEST_F(Acumulados, TheNetPayOfAProcessing) {
     };
     for (const Caso &k : casos) {
         t.ctx()->codProc = k.codProc;
-        EXPECT_DOUBLE_EQ(k.esperado, Valor(k.chamada)) << k.chamada << " in " << k.codProc;
+        EXPECT_DOUBLE_EQ(k.esperado, t.ValorDe(k.chamada)) << k.chamada << " in " << k.codProc;
     }
 }
 
@@ -188,7 +173,7 @@ TEST_F(Acumulados, EarningsAndDeductionsOfAnotherProcessing) {
         {"DESCANT(11, 202413)", 0.0},
         {"DESCANT(42, 202310)", 0.0},
     };
-    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, Valor(k.chamada)) << k.chamada;
+    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, t.ValorDe(k.chamada)) << k.chamada;
 }
 
 TEST_F(Acumulados, AcumClassifSumsAnEventOrAClassificationMonthByMonth) {
@@ -208,7 +193,7 @@ TEST_F(Acumulados, AcumClassifSumsAnEventOrAClassificationMonthByMonth) {
         {"ACUMCLASSIF(5, 1, 0, 202402)", 0.0},
         {"ACUMCLASSIF(5, 1, 202312, 202413)", 0.0},
     };
-    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, Valor(k.chamada)) << k.chamada;
+    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, t.ValorDe(k.chamada)) << k.chamada;
 }
 
 TEST_F(Acumulados, ComputaIsTheEventsHoursInThePreviousMonthlyPayroll) {
@@ -235,17 +220,17 @@ TEST_F(Acumulados, ComputaIsTheEventsHoursInThePreviousMonthlyPayroll) {
         c->stFerias->dadfer->ferias = k.mesfer ? 3 : 0;
         c->stFerias->mesfer = k.mesfer;
         c->stDadosMes->cacheBaseMesAnt[0] = c->stDadosMes->cacheBaseMesAnt[1] = 0.0;
-        EXPECT_DOUBLE_EQ(k.esperado, Valor(k.chamada)) << k.chamada << " " << k.unidade;
+        EXPECT_DOUBLE_EQ(k.esperado, t.ValorDe(k.chamada)) << k.chamada << " " << k.unidade;
     }
 }
 
 TEST_F(Acumulados, ComputaKeepsTheBasesOfTheMonthsItRead) {
     const double *cache = t.ctx()->stDadosMes->cacheBaseMesAnt;
-    EXPECT_DOUBLE_EQ(22.0, Valor("COMPUTA(9)"));
+    EXPECT_DOUBLE_EQ(22.0, t.ValorDe("COMPUTA(9)"));
     EXPECT_DOUBLE_EQ(3000.0, cache[0]);  // February, types 11 and 42
     EXPECT_DOUBLE_EQ(3000.0, cache[1]);  // January
     ASSERT_EQ(1, SqlExecuta("UPDATE BASES_CALC SET VLR_BASE = 1 WHERE I_TIPOS_BASES = 1"));
-    EXPECT_DOUBLE_EQ(36.67, Valor("COMPUTA(8)"));
+    EXPECT_DOUBLE_EQ(36.67, t.ValorDe("COMPUTA(8)"));
 }
 
 }  // namespace

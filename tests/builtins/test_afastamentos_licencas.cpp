@@ -13,16 +13,11 @@
 
 namespace {
 
-struct Caso {
-    const char *chamada;
-    int esperado;
-};
-
-class Afastamentos : public ::testing::Test {
+class Afastamentos : public FuncoesBanco {
 protected:
-    explicit Afastamentos(int tipoFormula = TIPO_FORMULA_EVENTO) : t(tipoFormula) {}
+    explicit Afastamentos(int tipoFormula = TIPO_FORMULA_EVENTO) : FuncoesBanco(tipoFormula) {}
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         struct {
             int codigo;
             char categoria;
@@ -61,37 +56,15 @@ protected:
             "INSERT INTO LICENCAS_PREMIO_DISP VALUES (1, 10, 1, '2024-03-01', 10),"
             " (1, 10, 2, '2024-03-01', 5), (1, 10, 3, '2024-04-01', 7), (1, 11, 1, '2024-03-01', "
             "9)");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        t.Competencia(20240301);
+        Conecta();
         Funcionario(10);
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Funcionario(int codigo, char categoria = 'M', int admissao = 20200102) {
         DadosFuncionario *f = t.ctx()->stFun.get();
         f->i_funcionarios = codigo;
         f->categoria = categoria;
         f->dt_admissao = admissao;
     }
-    void Rescisao(int dia, char trabalhado) {
-        CopiaEntradaRescisao *r = t.ctx()->stResc->dadres.get();
-        r->rescisao = dia ? 1 : 0;
-        r->dt_rescisao = dia;
-        r->trab_dia_resc = trabalhado;
-    }
-    int Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("INTEIRO R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
-        return t.Inteiro("R");
-    }
-    void Verifica(std::initializer_list<Caso> casos) {
-        for (const Caso &k : casos) EXPECT_EQ(k.esperado, Roda(k.chamada)) << k.chamada;
-    }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(Afastamentos, DaysAndMonthsOfAbsenceInAWindow) {
@@ -149,8 +122,8 @@ TEST_F(Afastamentos, ThirtyDayMonthOfAMonthlyEmployee) {
     };
     for (const Mes &k : casos) {
         Funcionario(k.funcionario, k.categoria, k.admissao);
-        Rescisao(k.rescisao, k.trabalhado);
-        EXPECT_EQ(k.esperado, Roda(k.chamada))
+        t.Rescisao(k.rescisao, k.trabalhado);
+        EXPECT_EQ(k.esperado, t.InteiroDe(k.chamada))
             << k.chamada << " of " << k.funcionario << " terminated " << k.rescisao;
     }
 }
@@ -172,7 +145,7 @@ TEST_F(Afastamentos, StartOfAClassificationsAbsence) {
         {"DTAFAST(22)", 0},
     });
     dt[16] = 20191201;  // working the day before
-    EXPECT_EQ(0, Roda("DTAFAST(16, 1)"));
+    EXPECT_EQ(0, t.InteiroDe("DTAFAST(16, 1)"));
 }
 
 TEST_F(Afastamentos, SituationOnADay) {
@@ -183,14 +156,14 @@ TEST_F(Afastamentos, SituationOnADay) {
         {"SITUACAO(20240230)", 0},
     });
     Funcionario(14);
-    EXPECT_EQ(1, Roda("SITUACAO(202403)"));  // March 31st
-    EXPECT_EQ(6, Roda("SITUACAO(20240330)"));
+    EXPECT_EQ(1, t.InteiroDe("SITUACAO(202403)"));  // March 31st
+    EXPECT_EQ(6, t.InteiroDe("SITUACAO(20240330)"));
     Funcionario(10);
-    EXPECT_EQ(0, Roda("SITUACAO(0, 1)"));  // no main contract
+    EXPECT_EQ(0, t.InteiroDe("SITUACAO(0, 1)"));  // no main contract
     t.ctx()->stFun->func_princ = 14;
-    EXPECT_EQ(1, Roda("SITUACAO(0, 1)"));
-    EXPECT_EQ(6, Roda("SITUACAO(20240330, 1)"));
-    EXPECT_EQ(6, Roda("SITUACAO(0, 7)"));  // another flag: the employee himself
+    EXPECT_EQ(1, t.InteiroDe("SITUACAO(0, 1)"));
+    EXPECT_EQ(6, t.InteiroDe("SITUACAO(20240330, 1)"));
+    EXPECT_EQ(6, t.InteiroDe("SITUACAO(0, 7)"));  // another flag: the employee himself
 }
 
 TEST_F(Afastamentos, AbsencesOwedAgainstAPeriodAndPremiumLeave) {
@@ -204,7 +177,7 @@ TEST_F(Afastamentos, AbsencesOwedAgainstAPeriodAndPremiumLeave) {
         {"LICPREMIO()", 15},
     });
     Funcionario(12);
-    EXPECT_EQ(0, Roda("LICPREMIO()"));
+    EXPECT_EQ(0, t.InteiroDe("LICPREMIO()"));
 }
 
 class SituacaoPonto : public Afastamentos {
@@ -216,9 +189,9 @@ TEST_F(SituacaoPonto, TheTimeClockDayAndTheApurationPeriodsEnd) {
     Funcionario(14);
     t.ctx()->dataApur = 20240331;
     t.ctx()->dtFinPerApur = 20240330;
-    EXPECT_EQ(1, Roda("SITUACAO()"));
-    EXPECT_EQ(6, Roda("SITUACAO(202403)"));
-    EXPECT_EQ(6, Roda("SITUACAO(20240315)"));
+    EXPECT_EQ(1, t.InteiroDe("SITUACAO()"));
+    EXPECT_EQ(6, t.InteiroDe("SITUACAO(202403)"));
+    EXPECT_EQ(6, t.InteiroDe("SITUACAO(20240315)"));
 }
 
 }  // namespace

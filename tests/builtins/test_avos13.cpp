@@ -10,10 +10,10 @@
 namespace {
 
 // Employee 1, admitted in 2020, unpaid leave from 1 to 20 February 2024.
-class Avos13 : public ::testing::Test {
+class Avos13 : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         InsereFuncionario(banco);
         banco.Executa(
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (70, 7);"
@@ -25,7 +25,6 @@ protected:
         c->anoProc = 2024;
         c->stFun->i_funcionarios = 1;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     // A termination of the employee; the avos kept are emptied, as for a new employee.
     void Rescisao(int data, char trabalhado) {
         DadosMesFuncionario &m = *t.ctx()->stDadosMes;
@@ -35,8 +34,6 @@ protected:
         r.dt_rescisao = data;
         r.trab_dia_resc = trabalhado;
     }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(Avos13, UpToTheMonthOrTheTermination) {

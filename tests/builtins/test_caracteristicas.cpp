@@ -16,13 +16,11 @@ const std::string kTextoLongo(120, 'x');
 
 // Employee 10 (person 10, position 1 of type 1, organogram 1/'0101'), with a second employment
 // history row from 15 March 2024.
-class Caracteristicas : public ::testing::Test {
+class Caracteristicas : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        FuncionarioTeste func;
-        func.codigo = 10;
-        InsereFuncionario(banco, func);
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10});
         banco.Executa(
             "INSERT INTO HIST_FUNCIONARIOS SELECT I_ENTIDADES, I_FUNCIONARIOS,"
             " '2024-03-15 00:00:00.000', TIPO_ADMISSAO, OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL,"
@@ -74,12 +72,8 @@ protected:
             "INSERT INTO TIPOS_CARGOS_CARACT_CFG VALUES (1);"
             "INSERT INTO TIPOS_CARGOS_PROP_ADIC (I_TIPOS_CARGOS, I_CARACTERISTICAS,"
             " VALOR_CARACTER) VALUES (1, 1, 'T1');");
-        ASSERT_TRUE(banco.Conecta());
+        Conecta();
         ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        std::strcpy(c->cptProc, "2024-03-01");
         DadosFuncionario &f = *c->stFun;
         f.i_funcionarios = 10;
         f.i_pessoas = 10;
@@ -91,17 +85,6 @@ protected:
         c->eveCalc[0] = 120;
         c->posAtual = 0;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
-
-    // The text the expression gives in a formula of the fixture's context.
-    std::string Alfa(const std::string &expressao) {
-        EXPECT_EQ(1, t.Roda("ALFA R; R = " + expressao + ";")) << expressao;
-        EXPECT_EQ(0, t.ctx()->qtdCursores) << expressao;
-        return t.Alfa("R");
-    }
-
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 struct Caso {
@@ -121,20 +104,20 @@ TEST_F(Caracteristicas, EachDataTypeReadsAsText) {
         {"DADOSADIC(8)", ""},           // not configured for employees: the empty text
         {"DADOSADIC(99)", ""},          // no such characteristic
     };
-    for (const Caso &c : casos) EXPECT_EQ(c.esperado, Alfa(c.expressao)) << c.expressao;
-    EXPECT_EQ(std::string(100, 'x'), Alfa("DADOSADIC(6)"));  // cut at 100 characters
+    for (const Caso &c : casos) EXPECT_EQ(c.esperado, t.AlfaDe(c.expressao)) << c.expressao;
+    EXPECT_EQ(std::string(100, 'x'), t.AlfaDe("DADOSADIC(6)"));  // cut at 100 characters
 }
 
 TEST_F(Caracteristicas, EmployeeAndBeneficiaryKeywordsGuardTheKindOfContract) {
-    EXPECT_EQ("ABC", Alfa("DADOSADIC(1)"));
-    EXPECT_EQ("", Alfa("DADOSADICBENEF(1)"));
+    EXPECT_EQ("ABC", t.AlfaDe("DADOSADIC(1)"));
+    EXPECT_EQ("", t.AlfaDe("DADOSADICBENEF(1)"));
     t.ctx()->stFun->tipo_func = 'B';
-    EXPECT_EQ("", Alfa("DADOSADIC(1)"));
-    EXPECT_EQ("ABC", Alfa("DADOSADICBENEF(1)"));  // the contract's own value table
-    EXPECT_EQ("", Alfa("DADOSADICBENEF(2)"));     // not configured for beneficiaries
+    EXPECT_EQ("", t.AlfaDe("DADOSADIC(1)"));
+    EXPECT_EQ("ABC", t.AlfaDe("DADOSADICBENEF(1)"));  // the contract's own value table
+    EXPECT_EQ("", t.AlfaDe("DADOSADICBENEF(2)"));     // not configured for beneficiaries
     t.ctx()->stFun->tipo_func = 'A';
-    EXPECT_EQ("", Alfa("DADOSADIC(1)"));
-    EXPECT_EQ("", Alfa("DADOSADICBENEF(1)"));
+    EXPECT_EQ("", t.AlfaDe("DADOSADIC(1)"));
+    EXPECT_EQ("", t.AlfaDe("DADOSADICBENEF(1)"));
 }
 
 TEST_F(Caracteristicas, EachKindReadsItsRecordOrTheEmployeesOwn) {
@@ -157,7 +140,7 @@ TEST_F(Caracteristicas, EachKindReadsItsRecordOrTheEmployeesOwn) {
         {"DADOSADICORGAN(1, 1, \"A'B\")", "Q"},  // a code with a quote is a value like any other
         {"DADOSADICORGAN(1, 1, \"0101' OR '1' = '1\")", " "},
     };
-    for (const Caso &c : casos) EXPECT_EQ(c.esperado, Alfa(c.expressao)) << c.expressao;
+    for (const Caso &c : casos) EXPECT_EQ(c.esperado, t.AlfaDe(c.expressao)) << c.expressao;
 }
 
 TEST_F(Caracteristicas, HistoryRowInForceAtTheEndOfTheDate) {
@@ -172,7 +155,7 @@ TEST_F(Caracteristicas, HistoryRowInForceAtTheEndOfTheDate) {
         {"DADOSADICHFUN(1, 202413)", ""},
         {"DADOSADICHFUN(2)", ""},  // not configured for history rows
     };
-    for (const Caso &c : casos) EXPECT_EQ(c.esperado, Alfa(c.expressao)) << c.expressao;
+    for (const Caso &c : casos) EXPECT_EQ(c.esperado, t.AlfaDe(c.expressao)) << c.expressao;
 }
 
 TEST_F(Caracteristicas, HistoryDatesOfAnOccurrenceRunAreItsApurationDays) {
@@ -198,9 +181,9 @@ TEST_F(Caracteristicas, HistoryDatesOfAnOccurrenceRunAreItsApurationDays) {
 
 TEST_F(Caracteristicas, TheDataTypeIsReadOncePerRun) {
     for (int vez = 0; vez < 2; ++vez) {
-        EXPECT_EQ("ABC", Alfa("DADOSADIC(1)"));
-        EXPECT_EQ("", Alfa("DADOSADIC(8)"));  // not configured is kept as well
-        EXPECT_EQ("P10", Alfa("DADOSADICPES(1)"));
+        EXPECT_EQ("ABC", t.AlfaDe("DADOSADIC(1)"));
+        EXPECT_EQ("", t.AlfaDe("DADOSADIC(8)"));  // not configured is kept as well
+        EXPECT_EQ("P10", t.AlfaDe("DADOSADICPES(1)"));
     }
     EXPECT_EQ(3u, t.ctx()->stTiposCaract.size());
 }

@@ -17,10 +17,10 @@ namespace {
 // March and the whole of June. Employee 2: type 10 from 1 to 15 April. Employee 3: type 10
 // open since 10 May. Employee 4: type 10 from 15 to 30 April and a termination on the 15th
 // whose day was worked.
-class ContagemAfastamentos : public ::testing::Test {
+class ContagemAfastamentos : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         for (int c = 1; c <= 4; ++c) {
             FuncionarioTeste f;
             f.codigo = c;
@@ -40,7 +40,6 @@ protected:
         ASSERT_TRUE(banco.Conecta());
         t.ctx()->entidade = 1;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     // The employee, admitted on admissao, terminated on rescisao in the run (0: none).
     ContextoCalculo *Funcionario(int codigo, int admissao = 20200102, int rescisao = 0) {
         ContextoCalculo *c = t.ctx();
@@ -50,8 +49,6 @@ protected:
         c->stResc->dadres->dt_rescisao = rescisao;
         return c;
     }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(ContagemAfastamentos, DaysOfTheListedCodesInsideTheWindow) {

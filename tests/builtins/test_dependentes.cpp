@@ -153,9 +153,7 @@ TEST(Dependentes, TheCourseDefaultsToTheRunsCompetence) {
 TEST(Dependentes, TheFlagsOfTheLoadedDependants) {
     ReiniciaEstadoProcesso();
     BancoTeste banco;
-    FuncionarioTeste f;
-    f.codigo = 10;
-    InsereFuncionario(banco, f);
+    InsereFuncionarios(banco, {10});
     banco.Executa(
         "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (11, 'FILHA');"
         "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO, SEXO) VALUES (11, '2004-05-01',"

@@ -17,21 +17,12 @@ const char kCalendario[] =
     " ('2000-01-01', 'F', 'N'), ('2000-04-21', 'F', 'N'), ('2000-05-01', 'F', 'N'),"
     " ('2000-12-25', 'F', 'N'), ('2024-03-29', 'M', 'N'), ('2024-02-13', 'N', 'S')";
 
-struct Caso {
-    const char *chamada;
-    int esperado;
-};
-
-class DiasUteis : public ::testing::Test {
+class DiasUteis : public FuncoesBanco {
 protected:
-    explicit DiasUteis(int tipoFormula = TIPO_FORMULA_EVENTO) : t(tipoFormula) {}
+    explicit DiasUteis(int tipoFormula = TIPO_FORMULA_EVENTO) : FuncoesBanco(tipoFormula) {}
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        for (int c : {10, 11}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            InsereFuncionario(banco, f);
-        }
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10, 11});
         banco.Executa(kCalendario);
         banco.Executa(
             // 1 lent with burden 3 (none for a lent one), 2 lent with burden, 3 received with
@@ -46,25 +37,15 @@ protected:
             "INSERT INTO LOCAIS_MOV VALUES (1, 10, 5, '2024-01-01', '2024-03-10'),"
             " (1, 10, 6, '2024-03-11', NULL), (1, 10, 5, '2024-03-25', '2024-03-28'),"
             " (1, 11, 7, '2024-03-01', NULL)");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        t.Competencia(20240301);
-        c->stFun->i_funcionarios = 10;
+        Conecta();
+        t.ctx()->stFun->i_funcionarios = 10;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
-    int Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("ALFA VAZIO; INTEIRO R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
-        return t.Inteiro("R");
+    // The cases' expressions may leave a flag empty (VAZIO).
+    void Verifica(std::initializer_list<CasoInteiro> casos) {
+        FuncoesBanco::Verifica(casos, kVazio);
     }
-    void Verifica(std::initializer_list<Caso> casos) {
-        for (const Caso &k : casos) EXPECT_EQ(k.esperado, Roda(k.chamada)) << k.chamada;
-    }
-    BancoTeste banco;
-    FormulaTeste t;
+    int Roda(const std::string &chamada) { return t.InteiroDe(chamada, kVazio); }
+    static constexpr char kVazio[] = "ALFA VAZIO; ";
 };
 
 TEST_F(DiasUteis, WorkingDaysOfAPeriod) {

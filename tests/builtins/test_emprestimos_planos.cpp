@@ -7,17 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
-class EmprestimosPlanos : public ::testing::Test {
+class EmprestimosPlanos : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        FuncionarioTeste f;
-        f.codigo = 10;
-        InsereFuncionario(banco, f);
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10});
         banco.Executa(
             "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (900, 'BANCO'), (901, 'PLANO'),"
             " (902, 'OUTRO PLANO'), (905, 'OUTRO BANCO'), (50, 'FILHO');"
@@ -67,26 +63,13 @@ protected:
             " (1, 10, 6, '2024-02-01', 25, '3');");
     }
     void Conecta() {
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        c->competencia = 20240301;
-        c->anoProc = 2024;
-        c->mesProc = 3;
-        std::strcpy(c->cptProc, "2024-03-01");
-        c->stFun->i_funcionarios = 10;
-        c->stParam->unidade = 'H';
+        FuncoesBanco::Conecta();
+        t.ctx()->stFun->i_funcionarios = 10;
+        t.ctx()->stParam->unidade = 'H';
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
-    double Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("ALFA J; VALOR R = 77; R = " + chamada + ";")) << chamada;
-        return t.Valor("R");
-    }
-    BancoTeste banco;
+    // The cases' expressions may use a text of their own (J).
+    double Roda(const std::string &chamada) { return t.ValorDe(chamada, "ALFA J; "); }
     CapturaCaixas caixas;
-    FormulaTeste t;
 };
 
 struct Caso {

@@ -12,21 +12,13 @@
 
 namespace {
 
-struct Caso {
-    const char *chamada;
-    int esperado;
-};
-
-class Ferias13 : public ::testing::Test {
+class Ferias13 : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        for (int c : {10, 11, 12, 13, 14, 15}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            f.dtAdmissao = "2000-01-03";
-            InsereFuncionario(banco, f);
-        }
+        FuncoesBanco::SetUp();
+        FuncionarioTeste f;
+        f.dtAdmissao = "2000-01-03";
+        InsereFuncionarios(banco, {10, 11, 12, 13, 14, 15}, f);
         banco.Executa(
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (105, 5), (107, 7),"
             " (118, 18), (119, 19);"
@@ -61,15 +53,9 @@ protected:
             "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, SALARIO)"
             " VALUES (1, 10, '2024-03-11 08:00:00.000', 3500),"
             " (1, 11, '2024-03-15 00:00:00.000', 3500)");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        t.Competencia(20240301);
+        Conecta();
         Funcionario(10);
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Funcionario(int codigo) {
         t.ctx()->stFun->i_funcionarios = codigo;
         t.ctx()->stFun->dt_admissao = 20000103;
@@ -77,22 +63,6 @@ protected:
         t.ctx()->stDadosMes->avos13Mes = t.ctx()->stDadosMes->avos13N = -1;
         t.ctx()->stDadosMes->avos13S = -1;
     }
-    void Rescisao(int dia, char trabalhado) {
-        CopiaEntradaRescisao *r = t.ctx()->stResc->dadres.get();
-        r->rescisao = dia ? 1 : 0;
-        r->dt_rescisao = dia;
-        r->trab_dia_resc = trabalhado;
-    }
-    int Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("INTEIRO R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
-        return t.Inteiro("R");
-    }
-    void Verifica(std::initializer_list<Caso> casos) {
-        for (const Caso &k : casos) EXPECT_EQ(k.esperado, Roda(k.chamada)) << k.chamada;
-    }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(Ferias13, ThirteenthSalaryAvos) {
@@ -120,14 +90,14 @@ TEST_F(Ferias13, VacationAvosOfAnAcquisitionPeriod) {
         {"AVOSFER(20240102, 20250101, 20240631)", 0},
     });
     // a termination's last day worked: 15 days of March when its day was worked, 14 if not
-    Rescisao(20240316, 'S');
-    EXPECT_EQ(3, Roda("AVOSFER(20240102, 20250101)"));
-    Rescisao(20240316, 'N');
-    EXPECT_EQ(2, Roda("AVOSFER(20240102, 20250101)"));
-    Rescisao(0, 'S');
+    t.Rescisao(20240316, 'S');
+    EXPECT_EQ(3, t.InteiroDe("AVOSFER(20240102, 20250101)"));
+    t.Rescisao(20240316, 'N');
+    EXPECT_EQ(2, t.InteiroDe("AVOSFER(20240102, 20250101)"));
+    t.Rescisao(0, 'S');
     t.ctx()->stFerias->dadfer->ferias = 3;
     t.ctx()->stFerias->dadfer->avos_ferias = 7;
-    EXPECT_EQ(7, Roda("AVOSFER(0, 0)"));
+    EXPECT_EQ(7, t.InteiroDe("AVOSFER(0, 0)"));
 }
 
 TEST_F(Ferias13, AvosTheProvisionAccrued) {
@@ -140,18 +110,19 @@ TEST_F(Ferias13, AvosTheProvisionAccrued) {
         {"CONTAAVOFERPROV(0, 20250101, 202403)", 0},
     });
     Funcionario(11);  // the same days, never suspended
-    EXPECT_EQ(3, Roda("CONTAAVOFERPROV(20240102, 20250101, 202403)"));
+    EXPECT_EQ(3, t.InteiroDe("CONTAAVOFERPROV(20240102, 20250101, 202403)"));
     // the routine itself: a suspension not ended runs to the day; NULL without a date
-    for (const Caso &k : {Caso{"DBF_CONTAAVOFERPROV(1, 12, '2024-01-02', '2025-01-01', "
-                               "'2024-03-31')",
-                               2},
-                          Caso{"DBF_CONTAAVOFERPROV(1, 12, '2024-01-02', '2025-01-01', "
-                               "'2024-02-29')",
-                               2},
-                          Caso{"DBF_CONTAAVOFERPROV(1, 12, '2024-01-02', '2025-01-01', "
-                               "'2023-12-31')",
-                               0}})
-        EXPECT_EQ(std::to_string(k.esperado), TextoExpressaoSql(k.chamada)) << k.chamada;
+    for (const CasoInteiro &k :
+         {CasoInteiro{"DBF_CONTAAVOFERPROV(1, 12, '2024-01-02', '2025-01-01', "
+                      "'2024-03-31')",
+                      2},
+          CasoInteiro{"DBF_CONTAAVOFERPROV(1, 12, '2024-01-02', '2025-01-01', "
+                      "'2024-02-29')",
+                      2},
+          CasoInteiro{"DBF_CONTAAVOFERPROV(1, 12, '2024-01-02', '2025-01-01', "
+                      "'2023-12-31')",
+                      0}})
+        EXPECT_EQ(std::to_string(k.esperado), TextoExpressaoSql(k.expressao)) << k.expressao;
     EXPECT_EQ("nulo", TextoExpressaoSql("DBF_CONTAAVOFERPROV(1, 12, NULL, '2025-01-01', "
                                         "'2024-03-31')"));
 }
@@ -175,28 +146,28 @@ TEST_F(Ferias13, MonthsOfMaternityTypeLeaveForTheThirteenthSalary) {
     for (const Mes &k : casos) {
         t.Competencia(k.competencia);
         Funcionario(k.funcionario);
-        Rescisao(k.rescisao, 'S');
-        EXPECT_EQ(k.esperado, Roda("MESESMAT13()"))
+        t.Rescisao(k.rescisao, 'S');
+        EXPECT_EQ(k.esperado, t.InteiroDe("MESESMAT13()"))
             << k.funcionario << " in " << k.competencia << " terminated " << k.rescisao;
         EXPECT_EQ(k.esperado, t.ctx()->stDadosMes->mesesMat13) << k.funcionario;
     }
     // the employee's stored count answers the next calls
     t.ctx()->stDadosMes->mesesMat13 = 9;
-    EXPECT_EQ(9, Roda("MESESMAT13()"));
+    EXPECT_EQ(9, t.InteiroDe("MESESMAT13()"));
 }
 
 TEST_F(Ferias13, EarlierVacationsAndSalaryChangesInsideAVacation) {
-    EXPECT_EQ(0, Roda("DIASFERIASANT()"));  // not a vacation run
+    EXPECT_EQ(0, t.InteiroDe("DIASFERIASANT()"));  // not a vacation run
     t.ctx()->stFerias->dadfer->ferias = 3;
     // March 1st to 5th of the first and the three days of the second
-    EXPECT_EQ(8, Roda("DIASFERIASANT()"));
+    EXPECT_EQ(8, t.InteiroDe("DIASFERIASANT()"));
     t.ctx()->stFerias->dadfer->ferias = 1;
-    EXPECT_EQ(0, Roda("DIASFERIASANT()"));
-    EXPECT_EQ(0, Roda("ALTSALFER()"));  // the rise of March 11th, inside vacation 2
+    EXPECT_EQ(0, t.InteiroDe("DIASFERIASANT()"));
+    EXPECT_EQ(0, t.InteiroDe("ALTSALFER()"));  // the rise of March 11th, inside vacation 2
     Funcionario(11);
-    EXPECT_EQ(1, Roda("ALTSALFER()"));
+    EXPECT_EQ(1, t.InteiroDe("ALTSALFER()"));
     Funcionario(12);
-    EXPECT_EQ(1, Roda("ALTSALFER()"));  // no vacation in the month
+    EXPECT_EQ(1, t.InteiroDe("ALTSALFER()"));  // no vacation in the month
 }
 
 }  // namespace

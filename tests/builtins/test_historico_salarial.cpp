@@ -12,11 +12,11 @@
 
 namespace {
 
-class HistoricoSalarial : public ::testing::Test {
+class HistoricoSalarial : public FuncoesBanco {
 protected:
-    explicit HistoricoSalarial(int tipoFormula = TIPO_FORMULA_EVENTO) : t(tipoFormula) {}
+    explicit HistoricoSalarial(int tipoFormula = TIPO_FORMULA_EVENTO) : FuncoesBanco(tipoFormula) {}
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         FuncionarioTeste f;
         f.codigo = 10;
         InsereFuncionario(banco, f);  // its first salary row, on 2020-01-02, has no reason
@@ -31,23 +31,10 @@ protected:
             " (1, 10, 4, '2024-03-21', '2024-03-25'), (1, 10, 5, '2024-03-10', '2024-03-25'),"
             " (1, 10, 5, '2024-03-01', '2024-03-20'), (1, 10, 6, '2024-01-15', NULL),"
             " (1, 10, 7, '2024-02-15', '2024-02-29')");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        t.Competencia(20240301);
-        c->stFun->i_funcionarios = 10;
-        c->stFun->categoria = 'M';
+        Conecta();
+        t.ctx()->stFun->i_funcionarios = 10;
+        t.ctx()->stFun->categoria = 'M';
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
-    int Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("INTEIRO R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
-        return t.Inteiro("R");
-    }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 // Salary-change formulas, where ULTALTSAL and the promotions are used.
@@ -57,10 +44,7 @@ protected:
 };
 
 TEST_F(AlteracaoSalarial, LastSalaryChangeAndItsReason) {
-    struct Caso {
-        const char *chamada;
-        int esperado;
-    } casos[] = {
+    Verifica({
         {"ULTALTSAL(0)", 20240310},
         {"ULTALTSAL(20240310)", 20240310},  // a change during the day counts on it
         {"ULTALTSAL(20240309)", 20230501},
@@ -71,10 +55,9 @@ TEST_F(AlteracaoSalarial, LastSalaryChangeAndItsReason) {
         {"MOTULTALTSAL(20230430)", 0},  // the first row has no reason
         {"MOTULTALTSAL(20191231)", 0},
         {"MOTULTALTSAL(20240231)", 0},
-    };
-    for (const Caso &k : casos) EXPECT_EQ(k.esperado, Roda(k.chamada)) << k.chamada;
+    });
     t.ctx()->stFun->i_funcionarios = 12;  // no salary history
-    EXPECT_EQ(18000101, Roda("ULTALTSAL(0)"));
+    EXPECT_EQ(18000101, t.InteiroDe("ULTALTSAL(0)"));
 }
 
 TEST_F(HistoricoSalarial, DaysOfAFunctionInTheMonth) {
@@ -109,7 +92,7 @@ TEST_F(HistoricoSalarial, DaysOfAFunctionInTheMonth) {
     for (const Caso &k : casos) {
         t.Competencia(k.competencia);
         t.ctx()->stFun->categoria = k.categoria;
-        EXPECT_EQ(k.esperado, Roda(k.chamada))
+        EXPECT_EQ(k.esperado, t.InteiroDe(k.chamada))
             << k.chamada << " " << k.competencia << " " << k.categoria;
     }
 }
@@ -176,7 +159,7 @@ TEST_F(PromocaoNivel, MovesUpAClassOrAReference) {
         Nivel(k.classe, k.referencia);
         std::string onde = std::string(k.chamada) + " from " + k.classe + k.referencia + " in " +
                            std::to_string(k.competencia);
-        EXPECT_EQ(k.esperado, Roda(k.chamada)) << onde;
+        EXPECT_EQ(k.esperado, t.InteiroDe(k.chamada)) << onde;
         const DadosFuncionario *f = t.ctx()->stFun.get();
         EXPECT_STREQ(k.novaClasse, f->i_clas_niveis) << onde;
         EXPECT_STREQ(k.novaReferencia, f->i_referencias) << onde;
@@ -186,8 +169,8 @@ TEST_F(PromocaoNivel, MovesUpAClassOrAReference) {
     t.Competencia(20240301);
     Nivel("A", "1");
     t.ctx()->stFun->i_niveis = 0;
-    EXPECT_EQ(0, Roda("SOBECLASSE()"));
-    EXPECT_EQ(0, Roda("SOBEREFR()"));
+    EXPECT_EQ(0, t.InteiroDe("SOBECLASSE()"));
+    EXPECT_EQ(0, t.InteiroDe("SOBEREFR()"));
 }
 
 }  // namespace

@@ -12,34 +12,25 @@
 
 namespace {
 
-class OutrosModulos : public ::testing::Test {
+class OutrosModulos : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        for (int c : {10, 11, 12, 13, 14, 15, 16, 17}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            f.sexo = 'F';
-            InsereFuncionario(banco, f);
-        }
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        t.Competencia(20240301);
+        FuncoesBanco::SetUp();
+        FuncionarioTeste f;
+        f.sexo = 'F';
+        InsereFuncionarios(banco, {10, 11, 12, 13, 14, 15, 16, 17}, f);
+        Conecta();
         Funcionario(10);
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
 
     void Funcionario(int codigo) {
         DadosFuncionario &f = *t.ctx()->stFun;
         f.i_funcionarios = codigo;
         f.i_pessoas = codigo;
     }
+    // The cases' expressions may use a negative integer (N).
     double Valor(const std::string &expressao) {
-        EXPECT_EQ(1, t.Roda("VALOR R; INTEIRO N; N = 0 - 5; R = " + expressao + ";")) << expressao;
-        return t.Valor("R");
+        return t.ValorDe(expressao, "INTEIRO N; N = 0 - 5; ");
     }
     void Eventos() {
         banco.Executa(
@@ -48,9 +39,6 @@ protected:
             " (1, 'PROVENTOS', 'P', 0, 'S', 'N', 0, 0, 'N'), (15, 'DESCONTO', 'D', 0, 'S', 'N', 0,"
             " 0, 'N')");
     }
-
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 struct Caso {

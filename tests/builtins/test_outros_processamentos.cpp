@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,35 +19,21 @@ std::string Chave(int tipo, const char *cpt, int proc, int func) {
 }
 
 // Employee 10, main contract of 11 and 12 (12 until April); 13 belongs to employee 20.
-class OutrosProcessamentos : public ::testing::Test {
+class OutrosProcessamentos : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        for (int c : {10, 11, 12, 13, 20}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            f.funcPrinc = c == 11 || c == 12 ? 10 : c == 13 ? 20 : 0;
-            InsereFuncionario(banco, f);
-        }
+        FuncoesBanco::SetUp();
+        InsereContratosMultiplos(banco);
         banco.Executa(
             "INSERT INTO HIST_FUNCIONARIOS SELECT I_ENTIDADES, I_FUNCIONARIOS,"
             " '2024-04-10 00:00:00.000', TIPO_ADMISSAO, OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL,"
             " PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, FORMA_PAGTO, I_BANCOS,"
             " I_AGENCIAS, I_VINCULOS, I_GRUPOS, I_HORARIOS, I_CONFIG_ORGAN, I_ORGANOGRAMAS,"
             " OCORRENCIA_SEFIP, NULL FROM HIST_FUNCIONARIOS WHERE I_FUNCIONARIOS = 12");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        c->competencia = 20240301;
-        c->anoProc = 2024;
-        c->mesProc = 3;
-        c->dtPagto = 20240305;
-        std::strcpy(c->cptProc, "2024-03-01");
-        c->stFun->i_funcionarios = 10;
+        Conecta();
+        t.ctx()->dtPagto = 20240305;
+        t.ctx()->stFun->i_funcionarios = 10;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Movimento(int func, int tipo, const char *cpt, int evento, double valor, char pd = 'P') {
         banco.Executa("INSERT INTO MOVIMENTOS VALUES (" + Chave(tipo, cpt, 1, func) + ", " +
                       std::to_string(evento) + ", 0, " + std::to_string(valor) + ", '" + pd +
@@ -79,8 +64,6 @@ protected:
             " I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, VLR_BASE) VALUES (" +
             Chave(80, cpt, ferias, func) + ", 35, 1, " + std::to_string(base) + ")");
     }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(OutrosProcessamentos, ContractsOfTheMainContractAtTheEndOfTheMonth) {

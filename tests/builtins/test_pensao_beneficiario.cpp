@@ -28,10 +28,10 @@ std::string N(double v) {
 //        January and 500.00 in May; 601 lifelong
 //   700: pension 100.00; 701 lifelong, 702 of no known duration
 //   800: a deduction of 100.00 only; 801 lifelong
-class PensaoBeneficiario : public ::testing::Test {
+class PensaoBeneficiario : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         banco.Executa(
             "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES,"
             " CLASSIF_EVENTO, CLASSIF_PROVISAO, DESATIVADO) VALUES"
@@ -77,7 +77,6 @@ protected:
         std::strcpy(c->cptProc, "2024-03-01");
         c->stDadosMes->recebepensao = 'S';
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     struct Beneficiario {
         int codigo;
         char duracao;
@@ -120,8 +119,6 @@ protected:
         t.ctx()->stFun->i_funcionarios = beneficiario;
         return CalcValorPensaoBenef(t.ctx());
     }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(PensaoBeneficiario, SharesOfTheActiveBeneficiaries) {

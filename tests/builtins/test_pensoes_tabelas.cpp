@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,10 @@ struct Beneficiario {
 //   200: 1,000.00; 201 to 203 with 33.33 %
 //   300: 0.005; 301 lifelong
 //   400: 600.00 in the monthly payroll and 40.00 in the complementary; 401 and 402 lifelong
-class PensoesTabelas : public ::testing::Test {
+class PensoesTabelas : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         Instituidor(100, {{101, 'V', 0, 1},
                           {102, 'V', 0, 1},
                           {103, 'V', 0, 1},
@@ -59,17 +58,9 @@ protected:
             "INSERT INTO CLASSES_TABS VALUES (1, 1, 1, 1412.00, 7.5, 0),"
             " (1, 1, 2, 2666.68, 9, 21.18), (1, 1, 3, 4000.03, 12, 101.18),"
             " (1, 1, 4, 7786.02, 14, 181.18);");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->anoProc = 2024;
-        c->mesProc = 3;
-        c->competencia = 20240301;
-        std::strcpy(c->cptProc, "2024-03-01");
-        c->stDadosMes->recebepensao = 'S';
+        Conecta(TIPO_PROC_MENSAL, 0);
+        t.ctx()->stDadosMes->recebepensao = 'S';
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Instituidor(int codigo, const std::vector<Beneficiario> &beneficiarios) {
         FuncionarioTeste f;
         f.codigo = codigo;
@@ -97,12 +88,9 @@ protected:
     }
     double Roda(int funcionario, const std::string &chamada) {
         t.ctx()->stFun->i_funcionarios = funcionario;
-        EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
-        return t.Valor("R");
+        return t.ValorDe(chamada);
     }
-    BancoTeste banco;
     CapturaCaixas caixas;
-    FormulaTeste t;
 };
 
 TEST_F(PensoesTabelas, JudicialPensionShares) {

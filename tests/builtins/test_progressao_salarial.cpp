@@ -38,15 +38,11 @@ TEST(Salarios, NovoSalSetsTheSalaryOfAnEmployeeWithoutLevel) {
 // Levels of entity 1: 7 (workload 200, value 600 from January, 900 from 15 March; classes A
 // 1 to 3 and B 1 and 2, with a version of class A from 15 March), 8 (class values that are
 // coefficients of its value 2000), 9 (a workload of 150 in its version) and 10 (no workload).
-class Niveis : public ::testing::Test {
+class Niveis : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        for (int c : {10, 11, 12}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            InsereFuncionario(banco, f);
-        }
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10, 11, 12});
         banco.Executa(
             "INSERT INTO NIVEIS (I_ENTIDADES, I_NIVEIS, COEFICIENTE, CARGA_HOR) VALUES"
             " (1, 7, 'N', 200), (1, 8, 'S', NULL), (1, 9, 'N', 100), (1, 10, 'N', NULL);"
@@ -73,8 +69,6 @@ protected:
         altsal.ctx()->stAltSal = std::make_unique<DadosAltSalarial>();
         altsal.ctx()->stAltSal->dt_alteracao = 20240320;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
-
     void Salario(int func, int nivel, const char *classe, const char *referencia, double valor) {
         const char *instante = "2024-02-01 00:00:00.000";
         InsereHistSalarial(banco, 1, func, instante, valor);
@@ -105,15 +99,7 @@ protected:
         h.i_funcionarios = codigo;
         altsal.ctx()->stHistSal.assign(1, h);
     }
-    double Valor(FormulaTeste &f, const std::string &expressao) {
-        EXPECT_EQ(1, f.Roda("VALOR R; R = " + expressao + ";")) << expressao;
-        EXPECT_EQ(0, f.ctx()->qtdCursores) << expressao;
-        return f.Valor("R");
-    }
-
-    BancoTeste banco;
-    FormulaTeste t;                            // an event formula
-    FormulaTeste altsal{TIPO_FORMULA_ALTSAL};  // a salary-change formula
+    FormulaTeste altsal{TIPO_FORMULA_ALTSAL};  // a salary-change formula (t: an event formula)
 };
 
 TEST_F(Niveis, TheSalaryOfTheEmployeesLevel) {
@@ -143,20 +129,20 @@ TEST_F(Niveis, TheSalaryOfTheEmployeesLevel) {
         f.vlrclasniv = c.vlrclasniv;
         f.hrsmes = c.hrsmes;
         altsal.ctx()->stParam->contr_carg_niv = c.controla;
-        EXPECT_DOUBLE_EQ(c.esperado, Valor(altsal, "ATUALIZAFUNC(1)")) << c.nivel << c.classe;
+        EXPECT_DOUBLE_EQ(c.esperado, altsal.ValorDe("ATUALIZAFUNC(1)")) << c.nivel << c.classe;
         EXPECT_DOUBLE_EQ(c.esperado, f.salc) << c.nivel << c.classe;
     }
 }
 
 TEST_F(Niveis, WithoutALevelOrInAnotherModeNothingChanges) {
     Funcionario(10, 0, "@", "@", 1000.0);
-    EXPECT_DOUBLE_EQ(0.0, Valor(altsal, "ATUALIZAFUNC(1)"));
+    EXPECT_DOUBLE_EQ(0.0, altsal.ValorDe("ATUALIZAFUNC(1)"));
     EXPECT_DOUBLE_EQ(1000.0, altsal.ctx()->stFun->salc);
     Funcionario(10, 7, "A", "2", 1100.0);
-    EXPECT_DOUBLE_EQ(0.0, Valor(altsal, "ATUALIZAFUNC(3)"));
+    EXPECT_DOUBLE_EQ(0.0, altsal.ValorDe("ATUALIZAFUNC(3)"));
     EXPECT_DOUBLE_EQ(1100.0, altsal.ctx()->stFun->salc);
     altsal.ctx()->stAltSal.reset();  // no salary change held: not a salary-change run
-    EXPECT_DOUBLE_EQ(0.0, Valor(altsal, "ATUALIZAFUNC(1)"));
+    EXPECT_DOUBLE_EQ(0.0, altsal.ValorDe("ATUALIZAFUNC(1)"));
     EXPECT_DOUBLE_EQ(1100.0, altsal.ctx()->stFun->salc);
 }
 
@@ -184,7 +170,7 @@ TEST_F(Niveis, TheProgressionTakesOverTheNewLevelClassAndSalary) {
     for (const Caso &c : casos) {
         Funcionario(c.funcionario, c.nivel, c.classe, c.referencia, c.salario);
         altsal.ctx()->stAltSal->dt_alteracao = c.data;
-        EXPECT_DOUBLE_EQ(0.0, Valor(altsal, c.formula)) << c.formula;
+        EXPECT_DOUBLE_EQ(0.0, altsal.ValorDe(c.formula)) << c.formula;
         const DadosFuncionario &f = *altsal.ctx()->stFun;
         const bool progrediu = c.vlrclasniv != 0.0;
         EXPECT_EQ(c.nivel, f.i_niveis) << c.formula;
@@ -220,9 +206,9 @@ TEST_F(Niveis, ProgressiveAmountOverALegalTable) {
         {"CALCPROGTAB(0, 2500)", 0.0},
         {"CALCPROGTAB(6, 2500)", 0.0},  // a kind without brackets
     };
-    for (const Caso &c : casos) EXPECT_DOUBLE_EQ(c.esperado, Valor(t, c.expressao)) << c.expressao;
+    for (const Caso &c : casos) EXPECT_DOUBLE_EQ(c.esperado, t.ValorDe(c.expressao)) << c.expressao;
     t.Competencia(20250301);  // no table in force
-    EXPECT_DOUBLE_EQ(0.0, Valor(t, "CALCPROGTAB(5, 2500)"));
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("CALCPROGTAB(5, 2500)"));
 }
 
 TEST_F(Niveis, ValueAndWorkloadOfALevel) {
@@ -247,7 +233,7 @@ TEST_F(Niveis, ValueAndWorkloadOfALevel) {
     };
     for (const Caso &c : casos) {
         t.Competencia(c.competencia);
-        EXPECT_DOUBLE_EQ(c.esperado, Valor(t, c.expressao)) << c.competencia << c.expressao;
+        EXPECT_DOUBLE_EQ(c.esperado, t.ValorDe(c.expressao)) << c.competencia << c.expressao;
     }
 }
 

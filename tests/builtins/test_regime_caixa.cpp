@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -18,13 +17,11 @@ namespace {
 //   11 Feb 1: 5 Mar (100)    42 Feb 1: 20 Mar (10)     80 Mar 1: 1 Mar (1000)
 //   11 Mar 1: 5 Apr (200)    11 Mar 2: none (400)      42 Mar 1: 10 Apr (20)
 //   42 Mar 2: 10 Apr (40)    42 Mar 3: 10 Apr (80)
-class RegimeCaixa : public ::testing::Test {
+class RegimeCaixa : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        FuncionarioTeste f;
-        f.codigo = 10;
-        InsereFuncionario(banco, f);
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10});
         banco.Executa(
             "INSERT INTO PARAMETROS_IRRF_REGIME_CAIXA VALUES ('2023-01-01', 'N'),"
             " ('2024-01-01', 'S')");
@@ -36,19 +33,12 @@ protected:
         Calculo(42, "2024-03-01", 1, "'2024-04-10'", 20);
         Calculo(42, "2024-03-01", 2, "'2024-04-10'", 40);
         Calculo(42, "2024-03-01", 3, "'2024-04-10'", 80);
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        c->competencia = 20240301;
-        std::strcpy(c->cptProc, "2024-03-01");
-        c->stFun->i_funcionarios = 10;
+        Conecta();
+        t.ctx()->stFun->i_funcionarios = 10;
         Evento(5, 38);
         Evento(8, 32);  // the code of an accepted base, of a classification that is not
         Evento(40, 5);
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Calculo(int tipo, const char *cpt, int proc, const char *pagto, double valor) {
         std::string chave =
             "1, " + std::to_string(tipo) + ", '" + cpt + "', " + std::to_string(proc) + ", 10";
@@ -69,8 +59,6 @@ protected:
         t.ctx()->stEve[codigo] = std::make_unique<DadosEvento>();
         t.ctx()->stEve[codigo]->classif_evento = classif;
     }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(RegimeCaixa, OnlyTheIncomeTaxItemsOfTheCashRegimeAreComposed) {

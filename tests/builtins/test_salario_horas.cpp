@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -19,10 +18,10 @@ namespace {
 // 3700 with no hours informed from 11 June 2024; main contract of 3 (1000, working) and 4 (500,
 // terminated in February 2024). Employee 2 admitted on 10 April 2024 with 3000 and 220 hours;
 // employee 5's history informs no hours. A monthly run of March 2024.
-class SalarioHoras : public ::testing::Test {
+class SalarioHoras : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         for (int c : {1, 2, 3, 4, 5}) {
             FuncionarioTeste f;
             f.codigo = c;
@@ -41,15 +40,9 @@ protected:
             "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
             "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC, "
             "DT_RESCISAO) VALUES (1, 4, 1, 1, '2024-02-20')");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        std::strcpy(c->cptProc, "2024-03-01");
+        Conecta();
         Funcionario(1, 20200102);
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     // A new current employee, with his caches empty.
     void Funcionario(int codigo, int admissao) {
         ContextoCalculo *c = t.ctx();
@@ -62,13 +55,6 @@ protected:
         m.chaveSalario = -1;
         LimpaConsultasFuncionario(&m.consultas);
     }
-    double Valor(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
-        return t.Valor("R");
-    }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(SalarioHoras, TheMonthsSalaryAndHours) {
@@ -117,46 +103,46 @@ TEST_F(SalarioHoras, TheMonthsSalaryAndHours) {
     };
     for (const Caso &k : casos) {
         Funcionario(k.funcionario, k.funcionario == 2 ? 20240410 : 20200102);
-        EXPECT_NEAR(k.esperado, Valor(k.chamada), 1e-9) << k.chamada << " of " << k.funcionario;
+        EXPECT_NEAR(k.esperado, t.ValorDe(k.chamada), 1e-9) << k.chamada << " of " << k.funcionario;
         EXPECT_EQ(0, t.ctx()->qtdCursores) << k.chamada;
     }
 }
 
 TEST_F(SalarioHoras, ATerminationCountsCalendarDays) {
     t.ctx()->stResc->dadres->dt_rescisao = 20240420;
-    EXPECT_DOUBLE_EQ(1500.0 + 1800.0, Valor("SALARIO(1, 202404, 0, 2)"));
-    EXPECT_DOUBLE_EQ(1607.14 + 1671.43, Valor("SALARIO(1, 202302, 0, 2)"));
+    EXPECT_DOUBLE_EQ(1500.0 + 1800.0, t.ValorDe("SALARIO(1, 202404, 0, 2)"));
+    EXPECT_DOUBLE_EQ(1607.14 + 1671.43, t.ValorDe("SALARIO(1, 202302, 0, 2)"));
 }
 
 TEST_F(SalarioHoras, TheContractsOfTheMainContractNotTerminatedAtTheMonthsStart) {
-    EXPECT_DOUBLE_EQ(1000.0, Valor("SALARIO(1, 0, 1)"));  // contract 4 left in February
-    EXPECT_DOUBLE_EQ(1000.0, Valor("SALARIO(2, 0, 1)"));
-    EXPECT_DOUBLE_EQ(1000.0, Valor("SALARIO(1, 202404, 1)"));
+    EXPECT_DOUBLE_EQ(1000.0, t.ValorDe("SALARIO(1, 0, 1)"));  // contract 4 left in February
+    EXPECT_DOUBLE_EQ(1000.0, t.ValorDe("SALARIO(2, 0, 1)"));
+    EXPECT_DOUBLE_EQ(1000.0, t.ValorDe("SALARIO(1, 202404, 1)"));
     Funcionario(3, 20200102);
-    EXPECT_DOUBLE_EQ(0.0, Valor("SALARIO(1, 0, 1)"));  // no contract names 3
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("SALARIO(1, 0, 1)"));  // no contract names 3
     EXPECT_EQ(0, t.ctx()->qtdCursores);
 }
 
 TEST_F(SalarioHoras, TheRunsMonthIsReadOnceAndItsProRataValuesCached) {
     DadosMesFuncionario &m = *t.ctx()->stDadosMes;
-    EXPECT_DOUBLE_EQ(3000.0, Valor("SALARIO()"));
+    EXPECT_DOUBLE_EQ(3000.0, t.ValorDe("SALARIO()"));
     EXPECT_EQ(1, m.consultas.histSalMesLido);
     EXPECT_DOUBLE_EQ(3000.0, m.cacheSalario);
     EXPECT_EQ(1, m.chaveSalario);
     // the history changes under the calculation: the run's month is not read again
     ASSERT_EQ(1, SqlExecuta("UPDATE HIST_SALARIAIS SET SALARIO = 9000, HORAS_MES = 100 "
                             "WHERE I_FUNCIONARIOS = 1"));
-    EXPECT_DOUBLE_EQ(3000.0, Valor("SALARIO()"));
-    EXPECT_DOUBLE_EQ(3000.0, Valor("SALARIO(1, 0, 0, 2)"));  // computed again, another key
+    EXPECT_DOUBLE_EQ(3000.0, t.ValorDe("SALARIO()"));
+    EXPECT_DOUBLE_EQ(3000.0, t.ValorDe("SALARIO(1, 0, 0, 2)"));  // computed again, another key
     EXPECT_EQ(2, m.chaveSalario);
-    EXPECT_DOUBLE_EQ(220.0, Valor("HORASMES()"));
+    EXPECT_DOUBLE_EQ(220.0, t.ValorDe("HORASMES()"));
     EXPECT_DOUBLE_EQ(220.0, m.cacheHorasMes);
     // other months and the contracts are read as they are now, and leave the caches alone
-    EXPECT_DOUBLE_EQ(9000.0, Valor("SALARIO(1, 202404)"));
+    EXPECT_DOUBLE_EQ(9000.0, t.ValorDe("SALARIO(1, 202404)"));
     m.cacheSalario = -1.0;
-    EXPECT_DOUBLE_EQ(1000.0, Valor("SALARIO(1, 0, 1)"));
+    EXPECT_DOUBLE_EQ(1000.0, t.ValorDe("SALARIO(1, 0, 1)"));
     EXPECT_DOUBLE_EQ(-1.0, m.cacheSalario);
-    EXPECT_DOUBLE_EQ(3000.0, Valor("SALARIO(1, 0, 0, 1)"));  // the cache empty: the rows kept
+    EXPECT_DOUBLE_EQ(3000.0, t.ValorDe("SALARIO(1, 0, 0, 1)"));  // the cache empty: the rows kept
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ std::string Span(int chave, const char *ini, const char *fin) {
 }
 
 // Social security (kind 1) and income tax (kind 2) of 2024, in span 1.
-class TabelasLegais : public ::testing::Test {
+class TabelasLegais : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         banco.Executa(Span(1, "2024-01-01", "2024-12-31") +
                       "INSERT INTO TIPOS_TABS VALUES (1, 1), (2, 2), (3, 3);"
                       "INSERT INTO CLASSES_TABS VALUES (1, 1, 1, 1412.00, 7.5, 0),"
@@ -35,10 +35,7 @@ protected:
         ASSERT_TRUE(banco.Conecta());
         Competencia("2024-03-01");
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Competencia(const char *cpt) { std::strcpy(t.ctx()->cptProc, cpt); }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(TabelasLegais, TheFirstBracketWhoseComparedColumnHoldsTheValueAnswers) {

@@ -11,15 +11,11 @@
 
 namespace {
 
-class TestesHistorico : public ::testing::Test {
+class TestesHistorico : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        for (int c : {10, 11, 12, 13, 14, 60}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            InsereFuncionario(banco, f);
-        }
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10, 11, 12, 13, 14, 60});
         // Beneficiaries 20 and 21 of employee 10 (21's pension ceased in February), 22 of 30
         // (admitted in April), 23 of 40 (died on 1 March), 24 of 50 (expires in March).
         struct Beneficiario {
@@ -49,15 +45,9 @@ protected:
         banco.Executa(
             "INSERT INTO PESSOAS_FIS_OBITO (I_PESSOAS, DT_OBITO) VALUES (23, '2024-03-01');"
             "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, MOTIVO_RAIS) VALUES (1, '10'), (2, '11');");
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        t.Competencia(20240301);
+        Conecta();
         Funcionario(10);
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
 
     // The current employee, a new one for the per-employee answers.
     void Funcionario(int codigo, int principal = 0) {
@@ -65,9 +55,9 @@ protected:
         t.ctx()->stFun->func_princ = principal;
         t.ctx()->stDadosMes->permiteCalc13Integral = 0;
     }
+    // The cases' expressions may leave a flag empty (VAZIO).
     std::string Alfa(FormulaTeste &f, const std::string &expressao) {
-        EXPECT_EQ(1, f.Roda("ALFA R, VAZIO; R = " + expressao + ";")) << expressao;
-        return f.Alfa("R");
+        return f.AlfaDe(expressao, "ALFA VAZIO; ");
     }
     std::string Alfa(const std::string &expressao) { return Alfa(t, expressao); }
     void Movimento(int func, int tipo, const char *cpt, int proc, int classif) {
@@ -82,9 +72,6 @@ protected:
             std::to_string(func) + ", " + std::to_string(numero) + ", " + std::to_string(motivo) +
             ", '" + data + "', " + canc + ")");
     }
-
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 struct Caso {

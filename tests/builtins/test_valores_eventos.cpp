@@ -124,16 +124,11 @@ TEST_F(Memoria, AValueComposedEarlierInTheFormulaIsReadBack) {
 
 // Stored movements and bases of employee 10 (main contract of 11 and 12) and of others, read
 // through the library's session.
-class Gravados : public ::testing::Test {
+class Gravados : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        for (int c : {10, 11, 12, 13, 20}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            f.funcPrinc = c == 11 || c == 12 ? 10 : c == 13 ? 20 : 0;
-            InsereFuncionario(banco, f);
-        }
+        FuncoesBanco::SetUp();
+        InsereContratosMultiplos(banco);
         // event 2 of employee 10: February processings 1 and 2, March processing 1
         Movimento(10, 11, "2024-02-01", 1, 2, 3.0, 100.0);
         Movimento(10, 11, "2024-02-01", 2, 2, 1.0, 40.0);
@@ -153,18 +148,12 @@ protected:
         Base(11, 11, "2024-03-01", 1, 300.0);
         Base(11, 80, "2024-03-01", 1, 60.0);
         Base(12, 80, "2024-03-01", 1, 70.0);
-        ASSERT_TRUE(banco.Conecta());
+        Conecta(TIPO_PROC_MENSAL, 2);
         ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 2;
-        c->competencia = 20240301;
-        std::strcpy(c->cptProc, "2024-03-01");
         c->stFun->i_funcionarios = 10;
         c->stDadosMes->diastrab = 30;
         c->stEve[2] = std::make_unique<DadosEvento>();
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Movimento(int func, int tipo, const char *cpt, int proc, int evento, double inf,
                    double calc) {
         banco.Executa("INSERT INTO MOVIMENTOS VALUES (1, " + std::to_string(tipo) + ", '" + cpt +
@@ -180,12 +169,6 @@ protected:
             std::to_string(tipo) + ", '" + cpt + "', " + std::to_string(proc) + ", " +
             std::to_string(func) + ", 11, 1, 2, " + std::to_string(valor) + ")");
     }
-    double Roda(const std::string &formula) {
-        EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + formula + ";")) << formula;
-        return t.Valor("R");
-    }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(Gravados, EventValuesOfOtherProcessingsAndContracts) {
@@ -209,19 +192,19 @@ TEST_F(Gravados, EventValuesOfOtherProcessingsAndContracts) {
     };
     for (const Caso &c : casos) {
         t.ctx()->modoExec = c.modoExec;
-        EXPECT_DOUBLE_EQ(c.esperado, Roda(c.chamada)) << c.chamada << " mode " << c.modoExec;
+        EXPECT_DOUBLE_EQ(c.esperado, t.ValorDe(c.chamada)) << c.chamada << " mode " << c.modoExec;
     }
 }
 
 TEST_F(Gravados, ContractsAreThoseWhoseMainContractIsTheEmployee) {
     t.ctx()->stFun->i_funcionarios = 11;
     t.ctx()->stFun->func_princ = 10;
-    EXPECT_DOUBLE_EQ(0.0, Roda("VALORREF(2, 11, 202402, 1)"));  // none names 11
-    EXPECT_DOUBLE_EQ(720.0, Roda("VALORCAL(2, 0, 0, 2)"));      // the main contract's
-    EXPECT_DOUBLE_EQ(1000.0, Roda("VALORCAL(2, 11, 202402)"));
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("VALORREF(2, 11, 202402, 1)"));  // none names 11
+    EXPECT_DOUBLE_EQ(720.0, t.ValorDe("VALORCAL(2, 0, 0, 2)"));      // the main contract's
+    EXPECT_DOUBLE_EQ(1000.0, t.ValorDe("VALORCAL(2, 11, 202402)"));
     t.ctx()->stFun->i_funcionarios = 20;
     t.ctx()->stFun->func_princ = 0;
-    EXPECT_DOUBLE_EQ(0.0, Roda("VALORCAL(2, 0, 0, 2)"));  // employee 0: nothing
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("VALORCAL(2, 0, 0, 2)"));  // employee 0: nothing
     EXPECT_EQ(0, t.ctx()->qtdCursores);
 }
 
@@ -248,15 +231,15 @@ TEST_F(Gravados, StoredBases) {
     for (const Caso &c : casos) {
         t.ctx()->stDadosMes->diasferias = c.diasFerias;
         t.ctx()->stFun->func_princ = c.funcPrinc;
-        EXPECT_DOUBLE_EQ(c.esperado, Roda(c.chamada)) << c.chamada;
+        EXPECT_DOUBLE_EQ(c.esperado, t.ValorDe(c.chamada)) << c.chamada;
     }
     EXPECT_EQ(0, t.ctx()->baseUsadaEve[11]);  // stored bases are not the run's
 }
 
 TEST_F(Gravados, ANestedRunReadsItsOwnMonthsBasesOfTheProcessingsBeforeIt) {
     t.ctx()->modoExec = MODO_EXEC_RECALC;
-    EXPECT_DOUBLE_EQ(1000.0, Roda("VALORBASE(11, 11, 202403)"));              // before 2 ('S')
-    EXPECT_DOUBLE_EQ(200.0, Roda("VALORBASE(11, 11, 202403, 0, 0, \"N\")"));  // 2 itself
+    EXPECT_DOUBLE_EQ(1000.0, t.ValorDe("VALORBASE(11, 11, 202403)"));              // before 2 ('S')
+    EXPECT_DOUBLE_EQ(200.0, t.ValorDe("VALORBASE(11, 11, 202403, 0, 0, \"N\")"));  // 2 itself
 }
 
 TEST_F(Gravados, TheVacationRunReadsWhatEarlierVacationsOfTheMonthPaid) {
@@ -277,33 +260,26 @@ TEST_F(Gravados, TheVacationRunReadsWhatEarlierVacationsOfTheMonthPaid) {
     c->eveCalc[0] = 2;
     c->qtdEveCalc = 1;
     c->vlrCalc[0] = 55.0;
-    EXPECT_DOUBLE_EQ(900.0, Roda("VALORCAL(2, 0, 0, 0, 1)"));  // processing 1 of type 80
-    EXPECT_DOUBLE_EQ(55.0, Roda("VALORCAL(2)"));               // without the switch: memory
-    f.ferias = 1;                                              // no earlier vacation
-    EXPECT_DOUBLE_EQ(0.0, Roda("VALORCAL(2, 0, 0, 0, 1)"));
+    EXPECT_DOUBLE_EQ(900.0, t.ValorDe("VALORCAL(2, 0, 0, 0, 1)"));  // processing 1 of type 80
+    EXPECT_DOUBLE_EQ(55.0, t.ValorDe("VALORCAL(2)"));               // without the switch: memory
+    f.ferias = 1;                                                   // no earlier vacation
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("VALORCAL(2, 0, 0, 0, 1)"));
 }
 
 // The income-tax cash regime from January 2024: employee 10's processings of February (paid in
 // March) and January (paid in February) hold event 26 (income tax, classification 5) and base
 // 21; a monthly run of March paid on March 30th, event 26 at 100.00 in its list.
-class ValoresRegimeCaixa : public ::testing::Test {
+class ValoresRegimeCaixa : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        FuncionarioTeste f;
-        f.codigo = 10;
-        InsereFuncionario(banco, f);
+        FuncoesBanco::SetUp();
+        InsereFuncionarios(banco, {10});
         banco.Executa("INSERT INTO PARAMETROS_IRRF_REGIME_CAIXA VALUES ('2024-01-01', 'S')");
         Processamento(11, "2024-02-01", "2024-03-05", 50.0, 30.0);
         Processamento(42, "2024-02-01", "2024-03-20", 7.0, 3.0);
         Processamento(11, "2024-01-01", "2024-02-05", 40.0, 20.0);
-        ASSERT_TRUE(banco.Conecta());
+        Conecta();
         ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        c->competencia = 20240301;
-        std::strcpy(c->cptProc, "2024-03-01");
         c->dtPagto = 20240330;
         c->stFun->i_funcionarios = 10;
         c->stEve[26] = std::make_unique<DadosEvento>();
@@ -315,7 +291,6 @@ protected:
         c->basesCalc[0][21] = 10.0;
         c->basesCalc[0][11] = 500.0;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     // A processing of employee 10 with event 26 and base 21 (and base 11, never composed).
     void Processamento(int tipo, const char *cpt, const char *pagto, double irrf, double base) {
         const std::string chave = "1, " + std::to_string(tipo) + ", '" + cpt + "', 1, 10";
@@ -329,12 +304,6 @@ protected:
             "I_EVENTOS, VLR_BASE) VALUES (" +
             chave + ", 21, 1, 26, " + std::to_string(base) + "), (" + chave + ", 11, 1, 1, 999)");
     }
-    double Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
-        return t.Valor("R");
-    }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(ValoresRegimeCaixa, TheRunsValuesAddWhatWasPaidInItsPaymentMonth) {
@@ -361,7 +330,7 @@ TEST_F(ValoresRegimeCaixa, TheRunsValuesAddWhatWasPaidInItsPaymentMonth) {
         t.ctx()->tipoProc = k.tipoProc;
         t.ctx()->stComposicaoIrrf.clear();
         t.ctx()->stRegimeCaixa = RegimeCaixaLido();
-        EXPECT_DOUBLE_EQ(k.esperado, Roda(k.chamada)) << k.chamada << " in " << k.tipoProc;
+        EXPECT_DOUBLE_EQ(k.esperado, t.ValorDe(k.chamada)) << k.chamada << " in " << k.tipoProc;
         EXPECT_EQ(k.nos, t.ctx()->stComposicaoIrrf.size()) << k.chamada << " in " << k.tipoProc;
         EXPECT_EQ(0, t.ctx()->qtdCursores) << k.chamada;
     }
@@ -376,9 +345,9 @@ TEST_F(ValoresRegimeCaixa, TheRunsValuesAddWhatWasPaidInItsPaymentMonth) {
 
 TEST_F(ValoresRegimeCaixa, WithoutTheCashRegimeTheStoredValuesAreTheCompetences) {
     ASSERT_EQ(1, SqlExecuta("UPDATE PARAMETROS_IRRF_REGIME_CAIXA SET CALCULA_REGIME_CAIXA = 'N'"));
-    EXPECT_DOUBLE_EQ(50.0, Roda("VALORCAL(26, 11, 202402)"));
-    EXPECT_DOUBLE_EQ(30.0, Roda("VALORBASE(21, 11, 202402)"));
-    EXPECT_DOUBLE_EQ(100.0, Roda("VALORCAL(26)"));
+    EXPECT_DOUBLE_EQ(50.0, t.ValorDe("VALORCAL(26, 11, 202402)"));
+    EXPECT_DOUBLE_EQ(30.0, t.ValorDe("VALORBASE(21, 11, 202402)"));
+    EXPECT_DOUBLE_EQ(100.0, t.ValorDe("VALORCAL(26)"));
     EXPECT_TRUE(t.ctx()->stComposicaoIrrf.empty());
 }
 

@@ -18,10 +18,10 @@ namespace {
 // Employee 10 (main contract of 11) with a vacation of March and April 2024 (processings 1
 // and 2) and stored rows of it and of other processings, read through the library's session
 // by a vacation context of March 2024.
-class ValoresFerias : public ::testing::Test {
+class ValoresFerias : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         for (int c : {10, 11, 12}) {
             FuncionarioTeste f;
             f.codigo = c;
@@ -54,13 +54,8 @@ protected:
         MovimentoPeriodo(10, 80, "2024-03-01", 1, 3, 1, 111.0);
         MovimentoPeriodo(10, 80, "2024-03-01", 2, 3, 1, 222.0);
         MovimentoPeriodo(10, 11, "2024-02-01", 1, 3, 1, 33.0);
-        ASSERT_TRUE(banco.Conecta());
+        Conecta(TIPO_PROC_FERIAS, 2);
         ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_FERIAS;
-        c->codProc = 2;
-        c->competencia = 20240301;
-        std::strcpy(c->cptProc, "2024-03-01");
         c->stFun->i_funcionarios = 10;
         c->stDadosMes->diastrab = 30;
         c->stEve[3] = std::make_unique<DadosEvento>();
@@ -73,7 +68,6 @@ protected:
         f.procFer[0] = 1;
         f.procFer[1] = 2;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     std::string Chave(int func, int tipo, const char *cpt, int proc) {
         return "1, " + std::to_string(tipo) + ", '" + cpt + "', " + std::to_string(proc) + ", " +
                std::to_string(func);
@@ -103,13 +97,7 @@ protected:
                       Chave(func, tipo, cpt, proc) + ", " + std::to_string(evento) + ", " +
                       std::to_string(periodo) + ", 0, " + std::to_string(calc) + ")");
     }
-    double Roda(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
-        return t.Valor("R");
-    }
 
-    BancoTeste banco;
-    FormulaTeste t;
     CapturaCaixas caixas;
 };
 
@@ -128,11 +116,11 @@ TEST_F(ValoresFerias, TheMonthlyVacationRunsOfTheVacation) {
         {"VALORCALFER(3, 7)", 0.0},     {"VALORCALFER(64, 1)", 0.0},  // beyond the per-code arrays
         {"VALORCALFER(0, 1)", 0.0},
     };
-    for (const Caso &c : casos) EXPECT_DOUBLE_EQ(c.esperado, Roda(c.chamada)) << c.chamada;
+    for (const Caso &c : casos) EXPECT_DOUBLE_EQ(c.esperado, t.ValorDe(c.chamada)) << c.chamada;
     EXPECT_TRUE(caixas.caixas.empty());
     // A run without a vacation has no months.
     t.ctx()->stFerias->dadfer->meses_fer = 0;
-    EXPECT_DOUBLE_EQ(0.0, Roda("VALORBASEFER(6, 1)"));
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("VALORBASEFER(6, 1)"));
 }
 
 TEST_F(ValoresFerias, TheBaseOfAnAcquisitionPeriod) {
@@ -171,12 +159,12 @@ TEST_F(ValoresFerias, TheBaseOfAnAcquisitionPeriod) {
     for (const Caso &c : casos) {
         t.ctx()->modoExec = c.modoExec;
         t.ctx()->baseUsadaEve[11] = 0;
-        EXPECT_DOUBLE_EQ(c.esperado, Roda(c.chamada)) << c.chamada << " mode " << c.modoExec;
+        EXPECT_DOUBLE_EQ(c.esperado, t.ValorDe(c.chamada)) << c.chamada << " mode " << c.modoExec;
     }
     t.ctx()->modoExec = 0;
-    Roda("VALORBASEPERFER(1, 11, 80)");
+    t.ValorDe("VALORBASEPERFER(1, 11, 80)");
     EXPECT_EQ(0, t.ctx()->baseUsadaEve[11]);  // stored bases are not the run's
-    Roda("VALORBASEPERFER(1, 11)");
+    t.ValorDe("VALORBASEPERFER(1, 11)");
     EXPECT_EQ(1, t.ctx()->baseUsadaEve[11]);
     EXPECT_TRUE(caixas.caixas.empty());
 }
@@ -202,7 +190,7 @@ TEST_F(ValoresFerias, TheCalculatedValueOfAnEventForAPeriod) {
     };
     for (const Caso &c : casos) {
         t.ctx()->modoExec = c.modoExec;
-        EXPECT_DOUBLE_EQ(c.esperado, Roda(c.chamada)) << c.chamada << " mode " << c.modoExec;
+        EXPECT_DOUBLE_EQ(c.esperado, t.ValorDe(c.chamada)) << c.chamada << " mode " << c.modoExec;
     }
 }
 
@@ -231,7 +219,7 @@ TEST_F(ValoresFerias, TheVacationBalanceOfAPeriod) {
         {"NUMDIASSALDOFERIAS(1, 20240230)", 0.0},
         {"NUMDIASSALDOFERIAS(2)", 0.0},  // no such period
     };
-    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, Roda(k.chamada)) << k.chamada;
+    for (const Caso &k : casos) EXPECT_DOUBLE_EQ(k.esperado, t.ValorDe(k.chamada)) << k.chamada;
     // A termination in the competence month (not cancelled) fixes the day before it, whatever
     // the formula passes.
     // (written through the library's session, whose open transaction would not see it else)
@@ -239,16 +227,16 @@ TEST_F(ValoresFerias, TheVacationBalanceOfAPeriod) {
                             " I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 10, 1, 1, '2024-02-10')"));
     std::strcpy(c->cptProc, "2024-02-01");
     c->competencia = 20240201;
-    EXPECT_DOUBLE_EQ(30.0, Roda("NUMDIASSALDOFERIAS(1, 202412)"));  // the 9th
-    EXPECT_DOUBLE_EQ(30.0, Roda("NUMDIASSALDOFERIAS(1, 202413)"));
+    EXPECT_DOUBLE_EQ(30.0, t.ValorDe("NUMDIASSALDOFERIAS(1, 202412)"));  // the 9th
+    EXPECT_DOUBLE_EQ(30.0, t.ValorDe("NUMDIASSALDOFERIAS(1, 202413)"));
     ASSERT_EQ(1, SqlExecuta("UPDATE RESCISOES SET DT_CANC_RESC = '2024-02-20'"));
-    EXPECT_DOUBLE_EQ(20.0, Roda("NUMDIASSALDOFERIAS(1, 202412)"));
+    EXPECT_DOUBLE_EQ(20.0, t.ValorDe("NUMDIASSALDOFERIAS(1, 202412)"));
     // None in a vacation run, nor in a run that carries a termination.
     c->tipoProc = TIPO_PROC_FERIAS;
-    EXPECT_DOUBLE_EQ(0.0, Roda("NUMDIASSALDOFERIAS(1)"));
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("NUMDIASSALDOFERIAS(1)"));
     c->tipoProc = TIPO_PROC_MENSAL;
     c->stResc->dadres->rescisao = 4;
-    EXPECT_DOUBLE_EQ(0.0, Roda("NUMDIASSALDOFERIAS(1)"));
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("NUMDIASSALDOFERIAS(1)"));
     EXPECT_TRUE(caixas.caixas.empty());
 }
 
@@ -259,8 +247,8 @@ TEST_F(ValoresFerias, FebruaryOfALeapYearEndsOnThe29th) {
         "INSERT INTO PERIODOS_FERIAS VALUES (1, 10, 1, 1, 1, '2023-01-02', 30),"
         " (1, 10, 1, 2, 2, '2024-02-29', 10)");
     t.ctx()->tipoProc = TIPO_PROC_MENSAL;
-    EXPECT_DOUBLE_EQ(20.0, Roda("NUMDIASSALDOFERIAS(1, 202402)"));
-    EXPECT_DOUBLE_EQ(30.0, Roda("NUMDIASSALDOFERIAS(1, 20240228)"));
+    EXPECT_DOUBLE_EQ(20.0, t.ValorDe("NUMDIASSALDOFERIAS(1, 202402)"));
+    EXPECT_DOUBLE_EQ(30.0, t.ValorDe("NUMDIASSALDOFERIAS(1, 20240228)"));
 }
 
 }  // namespace
@@ -285,10 +273,11 @@ TEST_F(ValoresFerias, TheIncomeTaxBaseOfEarlierVacationsOfTheMonth) {
     f.dt_gozo_fin = 20240325;
     f.irrf_ultmes_fer = 'N';
     t.ctx()->dtPagto = 20240313;
-    EXPECT_DOUBLE_EQ(800.0, Roda("BASEIRRFFERIASANT()"));
-    EXPECT_DOUBLE_EQ(0.0, Roda("BASEIRRFFERIASANT(1)"));  // employee 10 is nobody's main contract
+    EXPECT_DOUBLE_EQ(800.0, t.ValorDe("BASEIRRFFERIASANT()"));
+    EXPECT_DOUBLE_EQ(0.0,
+                     t.ValorDe("BASEIRRFFERIASANT(1)"));  // employee 10 is nobody's main contract
     f.dt_gozo_ini = 20240215;  // the run's vacation is not taxed in the month
-    EXPECT_DOUBLE_EQ(0.0, Roda("BASEIRRFFERIASANT()"));
+    EXPECT_DOUBLE_EQ(0.0, t.ValorDe("BASEIRRFFERIASANT()"));
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ namespace {
 
 // Employee 10 (admitted 15 June 2023) with variables, vacation processings and movements
 // stored, in a monthly run (type 11, processing 1) of March 2024 through the library's session.
-class Variaveis : public ::testing::Test {
+class Variaveis : public FuncoesBanco {
 protected:
     void SetUp() override {
-        ReiniciaEstadoProcesso();
+        FuncoesBanco::SetUp();
         FuncionarioTeste f;
         f.codigo = 10;
         f.dtAdmissao = "2023-06-15";
@@ -48,30 +48,13 @@ protected:
         // event 2 paid in January, February and March (type 11) and December (type 80)
         for (const char *cpt : {"2024-01-01", "2024-02-01", "2024-03-01"}) Movimento(11, cpt, 2);
         Movimento(80, "2023-12-01", 2);
-        ASSERT_TRUE(banco.Conecta());
-        ContextoCalculo *c = t.ctx();
-        c->entidade = 1;
-        c->tipoProc = TIPO_PROC_MENSAL;
-        c->codProc = 1;
-        Competencia(2024, 3);
-        c->stFun->i_funcionarios = 10;
-        c->stFun->dt_admissao = 20230615;
+        Conecta();
+        t.ctx()->stFun->i_funcionarios = 10;
+        t.ctx()->stFun->dt_admissao = 20230615;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
     void Movimento(int tipo, const char *cpt, int evento) {
         banco.Executa("INSERT INTO MOVIMENTOS VALUES (1, " + std::to_string(tipo) + ", '" + cpt +
                       "', 1, 10, " + std::to_string(evento) + ", 1, 10, 'P', 'S', 1, 'N')");
-    }
-    void Competencia(int ano, int mes) {
-        ContextoCalculo *c = t.ctx();
-        c->anoProc = ano;
-        c->mesProc = mes;
-        c->competencia = ano * 10000 + mes * 100 + 1;
-        std::snprintf(c->cptProc, sizeof c->cptProc, "%04d-%02d-01", ano, mes);
-    }
-    int Inteiro(const std::string &chamada) {
-        EXPECT_EQ(1, t.Roda("INTEIRO R = 9; R = " + chamada + ";")) << chamada;
-        return t.Inteiro("R");
     }
     // The variables of an event as the library's session sees them, in key order:
     // "type:processing:start:end:value:flag" each ('-' for no flag).
@@ -86,8 +69,6 @@ protected:
             {evento}, {&r});
         return r;
     }
-    BancoTeste banco;
-    FormulaTeste t;
 };
 
 TEST_F(Variaveis, GeraVarWritesTheVariableOfTheMonthOnlyWhereItMay) {
@@ -131,10 +112,10 @@ TEST_F(Variaveis, GeraVarWritesTheVariableOfTheMonthOnlyWhereItMay) {
         {"GERAVAR(11, 202402, 8, 55)", 8, "", 2024, 3, MODO_EXEC_FOLHA_VIRTUAL},
     };
     for (const Caso &k : casos) {
-        Competencia(k.ano, k.mes);
+        t.Competencia(k.ano * 10000 + k.mes * 100 + 1);
         t.ctx()->modoExec = k.modoExec;
         t.ctx()->simulado = k.simulado;
-        EXPECT_EQ(0, Inteiro(k.chamada)) << k.chamada;
+        EXPECT_EQ(0, t.InteiroDe(k.chamada)) << k.chamada;
         EXPECT_EQ(k.esperado, VariaveisDo(k.evento)) << k.chamada;
         EXPECT_EQ(-1, t.estado()->interp->nivel_args) << k.chamada;
         ExecutaRollback();
@@ -142,7 +123,7 @@ TEST_F(Variaveis, GeraVarWritesTheVariableOfTheMonthOnlyWhereItMay) {
 }
 
 TEST_F(Variaveis, GeraVarCalledTwiceForTheMonthKeepsOneVariableWithTheSecondValue) {
-    EXPECT_EQ(0, Inteiro("GERAVAR(11, 202402, 8, 55) + GERAVAR(11, 202402, 8, 66)"));
+    EXPECT_EQ(0, t.InteiroDe("GERAVAR(11, 202402, 8, 55) + GERAVAR(11, 202402, 8, 66)"));
     EXPECT_EQ("11:1:2024-02-01:2024-02-01:66:N", VariaveisDo(8));
 }
 
@@ -152,7 +133,7 @@ TEST_F(Variaveis, AFailedWriteOfGeraVarIsReportedAndFailsTheEmployee) {
         "SELECT RAISE(ABORT, 'variavel recusada'); END");
     CapturaCaixas caixas;
     MarcaFalhaSql marca;  // what the employee loop takes before each employee
-    EXPECT_EQ(0, Inteiro("GERAVAR(11, 202402, 8, 55)"));
+    EXPECT_EQ(0, t.InteiroDe("GERAVAR(11, 202402, 8, 55)"));
     EXPECT_TRUE(marca.Falhou());  // the employee fails: nothing of his is saved
     EXPECT_EQ("", VariaveisDo(8));
     ASSERT_EQ(1u, caixas.caixas.size());
@@ -172,10 +153,10 @@ TEST_F(Variaveis, MonthsOfTheRunsVariableInForce) {
         {"TOTMESVAR(3)", 0}, {"MESVAR(6)", 0},  // not in force in March
         {"MESVAR(0)", 0},
     };
-    for (const Caso &k : casos) EXPECT_EQ(k.esperado, Inteiro(k.chamada)) << k.chamada;
+    for (const Caso &k : casos) EXPECT_EQ(k.esperado, t.InteiroDe(k.chamada)) << k.chamada;
     t.ctx()->codProc = 2;
-    EXPECT_EQ(3, Inteiro("MESVAR(3)"));  // the run's processing
-    EXPECT_EQ(12, Inteiro("TOTMESVAR(3)"));
+    EXPECT_EQ(3, t.InteiroDe("MESVAR(3)"));  // the run's processing
+    EXPECT_EQ(12, t.InteiroDe("TOTMESVAR(3)"));
 }
 
 TEST_F(Variaveis, MovementsOfOtherProcessings) {
@@ -195,7 +176,7 @@ TEST_F(Variaveis, MovementsOfOtherProcessings) {
         {"CONTAMOV(2, 11, 202401, 202400)", 0},
         {"CONTAMOV(3, 11, 202401, 202412)", 0},
     };
-    for (const Caso &k : casos) EXPECT_EQ(k.esperado, Inteiro(k.chamada)) << k.chamada;
+    for (const Caso &k : casos) EXPECT_EQ(k.esperado, t.InteiroDe(k.chamada)) << k.chamada;
 }
 
 // The hooks in memory: event 1 (an earning, position 0) and 2 (a deduction, position 1).

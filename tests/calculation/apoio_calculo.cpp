@@ -72,13 +72,17 @@ void CompilaOcorrencia(BancoTeste *banco, int ocorrencia, const std::string &fon
     FinalizaFormula(&estado);
 }
 
-ContextoCalculo *CriaFolha(ContextoTeste &c, int tipo, int codProc) {
+OpcoesContexto OpcoesMarco2024(int tipo, int codProc, int dtPagto) {
     OpcoesContexto o;
     o.entidade = 1;
     o.competencia = 20240301;
     o.tipoProc = tipo;
     o.codProc = codProc;
     o.loteProc = 1;
-    o.dtPagto = 20240405;
-    return CriaCalculoFolha(c.get(), o, nullptr);
+    o.dtPagto = dtPagto;
+    return o;
+}
+
+ContextoCalculo *CriaFolha(ContextoTeste &c, int tipo, int codProc) {
+    return CriaCalculoFolha(c.get(), OpcoesMarco2024(tipo, codProc), nullptr);
 }

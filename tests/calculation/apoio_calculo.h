@@ -27,16 +27,12 @@ void GravaFilas(BancoTeste *banco, int evento, const std::string (&filas)[5],
 std::string Literal(const std::string &texto);
 
 // A context on the heap, destroyed at the end of the test.
-class ContextoTeste {
-public:
-    ContextoTeste() : ctx_(std::make_unique<ContextoCalculo>()) {}
-    ~ContextoTeste() { DestroiCalculo(ctx_.get()); }
-    ContextoCalculo *get() { return ctx_.get(); }
-    ContextoCalculo *operator->() { return ctx_.get(); }
+using ContextoTeste = ContextoAlocado;
 
-private:
-    std::unique_ptr<ContextoCalculo> ctx_;
-};
+// The options of a run of the competence 2024-03 for entity 1, batch 1: process type tipo,
+// processing codProc, paid on dtPagto.
+OpcoesContexto OpcoesMarco2024(int tipo = TIPO_PROC_MENSAL, int codProc = 1,
+                               int dtPagto = 20240405);
 
 // A payroll context of the competence 2024-03 for entity 1, process type tipo.
 ContextoCalculo *CriaFolha(ContextoTeste &c, int tipo = TIPO_PROC_MENSAL, int codProc = 1);

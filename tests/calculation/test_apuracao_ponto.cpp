@@ -86,13 +86,7 @@ protected:
         return ctx;
     }
     void Marcas(const std::string &dia, std::initializer_list<const char *> horas) {
-        int seq = 0;
-        for (const char *h : horas)
-            banco.Executa(
-                "INSERT INTO APURACOES_MARC (I_ENTIDADES, I_FUNCIONARIOS, DT_APURACAO,"
-                " I_SEQUENCIAL, DT_MARCACAO, HORA_APURACAO, HORA_APROX) VALUES (1, 10, '" +
-                dia + "', " + std::to_string(++seq) + ", '" + dia + "', '" + h + ":00.000', '" + h +
-                ":00.000')");
+        InsereMarcas(banco, dia, horas);
     }
     BancoTeste banco;
     CapturaCaixas caixas;

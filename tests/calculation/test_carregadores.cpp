@@ -179,9 +179,7 @@ class FeriasRescisao : public Carregadores {
 protected:
     void SetUp() override {
         Carregadores::SetUp();
-        FuncionarioTeste outro;
-        outro.codigo = 11;
-        InsereFuncionario(banco, outro);
+        InsereFuncionarios(banco, {11});
         banco.Executa(
             // another employee's periods of the same days: never taken for employee 10's
             "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"

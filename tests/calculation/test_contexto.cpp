@@ -140,13 +140,7 @@ TEST_F(Contexto, TerminationContextCopiesTheRecordAndItsItems) {
     itens[0].evento = 10, itens[0].vlr_inf = 100.0;
     itens[1].evento = 20, itens[1].vlr_calc = 7.5, itens[1].complemento = 3;
     PagtoAnterior pagto{};
-    OpcoesContexto o;
-    o.entidade = 1;
-    o.competencia = 20240301;
-    o.tipoProc = TIPO_PROC_MENSAL;
-    o.codProc = 1;
-    o.loteProc = 1;
-    o.dtPagto = 20240320;
+    const OpcoesContexto o = OpcoesMarco2024(TIPO_PROC_MENSAL, 1, 20240320);
     ASSERT_TRUE(CriaCalculoResc(c.get(), o, &r, itens, &pagto));
     EXPECT_EQ(&pagto, c->stPagtoAnt);
     EXPECT_EQ(5, c->stResc->dadres->rescisao);

@@ -20,9 +20,7 @@ protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
         InsereBaseMes(&banco);
-        FuncionarioTeste f;
-        f.codigo = 10;
-        InsereFuncionario(banco, f);
+        InsereFuncionarios(banco, {10});
         banco.Executa(
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (106, 6);"
             "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"

@@ -14,14 +14,7 @@ namespace {
 
 // The options of a monthly termination of March 2024, paid on the 20th.
 OpcoesContexto OpcoesRescisao() {
-    OpcoesContexto o;
-    o.entidade = 1;
-    o.competencia = 20240301;
-    o.tipoProc = TIPO_PROC_MENSAL;
-    o.codProc = 1;
-    o.loteProc = 1;
-    o.dtPagto = 20240320;
-    return o;
+    return OpcoesMarco2024(TIPO_PROC_MENSAL, 1, 20240320);
 }
 
 // The options of a vacation paid on dtPagto (the month comes from the vacation record).
@@ -65,7 +58,7 @@ TEST(FormasArmazenadas, IntegerLists) {
         {"12x 3", 8, {12, 3}, 2, 1},  // leading digits, but not a plain number
         {"-4 3", 8, {0, 3}, 2, 1},
         {"99999999999 3", 8, {0, 3}, 2, 1},
-        {"1 2 3 4", 2, {1, 2}, 4, 0},  // pieces past the capacity are counted, not written
+        {"1 2 3 4", 2, {1, 2}, 4, 0},  // items past the capacity are counted, not written
     };
     for (const Caso &k : casos) {
         std::vector<int> destino(8, -1);

@@ -207,14 +207,8 @@ TEST_F(Laco, CommitAndRollbackByRunMode) {
     gSilencioso = 1;
     for (const Caso &k : casos) {
         ContextoTeste ctx;
-        OpcoesContexto o;
+        OpcoesContexto o = OpcoesMarco2024();
         o.filtroFunc = k.filtro;
-        o.entidade = 1;
-        o.competencia = 20240301;
-        o.tipoProc = TIPO_PROC_MENSAL;
-        o.codProc = 1;
-        o.loteProc = 1;
-        o.dtPagto = 20240405;
         o.modoExec = k.modo;
         o.commitFunc = k.commitFunc;
         ASSERT_TRUE(CriaCalculoFolha(ctx.get(), o, nullptr));

@@ -327,15 +327,9 @@ TEST_F(Contagem, ConditionsOfTheCount) {
     };
     for (const Caso &k : casos) {
         ContextoTeste ctx;
-        OpcoesContexto o;
+        OpcoesContexto o = OpcoesMarco2024(k.tipoProc, 2);
         o.filtroFunc = k.filtroFunc;
         o.filtroVar = k.filtroVar;
-        o.entidade = 1;
-        o.competencia = 20240301;
-        o.tipoProc = k.tipoProc;
-        o.codProc = 2;
-        o.loteProc = 1;
-        o.dtPagto = 20240405;
         o.tipoFormula = k.tipoFormula;
         ASSERT_TRUE(k.tipoFormula == TIPO_FORMULA_ALTSAL
                         ? CriaCalculoAltSal(ctx.get(), k.filtroFunc, 1, 20240315, 1, 1, 0, 0.0)
@@ -355,14 +349,8 @@ TEST_F(Contagem, VacationRunsSearchMonthlyVariablesWhenTheParametersSaySo) {
         "I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL) VALUES (1, 10, 5, 11, 3, "
         "'2024-03-01', '2024-03-31', 9.0)");
     ASSERT_TRUE(banco.Conecta());
-    OpcoesContexto o;
+    OpcoesContexto o = OpcoesMarco2024(TIPO_PROC_FERIAS, 3);
     o.filtroVar = "v.i_eventos = 5";
-    o.entidade = 1;
-    o.competencia = 20240301;
-    o.tipoProc = TIPO_PROC_FERIAS;
-    o.codProc = 3;
-    o.loteProc = 1;
-    o.dtPagto = 20240405;
     ASSERT_TRUE(CriaCalculoFolha(c.get(), o, nullptr));
     ASSERT_EQ(1, CarregaParametrosFolha(c.get()));
     ContaFuncionarios(c.get());

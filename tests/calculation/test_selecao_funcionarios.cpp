@@ -103,15 +103,9 @@ protected:
     // The options of a payroll of March 2024 of the process type, paid on April 5th.
     static OpcoesContexto Opcoes(int tipo, const char *filtroFunc = "",
                                  const char *filtroVar = "") {
-        OpcoesContexto o;
+        OpcoesContexto o = OpcoesMarco2024(tipo);
         o.filtroFunc = filtroFunc;
         o.filtroVar = filtroVar;
-        o.entidade = 1;
-        o.competencia = 20240301;
-        o.tipoProc = tipo;
-        o.codProc = 1;
-        o.loteProc = 1;
-        o.dtPagto = 20240405;
         return o;
     }
     ContextoCalculo *Folha(int tipo = TIPO_PROC_MENSAL, int modo = MODO_EXEC_NORMAL,

@@ -4,6 +4,7 @@
 // also read as five stored queue texts, walked with the read cursor and their lists taken.
 #include "Trivena9.h"
 #include "common/estado_processo.h"
+#include "filas_fuzz.h"
 #include "formula/dependencias.h"
 #include "formula/estado_formula.h"
 #include "formula/forma_compilada.h"
@@ -65,13 +66,7 @@ void CompilaERele(const std::string &texto, int tipo) {
 // The bytes cut into five texts at the byte 0x01, as stored queue texts.
 void LeComoFilas(const std::string &texto) {
     std::string partes[5];
-    size_t p = 0;
-    for (int i = 0; i < 5; ++i) {
-        size_t q = texto.find('\x01', p);
-        partes[i] = texto.substr(p, q == std::string::npos ? std::string::npos : q - p);
-        if (q == std::string::npos) break;
-        p = q + 1;
-    }
+    CortaEmFilas(texto, partes);
     EstadoFormula e;
     InicializaFormula(&e, "", 1);
     CarregaFilas(&e, partes[0].c_str(), partes[1].c_str(), partes[2].c_str(), partes[3].c_str(),

@@ -4,6 +4,7 @@
 // form: decoding must end (AddressSanitizer watches every read). Every form the decoder accepts
 // is checked to hold together as the interpreter walks it: every index in range, every operand
 // made before the node that uses it, jumps inside the program, stores large enough.
+#include "filas_fuzz.h"
 #include "formula/compilador.h"
 #include "formula/estado_formula.h"
 #include "formula/forma_compilada.h"
@@ -182,13 +183,7 @@ void CompilaEDecodifica(const std::string &texto, int tipo) {
 // The bytes cut into five texts at the byte 0x01, as stored queue texts.
 void DecodificaComoFilas(const std::string &texto) {
     std::string partes[5];
-    size_t p = 0;
-    for (int i = 0; i < 5; ++i) {
-        size_t q = texto.find('\x01', p);
-        partes[i] = texto.substr(p, q == std::string::npos ? std::string::npos : q - p);
-        if (q == std::string::npos) break;
-        p = q + 1;
-    }
+    CortaEmFilas(texto, partes);
     FilasFormula f;
     CarregaFilas(&f, partes[0].c_str(), partes[1].c_str(), partes[2].c_str(), partes[3].c_str(),
                  partes[4].c_str());

@@ -91,6 +91,14 @@ void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
     banco.Executa(sql);
 }
 
+void EnvelheceFormula(BancoTeste &banco, int evento) {
+    banco.Executa(
+        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
+        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
+        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = " +
+        std::to_string(evento));
+}
+
 void MontaFerias(BancoTeste &banco) {
     InsereFolhaBasica(banco, 0);
     FuncionarioTeste f;
@@ -142,7 +150,12 @@ std::string RetratoTabelas(const std::string &arquivo,
     std::string s;
     for (const char *t : tabelas) {
         sqlite3_stmt *st = nullptr;
-        std::string sql = std::string("SELECT * FROM ") + t;
+        const std::string item = t;
+        const size_t doisPontos = item.find(':');
+        std::string sql =
+            doisPontos == std::string::npos
+                ? "SELECT * FROM " + item
+                : "SELECT " + item.substr(doisPontos + 1) + " FROM " + item.substr(0, doisPontos);
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             ADD_FAILURE() << sqlite3_errmsg(db);
             continue;

@@ -24,6 +24,10 @@ void InsereOcorrenciaComFormula(BancoTeste &banco, int codigo, const std::string
 // A salary-change method with its formula compiled and stored.
 void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte);
 
+// Stores the event's formula as "INTEIRO X; X = 2;" compiled against an older numbering of
+// the symbols: running it fails.
+void EnvelheceFormula(BancoTeste &banco, int evento);
+
 // Employee 1 (salary 3000, admitted 2020-01-02) with the acquisition period 1 of 2023, the
 // monthly salary by worked days and the vacation pay with its third by vacation days.
 void MontaFerias(BancoTeste &banco);
@@ -55,7 +59,8 @@ struct ArgsCalculo {
     int codFunc = 1, dtIniApur = 20240301, dtFimApur = 20240331;
 };
 
-// Every row of the tables, sorted within each table, as one text: what a run left behind.
+// Every row of the tables, sorted within each table, as one text: what a run left behind. A
+// table may be followed by the columns to show ("PARAMETROS_FOLHA:ORDEM_CALC"); all by default.
 std::string RetratoTabelas(const std::string &arquivo, std::initializer_list<const char *> tabelas);
 
 int ChamaCalculo(const ArgsCalculo &a);

@@ -294,15 +294,6 @@ TEST_F(FeriasCompleta, AVacationTheEmployeesDataRefusesChangesNothing) {
     EXPECT_EQ(1, ChamaCalcFerias(args)) << GetMsgUltErro();
 }
 
-// "INTEIRO X; X = 2;" stored against an older numbering of the symbols: the formula fails.
-void EnvelheceFormula(BancoTeste &banco, int evento) {
-    banco.Executa(
-        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
-        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
-        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = " +
-        std::to_string(evento));
-}
-
 // A virtual monthly payroll whose formulas fail stops the call: the vacation is not computed
 // from incomplete values (even in the purge mode, where no later recomputation would fail).
 TEST_F(FeriasCompleta, AFailingVirtualPayrollFailsTheCall) {

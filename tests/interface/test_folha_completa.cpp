@@ -8,43 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
 // Every row of the tables a payroll run writes, in key order, as one text.
 std::string Retrato(const std::string &arquivo) {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(arquivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::string s;
-    for (const char *t : {"PROCESSAMENTOS", "PROCESSAMENTOS_LOTES", "DADOS_CALC", "MOVIMENTOS",
-                          "BASES_CALC", "MODALIDADES_GFIP", "PARAMETROS_FOLHA"}) {
-        sqlite3_stmt *st = nullptr;
-        std::string sql = std::string("SELECT * FROM ") + t;
-        if (std::string(t) == "PARAMETROS_FOLHA") sql = "SELECT ORDEM_CALC FROM PARAMETROS_FOLHA";
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sqlite3_errmsg(db);
-            continue;
-        }
-        std::vector<std::string> linhas;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string l;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char *v = sqlite3_column_text(st, i);
-                l += v ? reinterpret_cast<const char *>(v) : "NULL";
-                l += '|';
-            }
-            linhas.push_back(l);
-        }
-        sqlite3_finalize(st);
-        std::sort(linhas.begin(), linhas.end());
-        s += std::string(t) + ":\n";
-        for (const std::string &l : linhas) s += l + "\n";
-    }
-    sqlite3_close_v2(db);
-    return s;
+    return RetratoTabelas(arquivo,
+                          {"PROCESSAMENTOS", "PROCESSAMENTOS_LOTES", "DADOS_CALC", "MOVIMENTOS",
+                           "BASES_CALC", "MODALIDADES_GFIP", "PARAMETROS_FOLHA:ORDEM_CALC"});
 }
 
 // Three employees and three events, one of them without a value.
@@ -108,11 +80,7 @@ TEST_F(FolhaCompleta, ARunWithAFailingFormulaLeavesTheDatabaseAsItWas) {
     ASSERT_EQ(1, ChamaCalculo(args)) << GetMsgUltErro();
     banco.Executa("UPDATE EVENTOS SET NOME = 'OUTRO' WHERE I_EVENTOS = 1");
     std::string antes = Retrato(banco.arquivo());
-    // "INTEIRO X; X = 2;" stored against an older numbering of the symbols.
-    banco.Executa(
-        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
-        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
-        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = 2");
+    EnvelheceFormula(banco, 2);
     CapturaCaixas caixas;
     EXPECT_EQ(0, ChamaCalculo(args));
     EXPECT_NE(std::string::npos, std::string(GetMsgUltErro()).find("Compilar Fórmulas"));

@@ -156,15 +156,6 @@ TEST_F(Recalculo, TheProgressControlShowsNothingOfTheNestedRuns) {
     EXPECT_FALSE(textos[1].empty());
 }
 
-// "INTEIRO X; X = 2;" stored against an older numbering of the symbols: the formula fails.
-void EnvelheceFormula(BancoTeste &banco, int evento) {
-    banco.Executa(
-        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
-        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
-        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = " +
-        std::to_string(evento));
-}
-
 // A nested run whose formula fails only there (an event of the 13th-salary advance) counts 0
 // and is reported with its cause; the calling run goes on and writes nothing of it.
 TEST_F(Recalculo, ANestedRunThatFailsCountsZeroAndIsReported) {

@@ -165,15 +165,6 @@ TEST_F(RescisaoCompleta, CalculatingTheTerminationAgainReplacesItsResultsExactly
     }
 }
 
-// "INTEIRO X; X = 2;" stored against an older numbering of the symbols: the formula fails.
-void EnvelheceFormula(BancoTeste &banco, int evento) {
-    banco.Executa(
-        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
-        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
-        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = " +
-        std::to_string(evento));
-}
-
 TEST_F(RescisaoCompleta, AFailingRunLeavesTheEarlierTerminationAsItWas) {
     struct Caso {
         const char *nome;

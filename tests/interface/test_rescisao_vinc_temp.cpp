@@ -220,15 +220,6 @@ TEST_F(RescisaoVincTemp, TheNestedRunHidesTheProgressControl) {
     T9DestroiJanela(controle);
 }
 
-// "INTEIRO X; X = 2;" stored against an older numbering of the symbols: the formula fails.
-void EnvelheceFormula(BancoTeste &banco, int evento) {
-    banco.Executa(
-        "UPDATE FORMULAS_CALC SET FILA_TOKENS = '10 84 78 84 77 85 78', "
-        "FILA_INTEIROS = '2', FILA_DECIMAIS = '', FILA_ALFANUMS = '', "
-        "FILA_VARIAVEIS = '400 400' WHERE I_EVENTOS = " +
-        std::to_string(evento));
-}
-
 // A nested termination that fails fails the payroll, which rolls back: the earlier
 // termination of the month and the earlier payroll stay as they were.
 TEST_F(RescisaoVincTemp, AFailingTerminationLeavesTheDatabaseAsItWas) {

@@ -12,9 +12,7 @@ class RotinasDependentes : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        FuncionarioTeste f;
-        f.codigo = 10;
-        InsereFuncionario(banco, f);
+        InsereFuncionarios(banco, {10});
         banco.Executa(
             "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (100, 'A'), (101, 'B'), (102, 'C'),"
             " (103, 'D'), (104, 'E'), (105, 'F'), (106, 'G');"

@@ -15,11 +15,7 @@ class RotinasProgressao : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        for (int c : {10, 11, 12, 13, 14, 15}) {
-            FuncionarioTeste f;
-            f.codigo = c;
-            InsereFuncionario(banco, f);
-        }
+        InsereFuncionarios(banco, {10, 11, 12, 13, 14, 15});
         banco.Executa(
             // level 7: classes A (references 1 to 3) and B (1 and 2); a version from 15 March
             // with class A only, its values raised

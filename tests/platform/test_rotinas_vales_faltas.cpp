@@ -12,9 +12,7 @@ class RotinasValesFaltas : public ::testing::Test {
 protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
-        FuncionarioTeste f;
-        f.codigo = 10;
-        InsereFuncionario(banco, f);
+        InsereFuncionarios(banco, {10});
         banco.Executa(
             "INSERT INTO FAIXAS_VALTRANSP VALUES (3, 4);"
             "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (3, 3), (1, 1);"

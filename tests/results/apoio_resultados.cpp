@@ -5,6 +5,7 @@
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
 #include "results/exclusao_resultados.h"
+#include "results/valores_sql.h"
 #include "sqlclient/sqlclient.h"
 
 #include <gtest/gtest.h>
@@ -90,4 +91,13 @@ std::vector<std::string> Linhas(const std::string &sql) {
     }
     sqlite3_finalize(st);
     return linhas;
+}
+
+std::string LinhaUnica(const std::string &sql) {
+    std::vector<std::string> l = Linhas(sql);
+    return l.size() == 1 ? l[0] : "rows: " + std::to_string(l.size());
+}
+
+void ExecutaNaSessao(const std::string &sql) {
+    ASSERT_EQ(1, OkOuSemLinha(SqlExecuta(sql.c_str()))) << sql;
 }

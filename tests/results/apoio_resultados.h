@@ -15,16 +15,7 @@
 void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionarios);
 
 // A payroll context on the heap, destroyed at the end of the test.
-class ContextoResultados {
-public:
-    ContextoResultados() : ctx_(std::make_unique<ContextoCalculo>()) {}
-    ~ContextoResultados() { DestroiCalculo(ctx_.get()); }
-    ContextoCalculo *get() { return ctx_.get(); }
-    ContextoCalculo *operator->() { return ctx_.get(); }
-
-private:
-    std::unique_ptr<ContextoCalculo> ctx_;
-};
+using ContextoResultados = ContextoAlocado;
 
 struct RunTeste {
     int tipoProc = TIPO_PROC_MENSAL;
@@ -57,5 +48,9 @@ int SalvaFuncionario(ContextoCalculo *ctx);
 // The rows of a select on the library's session (so uncommitted work is seen), each as its
 // columns joined by ',' (NULL written NULL, numbers as SQLite writes them).
 std::vector<std::string> Linhas(const std::string &sql);
+// The one row of such a select, or "rows: N" when it gave another number of rows.
+std::string LinhaUnica(const std::string &sql);
+// A statement of the test's own on the library's session; "no row" is no failure.
+void ExecutaNaSessao(const std::string &sql);
 
 #endif

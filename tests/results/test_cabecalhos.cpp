@@ -26,10 +26,6 @@ protected:
         ASSERT_TRUE(banco.Conecta());
     }
     void TearDown() override { ReiniciaEstadoProcesso(); }
-    std::string Unica(const std::string &sql) {
-        std::vector<std::string> l = Linhas(sql);
-        return l.size() == 1 ? l[0] : "rows: " + std::to_string(l.size());
-    }
     BancoTeste banco;
     CapturaCaixas caixas;
 };
@@ -39,7 +35,7 @@ TEST_F(Cabecalhos, AProcessingIsInsertedWithoutAPreviousPayment) {
     CriaRun(c, 1, RunTeste{TIPO_PROC_MENSAL, 1, 0, 20240405, 1});
     EXPECT_EQ(1, GravaProcessamento(c.get()));
     EXPECT_EQ(1, c->procGravado);
-    EXPECT_EQ("2024-04-05,S,N,NULL,NULL,NULL,NULL,NULL,NULL", Unica(kProcessamento));
+    EXPECT_EQ("2024-04-05,S,N,NULL,NULL,NULL,NULL,NULL,NULL", LinhaUnica(kProcessamento));
 }
 
 TEST_F(Cabecalhos, AnExistingProcessingGetsAPaymentDateOnlyWhenItHasNone) {
@@ -63,7 +59,7 @@ TEST_F(Cabecalhos, AnExistingProcessingGetsAPaymentDateOnlyWhenItHasNone) {
         ContextoResultados c;
         CriaRun(c, 1, RunTeste{TIPO_PROC_MENSAL, 1, 0, 20240405, 0, &pa});
         EXPECT_EQ(1, GravaProcessamento(c.get())) << k.existente;
-        EXPECT_EQ(k.esperado, Unica(kProcessamento)) << k.existente;
+        EXPECT_EQ(k.esperado, LinhaUnica(kProcessamento)) << k.existente;
     }
 }
 
@@ -97,15 +93,16 @@ TEST_F(Cabecalhos, HostTextsAreBoundCheckedAndCutToTheirColumns) {
         ContextoResultados c;
         CriaRun(c, 1, RunTeste{TIPO_PROC_MENSAL, 1, 0, 20240405, 0, &k.pa});
         EXPECT_EQ(1, GravaProcessamento(c.get())) << k.nome;
-        EXPECT_EQ(k.esperado,
-                  Unica("SELECT PAGAMENTO_ANTERIOR, IFNULL(TIPO_PAGTO_ANTERIOR, 'NULL'),"
-                        " IFNULL(DESCRICAO_PAGTO_ANTERIOR, 'NULL'),"
-                        " IFNULL(NATUREZA_PAGTO_ANTERIOR, 'NULL'), IFNULL(DT_EFEITO_LEGAL, 'NULL'),"
-                        " IFNULL(DT_ASSINATURA, 'NULL'), IFNULL(CPT_DEVIDA, 'NULL')"
-                        " FROM PROCESSAMENTOS"))
+        EXPECT_EQ(
+            k.esperado,
+            LinhaUnica("SELECT PAGAMENTO_ANTERIOR, IFNULL(TIPO_PAGTO_ANTERIOR, 'NULL'),"
+                       " IFNULL(DESCRICAO_PAGTO_ANTERIOR, 'NULL'),"
+                       " IFNULL(NATUREZA_PAGTO_ANTERIOR, 'NULL'), IFNULL(DT_EFEITO_LEGAL, 'NULL'),"
+                       " IFNULL(DT_ASSINATURA, 'NULL'), IFNULL(CPT_DEVIDA, 'NULL')"
+                       " FROM PROCESSAMENTOS"))
             << k.nome;
     }
-    EXPECT_EQ("0", Unica("SELECT COUNT(*) FROM DADOS_CALC"));  // the table is still there
+    EXPECT_EQ("0", LinhaUnica("SELECT COUNT(*) FROM DADOS_CALC"));  // the table is still there
     EXPECT_TRUE(caixas.caixas.empty());
 }
 
@@ -122,7 +119,7 @@ TEST_F(Cabecalhos, TheProvisionsMarkFollowsTheProvisionsStart) {
         CriaRun(c, 1);
         c->stParam->dt_inicial = k.inicio;
         EXPECT_EQ(1, GravaDadosCalc(c.get())) << k.inicio;
-        EXPECT_EQ(k.esperado, Unica("SELECT IFNULL(PROVISIONADO, 'NULL') FROM DADOS_CALC"))
+        EXPECT_EQ(k.esperado, LinhaUnica("SELECT IFNULL(PROVISIONADO, 'NULL') FROM DADOS_CALC"))
             << k.inicio;
     }
 }
@@ -138,8 +135,8 @@ TEST_F(Cabecalhos, AMonthlyRunStartedWithBatchZeroWritesTheFirstBatchForEveryone
     EXPECT_EQ(std::vector<std::string>({"1,1,10", "2,1,20", "3,1,30"}),
               Linhas("SELECT I_FUNCIONARIOS, I_PROCESSAMENTOS_LOTES, ORDEM_CALCULO FROM"
                      " DADOS_CALC ORDER BY 1"));
-    EXPECT_EQ("2024-03-01,1,Mensal", Unica("SELECT I_COMPETENCIAS, I_PROCESSAMENTOS_LOTES,"
-                                           " DESCRICAO FROM PROCESSAMENTOS_LOTES"));
+    EXPECT_EQ("2024-03-01,1,Mensal", LinhaUnica("SELECT I_COMPETENCIAS, I_PROCESSAMENTOS_LOTES,"
+                                                " DESCRICAO FROM PROCESSAMENTOS_LOTES"));
 }
 
 TEST_F(Cabecalhos, TheLowestExistingBatchIsTaken) {
@@ -158,9 +155,9 @@ TEST_F(Cabecalhos, OtherProcessTypesWriteNoBatch) {
     ContextoResultados c;
     CriaRun(c, 1, RunTeste{TIPO_PROC_COMPLEMENTAR, 2, 4});
     ASSERT_EQ(1, GravaDadosCalc(c.get()));
-    EXPECT_EQ("42,2,NULL", Unica("SELECT I_TIPOS_PROC, I_PROCESSAMENTOS,"
-                                 " IFNULL(I_PROCESSAMENTOS_LOTES, 'NULL') FROM DADOS_CALC"));
-    EXPECT_EQ("0", Unica("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES"));
+    EXPECT_EQ("42,2,NULL", LinhaUnica("SELECT I_TIPOS_PROC, I_PROCESSAMENTOS,"
+                                      " IFNULL(I_PROCESSAMENTOS_LOTES, 'NULL') FROM DADOS_CALC"));
+    EXPECT_EQ("0", LinhaUnica("SELECT COUNT(*) FROM PROCESSAMENTOS_LOTES"));
 }
 
 TEST_F(Cabecalhos, ABatchThatCannotBeCreatedFailsTheHeader) {
@@ -170,7 +167,7 @@ TEST_F(Cabecalhos, ABatchThatCannotBeCreatedFailsTheHeader) {
     CriaRun(c, 1);
     EXPECT_EQ(0, GravaDadosCalc(c.get()));
     EXPECT_EQ(0, c->loteProc);
-    EXPECT_EQ("0", Unica("SELECT COUNT(*) FROM DADOS_CALC"));
+    EXPECT_EQ("0", LinhaUnica("SELECT COUNT(*) FROM DADOS_CALC"));
     EXPECT_FALSE(caixas.caixas.empty());
 }
 

@@ -59,9 +59,7 @@ protected:
     void SetUp() override {
         ReiniciaEstadoProcesso();
         InsereBaseResultados(banco, {1});
-        FuncionarioTeste outro;
-        outro.codigo = 2;
-        InsereFuncionario(banco, outro);
+        InsereFuncionarios(banco, {2});
         banco.Executa(
             "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
             " DT_AQUIS_FIN) VALUES (1, 1, 1, '2023-01-02', '2024-01-01'),"
@@ -80,14 +78,6 @@ protected:
         c->stFun->i_funcionarios = 1;
         c->stFun->categoria = categoria;
         c->stParam->lancar_folga = lancarFolga;
-    }
-    // A statement of the test's own; "no row" is no failure.
-    void Executa(const std::string &sql) {
-        ASSERT_EQ(1, OkOuSemLinha(SqlExecuta(sql.c_str()))) << sql;
-    }
-    std::string Unica(const std::string &sql) {
-        std::vector<std::string> l = Linhas(sql);
-        return l.size() == 1 ? l[0] : "rows: " + std::to_string(l.size());
     }
 
     BancoTeste banco;
@@ -108,7 +98,7 @@ TEST_F(GravaFeriasTeste, TheRecordMapsTheHostsFields) {
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
-        Executa("DELETE FROM FERIAS");
+        ExecutaNaSessao("DELETE FROM FERIAS");
         entrada.ferias_progr = k.progr;
         entrada.ato = k.ato;
         entrada.comp_abono = k.abono;
@@ -117,7 +107,7 @@ TEST_F(GravaFeriasTeste, TheRecordMapsTheHostsFields) {
         ContextoResultados c;
         Cria(c, 0);
         ASSERT_EQ(1, GravaFerias(c.get())) << GetMsgUltErro();
-        EXPECT_EQ(k.esperado, Unica(kFerias));
+        EXPECT_EQ(k.esperado, LinhaUnica(kFerias));
         EXPECT_EQ(1, c->stFerias->feriasGravada);
         EXPECT_EQ(1, c->procGravado);
     }
@@ -164,11 +154,11 @@ TEST_F(GravaFeriasTeste, TheDaysOffOwedAreSettledByTheVacation) {
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
-        Executa("DELETE FROM FERIAS");
-        Executa("DELETE FROM COMPENSACAO_HORAS");
-        Executa(std::string("UPDATE HIST_SALARIAIS SET HORAS_MES = ") + k.horasMes);
+        ExecutaNaSessao("DELETE FROM FERIAS");
+        ExecutaNaSessao("DELETE FROM COMPENSACAO_HORAS");
+        ExecutaNaSessao(std::string("UPDATE HIST_SALARIAIS SET HORAS_MES = ") + k.horasMes);
         // Entries of another period and of another employee do not count.
-        Executa(
+        ExecutaNaSessao(
             "INSERT INTO COMPENSACAO_HORAS (I_ENTIDADES, I_FUNCIONARIOS, I_COMPENSACAO_HORAS,"
             " I_PERIODOS, TIPO, DT_PERIODO, UNIDADE, QTD_LANCADA) VALUES"
             " (1, 1, 100, 2, 7, '2024-02-01', '1', 9), (1, 2, 1, 1, 7, '2024-02-01', '1', 9)");
@@ -182,7 +172,7 @@ TEST_F(GravaFeriasTeste, TheDaysOffOwedAreSettledByTheVacation) {
                 linhas += "(1, 1, " + num + ", 1, '2024-02-0" + num + "', " +
                           v.substr(p + 1, f - p - 1) + ")";
             }
-            Executa(
+            ExecutaNaSessao(
                 "INSERT INTO COMPENSACAO_HORAS (I_ENTIDADES, I_FUNCIONARIOS,"
                 " I_COMPENSACAO_HORAS, I_PERIODOS, DT_PERIODO, TIPO, UNIDADE, QTD_LANCADA)"
                 " VALUES " +
@@ -194,7 +184,7 @@ TEST_F(GravaFeriasTeste, TheDaysOffOwedAreSettledByTheVacation) {
         std::string esperado = *k.esperado ? k.esperado : "rows: 0";
         // The new entry takes the number after the employee's highest.
         if (*k.esperado) esperado.replace(0, 1, "101");
-        EXPECT_EQ(esperado, Unica(kCompensacoes));
+        EXPECT_EQ(esperado, LinhaUnica(kCompensacoes));
     }
 }
 
@@ -204,11 +194,11 @@ TEST_F(GravaFeriasTeste, ALeavePaidAndNotEnjoyedIsEnteredWithItsVacation) {
     Cria(c, 0);
     ASSERT_EQ(1, GravaFerias(c.get())) << GetMsgUltErro();
     EXPECT_EQ("1,1,3,1,2024-04-01,1,20.0,período de férias pago e Não gozado, férias 3,S",
-              Unica(kCompensacoes));
+              LinhaUnica(kCompensacoes));
 }
 
 TEST_F(GravaFeriasTeste, EachMonthGetsItsHeaderAndLinkAndOnlyTheFirstTheRecord) {
-    Executa(
+    ExecutaNaSessao(
         "INSERT INTO PROCESSAMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
         " I_PROCESSAMENTOS, DT_PAGTO, SIMULADO) VALUES (1, 80, '2024-05-01', 2, '2024-05-10',"
         " 'N')");
@@ -222,11 +212,11 @@ TEST_F(GravaFeriasTeste, EachMonthGetsItsHeaderAndLinkAndOnlyTheFirstTheRecord) 
         ContextoResultados c;
         Cria(c, 1);
         c->stFerias->feriasGravada = 1;  // the first month wrote it
-        Executa("UPDATE FERIAS SET SALDO_DIAS = 99");
+        ExecutaNaSessao("UPDATE FERIAS SET SALDO_DIAS = 99");
         ASSERT_EQ(1, GravaFerias(c.get())) << GetMsgUltErro();
         EXPECT_EQ(1, c->procGravado);
     }
-    EXPECT_EQ("99", Unica("SELECT SALDO_DIAS FROM FERIAS"));
+    EXPECT_EQ("99", LinhaUnica("SELECT SALDO_DIAS FROM FERIAS"));
     EXPECT_EQ((std::vector<std::string>{
                   "1,80,2024-04-01,1,2024-03-29,S,N,NULL,NULL,NULL,NULL,NULL,NULL",
                   "1,80,2024-05-01,2,2024-05-10,N,N,NULL,NULL,NULL,NULL,NULL,NULL"}),
@@ -236,7 +226,7 @@ TEST_F(GravaFeriasTeste, EachMonthGetsItsHeaderAndLinkAndOnlyTheFirstTheRecord) 
 }
 
 TEST_F(GravaFeriasTeste, AVacationWrittenAgainReplacesItsRecordAndItsOwnEntries) {
-    Executa(
+    ExecutaNaSessao(
         "INSERT INTO COMPENSACAO_HORAS (I_ENTIDADES, I_FUNCIONARIOS, I_COMPENSACAO_HORAS,"
         " I_PERIODOS, I_FERIAS, TIPO, DT_PERIODO, UNIDADE, QTD_LANCADA, MANUAL) VALUES"
         " (1, 1, 1, 1, NULL, 7, '2024-02-01', '1', 5, 'S'),"
@@ -244,11 +234,11 @@ TEST_F(GravaFeriasTeste, AVacationWrittenAgainReplacesItsRecordAndItsOwnEntries)
     entrada.pag_nao_goza = 'S';
     std::string primeira;
     for (int vez = 0; vez < 2; ++vez) {
-        Executa("DELETE FROM FERIAS_PROC");  // each month's purge takes its link
+        ExecutaNaSessao("DELETE FROM FERIAS_PROC");  // each month's purge takes its link
         ContextoResultados c;
         Cria(c, 0);
         ASSERT_EQ(1, GravaFerias(c.get())) << GetMsgUltErro();
-        std::string agora = Unica(kFerias);
+        std::string agora = LinhaUnica(kFerias);
         for (const std::string &l : Linhas(kCompensacoes)) agora += "\n" + l;
         if (vez == 0) primeira = agora;
         if (vez == 1) {
@@ -257,7 +247,7 @@ TEST_F(GravaFeriasTeste, AVacationWrittenAgainReplacesItsRecordAndItsOwnEntries)
         entrada.saldo_dias = 4;  // the second time the host changed the record
     }
     EXPECT_EQ(std::string::npos, primeira.find(",4,N,"));
-    EXPECT_NE(std::string::npos, Unica(kFerias).find("2024-04-20,10,NULL,4,N,"));
+    EXPECT_NE(std::string::npos, LinhaUnica(kFerias).find("2024-04-20,10,NULL,4,N,"));
     // 5 owed less the 1 the user settled: 4 days, entered again in place of the first ones.
     EXPECT_EQ((std::vector<std::string>{
                   "2,1,3,8,2024-02-05,1,1.0,NULL,S",
@@ -272,7 +262,7 @@ TEST_F(GravaFeriasTeste, OnlyAVacationRunWritesAndAFailedLinkFails) {
     Cria(c, 0);
     c->tipoProc = TIPO_PROC_MENSAL;
     EXPECT_EQ(1, GravaFerias(c.get()));
-    EXPECT_EQ("0", Unica("SELECT COUNT(*) FROM FERIAS"));
+    EXPECT_EQ("0", LinhaUnica("SELECT COUNT(*) FROM FERIAS"));
     c->tipoProc = TIPO_PROC_FERIAS;
     ASSERT_EQ(1, GravaFerias(c.get())) << GetMsgUltErro();
     caixas.caixas.clear();

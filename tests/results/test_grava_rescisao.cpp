@@ -78,13 +78,6 @@ protected:
         c->stResc->feriasvenc = 1;
         c->stResc->feriasprop = 7.5;
     }
-    void Executa(const std::string &sql) {
-        ASSERT_EQ(1, OkOuSemLinha(SqlExecuta(sql.c_str()))) << sql;
-    }
-    std::string Unica(const std::string &sql) {
-        std::vector<std::string> l = Linhas(sql);
-        return l.size() == 1 ? l[0] : "rows: " + std::to_string(l.size());
-    }
 
     BancoTeste banco;
     CapturaCaixas caixas;
@@ -141,7 +134,7 @@ TEST_F(GravaRescisaoTeste, TheRecordMapsTheHostsFields) {
     std::string textos[5] = {causaLonga, nexo, obs, zero, vazio};
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
-        Executa("DELETE FROM RESCISOES");
+        ExecutaNaSessao("DELETE FROM RESCISOES");
         entrada = Rescisao1();
         k.muda(&entrada, textos);
         ContextoResultados c;
@@ -154,7 +147,7 @@ TEST_F(GravaRescisaoTeste, TheRecordMapsTheHostsFields) {
                 : "1,1,1,2,5,8,2024-03-01,2024-03-20,S,1234.5,N,N,S,1,7.5,N,N,J,N,N,N,N,33,3,"
                   "S,S,S,2,4,X1," +
                       std::string(99, 'n') + ",S,1,0,1,77," + std::string(254, 'o') + ",N";
-        EXPECT_EQ(esperado, Unica(kRescisao));
+        EXPECT_EQ(esperado, LinhaUnica(kRescisao));
         EXPECT_EQ(1, c->procGravado);
     }
 }
@@ -168,9 +161,9 @@ TEST_F(GravaRescisaoTeste, TheHeaderAndTheLinkAreWrittenOnceEach) {
         ASSERT_EQ(1, GravaRescisao(c.get())) << GetMsgUltErro();
     }
     EXPECT_EQ("1,11,2024-03-01,1,2024-03-25,N,S,A,acordo,B,2024-01-10,2024-01-11,2023-12-01",
-              Unica("SELECT * FROM PROCESSAMENTOS"));
-    EXPECT_EQ("1,1,1,11,2024-03-01,1,N", Unica("SELECT * FROM RESCISOES_PROC"));
-    EXPECT_EQ("1", Unica("SELECT COUNT(*) FROM RESCISOES"));
+              LinhaUnica("SELECT * FROM PROCESSAMENTOS"));
+    EXPECT_EQ("1,1,1,11,2024-03-01,1,N", LinhaUnica("SELECT * FROM RESCISOES_PROC"));
+    EXPECT_EQ("1", LinhaUnica("SELECT COUNT(*) FROM RESCISOES"));
 }
 
 TEST_F(GravaRescisaoTeste, AGuardianshipCounsellorGetsTheAutonomousRecord) {
@@ -179,12 +172,12 @@ TEST_F(GravaRescisaoTeste, AGuardianshipCounsellorGetsTheAutonomousRecord) {
     Cria(c, TIPO_PROC_MENSAL, 1, 'S');
     ASSERT_EQ(1, GravaRescisao(c.get())) << GetMsgUltErro();
     EXPECT_EQ("1,1,1,2,3,2024-03-20,S,1,7.5,N",
-              Unica("SELECT I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC, I_ATOS,"
-                    " DT_RESCISAO, TRAB_DIA_RESC, FERIAS_VENC, FERIAS_PROP, COMPLEMENTAR"
-                    " FROM RESCISOES_AUTONOMO"));
-    EXPECT_EQ("1,1,1,11,2024-03-01,1", Unica("SELECT * FROM RESCISOES_PROC_AUTONOMO"));
-    EXPECT_EQ("0", Unica("SELECT COUNT(*) FROM RESCISOES"));
-    EXPECT_EQ("0", Unica("SELECT COUNT(*) FROM RESCISOES_PROC"));
+              LinhaUnica("SELECT I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC, I_ATOS,"
+                         " DT_RESCISAO, TRAB_DIA_RESC, FERIAS_VENC, FERIAS_PROP, COMPLEMENTAR"
+                         " FROM RESCISOES_AUTONOMO"));
+    EXPECT_EQ("1,1,1,11,2024-03-01,1", LinhaUnica("SELECT * FROM RESCISOES_PROC_AUTONOMO"));
+    EXPECT_EQ("0", LinhaUnica("SELECT COUNT(*) FROM RESCISOES"));
+    EXPECT_EQ("0", LinhaUnica("SELECT COUNT(*) FROM RESCISOES_PROC"));
 }
 
 TEST_F(GravaRescisaoTeste, AnotherCounsellorFlagIsRefused) {
@@ -195,8 +188,8 @@ TEST_F(GravaRescisaoTeste, AnotherCounsellorFlagIsRefused) {
         EXPECT_NE(std::string::npos,
                   std::string(GetMsgUltErro()).find("conselheiro tutelar do funcionário 1"));
     }
-    EXPECT_EQ("0", Unica("SELECT (SELECT COUNT(*) FROM RESCISOES) + (SELECT COUNT(*) FROM"
-                         " RESCISOES_AUTONOMO) + (SELECT COUNT(*) FROM PROCESSAMENTOS)"));
+    EXPECT_EQ("0", LinhaUnica("SELECT (SELECT COUNT(*) FROM RESCISOES) + (SELECT COUNT(*) FROM"
+                              " RESCISOES_AUTONOMO) + (SELECT COUNT(*) FROM PROCESSAMENTOS)"));
 }
 
 TEST_F(GravaRescisaoTeste, AComplementaryProcessingMarksTheTerminationItCalculatesAgain) {
@@ -215,7 +208,7 @@ TEST_F(GravaRescisaoTeste, AComplementaryProcessingMarksTheTerminationItCalculat
             Cria(c, TIPO_PROC_MENSAL, 1, conselheiro);
             ASSERT_EQ(1, GravaRescisao(c.get())) << GetMsgUltErro();
         }
-        Executa(std::string("UPDATE RESCISOES SET CALCPRINC = NULL"));
+        ExecutaNaSessao(std::string("UPDATE RESCISOES SET CALCPRINC = NULL"));
         entrada.calc_princ = 'N';
         entrada.motivoresc = 9;  // not written again by a complementary processing
         for (int vez = 0; vez < 2; ++vez) {
@@ -223,15 +216,16 @@ TEST_F(GravaRescisaoTeste, AComplementaryProcessingMarksTheTerminationItCalculat
             Cria(c, TIPO_PROC_COMPLEMENTAR, 2, conselheiro);
             ASSERT_EQ(1, GravaRescisao(c.get())) << GetMsgUltErro();
         }
-        EXPECT_EQ("S,2", Unica(std::string("SELECT COMPLEMENTAR, I_MOTIVOS_RESC FROM ") + tabela));
-        EXPECT_EQ("2", Unica(std::string("SELECT COUNT(*) FROM ") + link));
+        EXPECT_EQ("S,2",
+                  LinhaUnica(std::string("SELECT COMPLEMENTAR, I_MOTIVOS_RESC FROM ") + tabela));
+        EXPECT_EQ("2", LinhaUnica(std::string("SELECT COUNT(*) FROM ") + link));
         if (conselheiro == 'N') {
-            EXPECT_EQ("N", Unica("SELECT CALCPRINC FROM RESCISOES"));
-            Executa("UPDATE RESCISOES SET CALCPRINC = 'S'");
+            EXPECT_EQ("N", LinhaUnica("SELECT CALCPRINC FROM RESCISOES"));
+            ExecutaNaSessao("UPDATE RESCISOES SET CALCPRINC = 'S'");
             ContextoResultados c;
             Cria(c, TIPO_PROC_COMPLEMENTAR, 3, conselheiro);
             ASSERT_EQ(1, GravaRescisao(c.get())) << GetMsgUltErro();
-            EXPECT_EQ("S", Unica("SELECT CALCPRINC FROM RESCISOES"));  // an existing one stays
+            EXPECT_EQ("S", LinhaUnica("SELECT CALCPRINC FROM RESCISOES"));  // an existing one stays
         }
         entrada = Rescisao1();
     }
@@ -243,8 +237,8 @@ TEST_F(GravaRescisaoTeste, ATerminationWrittenAgainReplacesItsRecordAndKeepsItsL
         Cria(c);
         ASSERT_EQ(1, GravaRescisao(c.get())) << GetMsgUltErro();
     }
-    Executa("INSERT INTO RESCISOES_PROC VALUES (1, 1, 1, 42, '2024-03-01', 2, 'N')");
-    Executa("UPDATE RESCISOES SET COMPLEMENTAR = 'S'");
+    ExecutaNaSessao("INSERT INTO RESCISOES_PROC VALUES (1, 1, 1, 42, '2024-03-01', 2, 'N')");
+    ExecutaNaSessao("UPDATE RESCISOES SET COMPLEMENTAR = 'S'");
     entrada.aviso_ind = 'N';
     entrada.vlr_saldo_fgts = 10.0;
     {
@@ -253,9 +247,9 @@ TEST_F(GravaRescisaoTeste, ATerminationWrittenAgainReplacesItsRecordAndKeepsItsL
         c->stResc->feriasvenc = 2;
         ASSERT_EQ(1, GravaRescisao(c.get())) << GetMsgUltErro();
     }
-    EXPECT_EQ("N,10.0,2,S", Unica("SELECT AVISO_IND, VLR_SALDO_FGTS, FERIAS_VENC, COMPLEMENTAR"
-                                  " FROM RESCISOES"));
-    EXPECT_EQ("2", Unica("SELECT COUNT(*) FROM RESCISOES_PROC"));
+    EXPECT_EQ("N,10.0,2,S", LinhaUnica("SELECT AVISO_IND, VLR_SALDO_FGTS, FERIAS_VENC, COMPLEMENTAR"
+                                       " FROM RESCISOES"));
+    EXPECT_EQ("2", LinhaUnica("SELECT COUNT(*) FROM RESCISOES_PROC"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Helpers of the interpreter tests.
+// Helpers of the interpreter tests and the fixture of the built-ins over a database.
 #include "apoio_interpretador.h"
 
 #include "common/datas.h"
@@ -74,6 +74,55 @@ void FormulaTeste::Competencia(int cpt) {
     std::string txt = ConverteDataStr(cpt);
     txt.copy(ctx_.cptProc, sizeof ctx_.cptProc - 1);
     ctx_.cptProc[sizeof ctx_.cptProc - 1] = '\0';
+}
+
+void FormulaTeste::Rescisao(int dia, char trabalhado) {
+    CopiaEntradaRescisao *r = ctx_.stResc->dadres.get();
+    r->rescisao = dia ? 1 : 0;
+    r->dt_rescisao = dia;
+    r->trab_dia_resc = trabalhado;
+}
+
+void FormulaTeste::Processamento(int tipoProc, int codProc, int cpt) {
+    ctx_.entidade = 1;
+    ctx_.tipoProc = tipoProc;
+    ctx_.codProc = codProc;
+    Competencia(cpt);
+}
+
+namespace {
+
+// Runs "<declaration of R>; antes R = expressao;" and checks what every run must leave.
+void RodaExpressao(FormulaTeste &t, const std::string &declaracao, const std::string &expressao,
+                   const std::string &antes) {
+    EXPECT_EQ(1, t.Roda(declaracao + "; " + antes + "R = " + expressao + ";")) << expressao;
+    EXPECT_EQ(-1, t.estado()->interp->nivel_args) << expressao;
+    EXPECT_EQ(0, t.ctx()->qtdCursores) << expressao;
+}
+
+}  // namespace
+
+int FormulaTeste::InteiroDe(const std::string &expressao, const std::string &antes) {
+    RodaExpressao(*this, "INTEIRO R = 77", expressao, antes);
+    return Inteiro("R");
+}
+double FormulaTeste::ValorDe(const std::string &expressao, const std::string &antes) {
+    RodaExpressao(*this, "VALOR R = 77", expressao, antes);
+    return Valor("R");
+}
+std::string FormulaTeste::AlfaDe(const std::string &expressao, const std::string &antes) {
+    RodaExpressao(*this, "ALFA R", expressao, antes);
+    return Alfa("R");
+}
+
+void FuncoesBanco::Conecta(int tipoProc, int codProc, int cpt) {
+    ASSERT_TRUE(banco.Conecta());
+    t.Processamento(tipoProc, codProc, cpt);
+}
+
+void FuncoesBanco::Verifica(std::initializer_list<CasoInteiro> casos, const std::string &antes) {
+    for (const CasoInteiro &k : casos)
+        EXPECT_EQ(k.esperado, t.InteiroDe(k.expressao, antes)) << k.expressao;
 }
 
 int FormulaTeste::Inteiro(const std::string &nome) {

@@ -78,6 +78,23 @@ void InsereFuncionario(BancoTeste &banco, const FuncionarioTeste &f) {
     banco.Executa(sql);
 }
 
+void InsereFuncionarios(BancoTeste &banco, std::initializer_list<int> codigos,
+                        FuncionarioTeste modelo) {
+    for (int codigo : codigos) {
+        modelo.codigo = codigo;
+        InsereFuncionario(banco, modelo);
+    }
+}
+
+void InsereContratosMultiplos(BancoTeste &banco) {
+    for (int c : {10, 11, 12, 13, 20}) {
+        FuncionarioTeste f;
+        f.codigo = c;
+        f.funcPrinc = c == 11 || c == 12 ? 10 : c == 13 ? 20 : 0;
+        InsereFuncionario(banco, f);
+    }
+}
+
 void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                         double salario) {
     banco.Executa(
@@ -95,4 +112,15 @@ void InsereHistCargo(BancoTeste &banco, int entidade, int codigo, const std::str
                   " VALUES (" +
                   Num(entidade) + ", " + Num(codigo) + ", " + TextoSql(instante) + ", " +
                   Num(cargo) + ")");
+}
+
+void InsereMarcas(BancoTeste &banco, const std::string &dia,
+                  std::initializer_list<const char *> horas) {
+    int seq = 0;
+    for (const char *h : horas)
+        banco.Executa(
+            "INSERT INTO APURACOES_MARC (I_ENTIDADES, I_FUNCIONARIOS, DT_APURACAO,"
+            " I_SEQUENCIAL, DT_MARCACAO, HORA_APURACAO, HORA_APROX) VALUES (1, 10, '" +
+            dia + "', " + std::to_string(++seq) + ", '" + dia + "', '" + h + ":00.000', '" + h +
+            ":00.000')");
 }

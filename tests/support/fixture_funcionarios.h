@@ -5,6 +5,7 @@
 
 #include "apoio_testes.h"
 
+#include <initializer_list>
 #include <string>
 
 struct FuncionarioTeste {
@@ -33,11 +34,23 @@ struct FuncionarioTeste {
 // With the calculation fixtures' InsereParametros, call it after that one (which inserts
 // entity 1 itself).
 void InsereFuncionario(BancoTeste &banco, const FuncionarioTeste &f = {});
+// An employee like modelo (its person, a physical one, too) for each code, in order.
+void InsereFuncionarios(BancoTeste &banco, std::initializer_list<int> codigos,
+                        FuncionarioTeste modelo = {});
+
+// Employees 10 and 20 with other contracts: 11 and 12 have 10 as their main contract, 13 has
+// 20.
+void InsereContratosMultiplos(BancoTeste &banco);
 
 // One more row of a history, at an instant 'YYYY-MM-DD HH:MM:SS.SSS'.
 void InsereHistSalarial(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                         double salario);
 void InsereHistCargo(BancoTeste &banco, int entidade, int codigo, const std::string &instante,
                      int cargo);
+
+// The clock marks of employee 10 of entity 1 on the apuration day 'YYYY-MM-DD', in order
+// ("HH:MM", sequence 1 on), each marked and approximated at that time on the same day.
+void InsereMarcas(BancoTeste &banco, const std::string &dia,
+                  std::initializer_list<const char *> horas);
 
 #endif

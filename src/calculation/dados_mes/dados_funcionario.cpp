@@ -22,7 +22,7 @@ int CarregaDadosFuncionario(ContextoCalculo *ctx) {
 
 namespace {
 
-// The integer value of a piece of an organogram code as atoi reads it (leading blanks, then
+// The integer value of a part of an organogram code as atoi reads it (leading blanks, then
 // digits); 0 when it does not fit an int.
 int ValorNivel(const char *texto, int tam) {
     int i = 0;

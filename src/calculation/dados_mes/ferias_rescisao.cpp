@@ -15,8 +15,7 @@
 
 namespace {
 
-// The class of a retirement, and the dismissal reason of a death (MOTIVOS_RESC.DISPENSADOS).
-constexpr int kClasseAposentadoria = 9;
+// The dismissal reason of a death (MOTIVOS_RESC.DISPENSADOS).
 constexpr char kDispensadoFalecimento = '4';
 // The ledger entries of the proportional days a termination recorded.
 constexpr int kTipoDiasProporcionais = 6;
@@ -170,7 +169,7 @@ bool FalecidoAposentado(const CargaFerias &c) {
         return false;
     int classe = 0;
     return SqlSeleciona(kSqlUltimaClasse, {c.entidade, c.codFunc}, {&classe}) &&
-           classe == kClasseAposentadoria;
+           classe == AFAST_APOSENTADO;
 }
 
 // feriasprop of the termination's complementary processing: the proportional days the

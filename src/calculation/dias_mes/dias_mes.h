@@ -4,11 +4,10 @@
 #ifndef TRIVENA_CALCULATION_DIAS_MES_H
 #define TRIVENA_CALCULATION_DIAS_MES_H
 
+#include "common/datas.h"  // kDiasMesComercial
+
 struct ContextoCalculo;
 struct DadosMesFuncionario;
-
-// A monthly-paid employee's month has 30 days.
-constexpr int kDiasMesComercial = 30;
 
 // The last day of the competence month as "YYYY-MM-DD" and, with " 23:59:59.999", as the
 // end-of-month instant the statements bind.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kSemFim = 29991231;  // a termination that was not cancelled
-
 // :b_dfin the counted end, :b_inicio where the scan begins. The suspension flag is 'S' for an
 // absence without a last day whose type suspends, under the employee's vacation
 // configuration (that of his position at the end of the period's first day), an
@@ -120,7 +118,7 @@ void ContaRescindido(ApuracaoMes *a, const char *dataAfast) {
                       " AND DT_RESCISAO = :b_dtafast",
                       {a->codFunc, ctx->entidade, dataAfast}, {canc}))
         canc[0] = '\0';
-    int cancelamento = canc[0] ? ConverteStrData(canc) : kSemFim;
+    int cancelamento = canc[0] ? ConverteStrData(canc) : kDataSemFim;  // not cancelled
     int inicioAfast = ConverteStrData(dataAfast);
     if (cancelamento > a->fim) {
         if (!(ctx->modoProvisao == MODO_PROV_SOMENTE && inicioAfast == a->competencia))

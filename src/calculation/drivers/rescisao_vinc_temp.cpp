@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr int kClasseRescindido = 8;  // DBF_GETTIPOAFAST: the employee is terminated
-constexpr int kMotivoPadrao = 1;      // the reason when the link's cannot be read
+constexpr int kMotivoPadrao = 1;  // the reason when the link's cannot be read
 constexpr int kProcRescisaoHomolognet = 1;
 
 const char kSqlTipoAfast[] =
@@ -77,7 +76,7 @@ bool JaRescindido(ContextoCalculo *ctx) {
     int classe = 0;
     const std::string dia = ConverteDataStr(SomaDias(ctx->competencia, -1));
     if (!SqlSeleciona(kSqlTipoAfast, {ctx->entidade, CodFunc(ctx), dia}, {&classe})) return false;
-    return classe == kClasseRescindido;
+    return classe == AFAST_RESCINDIDO;  // DBF_GETTIPOAFAST: the employee is terminated
 }
 
 // The number of the new termination: the one of the month's earlier termination, which is

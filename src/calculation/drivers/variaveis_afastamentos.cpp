@@ -27,7 +27,7 @@ const char kSqlBuscaVar[] =
     "SELECT IFNULL(BUSCA_VAR, 'N') FROM VIZIVARI.TIPOS_AFAST WHERE I_TIPOS_AFAST = :b_tipo_afast";
 
 // The variables of the employee valid at the competence for the processing; the optional
-// parts are added as constant pieces, so each of the four forms is prepared once.
+// parts are added as constant texts, so each of the four forms is prepared once.
 const char kSqlVariaveis[] =
     "SELECT V.I_EVENTOS, V.VLR_VARIAVEL, V.I_TIPOS_PROC FROM VIZIVARI.VARIAVEIS V "
     "WHERE V.I_ENTIDADES = :b_entidade AND V.I_FUNCIONARIOS = :b_codfunc AND "

@@ -24,8 +24,8 @@ std::string CortaUltimaTab(const std::string &texto) {
 
 namespace {
 
-// The piece [a, b): its leading digits as an int (0 when none or beyond the int range);
-// *limpo is false when the piece holds anything but a number that fits.
+// The item [a, b): its leading digits as an int (0 when none or beyond the int range);
+// *limpo is false when the item holds anything but a number that fits.
 int LePedaco(const char *a, const char *b, bool *limpo) {
     long long v = 0;
     const char *p = a;

@@ -17,17 +17,17 @@ std::string CortaDuploBranco(const std::string &texto);
 // has no TAB.
 std::string CortaUltimaTab(const std::string &texto);
 
-// What ConverteListaInteiros read: pieces of the text (also those past the capacity) and
-// pieces that were not a plain number.
+// What ConverteListaInteiros read: items of the text (also those past the capacity) and
+// items that were not a plain number.
 struct LeituraLista {
     int pedacos = 0;
     int invalidos = 0;
 };
 
-// Writes the integer of each blank-separated piece of texto, in order, into destino: its
+// Writes the integer of each blank-separated item of texto, in order, into destino: its
 // leading digits, 0 when none (a blank at either end or two in a row give an entry 0; a
 // value beyond the int range gives 0). An empty text writes nothing. At most capacidade
-// entries are written; the pieces beyond are counted and dropped.
+// entries are written; the items beyond are counted and dropped.
 LeituraLista ConverteListaInteiros(ContextoCalculo *ctx, int *destino, int capacidade,
                                    const char *texto);
 
@@ -50,7 +50,7 @@ void CarregaListaArmazenada(ContextoCalculo *ctx, const std::string &texto, int 
 
 // A stored calculation order (the one text the statement sql selects) into ordemCalc:
 // ordemAuto 1 when the statement fails or the text is blank; otherwise ordemAuto 0 and the
-// codes in text order. Codes outside 1..tamEve-1 or not numbers become 0 and pieces beyond
+// codes in text order. Codes outside 1..tamEve-1 or not numbers become 0 and items beyond
 // tamEve are dropped, with a message naming coluna.
 void CarregaOrdemArmazenada(ContextoCalculo *ctx, const char *sql, const char *coluna);
 

@@ -71,8 +71,8 @@ SelecaoAntecipada::SelecaoAntecipada(ContextoCalculo *ctx, const std::string &sq
         for (;;) {
             DefineLinhaAtual(ctx, LinhaSelecao());  // nothing of one row is kept with the next
             int lido = LeProximoFuncionario(ctx, &cursor);
-            if (lido != 1) {
-                completa_ = lido == 2;
+            if (lido != LEITURA_LIDO) {
+                completa_ = lido == LEITURA_FIM;
                 break;
             }
             LinhaSelecao linha = LinhaAtual(ctx);

@@ -159,7 +159,7 @@ int LeSistemaInteiro(ContextoCalculo *ctx, int codigo, int i) {
         case COD_PAGTOFERIAS: return fer.pagto_ferias;
         case COD_DIASGOZO: return fer.num_dias_gozo;
         case COD_DIASGOZOMES:
-            return fer.ferias != 0 && stFer.mesfer >= 0 && stFer.mesfer < 6
+            return fer.ferias != 0 && stFer.mesfer >= 0 && stFer.mesfer < kMesesFerias
                        ? fer.diasGozoMes[stFer.mesfer]
                        : 0;
         case COD_DESCFERIAS: return fer.desc_ferias;
