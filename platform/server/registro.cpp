@@ -35,6 +35,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasDependentes(db);
     RegistraRotinasRegimeCaixa(db);
     RegistraRotinasAvos13(db);
+    RegistraRotinasProvisoes(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

@@ -83,5 +83,6 @@ void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasRegimeCaixa(sqlite3 *db);
 void RegistraRotinasAvos13(sqlite3 *db);
+void RegistraRotinasProvisoes(sqlite3 *db);
 
 #endif

@@ -350,7 +350,13 @@ std::map<std::string, std::string> DigestosTabelas(const std::string &arquivo) {
         EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr)) << t;
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++linhas;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) DigereValor(st, i, &d);
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                // When the provisions ran is the clock's: only whether they did counts.
+                if (!std::strcmp(sqlite3_column_name(st, i), "DT_CALC_PROVISAO"))
+                    d.Inteiro(sqlite3_column_type(st, i));
+                else
+                    DigereValor(st, i, &d);
+            }
         }
         sqlite3_finalize(st);
         r[t] = std::to_string(linhas) + " " + d.Hex();
@@ -380,31 +386,31 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed: any change of a row, of the order of writing (the rowids) or of the tables written
-// shows here.
+// speed (with the columns the provisions added to the headers and the parameters): any change
+// of a row, of the order of writing (the rowids) or of the tables written shows here.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
      "BASES_CALC 2386 d68dc43da8e81566\n"
-     "DADOS_CALC 379 248dac63dff59e8b\n"
+     "DADOS_CALC 379 9ecc40b443cbd87c\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
      "MOVIMENTOS 2831 e664ae473a754a48\n"
-     "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
+     "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"recalculation", "", "",
      "BASES_CALC 2386 f60a148df0b80538\n"
-     "DADOS_CALC 379 1ec8088cf82d6fa2\n"
+     "DADOS_CALC 379 823e44d6c0e041ad\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
      "MOVIMENTOS 2831 5bb179bb01e91231\n"
-     "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
+     "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
      "BASES_CALC 2386 ce8c901e4b2e01de\n"
-     "DADOS_CALC 379 9146fa9ce8e480c3\n"
+     "DADOS_CALC 379 3d731e0dbd21d6dc\n"
      "MODALIDADES_GFIP 233 97c3e1b1a3cec006\n"
      "MOVIMENTOS 2831 b2d3d8482159e8c5\n"
-     "PARAMETROS_FOLHA 1 771da557ea449b6a\n"
+     "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
 };
