@@ -309,6 +309,7 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
     ctx->stParam.reset();
     ctx->stOpcoes.reset();
     ctx->stTaxasProv.reset();
+    ctx->stEstadoProv.reset();
     ctx->stValLegais.reset();
     ctx->stFun.reset();
     ctx->stDadosMes.reset();

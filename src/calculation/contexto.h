@@ -37,6 +37,7 @@
 #include "calculation/preparacao/ocorrencia.h"
 #include "calculation/preparacao/parametros.h"
 #include "calculation/selecao/funcionario.h"
+#include "provisions/estado_provisoes.h"
 #include "provisions/periodo_aquisitivo.h"
 #include "provisions/taxas_encargos.h"
 
@@ -208,6 +209,7 @@ struct ContextoCalculo {
     std::unique_ptr<ParametrosFolha> stParam;
     std::unique_ptr<OpcoesCalculo> stOpcoes;
     std::unique_ptr<TaxasEncargosProv> stTaxasProv;
+    std::unique_ptr<EstadoProvisoes> stEstadoProv;  // the provisions run's (estado_provisoes.h)
     std::unique_ptr<ValoresLegais> stValLegais;
     std::vector<TipoAfast> stTipoAfast;  // stPriTipoAfast / stUltTipoAfast
     char codfpas[4] = "000";

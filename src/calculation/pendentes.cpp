@@ -6,8 +6,7 @@
 // - the time-clock day driver (CalcOcorrFuncionario): nothing is calculated, 1;
 // - the automatic termination of temporary contracts (GeraRescisaoVincTemp): nothing is
 //   terminated, 1 (the employee is still left out of the monthly run);
-// - the provisions run (ExecutaProvisoes): nothing is provisioned, 1 (the result of the
-//   payroll before it stands);
+// - the averages of the provisions (CalcMedVantProv): no average, 0.0 and no result row;
 // - the vacation export CalcFerias and its driver: the export is absent;
 // - the writers of vacation and termination records, averages rows, installments, health-plan
 //   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
@@ -27,8 +26,8 @@ int CalcOcorrFuncionario(ContextoCalculo *) {
 int GeraRescisaoVincTemp(ContextoCalculo *) {
     return 1;
 }
-int ExecutaProvisoes(ContextoCalculo *, int, int, int, int) {
-    return 1;
+double CalcMedVantProv(ContextoCalculo *, int, int, char, int) {
+    return 0.0;
 }
 
 // Loaders of the termination run's month data.

@@ -17,6 +17,7 @@
 #include "common/estado_processo.h"
 #include "db/sessao.h"
 #include "interface/argumentos_calculo.h"
+#include "provisions/provisoes.h"
 #include "results/cabecalhos.h"
 
 #include "win/winapi_standin.h"

@@ -386,33 +386,48 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed (with the columns the provisions added to the headers and the parameters): any change
-// of a row, of the order of writing (the rowids) or of the tables written shows here.
+// speed (the payroll's tables) and as the provisions that follow the payroll write them: any
+// change of a row, of the order of writing (the rowids) or of the tables written shows here.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
      "BASES_CALC 2386 d68dc43da8e81566\n"
-     "DADOS_CALC 379 9ecc40b443cbd87c\n"
+     "DADOS_CALC 379 9f479201a629fd36\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
      "MOVIMENTOS 2831 e664ae473a754a48\n"
      "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
+     "PERIODOS 9 dc2a47b2d7e6bbba\n"
+     "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
-     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
+     "PROVISOES 734 85bf8ec358328a0d\n"
+     "PROVISOES_ENCARGOS 404 9d7be9776558a781\n"
+     "PROVISOES_VALORES 715 f905ff79297b7b62\n"},
     {"recalculation", "", "",
      "BASES_CALC 2386 f60a148df0b80538\n"
-     "DADOS_CALC 379 823e44d6c0e041ad\n"
+     "DADOS_CALC 379 42e4007a494abc9b\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
      "MOVIMENTOS 2831 5bb179bb01e91231\n"
      "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
+     "PERIODOS 9 dc2a47b2d7e6bbba\n"
+     "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
-     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
+     "PROVISOES 734 913871c1d84e255d\n"
+     "PROVISOES_ENCARGOS 404 e09fdbdacc848224\n"
+     "PROVISOES_VALORES 715 d65de85fd44d568c\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
      "BASES_CALC 2386 ce8c901e4b2e01de\n"
-     "DADOS_CALC 379 3d731e0dbd21d6dc\n"
+     "DADOS_CALC 379 8390c78caafc63ea\n"
      "MODALIDADES_GFIP 233 97c3e1b1a3cec006\n"
      "MOVIMENTOS 2831 b2d3d8482159e8c5\n"
      "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
+     "PERIODOS 9 dc2a47b2d7e6bbba\n"
+     "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
-     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
+     "PROVISOES 734 e55834346c46c9c5\n"
+     "PROVISOES_ENCARGOS 404 f79116dd487dc8c4\n"
+     "PROVISOES_VALORES 715 70fa336931d68886\n"},
 };
 
 TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
