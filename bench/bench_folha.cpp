@@ -1,5 +1,5 @@
 // Payroll throughput: employees per second of the monthly Calculo of the demonstration payroll
-// (its generator, its 34 events and formulas) for 1,000, 5,000 and 20,000 employees unless
+// (its generator, its 35 events and formulas) for 1,000, 5,000 and 20,000 employees unless
 // told otherwise, a first run and a recalculation of the same processing, and the peak
 // memory of the process that ran them; beside it, the bare-SQL baseline (/tmp/sqlbase, built
 // from ../shared/bench/sqlbase.c) on the same number of employees, and the ratio.

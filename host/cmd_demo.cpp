@@ -4,9 +4,13 @@
 // admissions, and a Brazilian monthly payroll whose event formulas are compiled through the
 // library and stored as the desktop host stores them), runs the monthly payroll of March 2024
 // with Calculo and its progress, and prints the run's summary and one employee's payslip: the
-// one given, or the one with the most events.
+// one given, or the one with the most events; then the complementary payroll of the month
+// (demo_complementar.h); then one employee's vacation across two months and one termination,
+// with their payslips (demo_ferias_rescisao.h).
 #include "Trivena9.h"
 #include "comandos.h"
+#include "demo_complementar.h"
+#include "demo_ferias_rescisao.h"
 #include "gerador.h"
 #include "progresso_host.h"
 #include "resultados_host.h"
@@ -88,7 +92,11 @@ int Executa(const Opcoes &o) {
         ErroHost("demo", erro);
         return 1;
     }
-    return 0;
+    std::printf("\n");
+    int saida = DemoComplementar(o.banco, kCompetencia, o.funcionario);
+    if (saida != 0) return saida;
+    std::printf("\n");
+    return DemoFeriasRescisao(o.banco, kCompetencia);
 }
 
 }  // namespace
@@ -97,7 +105,8 @@ Comando DefineDemo(CLI::App *raiz) {
     auto o = std::make_shared<Opcoes>();
     CLI::App *app = AdicionaComando(
         raiz, "demo",
-        "cria um banco de demonstração, calcula a sua folha mensal e mostra um holerite");
+        "cria um banco de demonstração, calcula a sua folha mensal, a complementar do mês, umas "
+        "férias e uma rescisão e mostra os seus holerites");
     OpcaoTexto(app, "BANCO", "BANCO", &o->banco, "o arquivo a criar; não pode existir")->required();
     OpcaoInteiro(app, "--funcionarios", "N", &o->funcionarios, 1,
                  "quantos funcionários (1000 se omitido)");

@@ -21,5 +21,8 @@ Comando DefineCalc(CLI::App *raiz);
 Comando DefinePayslip(CLI::App *raiz);
 Comando DefineAltsal(CLI::App *raiz);
 Comando DefineDemo(CLI::App *raiz);
+Comando DefineFerias(CLI::App *raiz);
+Comando DefineResc(CLI::App *raiz);
+Comando DefineOcorr(CLI::App *raiz);
 
 #endif

@@ -11,9 +11,9 @@ int main(int argc, char **argv) {
     app.set_version_flag("--version", kVersaoHost, "mostra a versão e sai");
     app.footer("As opções de cada comando: trivena COMANDO --help.");
     const Comando comandos[] = {
-        DefineInit(&app),   DefineSql(&app),  DefineCompile(&app),
-        DefineSetup(&app),  DefineCalc(&app), DefinePayslip(&app),
-        DefineAltsal(&app), DefineDemo(&app), DefineRunFormula(&app),
+        DefineInit(&app),       DefineSql(&app),     DefineCompile(&app), DefineSetup(&app),
+        DefineCalc(&app),       DefinePayslip(&app), DefineAltsal(&app),  DefineDemo(&app),
+        DefineRunFormula(&app), DefineOcorr(&app),   DefineFerias(&app),  DefineResc(&app),
     };
     int status = InterpretaLinha(&app, argc, argv);
     if (status >= 0) return status;

@@ -261,10 +261,11 @@ T9_EXPORT void T9_STDCALL Finalizar(void);
  * YYYYMMDD; a competence is the first day of its month. Filters are SQL conditions on the
  * employee selection (and on its variables), empty for none, never NULL. Calculo and
  * AltSalarial open the session when none is open and always close it; CalcProvisao closes
- * only a session it opened; CalcResc opens and closes only with conectar; CalcOcorr needs the
- * host's open session and leaves it open. An argument out of range is refused with result 0
- * and its text in GetMsgUltErro, before the session is touched. hwndProgresso is the host's
- * progress control, NULL for none (T9_PROGRESSO_SEM_JANELA without a window). */
+ * only a session it opened; CalcFerias and CalcResc open and close only with conectar;
+ * CalcOcorr needs the host's open session and leaves it open. An argument out of range is
+ * refused with result 0 and its text in GetMsgUltErro, before the session is touched.
+ * hwndProgresso is the host's progress control, NULL for none (T9_PROGRESSO_SEM_JANELA without a
+ * window). */
 /* With simulado 1 or process type 41 no provisions run; with modo 3 only the provisions run,
  * and their result is the result. */
 T9_EXPORT int T9_STDCALL Calculo(const char *conexao, int debug, const char *filtroFunc,
@@ -277,6 +278,16 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
                                       int tipoProc, int codProc, int loteProc, int dtPagto,
                                       int simulado, int somenteBases, HJANELA hwndMostra,
                                       HJANELA hwndProgresso);
+/* One employee's vacation over the months of dadfer (1 to 6): the monthly payrolls of the
+ * months in the leave are deleted and, unless the lowest byte of modoFerias asks for the purge
+ * mode, recomputed with filtroFunc2 first and filtroFunc (and dadfer's filtroFerias) after the
+ * vacation runs; the provisions follow unless simulado is 1. The whole call is one unit of
+ * work: with conectar it commits on success and rolls back on failure, then closes the
+ * session; without, the host decides, a failed call having undone its own work. */
+T9_EXPORT int T9_STDCALL CalcFerias(const char *conexao, int debug, const char *filtroFunc,
+                                    const char *filtroFunc2, int entidade, int dtPagto,
+                                    int conectar, EntradaFerias *dadfer, int silencioso,
+                                    int simulado, int modoFerias);
 /* The host's dadres has its dtRescisaoOrig set to its dt_rescisao; verbas may be NULL. With
  * conectar 0 nothing is committed: the host decides with CommitDB or RollbackDB. */
 T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *filtroFunc,

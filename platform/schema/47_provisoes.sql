@@ -204,9 +204,13 @@ CREATE TABLE PERIODOS_CALCULO_FECHA (
         REFERENCES PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS) ON DELETE CASCADE
 );
 
--- The processings of the employees' terminations (the termination's key beside the
--- processing's).
+-- The processings of the terminations, of employees and of autonomous workers (the
+-- termination's key beside the processing's), as VW_RESCISOES joins the terminations.
 CREATE VIEW VW_RESCISOES_PROC AS
     SELECT I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_TIPOS_PROC, I_COMPETENCIAS,
            I_PROCESSAMENTOS
-      FROM RESCISOES_PROC;
+      FROM RESCISOES_PROC
+    UNION ALL
+    SELECT I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_TIPOS_PROC, I_COMPETENCIAS,
+           I_PROCESSAMENTOS
+      FROM RESCISOES_PROC_AUTONOMO;

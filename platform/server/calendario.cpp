@@ -55,3 +55,26 @@ int LeDataTexto(const char *t, int *ano, int *mes, int *dia) {
     *dia = d;
     return 1;
 }
+
+namespace {
+
+// A last fraction of a month of this many days or more counts as a month.
+constexpr int kDiasFracaoMes = 15;
+
+}  // namespace
+
+long SomaMesesCivil(int ano, int mes, int dia, int n) {
+    int total = ano * 12 + (mes - 1) + n;
+    int a = total / 12, m = total % 12 + 1;
+    long primeiro = DiasDesdeEpoca(a, m, 1);
+    long proximo = DiasDesdeEpoca(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
+    long ultimo = proximo - primeiro;
+    return primeiro + (dia < ultimo ? dia : ultimo) - 1;
+}
+
+int AvosAte(int a, int m, int d, long fim, int teto) {
+    int meses = 0;
+    while (meses < teto && SomaMesesCivil(a, m, d, meses + 1) - 1 <= fim) ++meses;
+    if (meses < teto && fim - SomaMesesCivil(a, m, d, meses) + 1 >= kDiasFracaoMes) ++meses;
+    return meses;
+}

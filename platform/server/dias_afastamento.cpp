@@ -1,6 +1,7 @@
 // DBF_GETDIASAFAST: the days of an employee's absences of a class or type inside a window,
 // as calendar days or as working days.
 #include "server/calendario.h"
+#include "server/feriados.h"
 #include "server/rotinas.h"
 
 #include <sqlite3.h>
@@ -28,31 +29,26 @@ bool Sim(sqlite3_value *v) {
     return t == "S" || t == "s";
 }
 
-// A day counts: every day, or only Monday to Friday (and Saturday when it is a working day).
-bool DiaConta(long dia, bool uteis, bool sabadoUtil) {
-    if (!uteis) return true;
-    int a, m, d;
-    DataDeDias(dia, &a, &m, &d);
-    int semana = DiaDaSemanaCivil(a, m, d);  // 1 Sunday .. 7 Saturday
-    return semana != 1 && (semana != 7 || sabadoUtil);
-}
-
-// The absence spans clipped to [ini, fim], each day counted once even where absences overlap.
-long ContaDias(std::vector<std::pair<long, long>> &trechos, bool uteis, bool sabadoUtil) {
+// The absence spans clipped to [ini, fim], each day counted once even where absences overlap:
+// every day, or only the working days (DiaUtil: Monday to Friday, Saturday when it is a
+// working day, not a holiday).
+long ContaDias(std::vector<std::pair<long, long>> &trechos, bool uteis, bool sabadoUtil,
+               const FeriadosPeriodo &feriados) {
     std::sort(trechos.begin(), trechos.end());
     long total = 0;
     long contadoAte = trechos.empty() ? 0 : trechos.front().first - 1;
     for (const auto &t : trechos) {
         long de = std::max(t.first, contadoAte + 1);
         for (long dia = de; dia <= t.second; ++dia)
-            if (DiaConta(dia, uteis, sabadoUtil)) ++total;
+            if (!uteis || DiaUtil(dia, sabadoUtil, feriados)) ++total;
         contadoAte = std::max(contadoAte, t.second);
     }
     return total;
 }
 
 // DBF_GETDIASAFAST(entity, employee, start, end, working days 'S'/'N', Saturday is a working
-// day 'S'/'N', class or NULL [, type or NULL, flag, flag]): the days of the employee's
+// day 'S'/'N', class or NULL [, type or NULL, flag, flag]): the days (as DBF_GETDIASUTEIS
+// counts working days, holidays left out) of the employee's
 // absences of that class and type from start to end (an absence not yet ended runs to the
 // end). The last two flags are accepted; the count does not depend on them. NULL when start
 // or end is no date; 0 when end is before start.
@@ -92,11 +88,13 @@ void FnDiasAfast(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
         long b = ate ? std::min(Dias(ate), janelaFim) : janelaFim;
         if (b >= a) trechos.emplace_back(a, b);
     }
-    if (rc != SQLITE_DONE) {
+    bool uteis = Sim(argv[4]);
+    FeriadosPeriodo feriados;
+    if (rc != SQLITE_DONE || (uteis && !feriados.Carrega(db, janelaIni, janelaFim))) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         return;
     }
-    sqlite3_result_int(ctx, static_cast<int>(ContaDias(trechos, Sim(argv[4]), Sim(argv[5]))));
+    sqlite3_result_int(ctx, static_cast<int>(ContaDias(trechos, uteis, Sim(argv[5]), feriados)));
 }
 
 }  // namespace

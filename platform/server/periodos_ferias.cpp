@@ -8,10 +8,6 @@
 
 namespace {
 
-// A month of right is earned by each whole month of the period; a last fraction of 15 days
-// or more counts as one more.
-constexpr int kDiasFracaoMes = 15;
-
 // Ledger entries of PERIODOS_FERIAS: 1 credits the right; 2, 3 and 4 are debits of both
 // balances; 5 (enjoyed ahead, not yet paid) is a debit of the days still to enjoy only.
 const char *const kSaldo =
@@ -23,25 +19,6 @@ const char *const kSaldo =
 const char *const kCancelamento =
     "SELECT DT_CANCELAMENTO FROM PERIODOS"
     " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND I_PERIODOS = ?3";
-
-// The day n months after a day (the day kept, or the month's last when it has fewer), as a
-// day count.
-long SomaMesesCivil(int ano, int mes, int dia, int n) {
-    int total = ano * 12 + (mes - 1) + n;
-    int a = total / 12, m = total % 12 + 1;
-    long primeiro = DiasDesdeEpoca(a, m, 1);
-    long proximo = DiasDesdeEpoca(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
-    long ultimo = proximo - primeiro;
-    return primeiro + (dia < ultimo ? dia : ultimo) - 1;
-}
-
-// Twelfths earned from the day ini (a, m, d) up to fim (a day count), at most teto.
-int Avos(int a, int m, int d, long fim, int teto) {
-    int meses = 0;
-    while (meses < teto && SomaMesesCivil(a, m, d, meses + 1) - 1 <= fim) ++meses;
-    if (meses < teto && fim - SomaMesesCivil(a, m, d, meses) + 1 >= kDiasFracaoMes) ++meses;
-    return meses;
-}
 
 int LeDia(sqlite3_value *v, int *a, int *m, int *d) {
     int data = ArgData(v);
@@ -69,8 +46,8 @@ void FnAvosFerias(sqlite3_context *ctx, int, sqlite3_value **argv) {
         sqlite3_result_int(ctx, 0);
         return;
     }
-    int teto = Avos(ai, mi, di, fimPeriodo, 1200);  // the period's own length in months
-    sqlite3_result_int(ctx, Avos(ai, mi, di, fim, teto));
+    int teto = AvosAte(ai, mi, di, fimPeriodo, 1200);  // the period's own length in months
+    sqlite3_result_int(ctx, AvosAte(ai, mi, di, fim, teto));
 }
 
 // DBF_GETSALDOFERIAS(entity, employee, period, mode, day [, kind]): the balance of the

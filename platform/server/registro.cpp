@@ -35,6 +35,17 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasDependentes(db);
     RegistraRotinasRegimeCaixa(db);
     RegistraRotinasAvos13(db);
+    // the per-employee loaders'
+    RegistraRotinasPeriodosRescisao(db);
+    RegistraSituacaoAfastamento(db);
+    RegistraIdadesDependentes(db);
+    RegistraDiasUteis(db);
+    RegistraClassesNiveis(db);
+    RegistraAvosProvisao(db);
+    // the time clock's
+    RegistraConversaoHoras(db);
+    RegistraRotinasPonto(db);
+    // the provisions'
     RegistraRotinasProvisoes(db);
 }
 

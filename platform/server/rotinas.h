@@ -83,6 +83,21 @@ void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasRegimeCaixa(sqlite3 *db);
 void RegistraRotinasAvos13(sqlite3 *db);
+// The per-employee loaders' routines: vacation periods at a termination, the absence
+// situation, the dependants' ages.
+void RegistraRotinasPeriodosRescisao(sqlite3 *db);
+void RegistraSituacaoAfastamento(sqlite3 *db);
+void RegistraIdadesDependentes(sqlite3 *db);
+// Working days and the holiday calendar.
+void RegistraDiasUteis(sqlite3 *db);
+// The versions of a salary level's classes and references.
+void RegistraClassesNiveis(sqlite3 *db);
+// The vacation twelfths a provision has accrued.
+void RegistraAvosProvisao(sqlite3 *db);
+// The time clock: the forms of time and the hours of an apuration day.
+void RegistraConversaoHoras(sqlite3 *db);
+void RegistraRotinasPonto(sqlite3 *db);
+// The provisions' balances and the latest absence's class.
 void RegistraRotinasProvisoes(sqlite3 *db);
 
 #endif

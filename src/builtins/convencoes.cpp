@@ -24,3 +24,16 @@ int AmpliaDataFim(int data) {
     int dias = DiasDoMes(ano, mes);
     return dias ? data * 100 + dias : data * 100 + 1;
 }
+
+int PrimeiroDiaCompetencia(int competencia) {
+    if (competencia > 9999999) return competencia / 100 * 100 + 1;
+    return competencia < 0 ? 0 : competencia * 100 + 1;
+}
+
+char FlagArgumento(const char *texto, char padrao) {
+    return texto && texto[0] ? texto[0] : padrao;
+}
+
+int FimCompetencia(const ContextoCalculo *ctx) {
+    return AmpliaDataFim(ctx->competencia / 100);
+}

@@ -21,4 +21,12 @@ ChavesExecucao ChavesDe(const ContextoCalculo *ctx);
 int AmpliaDataInicio(int data);
 int AmpliaDataFim(int data);
 
+// The first day of a competence argument's month: a value above 9,999,999 is a full date
+// YYYYMMDD, any other a year and month YYYYMM. Not validated (a negative value gives 0).
+int PrimeiroDiaCompetencia(int competencia);
+// A flag argument is the first character of its text; padrao when it was not given (empty).
+char FlagArgumento(const char *texto, char padrao);
+// The last day of the competence month of the run.
+int FimCompetencia(const ContextoCalculo *ctx);
+
 #endif

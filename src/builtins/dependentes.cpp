@@ -3,7 +3,7 @@
 #include "builtins/familias.h"
 
 #include "calculation/contexto.h"
-#include "calculation/dados_mes/carga_rescisao.h"
+#include "calculation/dados_mes/carregadores.h"
 
 namespace {
 

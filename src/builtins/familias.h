@@ -35,13 +35,23 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     return {entradas, N};
 }
 
-#define T9_FAMILIAS_FUNCOES(X)                                                 \
-    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */ \
-    X(FuncoesAritmetica)          /* arithmetic and proportion */              \
-    X(FuncoesDatas)               /* dates and date arithmetic */              \
-    X(FuncoesDependentes)         /* dependants */                             \
-    X(FuncoesValoresEventos)      /* values of events, bases and variables */  \
-    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */
+#define T9_FAMILIAS_FUNCOES(X)                                                                   \
+    X(FuncoesVariaveisMovimentos) /* formula variables, movements and hooks */                   \
+    X(FuncoesAritmetica)          /* arithmetic and proportion */                                \
+    X(FuncoesDatas)               /* dates and date arithmetic */                                \
+    X(FuncoesDependentes)         /* dependants */                                               \
+    X(FuncoesValoresEventos)      /* values of events, bases and variables */                    \
+    X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */            \
+    X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */            \
+    X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
+    X(FuncoesAfastamentos)        /* absences and leave */                                       \
+    X(FuncoesFerias13)            /* vacation and 13th-salary months */                          \
+    X(FuncoesMarcacoesPonto)      /* time-clock marks and schedules */                           \
+    X(FuncoesHorasPonto)          /* time-clock hours, marks and occurrence values */            \
+    X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */                       \
+    X(FuncoesSalarioHoras)        /* salary and monthly hours of a month */                      \
+    X(FuncoesAcumulados)          /* accumulations over stored movements, payroll totals */      \
+    X(FuncoesValoresFerias)       /* vacation values by month and by acquisition period */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)

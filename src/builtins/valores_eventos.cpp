@@ -3,27 +3,23 @@
 // stored movements and bases of the employee (or of the contracts whose main contract he is)
 // otherwise, with what the income-tax cash regime composes into the run.
 //
-// Every statement is a constant text with host variables; a date goes in as 'YYYY-MM-DD', the
-// end of a month as its last instant.
+// Every statement is a constant text with host variables; a date goes in as 'YYYY-MM-DD'.
 #include "builtins/familias.h"
 
+#include "builtins/bases_outros_contratos.h"
+#include "builtins/convencoes.h"
 #include "calculation/contexto.h"
+#include "calculation/outros_processamentos.h"
 #include "calculation/regime_caixa.h"
 #include "calculation/soma_base.h"
 #include "common/datas.h"
+#include "common/flag_sn.h"
 #include "db/comandos.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-// The contracts whose employment history in force at the last instant of the target month
-// names the current employee as the main contract.
-const char kSqlContratos[] =
-    "SELECT I_FUNCIONARIOS FROM VIZIVARI.HIST_FUNCIONARIOS WHERE I_ENTIDADES = :b_entidade "
-    "AND FUNC_PRINC = :b_codfunc AND DT_ALTERACOES = "
-    "VIZIVARI.DBF_GETDATAHISFUN(:b_entidade, I_FUNCIONARIOS, :b_fimcpt)";
 
 #define T9_MOVIMENTOS_DE                                                              \
     " FROM VIZIVARI.MOVIMENTOS WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = " \
@@ -52,11 +48,6 @@ const char kSqlBaseAteProcesso[] = T9_BASES_DE
     "(I_PROCESSAMENTOS <= :b_codproc AND :b_AcumularProcAnteriores = 'S'))";
 const char kSqlBaseTipos[] = T9_BASES_DE "I_TIPOS_PROC IN (:b_tipoproc, :b_tpro)";
 #undef T9_BASES_DE
-
-const char kSqlMovFeriasMes[] =
-    "SELECT IFNULL(COUNT(*), 0) FROM VIZIVARI.MOVIMENTOS WHERE I_ENTIDADES = :b_entidade AND "
-    "I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_PROC = 80 AND I_COMPETENCIAS = :b_cpt AND "
-    "COMPOE_LIQ = 'S'";
 
 // An earlier vacation of the employee enjoyed in the competence month.
 const char kSqlFeriasAnteriores[] =
@@ -101,9 +92,7 @@ bool EscolheAlvo(const ContextoCalculo *ctx, int tipo, int competencia, int cont
         a->competencia = ctx->competencia;
     } else {
         a->tipo = tipo;
-        a->competencia = competencia == 0        ? ctx->competencia
-                         : competencia > 9999999 ? competencia / 100 * 100 + 1
-                                                 : competencia * 100 + 1;
+        a->competencia = competencia == 0 ? ctx->competencia : PrimeiroDiaCompetencia(competencia);
         if (!VerificaData(a->competencia)) return false;
         aberto = true;
     }
@@ -116,12 +105,6 @@ bool EscolheAlvo(const ContextoCalculo *ctx, int tipo, int competencia, int cont
     return true;
 }
 
-// The last instant of the target's month, as the contracts statement binds it.
-void FimDoMes(const Alvo &a, char (&txt)[32]) {
-    int ano = a.competencia / 10000, mes = a.competencia / 100 % 100;
-    std::snprintf(txt, sizeof txt, "%04d-%02d-%02d 23:59:59.000", ano, mes, DiasDoMes(ano, mes));
-}
-
 // Which contracts a database target sums over.
 enum Contratos { SO_FUNCIONARIO, CONTRATOS_DEPENDENTES, CONTRATO_PRINCIPAL };
 
@@ -131,13 +114,9 @@ double SomaContratos(ContextoCalculo *ctx, Contratos qual, const Alvo &a, Soma s
     const DadosFuncionario &f = *ctx->stFun;
     if (qual == SO_FUNCIONARIO) return soma(f.i_funcionarios);
     if (qual == CONTRATO_PRINCIPAL) return soma(f.func_princ);
-    char fim[32];
-    FimDoMes(a, fim);
     double total = 0.0;
-    int contrato = 0;
-    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlContratos,
-                  {ctx->entidade, f.i_funcionarios, fim});
-    while (cur.Proxima({&contrato})) total += soma(contrato);
+    for (int contrato : ContratosDoPrincipal(ctx, f.i_funcionarios, a.competencia))
+        total += soma(contrato);
     return total;
 }
 
@@ -222,30 +201,6 @@ double ValorEvento(ContextoCalculo *ctx, const ArgumentosChamada &args, bool cal
     return MovimentosGravados(ctx, calculado, evento, qual, a);
 }
 
-// The month's days that count as worked for the second process type of VALORBASE.
-int DiasComTrabalho(const DadosMesFuncionario &m) {
-    int dias = m.diastrab + m.afasdirinteg + m.afasacidtrab + m.afasacidtrabemp + m.afasservmil +
-               m.cedidosemonus + m.diasaposent;
-    if (m.pagtoauxmat == 2)
-        dias += m.afaslicmat + m.afasprorroglicmat + m.afasprorroglicmatlei11770 + m.afasaborto +
-                m.afasadocaoate1 + m.afasadocao1ate4 + m.afasadocao4ate8;
-    return dias;
-}
-
-// The process type VALORBASE over the contracts adds to the target's: the vacation of a
-// month worked without vacation days, or the monthly payroll of a vacation.
-int SegundoTipo(ContextoCalculo *ctx, const Alvo &a, int separa) {
-    if (a.tipo == TIPO_PROC_FERIAS) return separa != 0 ? 0 : TIPO_PROC_MENSAL;
-    if (a.tipo != TIPO_PROC_MENSAL) return 0;
-    const DadosMesFuncionario &m = *ctx->stDadosMes;
-    if (DiasComTrabalho(m) <= 0 || m.diasferias != 0 || m.diasfercol != 0) return 0;
-    if (ctx->stFun->func_princ != 0) return TIPO_PROC_FERIAS;
-    int qtd = 0;
-    if (!SqlSeleciona(kSqlMovFeriasMes, {ctx->entidade, ctx->stFun->i_funcionarios, a.cpt}, {&qtd}))
-        qtd = 0;
-    return qtd < 1 ? TIPO_PROC_FERIAS : 0;
-}
-
 double BasePropria(ContextoCalculo *ctx, int base, const Alvo &a) {
     double v = ctx->basesCalc[0][base];
     ctx->baseUsadaEve[base] = 1;
@@ -270,7 +225,7 @@ double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, 
     const bool porProcesso =
         a.tipo == TIPO_PROC_COMPLEMENTAR || (ctx->modoExec != MODO_EXEC_NORMAL && a.doProprioMes);
     const bool soAnteriores = a.doProprioMes && contratos == 0;
-    const int tpro = contratos != 0 ? SegundoTipo(ctx, a, separa) : 0;
+    const int tpro = contratos != 0 ? SegundoTipoBases(ctx, a.tipo, a.cpt, separa) : 0;
     const Contratos qual = contratos != 0 ? CONTRATOS_DEPENDENTES : SO_FUNCIONARIO;
     return SomaContratos(ctx, qual, a, [&](int contrato) {
         if (!porProcesso) {
@@ -297,8 +252,8 @@ double BasesGravadas(ContextoCalculo *ctx, int base, int contratos, int separa, 
 double ValorVar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int p = PosicaoNaLista(ctx, a.arg_inteiros[0]);
     if (p < 0) return 0.0;
-    char leitura = a.arg_alfanums[1][0] ? a.arg_alfanums[1][0] : 'S';
-    return leitura == 'S' ? ctx->vlrVarS[p] : ctx->vlrVarN[p];
+    return FlagArgumento(a.arg_alfanums[1], FLAG_SIM) == FLAG_SIM ? ctx->vlrVarS[p]
+                                                                  : ctx->vlrVarN[p];
 }
 
 // VALORREF(event, type, competence, contracts) and VALORCAL(event, type, competence,
@@ -322,7 +277,7 @@ double ValorBase(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada 
         return 0.0;
     a.regimeCaixa = VerificaIrrfRegimeCaixa(ctx, 'B', base, a.competencia);
     if (a.proprio) return BasePropria(ctx, base, a);
-    char acumula = args.arg_alfanums[5][0] ? args.arg_alfanums[5][0] : 'S';
+    char acumula = FlagArgumento(args.arg_alfanums[5], FLAG_SIM);
     return BasesGravadas(ctx, base, contratos, args.arg_inteiros[4], acumula, a);
 }
 

@@ -1,30 +1,286 @@
-// INTEIRO built-ins of formula variables, movements and calculation hooks: the composition of
-// calculation bases (MONTABASE).
+// INTEIRO built-ins of formula variables, movements and calculation hooks: the employee's
+// formula variables (GERAVAR writes one, MESVAR and TOTMESVAR read the one in force), his
+// movements of other processings (ULTIMOMES, CONTAMOV), the composition of calculation bases
+// (MONTABASE, MONTABASEPERFER), the vacation-period movements (EVENTOSPERFERIAS), the averages
+// engine's period and rescaling of the event being calculated (CALCPERMED, SETMEDVANT) and a
+// message to the user (EXIBE).
+//
+// Every statement is a constant text with host variables; a date goes in as 'YYYY-MM-DD'.
 #include "builtins/familias.h"
 
+#include "averages/ajuste_medvant.h"
+#include "averages/periodo_medvant.h"
+#include "builtins/convencoes.h"
 #include "calculation/contexto.h"
 #include "calculation/soma_base.h"
+#include "common/datas.h"
+#include "common/estado_processo.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
+#include "db/comandos.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
-constexpr int kUltimaPosicaoBase = 19;  // MONTABASE reads its bases up to this position
+constexpr int kUltimaPosicaoBase = 19;   // MONTABASE reads its bases up to this position
+constexpr int kPrimeiraBasePeriodo = 2;  // MONTABASEPERFER's first base position
+constexpr unsigned kCaixaSemIcone = 0u;  // OK button, no icon
+constexpr char kNenhumaCompetencia[] = "1900-01-01";
 
-// MONTABASE(value, base, ...): the value rounded to the cent, when above 0, added to each
-// base of positions 1 up to the first 0 (at most 19) that lies in 1..300. Always 1.
-int MontaBase(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
-    double valor = ArredondaBanco(a.arg_decimais[0], 2);
-    if (!(valor > 0.0)) return 1;
-    int ultima = std::min({kUltimaPosicaoBase, a.qtd_args - 1, kMaxArgsChamada - 1});
-    for (int p = 1; p <= ultima && a.arg_inteiros[p] != 0; ++p)
-        if (ExisteBase(a.arg_inteiros[p])) SomaValorBase(ctx, valor, a.arg_inteiros[p], 0);
+// The event's variable in force at a date, with its generated-by-formula flag (empty counts
+// as 'N'). Validities of one key may overlap: the latest start is the one in force.
+const char kSqlVariavelVigente[] =
+    "SELECT DT_INICIAL, DT_FINAL, IFNULL(NULLIF(TRIM(GERADO_FORMULA), ''), 'N') FROM "
+    "VIZIVARI.VARIAVEIS WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc AND "
+    "I_TIPOS_PROC = :b_tipoproc AND I_PROCESSAMENTOS = :b_codproc AND I_EVENTOS = :b_evento AND "
+    "DT_INICIAL <= :b_cpt AND DT_FINAL >= :b_cpt ORDER BY DT_INICIAL DESC LIMIT 1";
+const char kSqlInsereVariavel[] =
+    "INSERT INTO VIZIVARI.VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_TIPOS_PROC, "
+    "I_PROCESSAMENTOS, I_EVENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL, GERADO_FORMULA) VALUES "
+    "(:b_entidade, :b_codfunc, :b_tipoproc, :b_codproc, :b_evento, :b_cpt, :b_cpt, :b_valor, "
+    ":b_gerado)";
+const char kSqlAtualizaVariavel[] =
+    "UPDATE VIZIVARI.VARIAVEIS SET VLR_VARIAVEL = :b_valor WHERE I_ENTIDADES = :b_entidade AND "
+    "I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_PROC = :b_tipoproc AND I_PROCESSAMENTOS = "
+    ":b_codproc AND I_EVENTOS = :b_evento AND DT_INICIAL = :b_cpt AND DT_FINAL = :b_cpt";
+// The last vacation processing of the employee in a month.
+const char kSqlUltimoProcFerias[] =
+    "SELECT IFNULL(MAX(I_PROCESSAMENTOS), 0) FROM VIZIVARI.FERIAS_PROC WHERE I_ENTIDADES = "
+    ":b_entidade AND I_FUNCIONARIOS = :b_codfunc AND I_COMPETENCIAS = :b_cpt";
+const char kSqlUltimoMes[] =
+    "SELECT IFNULL(MAX(I_COMPETENCIAS), '1900-01-01') FROM VIZIVARI.MOVIMENTOS WHERE "
+    "I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_PROC = :b_tipoproc "
+    "AND I_EVENTOS = :b_evento AND I_COMPETENCIAS < :b_cptproc";
+const char kSqlContaMov[] =
+    "SELECT COUNT(*) FROM VIZIVARI.MOVIMENTOS WHERE I_ENTIDADES = :b_entidade AND "
+    "I_FUNCIONARIOS = :b_codfunc AND I_TIPOS_PROC = :b_tipoproc AND I_EVENTOS = :b_evento AND "
+    "I_COMPETENCIAS BETWEEN :b_aamm_ini AND :b_aamm_fin";
+
+// A formula variable's validity and its flag.
+struct Vigencia {
+    std::string inicio, fim;  // 'YYYY-MM-DD'
+    char gerado = FLAG_NAO;
+};
+
+// The variable of (type, processing, event) in force at cpt. 1 when found; 0 with no row
+// (sqlca.sqlcode 100) or on a failed read.
+int VariavelVigente(const ContextoCalculo *ctx, int tipo, int proc, int evento,
+                    const std::string &cpt, Vigencia *v) {
+    return SqlSeleciona(kSqlVariavelVigente,
+                        {ctx->entidade, ctx->stFun->i_funcionarios, tipo, proc, evento, cpt},
+                        {&v->inicio, &v->fim, Saida::Caractere(&v->gerado)});
+}
+
+// Months from a's month to b's month, both counted.
+int MesesEntre(int a, int b) {
+    return (RetornaAno(b) - RetornaAno(a)) * 12 + RetornaMes(b) - RetornaMes(a) + 1;
+}
+
+int PrimeiroDoMes(int data) {
+    return MontaData(RetornaAno(data), RetornaMes(data), 1);
+}
+
+// The processing number of a formula variable of the type: the next vacation processing of
+// the month for vacation, else 1; 0 when the vacation processings cannot be read.
+int ProcessamentoDaVariavel(const ContextoCalculo *ctx, int tipo, const std::string &cpt) {
+    if (tipo != TIPO_PROC_FERIAS) return 1;
+    int ultimo = 0;
+    if (!SqlSeleciona(kSqlUltimoProcFerias, {ctx->entidade, ctx->stFun->i_funcionarios, cpt},
+                      {&ultimo}))
+        return 0;
+    return ultimo + 1;
+}
+
+// Writes the variable of a month: a new one when none is in force, the value of the one of
+// exactly that month otherwise (one generated by a formula only, when gerado is 'S'); a
+// variable valid over more months is left alone. A failed statement is reported (and fails
+// the employee's work, as every failed statement of the run does).
+void GravaVariavel(ContextoCalculo *ctx, int tipo, int evento, double valor, char gerado,
+                   const std::string &cpt) {
+    const int proc = ProcessamentoDaVariavel(ctx, tipo, cpt);
+    if (proc == 0) return;
+    const int codFunc = ctx->stFun->i_funcionarios;
+    Vigencia v;
+    if (!VariavelVigente(ctx, tipo, proc, evento, cpt, &v)) {
+        if (sqlca.sqlcode != 100) return;
+        SqlExecuta(kSqlInsereVariavel, {ctx->entidade, codFunc, tipo, proc, evento, cpt, valor,
+                                        Entrada::Caractere(gerado)});
+        return;
+    }
+    if (v.inicio != cpt || v.fim != cpt) return;
+    if (gerado == FLAG_SIM && v.gerado != FLAG_SIM) return;
+    SqlExecuta(kSqlAtualizaVariavel, {valor, ctx->entidade, codFunc, tipo, proc, evento, cpt});
+}
+
+// GERAVAR(type, competence, event, value, generated by formula): writes the employee's
+// variable of the event for the month of the competence (the admission month when before it),
+// never for process type 42 nor for the run's own type and month, and only in a normal run: a
+// simulated, nested or virtual run leaves the variables as it found them. The flag is 'S' when
+// its first character is 'S', else 'N'. Always 0.
+int GeraVar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    const int tipo = a.arg_inteiros[0], evento = a.arg_inteiros[2];
+    int cpt = PrimeiroDiaCompetencia(a.arg_inteiros[1]);
+    if (!VerificaData(cpt) || !ExisteCodigo(ctx, evento)) return 0;
+    if (tipo == TIPO_PROC_COMPLEMENTAR || (cpt == ctx->competencia && tipo == ctx->tipoProc))
+        return 0;
+    if (ctx->modoExec != MODO_EXEC_NORMAL || ctx->simulado == 1) return 0;
+    const int admissao = ctx->stFun->dt_admissao;
+    if (VerificaData(admissao) && cpt < PrimeiroDoMes(admissao)) cpt = PrimeiroDoMes(admissao);
+    const char gerado = a.arg_alfanums[4][0] == FLAG_SIM ? FLAG_SIM : FLAG_NAO;
+    GravaVariavel(ctx, tipo, evento, a.arg_decimais[3], gerado, ConverteDataStr(cpt));
+    return 0;
+}
+
+// The run's variable of the event in force in the competence; false when none.
+bool VariavelDaCompetencia(const ContextoCalculo *ctx, int evento, Vigencia *v) {
+    return VariavelVigente(ctx, ctx->tipoProc, ctx->codProc, evento, ctx->cptProc, v) == 1;
+}
+
+// MESVAR(event): the competence's month within the run's variable of the event, from 1; 0
+// with no variable in force.
+int MesVar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    Vigencia v;
+    if (!VariavelDaCompetencia(ctx, a.arg_inteiros[0], &v)) return 0;
+    return MesesEntre(ConverteStrData(v.inicio.c_str()), ctx->competencia);
+}
+
+// TOTMESVAR(event): the months of the run's variable of the event in force in the competence;
+// 0 with none.
+int TotMesVar(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    Vigencia v;
+    if (!VariavelDaCompetencia(ctx, a.arg_inteiros[0], &v)) return 0;
+    return MesesEntre(ConverteStrData(v.inicio.c_str()), ConverteStrData(v.fim.c_str()));
+}
+
+// ULTIMOMES(event, type): the latest competence before the run's with a movement of the event
+// of the type (the run's when 0 or less), YYYYMMDD; 19000101 when none.
+int UltimoMes(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    const int tipo = a.arg_inteiros[1] > 0 ? a.arg_inteiros[1] : ctx->tipoProc;
+    std::string mes;
+    if (!SqlSeleciona(
+            kSqlUltimoMes,
+            {ctx->entidade, ctx->stFun->i_funcionarios, tipo, a.arg_inteiros[0], ctx->cptProc},
+            {&mes}))
+        mes = kNenhumaCompetencia;
+    return ConverteStrData(mes.c_str());
+}
+
+// CONTAMOV(event, type, first, last): the movements of the event of the type in the months
+// from the first competence to the last; 0 when either is not a valid date.
+int ContaMov(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    const int ini = PrimeiroDiaCompetencia(a.arg_inteiros[2]);
+    const int fim = PrimeiroDiaCompetencia(a.arg_inteiros[3]);
+    if (!VerificaData(ini) || !VerificaData(fim)) return 0;
+    int qtd = 0;
+    if (!SqlSeleciona(kSqlContaMov,
+                      {ctx->entidade, ctx->stFun->i_funcionarios, a.arg_inteiros[1],
+                       a.arg_inteiros[0], ConverteDataStr(ini), ConverteDataStr(fim)},
+                      {&qtd}))
+        return 0;
+    return qtd;
+}
+
+// The event being calculated; 0 when posAtual names no position of the run list.
+int EventoAtual(const ContextoCalculo *ctx) {
+    const int p = ctx->posAtual;
+    return p >= 0 && p < static_cast<int>(ctx->eveCalc.size()) ? ctx->eveCalc[p] : 0;
+}
+
+// EVENTOSPERFERIAS(period, informed, calculated): records the vacation-period movement of the
+// event being calculated, one per event and period (a later call replaces its values). 1.
+int EventosPerFerias(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    const int evento = EventoAtual(ctx), periodo = a.arg_inteiros[0];
+    const double inf = a.arg_decimais[1], calc = a.arg_decimais[2];
+    for (MovPeriodoFerias &m : ctx->stMovPerFer)
+        if (m.i_eventos == evento && m.i_periodos == periodo) {
+            m.vlr_inf = inf;
+            m.vlr_calc = calc;
+            return 1;
+        }
+    ctx->stMovPerFer.push_back(MovPeriodoFerias{evento, periodo, inf, calc});
     return 1;
 }
 
+// Adds the value, rounded to the cent, when above 0 to each base of the positions from
+// primeira up to the first 0 (or ultima) that lies in 1..300, in the run's row and the
+// period's (period 0: the run's only).
+void ComporBases(ContextoCalculo *ctx, const ArgumentosChamada &a, double valor, int periodo,
+                 int primeira, int ultima) {
+    valor = ArredondaBanco(valor, 2);
+    if (!(valor > 0.0)) return;
+    ultima = std::min({ultima, a.qtd_args - 1, kMaxArgsChamada - 1});
+    for (int p = primeira; p <= ultima && a.arg_inteiros[p] != 0; ++p)
+        if (ExisteBase(a.arg_inteiros[p])) SomaValorBase(ctx, valor, a.arg_inteiros[p], periodo);
+}
+
+// MONTABASE(value, base, ...): the value composes the bases of positions 1 up to the first 0
+// (at most 19). Always 1.
+int MontaBase(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    ComporBases(ctx, a, a.arg_decimais[0], 0, 1, kUltimaPosicaoBase);
+    return 1;
+}
+
+// MONTABASEPERFER(period, value, base, ...): the value composes the bases of positions 2 up
+// to the first 0 in the run's row and the vacation period's. 0 for a period below 1, else 1.
+int MontaBasePerFer(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    const int periodo = a.arg_inteiros[0];
+    if (periodo < 1) return 0;
+    ComporBases(ctx, a, a.arg_decimais[1], periodo, kPrimeiraBasePeriodo, kMaxArgsChamada - 1);
+    return 1;
+}
+
+// CALCPERMED(): the months of the averages period of the event being calculated.
+int CalcPerMed(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &) {
+    int dini = 0, dfin = 0;
+    return CalcPeriodoMedVant(ctx, &dini, &dfin);
+}
+
+// SETMEDVANT(previous, new): the averages rows of the event being calculated follow its new
+// value. 1.
+int SetMedVant(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    AjustaMediasVantEvento(ctx, a.arg_decimais[0], a.arg_decimais[1]);
+    return 1;
+}
+
+// The caption of EXIBE: the event, the salary-change method or the occurrence calculated.
+std::string TituloExibe(const ContextoCalculo *ctx) {
+    if (ctx->tipoFormula == TIPO_FORMULA_EVENTO)
+        return "Evento " + std::to_string(EventoAtual(ctx));
+    if (ctx->tipoFormula == TIPO_FORMULA_ALTSAL)
+        return "Forma " + std::to_string(ctx->stAltSal ? ctx->stAltSal->i_formas_alt : 0);
+    const int p = ctx->posAtual;
+    const bool valida = p >= 0 && p < static_cast<int>(ctx->ocorCalc.size());
+    return "Ocorrência " + std::to_string(valida ? ctx->ocorCalc[p] : 0);
+}
+
+// EXIBE(text, ...): shows the texts up to the first empty one, a line "n: text" each, in a
+// box of the host's window. The number of texts shown.
+int Exibe(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
+    std::string texto;
+    int n = 0;
+    const int qtd = std::min(a.qtd_args, kMaxArgsChamada);
+    for (; n < qtd && a.arg_alfanums[n][0] != '\0'; ++n) {
+        if (n > 0) texto += '\n';
+        texto += std::to_string(n + 1) + ": " + a.arg_alfanums[n];
+    }
+    MostraMensagem(gHwndParent, texto.c_str(), TituloExibe(ctx).c_str(), kCaixaSemIcone);
+    return n;
+}
+
 const EntradaFuncao kFuncoes[] = {
+    {COD_EXIBE, Exibe},
     {COD_MONTABASE, MontaBase},
+    {COD_GERAVAR, GeraVar},
+    {COD_CONTAMOV, ContaMov},
+    {COD_MESVAR, MesVar},
+    {COD_TOTMESVAR, TotMesVar},
+    {COD_ULTIMOMES, UltimoMes},
+    {COD_CALCPERMED, CalcPerMed},
+    {COD_SETMEDVANT, SetMedVant},
+    {COD_EVENTOSPERFERIAS, EventosPerFerias},
+    {COD_MONTABASEPERFER, MontaBasePerFer},
 };
 
 }  // namespace

@@ -3,26 +3,22 @@
 // from pendentes.h when it has one there).
 //
 // Not built yet, with the stand-in's answer:
-// - the time-clock day driver (CalcOcorrFuncionario): nothing is calculated, 1;
 // - the automatic termination of temporary contracts (GeraRescisaoVincTemp): nothing is
 //   terminated, 1 (the employee is still left out of the monthly run);
 // - the averages of the provisions (CalcMedVantProv): no average, 0.0 and no result row;
-// - the vacation export CalcFerias and its driver: the export is absent;
-// - the writers of vacation and termination records, averages rows, installments, health-plan
-//   expenses, vacation-period movements and eSocial dependants: nothing written, 1;
-// - the termination run's loaders of vested and proportional vacation periods, months of
-//   service and bases: nothing loaded;
-// - the dependants' loader (CarregaDependentes): nothing loaded, stDep stays null and the
-//   dependant functions see no dependants.
+// - the writers of averages rows, installments, health-plan expenses, vacation-period
+//   movements and eSocial dependants: nothing written, 1;
+// - the averages engine's period of an averages event (CalcPeriodoMedVant, what CALCPERMED
+//   answers) and the rescaling of its rows (AjustaMediasVantEvento, SETMEDVANT): the answer
+//   for an event without an averages configuration, 0 months with the dates untouched, and
+//   nothing rescaled.
 #include "calculation/pendentes.h"
-#include "calculation/dados_mes/carga_rescisao.h"
+#include "averages/ajuste_medvant.h"
+#include "averages/periodo_medvant.h"
 #include "calculation/drivers/drivers.h"
 #include "results/gravacao.h"
 
 // Not built yet.
-int CalcOcorrFuncionario(ContextoCalculo *) {
-    return 1;
-}
 int GeraRescisaoVincTemp(ContextoCalculo *) {
     return 1;
 }
@@ -30,18 +26,7 @@ double CalcMedVantProv(ContextoCalculo *, int, int, char, int) {
     return 0.0;
 }
 
-// Loaders of the termination run's month data.
-void CarregaFeriasRescisao(ContextoCalculo *) {}
-void CalcMesesRescisao(ContextoCalculo *) {}
-void CarregaBasesRescisao(ContextoCalculo *) {}
-
 // Writers of an employee's results.
-int GravaFerias(ContextoCalculo *) {
-    return 1;
-}
-int GravaRescisao(ContextoCalculo *) {
-    return 1;
-}
 int GravaComposicaoIrrfCaixa(ContextoCalculo *) {
     return 1;
 }
@@ -64,5 +49,8 @@ int AtualizaDependentesEsocial(ContextoCalculo *) {
     return 1;
 }
 
-// The dependants' loader.
-void CarregaDependentes(ContextoCalculo *) {}
+// The averages engine's hooks of the formulas (0 months, nothing rescaled).
+int CalcPeriodoMedVant(ContextoCalculo *, int *, int *) {
+    return 0;
+}
+void AjustaMediasVantEvento(ContextoCalculo *, double, double) {}

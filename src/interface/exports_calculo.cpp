@@ -1,4 +1,5 @@
-// The calculation exports: Calculo, CalcProvisao, CalcResc, AltSalarial and CalcOcorr. Each
+// The calculation exports: Calculo, CalcProvisao, CalcFerias, CalcResc, AltSalarial and
+// CalcOcorr. Each
 // resets the last error, checks its arguments (an argument out of range is refused before the
 // session is touched), makes sure a session is open, sets the run switches, builds one
 // context with the constructor of its kind, runs the set-up, the employee loop and possibly
@@ -7,12 +8,15 @@
 // Session handling (who opens, who closes):
 //   Calculo       opens when none is open; always closes, also a session the host opened.
 //   CalcProvisao  opens when none is open; closes only a session it opened.
+//   CalcFerias    opens when conectar and none is open; commits or rolls back and closes
+//                 when conectar.
 //   CalcResc      opens when conectar and none is open; closes when conectar.
 //   AltSalarial   opens when none is open; always closes.
 //   CalcOcorr     needs an open session; never opens or closes.
 #include "calculation/contexto.h"
+#include "calculation/drivers/calculo_ferias.h"
 #include "calculation/drivers/laco_funcionarios.h"
-#include "calculation/pendentes.h"
+#include "calculation/drivers/verificacao_rescisao.h"
 #include "calculation/preparacao/preparacao.h"
 #include "common/estado_processo.h"
 #include "db/sessao.h"
@@ -118,7 +122,7 @@ int ExecutaRescisao(const OpcoesContexto &o, const EntradaRescisao *dadres,
     ContextoCalculo *ctx = c.get();
     if (!CriaCalculoResc(ctx, o, dadres, verbas, pagtoAnterior)) return 0;
     ctx->homolognet = homolognet;
-    if (!CarregaDadosCalculo(ctx)) return 0;
+    if (!CarregaDadosCalculo(ctx) || !VerificaRescisaoCalculo(ctx)) return 0;
     int r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
     if (r == 1 && o.simulado != SIMULADO_SIM && homolognet != 1)
         r = ExecutaProvisoes(ctx, o.competencia, o.tipoProc, kProcPrincipal, MODO_PROV_NORMAL);
@@ -214,13 +218,45 @@ T9_EXPORT int T9_STDCALL CalcProvisao(const char *conexao, int debug, const char
     return r;
 }
 
+T9_EXPORT int T9_STDCALL CalcFerias(const char *conexao, int debug, const char *filtroFunc,
+                                    const char *filtroFunc2, int entidade, int dtPagto,
+                                    int conectar, EntradaFerias *dadfer, int silencioso,
+                                    int simulado, int modoFerias) {
+    ResetaUltErro(silencioso);
+    if (!ValidaRegistro("Dados das férias", dadfer) ||
+        !ValidaTexto("Filtro de funcionários", filtroFunc) ||
+        !ValidaTexto("Segundo filtro de funcionários", filtroFunc2) ||
+        !ValidaCodigo("entidade", entidade, 1) || !ValidaData("Data de pagamento", dtPagto) ||
+        !ValidaEntradaFerias(*dadfer))
+        return 0;
+    bool abriu = false;
+    if (conectar && !GaranteSessao(conexao, entidade, &abriu)) return 0;
+    DefineChaves(nullptr, 0);
+    if (!gConectado) {
+        AvisaErro("ERRO: Não há conexão aberta com o banco de dados para o cálculo das férias!");
+        return 0;
+    }
+    OpcoesFerias o;
+    o.debug = debug;
+    o.filtroFunc = filtroFunc;
+    o.filtroFunc2 = filtroFunc2;
+    o.entidade = entidade;
+    o.dtPagto = dtPagto;
+    o.conectar = conectar;
+    o.simulado = simulado;
+    o.modoFerias = modoFerias;
+    int r = Protegido(conectar != 0, [&] { return CalculaFerias(o, *dadfer); });
+    if (conectar) DesconectaBanco();
+    return r;
+}
+
 T9_EXPORT int T9_STDCALL CalcResc(const char *conexao, int debug, const char *filtroFunc,
                                   int entidade, int competencia, int tipoProc, int codProc,
                                   int loteProc, int dtPagto, int conectar, EntradaRescisao *dadres,
                                   VerbaRescisao *verbas, int silencioso, int simulado,
                                   int homolognet, PagtoAnterior *pagtoAnterior) {
     ResetaUltErro(silencioso);
-    if (!ValidaRegistro("Dados da rescisão", dadres) ||
+    if (!ValidaRegistro("Dados da rescisão", dadres) || !ValidaEntradaRescisao(*dadres) ||
         !ValidaTexto("Filtro de funcionários", filtroFunc) ||
         !ValidaProcessamento(entidade, competencia, tipoProc, codProc, loteProc) ||
         !ValidaData("Data de pagamento", dtPagto))

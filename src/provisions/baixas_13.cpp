@@ -42,8 +42,8 @@ const char kSqlFgtsPago[] =
 // The advances of the 13th salary (and their FGTS) paid in the start's year before the start
 // month, unless the opening balance was written before or the advance was deducted before
 // the start.
-#define T9_ANTES_DO_INICIO(M)                                                               \
-    M ".I_ENTIDADES = :b_entidade AND " M ".I_FUNCIONARIOS = :b_codfunc AND " M             \
+#define T9_ANTES_DO_INICIO(M)                                                   \
+    M ".I_ENTIDADES = :b_entidade AND " M ".I_FUNCIONARIOS = :b_codfunc AND " M \
       ".I_COMPETENCIAS < :b_inicio AND " M ".I_COMPETENCIAS >= :b_inicioano"
 const char kSqlSaldoInicial[] =
     "SELECT (SELECT IFNULL(SUM(CASE WHEN M.TIPO_PD = 'P' THEN M.VLR_CALC ELSE -M.VLR_CALC END), "
@@ -77,7 +77,8 @@ bool ProcessamentoAdiantamento(int tipoProc) {
 
 // The movement pays the 13th-salary advance.
 bool Adiantamento(int tipoProc, const MovimentoProv &m) {
-    return (ProcessamentoAdiantamento(tipoProc) && (m.classifEvento == 21 || m.classifEvento == 22) &&
+    return (ProcessamentoAdiantamento(tipoProc) &&
+            (m.classifEvento == 21 || m.classifEvento == 22) &&
             (m.classifProvisao == CLASSIF_PROV_13_SALARIO ||
              m.classifProvisao == CLASSIF_PROV_13_MEDIAS)) ||
            m.classifEvento == 23;
@@ -154,9 +155,9 @@ const Encargo13 *BaseConta(const ContextoCalculo *ctx, const BaseProv &b) {
 
 int InsereEncargo(ContextoCalculo *ctx, int tipo, int tipoBase, double base, double encargo) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlEncargo, {k.entidade, k.funcionario, k.competencia, k.tipoProc,
-                                    k.codProc, tipo, tipoBase, ArredondaBanco(base, 2),
-                                    ArredondaBanco(encargo, 2)});
+    return SqlExecuta(kSqlEncargo,
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, tipo,
+                       tipoBase, ArredondaBanco(base, 2), ArredondaBanco(encargo, 2)});
 }
 
 }  // namespace
@@ -226,15 +227,17 @@ int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc
     if (!temLinha) return 1;
     const DadosFuncionario &f = *ctx->stFun;
     const double taxa[kEncargosProv + 1] = {
-        0.0,         f.conselheiro_tutelar != FLAG_NAO ? perc_inss : perc_prevfed,
-        perc_prevest, perc_pmun, perc_assist, 0.0, perc_ffinanc};
+        0.0,          f.conselheiro_tutelar != FLAG_NAO ? perc_inss : perc_prevfed,
+        perc_prevest, perc_pmun,
+        perc_assist,  0.0,
+        perc_ffinanc};
     double encargo[kEncargosProv + 1] = {};
     for (int k = 1; k <= kEncargosProv; ++k) encargo[k] = total[k] * taxa[k] / 100;
     double fgts = 0.0;
     if (NaoNulo(total[ENC_PROV_FGTS]) || NaoNulo(baseAdiant)) {
         ChavesProvisao k(ctx);
-        SqlSeleciona(kSqlFgtsPago, {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc},
-                     {&fgts});
+        SqlSeleciona(kSqlFgtsPago,
+                     {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc}, {&fgts});
     }
     encargo[ENC_PROV_FGTS] = adiantamento ? 0.0 : fgts;
     const double fgtsAdiant = adiantamento ? fgts : 0.0;
@@ -277,7 +280,6 @@ int GravaSaldoIniProv13(ContextoCalculo *ctx) {
     if (NaoNulo(saldo) && !GravaProvisaoValor(ctx, CALC_PROV_13, SUBTIPO_13_SALARIO,
                                               PROV_SALDO_INICIAL_13, saldo, kSemBaseProv, 0))
         return 0;
-    return !NaoNulo(fgts) ||
-           GravaProvisaoEncargo(ctx, CALC_PROV_13, PROV_SALDO_INICIAL_13, ENC_PROV_FGTS, fgts,
-                                kSemBaseProv, 0);
+    return !NaoNulo(fgts) || GravaProvisaoEncargo(ctx, CALC_PROV_13, PROV_SALDO_INICIAL_13,
+                                                  ENC_PROV_FGTS, fgts, kSemBaseProv, 0);
 }

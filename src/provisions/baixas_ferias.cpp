@@ -31,7 +31,8 @@ const char kSqlPagamentos[] =
     "SUBE.I_EVENTOS = SUBM.I_EVENTOS WHERE SUBM.I_ENTIDADES = :b_entidade AND SUBM.I_FUNCIONARIOS "
     "= :b_codfunc AND SUBM.I_COMPETENCIAS = :b_cptproc AND SUBM.I_TIPOS_PROC = :b_tipoproc AND "
     "SUBM.I_PROCESSAMENTOS = :b_codproc AND SUBE.CLASSIF_PROVISAO IN (3, 4, 5, 8, 9, 10, 11, 12) "
-    "AND " T9_PERIODO_PARTICIPA " ORDER BY SUBM.I_EVENTOS, SUBMPF.I_PERIODOS, SUBE.CLASSIF_PROVISAO";
+    "AND " T9_PERIODO_PARTICIPA
+    " ORDER BY SUBM.I_EVENTOS, SUBMPF.I_PERIODOS, SUBE.CLASSIF_PROVISAO";
 
 // The periods of the vacations the processing pays.
 const char kSqlPeriodosFerias[] =
@@ -197,7 +198,8 @@ int GravaBaixasProvFerias(ContextoCalculo *ctx, char naoProvFerias) {
         CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlPagamentos,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc});
         Pagamento p;
-        while (cur.Proxima({&p.evento, &p.periodo, &p.valor, &p.classe, Saida::Caractere(&p.tipoPd)}))
+        while (
+            cur.Proxima({&p.evento, &p.periodo, &p.valor, &p.classe, Saida::Caractere(&p.tipoPd)}))
             pagamentos.push_back(p);
     }
     // Totals by period and destination, in period order: the salary classes carried into the
@@ -205,7 +207,8 @@ int GravaBaixasProvFerias(ContextoCalculo *ctx, char naoProvFerias) {
     std::map<int, std::map<std::pair<int, int>, double>> totais;
     for (const Pagamento &p : pagamentos) {
         Destino d = DestinoDaClasse(p.classe, naoProvFerias);
-        if (d.tipo) totais[p.periodo][{d.subtipo, d.tipo}] += p.tipoPd == PD_PROVENTO ? p.valor : -p.valor;
+        if (d.tipo)
+            totais[p.periodo][{d.subtipo, d.tipo}] += p.tipoPd == PD_PROVENTO ? p.valor : -p.valor;
     }
     for (const auto &porPeriodo : totais)
         for (const auto &t : porPeriodo.second)
@@ -240,8 +243,10 @@ int GravaBaixasEncargosFerias(ContextoCalculo *ctx, double perc_prevfed, double 
     if (periodos.empty()) return 1;
     const DadosFuncionario &f = *ctx->stFun;
     const double taxa[kEncargosProv + 1] = {
-        0.0,         f.conselheiro_tutelar != FLAG_NAO ? perc_inss : perc_prevfed,
-        perc_prevest, perc_pmun, perc_assist, 0.0, perc_ffinanc};
+        0.0,          f.conselheiro_tutelar != FLAG_NAO ? perc_inss : perc_prevfed,
+        perc_prevest, perc_pmun,
+        perc_assist,  0.0,
+        perc_ffinanc};
     double fgts = 0.0;
     SqlSeleciona(kSqlFgtsPago, {k.entidade, k.funcionario, k.competencia, k.codProc}, {&fgts});
     const EstadoProvisoes &e = *ctx->stEstadoProv;

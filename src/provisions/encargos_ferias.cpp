@@ -20,10 +20,10 @@ namespace {
 // (from the period's first month), and at the settlement's date (from the admission's month)
 // the balance net of the payments, what was provisioned and what was paid. A payment reads
 // negative.
-#define T9_ENCARGO_FERIAS(k, data, inicio, pagos, acumulados)                                \
+#define T9_ENCARGO_FERIAS(k, data, inicio, pagos, acumulados)                                 \
     "IFNULL(VIZIVARI.DBF_GETPROVISOESFERIASENCARGOS(:b_entidade, :b_codfunc, 0, " k ", " data \
     ", " inicio ", :b_periodo, NULL, NULL, " pagos ", " acumulados "), 0)"
-#define T9_SALDOS_ENCARGO(k)                                                               \
+#define T9_SALDOS_ENCARGO(k) \
     "CASE WHEN :b_ajusta = 1 THEN " T9_ENCARGO_FERIAS(k, ":b_anterior", ":b_inicio", "0",   \
                                                       "1") " ELSE 0 END, "                   \
     "CASE WHEN :b_ajusta = 1 OR :b_baixa = 1 THEN " T9_ENCARGO_FERIAS(                      \
@@ -89,22 +89,22 @@ int CalcEncargosProvFerias(ContextoCalculo *ctx, int i, char outroProcFer, char 
     const bool ajusta = calcula && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento;
     ChavesProvisao chaves(ctx);
     SaldosEncargo s[kEncargosProv];
-    SqlSeleciona(kSqlSaldosEncargosFerias,
-                 {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, p.anterior, p.inicio,
-                  periodo, p.baixa ? 1 : 0, chaves.competencia, p.quita ? 1 : 0, p.liquidacao,
-                  p.admissao},
-                 {&s[0].anterior, &s[0].pagoCompetencia, &s[0].competencia,
-                  &s[0].liquidoLiquidacao, &s[0].acumuladoLiquidacao, &s[0].pagoLiquidacao,
-                  &s[1].anterior, &s[1].pagoCompetencia, &s[1].competencia,
-                  &s[1].liquidoLiquidacao, &s[1].acumuladoLiquidacao, &s[1].pagoLiquidacao,
-                  &s[2].anterior, &s[2].pagoCompetencia, &s[2].competencia,
-                  &s[2].liquidoLiquidacao, &s[2].acumuladoLiquidacao, &s[2].pagoLiquidacao,
-                  &s[3].anterior, &s[3].pagoCompetencia, &s[3].competencia,
-                  &s[3].liquidoLiquidacao, &s[3].acumuladoLiquidacao, &s[3].pagoLiquidacao,
-                  &s[4].anterior, &s[4].pagoCompetencia, &s[4].competencia,
-                  &s[4].liquidoLiquidacao, &s[4].acumuladoLiquidacao, &s[4].pagoLiquidacao,
-                  &s[5].anterior, &s[5].pagoCompetencia, &s[5].competencia,
-                  &s[5].liquidoLiquidacao, &s[5].acumuladoLiquidacao, &s[5].pagoLiquidacao});
+    SqlSeleciona(
+        kSqlSaldosEncargosFerias,
+        {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, p.anterior, p.inicio, periodo,
+         p.baixa ? 1 : 0, chaves.competencia, p.quita ? 1 : 0, p.liquidacao, p.admissao},
+        {&s[0].anterior,          &s[0].pagoCompetencia,     &s[0].competencia,
+         &s[0].liquidoLiquidacao, &s[0].acumuladoLiquidacao, &s[0].pagoLiquidacao,
+         &s[1].anterior,          &s[1].pagoCompetencia,     &s[1].competencia,
+         &s[1].liquidoLiquidacao, &s[1].acumuladoLiquidacao, &s[1].pagoLiquidacao,
+         &s[2].anterior,          &s[2].pagoCompetencia,     &s[2].competencia,
+         &s[2].liquidoLiquidacao, &s[2].acumuladoLiquidacao, &s[2].pagoLiquidacao,
+         &s[3].anterior,          &s[3].pagoCompetencia,     &s[3].competencia,
+         &s[3].liquidoLiquidacao, &s[3].acumuladoLiquidacao, &s[3].pagoLiquidacao,
+         &s[4].anterior,          &s[4].pagoCompetencia,     &s[4].competencia,
+         &s[4].liquidoLiquidacao, &s[4].acumuladoLiquidacao, &s[4].pagoLiquidacao,
+         &s[5].anterior,          &s[5].pagoCompetencia,     &s[5].competencia,
+         &s[5].liquidoLiquidacao, &s[5].acumuladoLiquidacao, &s[5].pagoLiquidacao});
     const double escala = dir / 30.0;
     const double mediasTodas = SomaMediasDoTipo(ctx, CALC_PROV_FERIAS) * escala;
     const double t = perc_1_3_ferias;

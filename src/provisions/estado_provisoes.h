@@ -12,8 +12,8 @@ struct MovimentoProv {
     int evento = 0;
     double vlrCalc = 0.0;
     char tipoPd = 0;
-    int classifEvento = 0;     // of the movement
-    int classifProvisao = -1;  // EVENTOS.CLASSIF_PROVISAO; -1 when the event is not in EVENTOS
+    int classifEvento = 0;      // of the movement
+    int classifProvisao = -1;   // EVENTOS.CLASSIF_PROVISAO; -1 when the event is not in EVENTOS
     bool configFerias = false;  // CONFIG_PROVISOES_EVENTOS has it for vacation (type 1)
     bool config13 = false;      // and for the 13th salary (type 2)
 };
@@ -51,13 +51,13 @@ struct LeituraPeriodoProv {
     double diasDevidosResc = 0.0;  // and at the day of the termination of the month
     bool feriasNoProcessamento = false;  // a vacation of the period is paid by this processing
     bool suspenso = false;               // a suspension of the period holds past the month
-    bool saldoAPagar = false;  // days of the period are still to be paid at the last day
+    bool saldoAPagar = false;            // days of the period are still to be paid at the last day
 };
 
 struct EstadoProvisoes {
     // The run's.
-    char naoProv13 = 'N';      // PARAMETROS_FOLHA.NAOPROV_13
-    char naoProvFerias = 'N';  // PARAMETROS_FOLHA.NAOPROV_FERIAS
+    char naoProv13 = 'N';             // PARAMETROS_FOLHA.NAOPROV_13
+    char naoProvFerias = 'N';         // PARAMETROS_FOLHA.NAOPROV_FERIAS
     double percTercoGeral = 33.3333;  // the one-third rate of the one-third event
     int eventoTerco = 0;  // the lowest-coded active event of provision class 5 (0: none)
     std::vector<int> basesCompoeTerco;  // the bases that event's formula composes

@@ -34,8 +34,7 @@ constexpr int kInicioFap = 20100101;  // the accident prevention factor weighs f
 
 const char kSqlInicio[] =
     "SELECT DT_INICIAL FROM VIZIVARI.CONFIG_PROVISAO WHERE I_ENTIDADES = :b_entidade";
-const char kSqlNaoProvisiona[] =
-    "SELECT NAOPROV_13, NAOPROV_FERIAS FROM VIZIVARI.PARAMETROS_FOLHA";
+const char kSqlNaoProvisiona[] = "SELECT NAOPROV_13, NAOPROV_FERIAS FROM VIZIVARI.PARAMETROS_FOLHA";
 
 // The social-security row of the main entity in force at the competence.
 const char kSqlPrevidencia[] =
@@ -235,8 +234,8 @@ int ProvisoesFuncionario(ContextoCalculo *ctx, const InicioProvisoes &in, int mo
         return 0;
     if (RecalculaFerias(tipos) &&
         (!GravaBaixasProvFerias(ctx, in.naoProvFerias) ||
-         !GravaBaixasEncargosFerias(ctx, t.perc_prevfed, t.perc_prevest, t.perc_pmun,
-                                    t.perc_assist, t.perc_ffinanc, t.perc_inss)))
+         !GravaBaixasEncargosFerias(ctx, t.perc_prevfed, t.perc_prevest, t.perc_pmun, t.perc_assist,
+                                    t.perc_ffinanc, t.perc_inss)))
         return 0;
     ctx->stMedVantProv.clear();
     return CalcProvisoesFunc(ctx, t.perc_prevfed, t.perc_prevest, t.perc_pmun, t.perc_assist,

@@ -101,26 +101,24 @@ int Sequencia(int tipoCalculo, int periodo) {
 int InsereDetalheEvento(ContextoCalculo *ctx, int tipoCalculo, int subtipo, int tipoProvisao,
                         int sequencia, int evento, double valor) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlValorEvento,
-                      {k.entidade, k.funcionario, k.competencia, tipoCalculo, subtipo, k.tipoProc,
-                       k.codProc, tipoProvisao, sequencia, evento, valor, Nulo(), Nulo(), Nulo(),
-                       Nulo()});
+    return SqlExecuta(kSqlValorEvento, {k.entidade, k.funcionario, k.competencia, tipoCalculo,
+                                        subtipo, k.tipoProc, k.codProc, tipoProvisao, sequencia,
+                                        evento, valor, Nulo(), Nulo(), Nulo(), Nulo()});
 }
 
 int InsereEncargoEvento(ContextoCalculo *ctx, int tipoCalculo, int tipoProvisao, int tipoBase,
                         int sequencia, int evento, double valor) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlEncargoEvento, {k.entidade, k.funcionario, k.competencia, tipoCalculo,
-                                          k.tipoProc, k.codProc, tipoProvisao, sequencia, tipoBase,
-                                          evento, valor});
+    return SqlExecuta(kSqlEncargoEvento,
+                      {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
+                       tipoProvisao, sequencia, tipoBase, evento, valor});
 }
 
 // The base code the salary events of a charge's detail compose in the processing: the
 // monthly one for both kinds.
 bool TemBaseNoProcessamento(const EstadoProvisoes &e, int base, int evento) {
-    return std::any_of(e.bases.begin(), e.bases.end(), [&](const BaseProv &b) {
-        return b.base == base && b.evento == evento;
-    });
+    return std::any_of(e.bases.begin(), e.bases.end(),
+                       [&](const BaseProv &b) { return b.base == base && b.evento == evento; });
 }
 
 }  // namespace
@@ -145,13 +143,27 @@ int GravaProvisao(ContextoCalculo *ctx, int tipoCalculo) {
     ChavesProvisao k(ctx);
     double prevfed = f.conselheiro_tutelar == FLAG_NAO ? t.perc_prevfed : t.perc_inss;
     double fgts = tipoCalculo == CALC_PROV_FERIAS ? t.perc_fgts : t.perc_fgts13;
-    if (!SqlExecuta(kSqlProvisao,
-                    {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
-                     Entrada::Caractere(f.optante_fgts), Entrada::Caractere(f.prev_federal),
-                     Entrada::Caractere(f.prev_estadual), Entrada::Caractere(f.fundo_ass),
-                     Entrada::Caractere(f.fundo_prev), Entrada::Caractere(f.fundo_financ),
-                     Entrada::Caractere(f.decimo_terc), f.salc, prevfed, t.perc_assist,
-                     t.perc_pmun, t.perc_prevest, fgts, t.perc_ffinanc, t.perc_1_3_ferias}) &&
+    if (!SqlExecuta(kSqlProvisao, {k.entidade,
+                                   k.funcionario,
+                                   k.competencia,
+                                   tipoCalculo,
+                                   k.tipoProc,
+                                   k.codProc,
+                                   Entrada::Caractere(f.optante_fgts),
+                                   Entrada::Caractere(f.prev_federal),
+                                   Entrada::Caractere(f.prev_estadual),
+                                   Entrada::Caractere(f.fundo_ass),
+                                   Entrada::Caractere(f.fundo_prev),
+                                   Entrada::Caractere(f.fundo_financ),
+                                   Entrada::Caractere(f.decimo_terc),
+                                   f.salc,
+                                   prevfed,
+                                   t.perc_assist,
+                                   t.perc_pmun,
+                                   t.perc_prevest,
+                                   fgts,
+                                   t.perc_ffinanc,
+                                   t.perc_1_3_ferias}) &&
         sqlca.sqlcode != SQLE_NOTFOUND)
         return 0;
     if (tipoCalculo >= 1 && tipoCalculo <= 2) e.provisaoGravada[tipoCalculo] = true;
@@ -161,20 +173,19 @@ int GravaProvisao(ContextoCalculo *ctx, int tipoCalculo) {
 int GravaProvisaoValor(ContextoCalculo *ctx, int tipoCalculo, int subtipo, int tipoProvisao,
                        double valor, double base, int periodo) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlValor, {k.entidade, k.funcionario, k.competencia, tipoCalculo,
-                                  k.tipoProc, k.codProc, subtipo, tipoProvisao,
-                                  Sequencia(tipoCalculo, periodo), Centavos(valor), Base(base),
-                                  periodo == 0 ? Nulo() : Entrada(periodo)});
+    return SqlExecuta(kSqlValor,
+                      {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
+                       subtipo, tipoProvisao, Sequencia(tipoCalculo, periodo), Centavos(valor),
+                       Base(base), periodo == 0 ? Nulo() : Entrada(periodo)});
 }
 
 int GravaProvisaoEncargo(ContextoCalculo *ctx, int tipoCalculo, int tipoProvisao, int tipoBase,
                          double valor, double base, int periodo) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlEncargo, {k.entidade, k.funcionario, k.competencia, tipoCalculo,
-                                    k.tipoProc, k.codProc, tipoProvisao, tipoBase,
-                                    Sequencia(tipoCalculo, periodo),
-                                    periodo == 0 ? Nulo() : Entrada(periodo), Centavos(valor),
-                                    Base(base)});
+    return SqlExecuta(kSqlEncargo,
+                      {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
+                       tipoProvisao, tipoBase, Sequencia(tipoCalculo, periodo),
+                       periodo == 0 ? Nulo() : Entrada(periodo), Centavos(valor), Base(base)});
 }
 
 int GravaProvisaoValorEventos(ContextoCalculo *ctx, int tipoCalculo, int subtipo, int tipoProvisao,
@@ -203,10 +214,9 @@ int GravaProvisaoValorMedias(ContextoCalculo *ctx, int tipoCalculo, int subtipo,
         const int nivel = valores ? r.nivel : 0;
         const bool semReferencia = !valores || r.atualizarValor == '1';
         if (!SqlExecuta(kSqlValorEvento,
-                        {k.entidade, k.funcionario, k.competencia, tipoCalculo, subtipo,
-                         k.tipoProc, k.codProc, tipoProvisao, sequencia, r.evento, r.vlrCalc,
-                         r.eventoMedia, Entrada::Caractere(atualizar),
-                         nivel == 0 ? Nulo() : Entrada(nivel),
+                        {k.entidade, k.funcionario, k.competencia, tipoCalculo, subtipo, k.tipoProc,
+                         k.codProc, tipoProvisao, sequencia, r.evento, r.vlrCalc, r.eventoMedia,
+                         Entrada::Caractere(atualizar), nivel == 0 ? Nulo() : Entrada(nivel),
                          semReferencia ? Nulo() : Entrada(r.vlrRefAtualizar)}))
             return 0;
     }

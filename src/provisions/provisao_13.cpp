@@ -41,12 +41,13 @@ const char kSqlAdiantamentos[] =
     "I_COMPETENCIAS >= :b_janeiro AND I_COMPETENCIAS <= :b_fimano AND CLASSIF_EVENTO IN (22, 23)";
 
 // The balances of each charge (TIPO_BASE k), by the same switches.
-#define T9_SALDOS_ENCARGO(k)                                                                  \
-    "CASE WHEN :b_ajusta = 1 THEN IFNULL(VIZIVARI.DBF_GETPROVISOES13ENCARGOS(:b_entidade, "    \
-    ":b_codfunc, 0, " k ", :b_anterior, :b_janeiro, :b_ano), 0) ELSE 0 END, CASE WHEN "         \
-    ":b_baixa = 1 THEN IFNULL(VIZIVARI.DBF_GETPROVISOES13ENCARGOS(:b_entidade, :b_codfunc, 7, " \
-    k ", :b_cptproc, :b_janeiro, :b_ano), 0) ELSE 0 END, CASE WHEN :b_quita = 1 THEN "          \
-    "IFNULL(VIZIVARI.DBF_GETPROVISOES13ENCARGOS(:b_entidade, :b_codfunc, 0, " k                \
+#define T9_SALDOS_ENCARGO(k)                                                                      \
+    "CASE WHEN :b_ajusta = 1 THEN IFNULL(VIZIVARI.DBF_GETPROVISOES13ENCARGOS(:b_entidade, "       \
+    ":b_codfunc, 0, " k                                                                           \
+    ", :b_anterior, :b_janeiro, :b_ano), 0) ELSE 0 END, CASE WHEN "                               \
+    ":b_baixa = 1 THEN IFNULL(VIZIVARI.DBF_GETPROVISOES13ENCARGOS(:b_entidade, :b_codfunc, 7, " k \
+    ", :b_cptproc, :b_janeiro, :b_ano), 0) ELSE 0 END, CASE WHEN :b_quita = 1 THEN "              \
+    "IFNULL(VIZIVARI.DBF_GETPROVISOES13ENCARGOS(:b_entidade, :b_codfunc, 0, " k                   \
     ", :b_dezembro, :b_janeiro, :b_ano, NULL, NULL, 1, 'S'), 0) ELSE 0 END"
 const char kSqlSaldosEncargos13[] =
     "SELECT " T9_SALDOS_ENCARGO("1") ", " T9_SALDOS_ENCARGO("2") ", " T9_SALDOS_ENCARGO(
@@ -64,7 +65,7 @@ bool Sim(char c) {
 // The situation of the employee in the month, as the three operations read it.
 struct Mes13 {
     int mes = 0;
-    bool direito = false;   // entitled: 13th salary, not an intern, nothing paid, no just cause
+    bool direito = false;    // entitled: 13th salary, not an intern, nothing paid, no just cause
     bool ajustavel = false;  // the balance is adjusted this month
     bool baixa = false;      // the balance is written off this month
     bool quita = false;      // the 13th salary is settled this month
@@ -76,8 +77,8 @@ Mes13 SituacaoMes(const ContextoCalculo *ctx, char outroProc13, char rescMes, ch
     Mes13 m;
     m.mes = ctx->mesProc;
     m.direito = Sim(f.decimo_terc) && !Sim(f.estagiario) && !Sim(temPagto13) && !Sim(justaCausa);
-    m.ajustavel = m.mes != 1 && !Sim(outroProc13) && !Sim(rescMes) &&
-                  ctx->tipoProc != TIPO_PROC_13_SALARIO;
+    m.ajustavel =
+        m.mes != 1 && !Sim(outroProc13) && !Sim(rescMes) && ctx->tipoProc != TIPO_PROC_13_SALARIO;
     m.baixa = (m.mes != 1 && !Sim(temPagto13) && !Sim(outroProc13) &&
                (!Sim(f.decimo_terc) || Sim(f.estagiario))) ||
               Sim(justaCausa);
@@ -89,12 +90,14 @@ Mes13 SituacaoMes(const ContextoCalculo *ctx, char outroProc13, char rescMes, ch
 // of the month before, with the absence switch; each asked of the database once per employee.
 int AvosAtual(ContextoCalculo *ctx, char desconsidera, char rescMes) {
     int &v = ctx->stEstadoProv->avos13.atual[Sim(desconsidera) ? 1 : 0];
-    if (v < 0) v = RetornaAvos13(ctx, ctx->mesProc, desconsidera, Sim(rescMes) ? FLAG_NAO : FLAG_SIM);
+    if (v < 0)
+        v = RetornaAvos13(ctx, ctx->mesProc, desconsidera, Sim(rescMes) ? FLAG_NAO : FLAG_SIM);
     return v;
 }
 int AvosAnterior(ContextoCalculo *ctx, char desconsidera) {
     int &v = ctx->stEstadoProv->avos13.anterior[Sim(desconsidera) ? 1 : 0];
-    if (v < 0) v = ctx->mesProc > 1 ? RetornaAvos13(ctx, ctx->mesProc - 1, desconsidera, FLAG_SIM) : 0;
+    if (v < 0)
+        v = ctx->mesProc > 1 ? RetornaAvos13(ctx, ctx->mesProc - 1, desconsidera, FLAG_SIM) : 0;
     return v;
 }
 // The month earns an avo: in January any, later one more than the month before.
@@ -197,11 +200,11 @@ int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
                          PROV_QUITACAO_NEG};
     for (int i = 0; i < 5; ++i)
         if (!GravaSeHouver(ctx, SUBTIPO_13_SALARIO, tipos[i], outros[i])) return 0;
-    if (a8 != 0.0 && !GravaProvisaoValor(ctx, CALC_PROV_13, SUBTIPO_13_SALARIO, PROV_DIF13_POS,
-                                         a8, kSemBaseProv, 0))
+    if (a8 != 0.0 && !GravaProvisaoValor(ctx, CALC_PROV_13, SUBTIPO_13_SALARIO, PROV_DIF13_POS, a8,
+                                         kSemBaseProv, 0))
         return 0;
-    if (a9 != 0.0 && !GravaProvisaoValor(ctx, CALC_PROV_13, SUBTIPO_13_SALARIO, PROV_DIF13_NEG,
-                                         a9, kSemBaseProv, 0))
+    if (a9 != 0.0 && !GravaProvisaoValor(ctx, CALC_PROV_13, SUBTIPO_13_SALARIO, PROV_DIF13_NEG, a9,
+                                         kSemBaseProv, 0))
         return 0;
     return 1;
 }
@@ -232,21 +235,20 @@ int CalcProv13Med(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
 int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, char justaCausa,
                        char temPagto13, char pago13Mes, double base13, double perc_prevfed,
                        double perc_prevest, double perc_pmun, double perc_assist,
-                       double perc_fgts13, double perc_ffinanc, char naoProv13,
-                       double perc_inss) {
+                       double perc_fgts13, double perc_ffinanc, char naoProv13, double perc_inss) {
     const Mes13 m = SituacaoMes(ctx, outroProc13, rescMes, justaCausa, temPagto13, pago13Mes);
     const DadosFuncionario &f = *ctx->stFun;
     ChavesProvisao chaves(ctx);
     Datas13 d = DatasDoAno(ctx);
     double saldos[kEncargosProv][3] = {};
     const bool ajusta = m.direito && m.ajustavel;
-    SqlSeleciona(kSqlSaldosEncargos13,
-                 {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, d.anterior, d.janeiro, d.ano,
-                  m.baixa ? 1 : 0, chaves.competencia, m.quita ? 1 : 0, d.dezembro},
-                 {&saldos[0][0], &saldos[0][1], &saldos[0][2], &saldos[1][0], &saldos[1][1],
-                  &saldos[1][2], &saldos[2][0], &saldos[2][1], &saldos[2][2], &saldos[3][0],
-                  &saldos[3][1], &saldos[3][2], &saldos[4][0], &saldos[4][1], &saldos[4][2],
-                  &saldos[5][0], &saldos[5][1], &saldos[5][2]});
+    SqlSeleciona(
+        kSqlSaldosEncargos13,
+        {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, d.anterior, d.janeiro, d.ano,
+         m.baixa ? 1 : 0, chaves.competencia, m.quita ? 1 : 0, d.dezembro},
+        {&saldos[0][0], &saldos[0][1], &saldos[0][2], &saldos[1][0], &saldos[1][1], &saldos[1][2],
+         &saldos[2][0], &saldos[2][1], &saldos[2][2], &saldos[3][0], &saldos[3][1], &saldos[3][2],
+         &saldos[4][0], &saldos[4][1], &saldos[4][2], &saldos[5][0], &saldos[5][1], &saldos[5][2]});
     for (int k = 1; k <= kEncargosProv; ++k) {
         const double *saldo = saldos[k - 1];
         double base = (Sim(naoProv13) ? 0.0 : base13) +

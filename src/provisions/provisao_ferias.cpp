@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kDiasMinimosNoMes = 15;  // a period begun in the month counts with 15 days of it
+constexpr int kDiasMinimosNoMes = 15;     // a period begun in the month counts with 15 days of it
 constexpr int kSemLiquidacao = 29991201;  // the settlement date while days are still to be paid
 
 // The employee's open periods, by code, with their months of acquisition, days of right and
@@ -137,12 +137,12 @@ SaldosFerias LeSaldos(ContextoCalculo *ctx, const PeriodoFeriasProv &p, int subt
                       bool baixa, bool quita) {
     ChavesProvisao k(ctx);
     SaldosFerias s;
-    SqlSeleciona(kSqlSaldosFerias,
-                 {ajusta ? 1 : 0, k.entidade, k.funcionario, subtipo, p.anterior, p.inicio,
-                  p.per->i_periodos, baixa ? 1 : 0, k.competencia, quita ? 1 : 0, p.liquidacao,
-                  p.admissao},
-                 {&s.anterior, &s.pagoAteCompetencia, &s.saldoCompetencia, &s.saldoLiquidacao,
-                  &s.pagoLiquidacao});
+    SqlSeleciona(
+        kSqlSaldosFerias,
+        {ajusta ? 1 : 0, k.entidade, k.funcionario, subtipo, p.anterior, p.inicio,
+         p.per->i_periodos, baixa ? 1 : 0, k.competencia, quita ? 1 : 0, p.liquidacao, p.admissao},
+        {&s.anterior, &s.pagoAteCompetencia, &s.saldoCompetencia, &s.saldoLiquidacao,
+         &s.pagoLiquidacao});
     return s;
 }
 
@@ -186,11 +186,11 @@ PeriodoFeriasProv PeriodoDaProvisao(ContextoCalculo *ctx, int i, char outroProcF
         ChavesProvisao k(ctx);
         int aqui = 0, suspenso = 0, aPagar = 0;
         const std::string proximo = ConverteDataStr(SomaDias(ultimo, 1));
-        SqlSeleciona(kSqlLeituraPeriodo,
-                     {ConverteDataStr(ultimo), comResc ? 1 : 0, ConverteDataStr(resc),
-                      k.competencia, k.tipoProc, k.codProc, proximo, k.entidade, k.funcionario,
-                      p.per->i_periodos},
-                     {&l.razao, &l.diasDevidos, &l.diasDevidosResc, &aqui, &suspenso, &aPagar});
+        SqlSeleciona(
+            kSqlLeituraPeriodo,
+            {ConverteDataStr(ultimo), comResc ? 1 : 0, ConverteDataStr(resc), k.competencia,
+             k.tipoProc, k.codProc, proximo, k.entidade, k.funcionario, p.per->i_periodos},
+            {&l.razao, &l.diasDevidos, &l.diasDevidosResc, &aqui, &suspenso, &aPagar});
         l.feriasNoProcessamento = aqui != 0;
         l.suspenso = suspenso != 0;
         l.saldoAPagar = aPagar != 0;
@@ -255,13 +255,13 @@ void CarregaPeriodosAquis(ContextoCalculo *ctx) {
     }
 }
 
-int CalcProvFeriasSal(ContextoCalculo *ctx, int i, char outroProcFer, char rescMes,
-                      char justaCausa, double basePeriodo, char naoProvFerias) {
+int CalcProvFeriasSal(ContextoCalculo *ctx, int i, char outroProcFer, char rescMes, char justaCausa,
+                      double basePeriodo, char naoProvFerias) {
     const PeriodoFeriasProv p = PeriodoDaProvisao(ctx, i, outroProcFer, rescMes, justaCausa);
     const int dir = p.per->diasDir;
     const bool provisiona = !Sim(naoProvFerias);
-    const bool ajusta = provisiona && p.porta && !Sim(outroProcFer) &&
-                        !p.leitura->feriasNoProcessamento;
+    const bool ajusta =
+        provisiona && p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento;
     SaldosFerias s = LeSaldos(ctx, p, SUBTIPO_FER_SALARIO, ajusta, provisiona && p.baixa, p.quita);
     ValoresParte v;
     if (provisiona && p.porta) {
@@ -299,8 +299,8 @@ int CalcProvFeriasMed(ContextoCalculo *ctx, int i, char outroProcFer, char rescM
     const int periodo = p.per->i_periodos;
     double baseMedias = 0.0;
     if (p.portaInicial) baseMedias = dir * SomaMediasProvisao(ctx, '2', periodo) / 30.0;
-    const bool ajusta = p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento &&
-                        !Sim(rescMes);
+    const bool ajusta =
+        p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento && !Sim(rescMes);
     SaldosFerias s = LeSaldos(ctx, p, SUBTIPO_FER_MEDIAS, ajusta, p.baixa, p.quita);
     ValoresParte v;
     if (ajusta)
@@ -332,8 +332,8 @@ int CalcProvTercoFerias(ContextoCalculo *ctx, int i, char outroProcFer, char res
                  {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, periodo,
                   Entrada::Caractere(naoProvFerias)},
                  {&s1, &s2, &s3});
-    const bool ajusta = p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento &&
-                        !Sim(rescMes);
+    const bool ajusta =
+        p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento && !Sim(rescMes);
     SaldosFerias s = LeSaldos(ctx, p, SUBTIPO_FER_TERCO, false, p.baixa, p.quita);
     ValoresParte v;
     double ajustePos = 0.0, ajusteNeg = 0.0;
@@ -360,12 +360,12 @@ int CalcProvTercoFerias(ContextoCalculo *ctx, int i, char outroProcFer, char res
     v.ajusteNeg += ajusteNeg;
     if (!GravaProvisao(ctx, CALC_PROV_FERIAS)) return 0;
     if (v.mensal > kLimiarProvisao || v.mensal <= -kLimiarProvisao) {
-        if (!GravaProvisaoValor(ctx, CALC_PROV_FERIAS, SUBTIPO_FER_TERCO, PROV_MENSAL, v.mensal,
-                                s1, periodo))
+        if (!GravaProvisaoValor(ctx, CALC_PROV_FERIAS, SUBTIPO_FER_TERCO, PROV_MENSAL, v.mensal, s1,
+                                periodo))
             return 0;
-        if (!Sim(naoProvFerias) && !GravaProvisaoValorEventos(ctx, CALC_PROV_FERIAS,
-                                                              SUBTIPO_FER_TERCO, PROV_MENSAL,
-                                                              periodo))
+        if (!Sim(naoProvFerias) &&
+            !GravaProvisaoValorEventos(ctx, CALC_PROV_FERIAS, SUBTIPO_FER_TERCO, PROV_MENSAL,
+                                       periodo))
             return 0;
         if (!GravaProvisaoValorMedias(ctx, CALC_PROV_FERIAS, SUBTIPO_FER_TERCO, PROV_MENSAL,
                                       periodo))

@@ -16,8 +16,8 @@ void CarregaPeriodosAquis(ContextoCalculo *ctx);
 
 // The operations on period i (0-based index of stPeriodos). The flags and basePeriodo are
 // the employee's (provisoes_funcionario.h). 1, or 0 when a write failed.
-int CalcProvFeriasSal(ContextoCalculo *ctx, int i, char outroProcFer, char rescMes,
-                      char justaCausa, double basePeriodo, char naoProvFerias);
+int CalcProvFeriasSal(ContextoCalculo *ctx, int i, char outroProcFer, char rescMes, char justaCausa,
+                      double basePeriodo, char naoProvFerias);
 int CalcProvFeriasMed(ContextoCalculo *ctx, int i, char outroProcFer, char rescMes,
                       char justaCausa);
 int CalcProvTercoFerias(ContextoCalculo *ctx, int i, char outroProcFer, char rescMes,

@@ -18,28 +18,28 @@ namespace {
 
 // A termination (alias R of VW_RESCISOES) that ends the employment link: its reason does not
 // dismiss by retirement ('3'), or the retirement's reason does not keep the link.
-#define T9_ENCERRA_VINCULO(R)                                                                   \
-    "EXISTS (SELECT 1 FROM VIZIVARI.MOTIVOS_RESC MR WHERE MR.I_MOTIVOS_RESC = " R               \
-    ".I_MOTIVOS_RESC AND (MR.DISPENSADOS <> '3' OR (MR.DISPENSADOS = '3' AND IFNULL((SELECT "   \
-    "MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN VIZIVARI.MOTIVOS_APOS MA ON "               \
-    "MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = " R                           \
-    ".I_ENTIDADES AND RR.I_FUNCIONARIOS = " R ".I_FUNCIONARIOS AND RR.I_RESCISOES = " R         \
+#define T9_ENCERRA_VINCULO(R)                                                                 \
+    "EXISTS (SELECT 1 FROM VIZIVARI.MOTIVOS_RESC MR WHERE MR.I_MOTIVOS_RESC = " R             \
+    ".I_MOTIVOS_RESC AND (MR.DISPENSADOS <> '3' OR (MR.DISPENSADOS = '3' AND IFNULL((SELECT " \
+    "MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN VIZIVARI.MOTIVOS_APOS MA ON "             \
+    "MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = " R                         \
+    ".I_ENTIDADES AND RR.I_FUNCIONARIOS = " R ".I_FUNCIONARIOS AND RR.I_RESCISOES = " R       \
     ".I_RESCISOES), 'N') = 'N')))"
 
 // The processing of a movement (alias M) is a termination's.
-#define T9_PROCESSAMENTO_RESCISAO(M, condicao)                                                   \
-    "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "       \
-    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "               \
-    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = " M                                   \
-    ".I_ENTIDADES AND RP.I_FUNCIONARIOS = " M ".I_FUNCIONARIOS AND RP.I_TIPOS_PROC = " M         \
-    ".I_TIPOS_PROC AND RP.I_COMPETENCIAS = " M ".I_COMPETENCIAS AND RP.I_PROCESSAMENTOS = " M    \
+#define T9_PROCESSAMENTO_RESCISAO(M, condicao)                                                \
+    "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "    \
+    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "            \
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = " M                                \
+    ".I_ENTIDADES AND RP.I_FUNCIONARIOS = " M ".I_FUNCIONARIOS AND RP.I_TIPOS_PROC = " M      \
+    ".I_TIPOS_PROC AND RP.I_COMPETENCIAS = " M ".I_COMPETENCIAS AND RP.I_PROCESSAMENTOS = " M \
     ".I_PROCESSAMENTOS" condicao ")"
 
 // Rows of a kind in the run's processing (:b_entidade, :b_codfunc, :b_cptproc, :b_tipoproc,
 // :b_codproc).
-#define T9_DO_PROCESSAMENTO(A)                                                               \
-    A ".I_ENTIDADES = :b_entidade AND " A ".I_FUNCIONARIOS = :b_codfunc AND " A             \
-      ".I_COMPETENCIAS = :b_cptproc AND " A ".I_TIPOS_PROC = :b_tipoproc AND " A           \
+#define T9_DO_PROCESSAMENTO(A)                                                   \
+    A ".I_ENTIDADES = :b_entidade AND " A ".I_FUNCIONARIOS = :b_codfunc AND " A  \
+      ".I_COMPETENCIAS = :b_cptproc AND " A ".I_TIPOS_PROC = :b_tipoproc AND " A \
       ".I_PROCESSAMENTOS = :b_codproc"
 
 // Vacation is locked by a row of the processing that belongs to a closed acquisition period
@@ -48,7 +48,7 @@ namespace {
 // in another processing (not of a vacation or advance, nor of a termination that ended the
 // link), by a termination that ended the link attached to the same process type and
 // processing of another month of the year, or by a closed header.
-#define T9_PERIODO_FECHADO(A)                                                                   \
+#define T9_PERIODO_FECHADO(A) \
     "EXISTS (SELECT 1 FROM VIZIVARI." A " V JOIN VIZIVARI.PERIODOS P ON P.I_ENTIDADES = "       \
     "V.I_ENTIDADES AND P.I_FUNCIONARIOS = V.I_FUNCIONARIOS AND P.I_PERIODOS = V.I_PERIODOS "    \
     "WHERE " T9_DO_PROCESSAMENTO("V") " AND V.TIPO_CALCULO = 1 AND (P.CPT_FECHAPROV IS NOT NULL " \
@@ -56,11 +56,12 @@ namespace {
     "V.I_ENTIDADES AND C.I_FUNCIONARIOS = V.I_FUNCIONARIOS AND C.I_PERIODOS = V.I_PERIODOS AND " \
     "C.I_TIPOS_PROC = V.I_TIPOS_PROC AND C.I_COMPETENCIAS = V.I_COMPETENCIAS AND "              \
     "C.I_PROCESSAMENTOS = V.I_PROCESSAMENTOS)))"
-#define T9_CABECALHO_FECHADO(tipo)                                                     \
-    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO("H")        \
-    " AND H.TIPO_CALCULO = " tipo " AND H.DT_FECHAMENTO IS NOT NULL)"
-#define T9_TEM_13(A) \
-    "EXISTS (SELECT 1 FROM VIZIVARI." A " X WHERE " T9_DO_PROCESSAMENTO("X") " AND X.TIPO_CALCULO = 2)"
+#define T9_CABECALHO_FECHADO(tipo)                                           \
+    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO( \
+        "H") " AND H.TIPO_CALCULO = " tipo " AND H.DT_FECHAMENTO IS NOT NULL)"
+#define T9_TEM_13(A)                    \
+    "EXISTS (SELECT 1 FROM VIZIVARI." A \
+    " X WHERE " T9_DO_PROCESSAMENTO("X") " AND X.TIPO_CALCULO = 2)"
 
 const char kSqlBloqueios[] =
     "SELECT " T9_PERIODO_FECHADO("PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO(
@@ -92,8 +93,8 @@ const char kSqlMovimentos[] =
     "EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE C.I_EVENTOS = M.I_EVENTOS "
     "AND C.TIPO_PROVISAO = 1), EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE "
     "C.I_EVENTOS = M.I_EVENTOS AND C.TIPO_PROVISAO = 2) FROM VIZIVARI.MOVIMENTOS M LEFT JOIN "
-    "VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS WHERE " T9_DO_PROCESSAMENTO("M")
-    " ORDER BY M.I_EVENTOS";
+    "VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS WHERE " T9_DO_PROCESSAMENTO(
+        "M") " ORDER BY M.I_EVENTOS";
 // The employee's rows of the charges' bases (of vacation and of the 13th salary) in the
 // processing.
 const char kSqlBases[] =
@@ -104,9 +105,9 @@ const char kSqlBases[] =
 // A payment of the 13th salary by a movement (alias M) of the employee outside the
 // termination processings: the 13th-salary processing, or a 13th-salary event (with the
 // condition extra) outside a vacation or an advance.
-#define T9_PAGAMENTO_13(M, extra)                                                       \
-    "(NOT " T9_PROCESSAMENTO_RESCISAO(M, "") " AND (" M ".I_TIPOS_PROC = 52 OR (" M      \
-                                             ".CLASSIF_EVENTO = 21 AND " M              \
+#define T9_PAGAMENTO_13(M, extra)                                                   \
+    "(NOT " T9_PROCESSAMENTO_RESCISAO(M, "") " AND (" M ".I_TIPOS_PROC = 52 OR (" M \
+                                             ".CLASSIF_EVENTO = 21 AND " M          \
                                              ".I_TIPOS_PROC NOT IN (51, 80)" extra ")))"
 #define T9_OUTRO_PROCESSAMENTO(tipo)                                                           \
     "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES P JOIN VIZIVARI.PROVISOES_VALORES V ON "         \
@@ -116,14 +117,14 @@ const char kSqlBases[] =
     "P.I_ENTIDADES = :b_entidade AND P.I_FUNCIONARIOS = :b_codfunc AND P.TIPO_CALCULO = " tipo \
     " AND P.I_COMPETENCIAS = :b_cptproc AND NOT (P.I_TIPOS_PROC = :b_tipoproc AND "            \
     "P.I_PROCESSAMENTOS = :b_codproc) AND V.TIPO_PROVISAO < 100)"
-#define T9_NO_PROCESSAMENTO(tipo)                                                          \
-    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES V WHERE " T9_DO_PROCESSAMENTO("V")     \
-    " AND V.TIPO_CALCULO = " tipo " AND V.TIPO_PROVISAO < 100)"
+#define T9_NO_PROCESSAMENTO(tipo)                                                    \
+    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES V WHERE " T9_DO_PROCESSAMENTO( \
+        "V") " AND V.TIPO_CALCULO = " tipo " AND V.TIPO_PROVISAO < 100)"
 // The employee's termination of the competence month not cancelled by its first day.
-#define T9_RESCISAO_MES(condicao)                                                               \
-    "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES R LEFT JOIN VIZIVARI.MOTIVOS_RESC MR ON "      \
-    "MR.I_MOTIVOS_RESC = R.I_MOTIVOS_RESC WHERE R.I_ENTIDADES = :b_entidade AND "               \
-    "R.I_FUNCIONARIOS = :b_codfunc AND IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > "   \
+#define T9_RESCISAO_MES(condicao)                                                             \
+    "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES R LEFT JOIN VIZIVARI.MOTIVOS_RESC MR ON "    \
+    "MR.I_MOTIVOS_RESC = R.I_MOTIVOS_RESC WHERE R.I_ENTIDADES = :b_entidade AND "             \
+    "R.I_FUNCIONARIOS = :b_codfunc AND IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > " \
     ":b_cptproc AND date(R.DT_RESCISAO, 'start of month') = :b_cptproc" condicao ")"
 
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
@@ -187,10 +188,10 @@ Situacao LeSituacao(ContextoCalculo *ctx) {
     const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
     int v[8] = {};
     Situacao s;
-    if (!SqlSeleciona(kSqlSituacao,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno,
-                       fimAno},
-                      {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]}))
+    if (!SqlSeleciona(
+            kSqlSituacao,
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]}))
         return s;
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
@@ -234,10 +235,10 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
     const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
     int bloqueioFerias = 0, bloqueio13 = 0;
-    if (!SqlSeleciona(kSqlBloqueios,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno,
-                       fimAno},
-                      {&bloqueioFerias, &bloqueio13}))
+    if (!SqlSeleciona(
+            kSqlBloqueios,
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {&bloqueioFerias, &bloqueio13}))
         return PROV_RECALC_FALHA;
     bool ferias = false, decimo = false;
     if (!bloqueioFerias) {

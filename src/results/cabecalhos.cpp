@@ -15,6 +15,11 @@ const char kSqlLeProcessamento[] =
     " WHERE I_ENTIDADES = :b_entidade AND I_TIPOS_PROC = :b_tipoproc"
     " AND I_COMPETENCIAS = :b_cptproc AND I_PROCESSAMENTOS = :b_codproc";
 
+const char kSqlExisteProcessamento[] =
+    "SELECT 1 FROM VIZIVARI.PROCESSAMENTOS WHERE I_ENTIDADES = :b_entidade"
+    " AND I_TIPOS_PROC = :b_tipoproc AND I_COMPETENCIAS = :b_cptproc"
+    " AND I_PROCESSAMENTOS = :b_codproc";
+
 const char kSqlAtualizaProcessamento[] =
     "UPDATE VIZIVARI.PROCESSAMENTOS SET DT_PAGTO = :b_dtpagto,"
     " PAGAMENTO_ANTERIOR = IFNULL(:b_ehPagtoAnterior, 'N')"
@@ -135,6 +140,15 @@ int GravaProcessamento(ContextoCalculo *ctx) {
     }
     if (ok) ctx->procGravado = 1;
     return ok;
+}
+
+int InsereProcessamentoSeFaltar(ContextoCalculo *ctx) {
+    int existe = 0;
+    if (SqlSeleciona(kSqlExisteProcessamento,
+                     {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc}, {&existe}))
+        return 1;
+    if (sqlca.sqlcode != SQLE_NOTFOUND) return 0;
+    return InsereProcessamento(ctx, LePagtoAnterior(ctx->stPagtoAnt));
 }
 
 int ResolveLoteProcessamento(ContextoCalculo *ctx) {

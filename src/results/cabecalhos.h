@@ -11,6 +11,12 @@ struct ContextoCalculo;
 // becomes 1. 1 or 0.
 int GravaProcessamento(ContextoCalculo *ctx);
 
+// The processing header of the run's processing when it is missing, with the run's payment
+// date and previous payment (none when the run has no previous payment); an existing header
+// is left as it is. The vacation and termination writers' header. procGravado is not touched.
+// 1 or 0.
+int InsereProcessamentoSeFaltar(ContextoCalculo *ctx);
+
 // The batch a monthly run (process type 11) started with batch 0 works under: the lowest
 // batch of the entity's competence, created as batch 1 when there is none, kept in loteProc
 // for the rest of the run. Other runs and a batch already given are left as they are. Call

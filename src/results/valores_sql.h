@@ -25,6 +25,15 @@ inline Entrada TextoOuNulo(const std::string &texto, bool nulo) {
 inline Entrada CaractereOuNulo(char c) {
     return c == ' ' || c == '\0' ? Entrada::Nulo() : Entrada::Caractere(c);
 }
+// A code as an input, NULL when it is 0 (no code).
+inline Entrada CodigoOuNulo(int codigo) {
+    return codigo == 0 ? Entrada::Nulo() : Entrada(codigo);
+}
+// A flag of a host's record as an input; a zero byte (a field the host left zeroed) is the
+// column's default.
+inline Entrada FlagOuPadrao(char c, char padrao) {
+    return Entrada::Caractere(c ? c : padrao);
+}
 // 1 when the date stands for no date: 1900-01-01, 0 or any invalid date.
 bool DataAusente(int data);
 

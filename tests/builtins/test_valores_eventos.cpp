@@ -5,6 +5,8 @@
 #include "apoio_testes.h"
 #include "fixture_funcionarios.h"
 
+#include "db/comandos.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -277,6 +279,105 @@ TEST_F(Gravados, TheVacationRunReadsWhatEarlierVacationsOfTheMonthPaid) {
     EXPECT_DOUBLE_EQ(55.0, Roda("VALORCAL(2)"));               // without the switch: memory
     f.ferias = 1;                                              // no earlier vacation
     EXPECT_DOUBLE_EQ(0.0, Roda("VALORCAL(2, 0, 0, 0, 1)"));
+}
+
+// The income-tax cash regime from January 2024: employee 10's processings of February (paid in
+// March) and January (paid in February) hold event 26 (income tax, classification 5) and base
+// 21; a monthly run of March paid on March 30th, event 26 at 100.00 in its list.
+class ValoresRegimeCaixa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        FuncionarioTeste f;
+        f.codigo = 10;
+        InsereFuncionario(banco, f);
+        banco.Executa("INSERT INTO PARAMETROS_IRRF_REGIME_CAIXA VALUES ('2024-01-01', 'S')");
+        Processamento(11, "2024-02-01", "2024-03-05", 50.0, 30.0);
+        Processamento(42, "2024-02-01", "2024-03-20", 7.0, 3.0);
+        Processamento(11, "2024-01-01", "2024-02-05", 40.0, 20.0);
+        ASSERT_TRUE(banco.Conecta());
+        ContextoCalculo *c = t.ctx();
+        c->entidade = 1;
+        c->tipoProc = TIPO_PROC_MENSAL;
+        c->codProc = 1;
+        c->competencia = 20240301;
+        std::strcpy(c->cptProc, "2024-03-01");
+        c->dtPagto = 20240330;
+        c->stFun->i_funcionarios = 10;
+        c->stEve[26] = std::make_unique<DadosEvento>();
+        c->stEve[26]->classif_evento = 5;
+        c->eveCalc[0] = 26;
+        c->qtdEveCalc = 1;
+        c->vlrCalc[0] = 100.0;
+        c->basesCalc = std::make_unique<double[][kColunasBases]>(kLinhasBases);
+        c->basesCalc[0][21] = 10.0;
+        c->basesCalc[0][11] = 500.0;
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    // A processing of employee 10 with event 26 and base 21 (and base 11, never composed).
+    void Processamento(int tipo, const char *cpt, const char *pagto, double irrf, double base) {
+        const std::string chave = "1, " + std::to_string(tipo) + ", '" + cpt + "', 1, 10";
+        banco.Executa(
+            "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+            "I_PROCESSAMENTOS, I_FUNCIONARIOS, DT_PAGTO) VALUES (" +
+            chave + ", '" + pagto + "');INSERT INTO MOVIMENTOS VALUES (" + chave + ", 26, 0, " +
+            std::to_string(irrf) +
+            ", 'D', 'S', 5, 'N');INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, "
+            "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, "
+            "I_EVENTOS, VLR_BASE) VALUES (" +
+            chave + ", 21, 1, 26, " + std::to_string(base) + "), (" + chave + ", 11, 1, 1, 999)");
+    }
+    double Roda(const std::string &chamada) {
+        EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
+        return t.Valor("R");
+    }
+    BancoTeste banco;
+    FormulaTeste t;
+};
+
+TEST_F(ValoresRegimeCaixa, TheRunsValuesAddWhatWasPaidInItsPaymentMonth) {
+    struct Caso {
+        const char *chamada;
+        int tipoProc;
+        double esperado;
+        size_t nos;  // processings composed
+    } casos[] = {
+        {"VALORCAL(26)", 11, 100.0 + 50.0, 1},          // February's monthly payroll, paid in March
+        {"VALORCAL(26) + VALORCAL(26)", 11, 300.0, 1},  // composed once
+        {"VALORBASE(21)", 11, 10.0 + 30.0, 1},
+        {"VALORBASE(21) + VALORCAL(26)", 11, 40.0 + 150.0, 2},  // through a base and an event
+        {"VALORBASE(11)", 11, 500.0, 0},                        // base 11 is never composed
+        // a complementary run: its own type and the monthly payroll's paid in the month
+        {"VALORCAL(26)", 42, 100.0 + 7.0 + 50.0, 2},
+        {"VALORBASE(21)", 42, 10.0 + 3.0 + 30.0, 2},
+        {"VALORCAL(26)", 80, 100.0, 0},  // vacation never goes by cash regime
+        // another competence: what was paid in that month (January's payroll, in February)
+        {"VALORCAL(26, 11, 202402)", 11, 40.0, 1},
+        {"VALORBASE(21, 11, 202402)", 11, 20.0, 1},
+    };
+    for (const Caso &k : casos) {
+        t.ctx()->tipoProc = k.tipoProc;
+        t.ctx()->stComposicaoIrrf.clear();
+        t.ctx()->stRegimeCaixa = RegimeCaixaLido();
+        EXPECT_DOUBLE_EQ(k.esperado, Roda(k.chamada)) << k.chamada << " in " << k.tipoProc;
+        EXPECT_EQ(k.nos, t.ctx()->stComposicaoIrrf.size()) << k.chamada << " in " << k.tipoProc;
+        EXPECT_EQ(0, t.ctx()->qtdCursores) << k.chamada;
+    }
+    const ComposicaoIrrfCaixa &c = t.ctx()->stComposicaoIrrf.at(0);
+    EXPECT_EQ(11, c.i_tipos_proc);
+    EXPECT_EQ(20240101, c.competencia);
+    EXPECT_EQ(1, c.i_processamentos);
+    EXPECT_EQ(10, c.i_funcionarios);
+    EXPECT_EQ('B', c.tipo);
+    EXPECT_EQ(21, c.codigo);
+}
+
+TEST_F(ValoresRegimeCaixa, WithoutTheCashRegimeTheStoredValuesAreTheCompetences) {
+    ASSERT_EQ(1, SqlExecuta("UPDATE PARAMETROS_IRRF_REGIME_CAIXA SET CALCULA_REGIME_CAIXA = 'N'"));
+    EXPECT_DOUBLE_EQ(50.0, Roda("VALORCAL(26, 11, 202402)"));
+    EXPECT_DOUBLE_EQ(30.0, Roda("VALORBASE(21, 11, 202402)"));
+    EXPECT_DOUBLE_EQ(100.0, Roda("VALORCAL(26)"));
+    EXPECT_TRUE(t.ctx()->stComposicaoIrrf.empty());
 }
 
 }  // namespace

@@ -61,6 +61,17 @@ void GravaFormula(BancoTeste *banco, int evento, const std::string &fonte) {
     FinalizaFormula(&estado);
 }
 
+void CompilaOcorrencia(BancoTeste *banco, int ocorrencia, const std::string &fonte) {
+    EstadoFormula estado;
+    InicializaFormula(&estado, fonte.c_str(), TIPO_FORMULA_OCORR);
+    std::string r = CompilaFormula(&estado);
+    ASSERT_EQ(kFormulaOk, r) << fonte;
+    std::string sql = "INSERT OR REPLACE INTO FORMULAS_OCORR VALUES (" + std::to_string(ocorrencia);
+    for (int i = 0; i < 5; ++i) sql += ", " + Literal(EscreveFilaTexto(estado.filas, i + 1));
+    banco->Executa(sql + ", " + Literal(ListaDependencias(estado.filas, LISTA_OCOR_USADAS)) + ")");
+    FinalizaFormula(&estado);
+}
+
 ContextoCalculo *CriaFolha(ContextoTeste &c, int tipo, int codProc) {
     OpcoesContexto o;
     o.entidade = 1;

@@ -16,6 +16,9 @@ void InsereEvento(BancoTeste *banco, int codigo, int grupo = 0, const char *nome
 // Compiles the formula text (event kind) and stores its queues and lists in FORMULAS_CALC.
 // Fails the test when the text does not compile.
 void GravaFormula(BancoTeste *banco, int evento, const std::string &fonte);
+// Compiles the formula text (time-clock kind) and stores its queues and OCOR_USADAS in
+// FORMULAS_OCORR, replacing its row. Fails the test when the text does not compile.
+void CompilaOcorrencia(BancoTeste *banco, int ocorrencia, const std::string &fonte);
 // Stores the given texts as they are (tokens, integers, decimals, texts, symbols).
 void GravaFilas(BancoTeste *banco, int evento, const std::string (&filas)[5],
                 const std::string &basesCompoe = "", const std::string &basesUsadas = "",

@@ -307,7 +307,9 @@ TEST_F(Contagem, OtherKindsCountOnlyForTheProgressControl) {
 
 TEST_F(Contagem, ConditionsOfTheCount) {
     banco.Executa(
-        "INSERT INTO VARIAVEIS VALUES (1, 10, 5, 11, 1, '2024-03-01', '2024-03-31', 9.0),"
+        "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC, "
+        "I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL) VALUES (1, 10, 5, 11, 1, "
+        "'2024-03-01', '2024-03-31', 9.0),"
         " (1, 11, 5, 11, 2, '2024-03-01', '2024-03-31', 9.0),"
         " (1, 11, 5, 41, 2, '2024-02-01', '2024-03-01', 9.0),"
         " (1, 10, 5, 41, 1, '2024-03-01', '2024-03-31', 9.0)");
@@ -353,7 +355,9 @@ TEST_F(Contagem, ConditionsOfTheCount) {
 TEST_F(Contagem, VacationRunsSearchMonthlyVariablesWhenTheParametersSaySo) {
     banco.Executa(
         "UPDATE PARAMETROS_FOLHA SET BUSCAPROV_FER = 'S';"
-        "INSERT INTO VARIAVEIS VALUES (1, 10, 5, 11, 3, '2024-03-01', '2024-03-31', 9.0)");
+        "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC, "
+        "I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL) VALUES (1, 10, 5, 11, 3, "
+        "'2024-03-01', '2024-03-31', 9.0)");
     ASSERT_TRUE(banco.Conecta());
     OpcoesContexto o;
     o.filtroVar = "v.i_eventos = 5";

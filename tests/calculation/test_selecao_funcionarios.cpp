@@ -204,7 +204,9 @@ TEST_F(Selecao, OccurrenceRunsTakeEmployeesAndCouncilMembers) {
 
 TEST_F(Selecao, HostFiltersGoInAsGiven) {
     banco.Executa(
-        "INSERT INTO VARIAVEIS VALUES (1, 2, 100, 11, 1, '2024-03-01', '2024-03-31', 5.0),"
+        "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC, "
+        "I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL) VALUES (1, 2, 100, 11, 1, "
+        "'2024-03-01', '2024-03-31', 5.0),"
         " (1, 3, 100, 80, 1, '2024-03-01', '2024-03-31', 5.0),"
         " (1, 6, 100, 11, 2, '2024-03-01', '2024-03-31', 5.0),"
         " (1, 8, 100, 11, 1, '2024-04-01', '2024-04-30', 5.0),"
@@ -548,7 +550,9 @@ TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {
 TEST_F(Selecao, TheTextStaysWithinTheSizeItsPartsAllow) {
     banco.Executa(
         "INSERT INTO CONFIG_PROVISAO VALUES (1, '2020-01-01', 'S');"
-        "INSERT INTO VARIAVEIS VALUES (1, 1, 100, 90, 1, '2024-03-01', '2024-03-31', 1.0)");
+        "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC, "
+        "I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL) VALUES (1, 1, 100, 90, 1, "
+        "'2024-03-01', '2024-03-31', 1.0)");
     std::string longo(5000, ' ');
     longo += "1 = 1";
     ContextoTeste ctx;

@@ -44,9 +44,11 @@ protected:
     }
     void Variavel(int evento, double valor, const char *ini = "2024-01-01",
                   const char *fim = "2024-12-31", int tipo = 11) {
-        banco.Executa("INSERT INTO VARIAVEIS VALUES (1, 1, " + std::to_string(evento) + ", " +
-                      std::to_string(tipo) + ", 1, '" + ini + "', '" + fim + "', " +
-                      std::to_string(valor) + ")");
+        banco.Executa(
+            "INSERT INTO VARIAVEIS (I_ENTIDADES, I_FUNCIONARIOS, I_EVENTOS, I_TIPOS_PROC, "
+            "I_PROCESSAMENTOS, DT_INICIAL, DT_FINAL, VLR_VARIAVEL) VALUES (1, 1, " +
+            std::to_string(evento) + ", " + std::to_string(tipo) + ", 1, '" + ini + "', '" + fim +
+            "', " + std::to_string(valor) + ")");
     }
     void Afastamento(int tipo, int classif, const char *buscaVar, const char *ini,
                      const char *fim) {

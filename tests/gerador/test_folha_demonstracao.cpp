@@ -4,6 +4,7 @@
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
 #include "calculation/tabelas_legais.h"
+#include "complementar_demonstracao.h"
 #include "folha_demonstracao.h"
 #include "gerador.h"
 
@@ -55,12 +56,12 @@ protected:
 };
 
 TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAndTheMonth) {
-    EXPECT_EQ(34, resumo.eventos);
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(35, resumo.eventos);
+    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(
-        34,
+        35,
         Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11"));
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
+    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
                          "FILA_VARIAVEIS <> ''"));
     // the dependency lists the host stores: INSS reads base 11 and composes 35
     EXPECT_EQ("35", banco.Texto("SELECT BASES_COMPOE FROM FORMULAS_CALC WHERE I_EVENTOS = 23"));
@@ -71,6 +72,12 @@ TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAn
     EXPECT_EQ(resumo.feriasNoMes, Numero("SELECT COUNT(*) FROM FERIAS WHERE DT_GOZO_INI "
                                          "BETWEEN '2024-03-01' AND '2024-03-31'"));
     EXPECT_EQ(resumo.dependentes, Numero("SELECT COUNT(*) FROM DEPENDENTES"));
+    // the national holidays: fixed ones once, Good Friday of 2024, Carnival as optional days
+    EXPECT_EQ(9, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_TIPO_FERIADO = 'F'"));
+    EXPECT_EQ("M", banco.Texto("SELECT I_TIPO_FERIADO FROM FERIADOS WHERE I_FERIADOS = "
+                               "'2024-03-29'"));
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_FERIADOS BETWEEN '2024-02-12' AND"
+                        " '2024-02-13' AND I_TIPO_FERIADO = 'N'"));
     for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados})
         EXPECT_GT(n, 0);
 }
@@ -85,11 +92,11 @@ TEST_F(FolhaDemonstracao, ASecondEntityOfTheDatabaseSharesItsEventsAndParameters
     ResumoGerador r;
     EXPECT_EQ(1, GeraFuncionarios(db, op, &r, &erro)) << erro;
     sqlite3_close_v2(db);
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
     EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM TABELAS"));  // the year's two spans, once
     EXPECT_EQ(18, Numero("SELECT COUNT(*) FROM CLASSES_TABS"));
-    EXPECT_EQ(34, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
+    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
 }
 
 // The legal tables of the competence's year as the table lookups read them: social security
@@ -144,13 +151,14 @@ const Holerite kHolerites[] = {
                                // 868.03 / 7,494.36 = 11.58%
          {26, 27.5, 926.24},   // legal 7,494.36 - 868.03 = 6,626.33 (simplified 6,929.56):
                                // 6,626.33 x 0.275 - 896.00 = 926.24075
-         {27, 6, 286.00},      // 6% of 5,707.90 = 342.47, up to the fares of 286.00
+         {27, 6, 260.00},      // 6% of 5,707.90 = 342.47, up to the fares: 13.00 a day for
+                               // the 20 weekdays of March but Good Friday
          {35, 0.4, 22.83},     // 0.4% of 5,707.90 = 22.8316
          {36, 30, 45.00},      // 30 days x 1.50
          {38, 8, 599.55},      // FGTS 8% of 7,494.36 = 599.5488 (informative)
      },
      7494.36,  // 5,707.90 + 1,498.32 + 288.14
-     2148.10,  // 868.03 + 926.24 + 286.00 + 22.83 + 45.00
+     2122.10,  // 868.03 + 926.24 + 260.00 + 22.83 + 45.00
      {{6, 0, 7494.36}, {11, 0, 7494.36}, {35, 0, 6626.33}}},
     {"a CLT employee with an absence and its lost rest day, the union's month, the health "
      "plan of a 63-year-old with three dependants, two of them for income tax",
@@ -172,20 +180,21 @@ const Holerite kHolerites[] = {
      2583.28,  // 211.22 + 211.22 + 646.79 + 448.23 + 211.22 + 809.60 + 45.00
      {{6, 0, 5914.07}, {11, 0, 5914.07}, {35, 0, 5267.28}}},
     {"a civil servant of the own pension scheme, a year of service, whose salary rose on "
-     "March 10th",
+     "March 10th: paid 9 days of the old salary and 22 of the new",
      8,
      {
-         {1, 30, 4767.73},    // the salary in force at the end of the month
-         {12, 1, 47.68},      // (20240301 - 20220518) / 10000 = 1.98: 1 year, 1% = 47.6773
-         {25, 14, 674.16},    // 14% of 4,815.41 = 674.1574
-         {26, 22.5, 269.01},  // legal 4,815.41 - 674.16 = 4,141.25 (simplified 4,250.61):
-                              // 4,141.25 x 0.225 - 662.77 = 269.01125
+         {1, 30, 4641.90},    // 9 x 4,334.30 / 31 = 1,258.35 (from March 1st) + 22 x 4,767.73 /
+                              // 31 = 3,383.55 (from the 10th)
+         {12, 1, 47.68},      // (20240301 - 20220518) / 10000 = 1.98: 1 year, 1% of 4,767.73
+         {25, 14, 656.54},    // 14% of 4,689.58 = 656.5412
+         {26, 22.5, 244.66},  // legal 4,689.58 - 656.54 = 4,033.04 (simplified 4,124.78):
+                              // 4,033.04 x 0.225 - 662.77 = 244.664
          {35, 0.4, 19.07},    // 0.4% of 4,767.73 = 19.07092
          {36, 30, 45.00},
      },
-     4815.41,
-     1007.24,  // 674.16 + 269.01 + 19.07 + 45.00
-     {{13, 0, 4815.41}, {35, 0, 4141.25}}},
+     4689.58,
+     965.27,  // 656.54 + 244.66 + 19.07 + 45.00
+     {{13, 0, 4689.58}, {35, 0, 4033.04}}},
     {"a civil servant on vacation from March 18th to 27th (20 days worked), with the "
      "unhealthy-work additional of position 2, three years of service, health and dental plans",
      112,
@@ -258,6 +267,85 @@ TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
             " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
             "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
             f;
+        Compara(h.linhas,
+                Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
+                                  " ORDER BY I_EVENTOS"),
+                h.quem);
+        Compara(h.bases,
+                Linhas(banco, "SELECT I_TIPOS_BASES, 0, SUM(VLR_BASE) FROM BASES_CALC" + chave +
+                                  " GROUP BY I_TIPOS_BASES ORDER BY I_TIPOS_BASES"),
+                h.quem);
+        EXPECT_NEAR(h.proventos, Numero("SELECT VLR_PROVENTOS FROM DADOS_CALC" + chave), 0.001)
+            << h.quem;
+        EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
+            << h.quem;
+    }
+}
+
+// The complementary payroll of March 2024 (process type 42, processing 1, paid on April 19th)
+// after union 2's agreement of 5% from March 1st: each event computes the month again with
+// the new salary and the monthly payroll's value of each is deducted. Worked out by hand from
+// the two calculations; "was" is what the monthly payroll paid.
+const Holerite kComplementares[] = {
+    {"an employee of 1,951.21 raised to 2,059.52 and then by the agreement to 2,162.50 on March "
+     "1st, 180 monthly hours, on vacation from March 22nd (20 days worked), 11 hours of "
+     "overtime at 100%, the transport voucher, union 2 in its month",
+     59,
+     {
+         {1, 20, 68.66},    // 2,162.50 x 20 / 30 = 1,441.67, was 1,373.01
+         {6, 11, 12.59},    // 11 h x 2,162.50 / 180 x 2 = 264.31, was 251.72
+         {8, 5, 2.42},      // 264.31 / 26 x 5 = 50.83, was 48.41
+         {23, 7.79, 7.53},  // base 1,756.81: 105.90 + 344.81 x 0.09 = 136.93 (7.79%), was 129.40;
+                            // no income tax below 2,259.20
+         {27, 6, 4.12},     // 6% of 1,441.67 = 86.50, was 82.38
+         {28, 1, 3.43},     // 2,162.50 / 30 = 72.08, was 68.65
+         {29, 1.5, 1.55},   // 1.5% of 2,162.50 = 32.44, was 30.89
+         {38, 8, 6.69},     // 8% of 1,756.81 = 140.54, was 133.85 (informative)
+         {39, 0, 248.11},   // the monthly payroll's net: 1,673.14 - 1,425.03 (informative)
+     },
+     83.67,  // 68.66 + 12.59 + 2.42
+     16.63,  // 7.53 + 4.12 + 3.43 + 1.55
+     {{6, 0, 83.67}, {11, 0, 83.67}, {35, 0, 76.14}}},
+    {"an employee of 11,343.91 raised to 11,911.11, above the INSS ceiling: the INSS paid stays, "
+     "the income tax grows",
+     3,
+     {
+         {1, 30, 567.20},     // 11,911.11, was 11,343.91
+         {26, 27.5, 155.98},  // legal 11,911.11 + 282.40 - 908.86 = 11,284.65 (simplified
+                              // 11,628.71): x 0.275 - 896.00 = 2,207.28, was 2,051.30
+         {28, 1, 18.91},      // 397.04, was 378.13
+         {29, 1.5, 8.51},     // 178.67, was 170.16
+         {38, 8, 45.38},      // 8% of 12,193.51 = 975.48, was 930.10
+         {39, 0, 8072.86},    // 11,626.31 - 3,553.45
+     },
+     567.20,
+     183.40,  // 155.98 + 18.91 + 8.51
+     {{6, 0, 567.20}, {11, 0, 567.20}, {35, 0, 567.20}}},
+};
+
+TEST_F(FolhaDemonstracao, TheComplementaryPayrollPaysTheAgreementsDifferencesWorkedOutByHand) {
+    ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
+    int reajustados = 0;
+    std::string erro;
+    ASSERT_TRUE(
+        GeraReajusteDemonstracao(banco.arquivo().c_str(), OpcoesDemo(), &reajustados, &erro))
+        << erro;
+    EXPECT_EQ(16, reajustados);
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, Calculo(banco.conexao().c_str(), 0, "", "", 1, 20240301, 42, 1, 0, 20240419, 0,
+                         nullptr, nullptr, 0, 1, nullptr))
+        << GetMsgUltErro();
+    EXPECT_TRUE(caixas.caixas.empty());
+    // only the raised employees calculated by the monthly payroll have differences (15 of 16)
+    EXPECT_EQ(15, Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE I_TIPOS_PROC = 42"));
+    EXPECT_EQ(0, Numero("SELECT COUNT(*) FROM DADOS_CALC d WHERE I_TIPOS_PROC = 42 AND NOT "
+                        "EXISTS (SELECT 1 FROM HIST_SALARIAIS h WHERE h.I_FUNCIONARIOS = "
+                        "d.I_FUNCIONARIOS AND h.DT_ALTERACOES = '2024-03-01 08:00:00.000')"));
+    for (const Holerite &h : kComplementares) {
+        std::string chave =
+            " WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 42 AND I_COMPETENCIAS = "
+            "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND I_FUNCIONARIOS = " +
+            std::to_string(h.funcionario);
         Compara(h.linhas,
                 Linhas(banco, "SELECT I_EVENTOS, VLR_INF, VLR_CALC FROM MOVIMENTOS" + chave +
                                   " ORDER BY I_EVENTOS"),
@@ -386,15 +474,18 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed (the payroll's tables) and as the provisions that follow the payroll write them: any
-// change of a row, of the order of writing (the rowids) or of the tables written shows here.
+// speed (and since the night shift and the transport voucher count the month's working days,
+// the salary event pays the month pro rata over its salary changes and the complementary
+// payroll's informative event is in the list), with the provisions that follow the payroll:
+// any change of a row, of the order of writing (the rowids) or of the tables written shows
+// here.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
-     "BASES_CALC 2386 d68dc43da8e81566\n"
-     "DADOS_CALC 379 9f479201a629fd36\n"
+     "BASES_CALC 2386 5c12d36affa53069\n"
+     "DADOS_CALC 379 e5fc6d85bb439baa\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
-     "MOVIMENTOS 2831 e664ae473a754a48\n"
-     "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
+     "MOVIMENTOS 2831 1782e4880be10521\n"
+     "PARAMETROS_FOLHA 1 79ad41079303d641\n"
      "PERIODOS 9 dc2a47b2d7e6bbba\n"
      "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
@@ -403,11 +494,11 @@ const CorridaFixada kCorridasFixadas[] = {
      "PROVISOES_ENCARGOS 404 9d7be9776558a781\n"
      "PROVISOES_VALORES 715 f905ff79297b7b62\n"},
     {"recalculation", "", "",
-     "BASES_CALC 2386 f60a148df0b80538\n"
-     "DADOS_CALC 379 42e4007a494abc9b\n"
+     "BASES_CALC 2386 9e26a61c1035c09b\n"
+     "DADOS_CALC 379 92ed35293cd833e7\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
-     "MOVIMENTOS 2831 5bb179bb01e91231\n"
-     "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
+     "MOVIMENTOS 2831 cadf36145b653eb8\n"
+     "PARAMETROS_FOLHA 1 79ad41079303d641\n"
      "PERIODOS 9 dc2a47b2d7e6bbba\n"
      "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
@@ -416,11 +507,11 @@ const CorridaFixada kCorridasFixadas[] = {
      "PROVISOES_ENCARGOS 404 e09fdbdacc848224\n"
      "PROVISOES_VALORES 715 d65de85fd44d568c\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
-     "BASES_CALC 2386 ce8c901e4b2e01de\n"
-     "DADOS_CALC 379 8390c78caafc63ea\n"
+     "BASES_CALC 2386 f8d6814a845d30b9\n"
+     "DADOS_CALC 379 55677a735f431018\n"
      "MODALIDADES_GFIP 233 97c3e1b1a3cec006\n"
-     "MOVIMENTOS 2831 b2d3d8482159e8c5\n"
-     "PARAMETROS_FOLHA 1 1340173699ffc23a\n"
+     "MOVIMENTOS 2831 15231e788c0f2614\n"
+     "PARAMETROS_FOLHA 1 79ad41079303d641\n"
      "PERIODOS 9 dc2a47b2d7e6bbba\n"
      "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
@@ -457,22 +548,32 @@ TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
     ReiniciaEstadoProcesso();
 }
 
-TEST(TrivenaDemo, CreatesTheDatabaseRunsThePayrollAndPrintsAPayslip) {
+TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndPrintsPayslips) {
     if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
     BancoTeste pasta;  // a temporary folder; the demo creates its own file in it
     std::string arquivo = pasta.arquivo() + ".demo";
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
-         {"banco de demonstração ", ": 120 funcionários", "34 eventos com as suas fórmulas",
+         {"banco de demonstração ", ": 120 funcionários", "35 eventos com as suas fórmulas",
           "funcionários selecionados: 118\ncom resultados: 110\n", "holerite do funcionário 83 - ",
           "    23  INSS                                                11.58                      "
           "868.03\n",
           "        líquido                                                                       "
-          "5346.26\n",
+          "5372.26\n",
           "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
-          "    35  IRRF                                                6626.33\n"})
+          "    35  IRRF                                                6626.33\n",
+          // then the complementary payroll; 83 has none in it: the one with the most events
+          "acordo coletivo do sindicato 2, assinado depois da folha mensal: 5% desde "
+          "2024-03-01 para 16 funcionários\n",
+          "folha complementar de 2024-03 (tipo de processamento 42, processamento 1, pagamento "
+          "em 2024-04-19)\n",
+          "com resultados: 15\n", "holerite do funcionário 59 - ",
+          "     6  HORAS EXTRAS 100%                                   11.00         12.59\n",
+          "    39  LÍQUIDO PAGO NA FOLHA MENSAL (INFORMATIVO)                       248.11\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
+    EXPECT_LT(saida.find("holerite do funcionário 83 - "),
+              saida.find("holerite do funcionário 59 - "));
     // the file exists now: the demo refuses to overwrite it
     EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));
     EXPECT_EQ(2, ExecutaHost("demo", &saida));

@@ -35,13 +35,13 @@ protected:
 
 TEST_F(Host, HelpAndVersionGoToStandardOutputWithStatusZero) {
     ASSERT_EQ(0, Roda("--help"));
-    for (const char *c :
-         {"init", "sql", "compile", "setup", "calc", "payslip", "altsal", "demo", "run-formula"})
+    for (const char *c : {"init", "sql", "compile", "setup", "calc", "payslip", "altsal", "demo",
+                          "run-formula", "ocorr"})
         EXPECT_NE(std::string::npos, saida.find("\n  " + std::string(c) + " ")) << c << saida;
     EXPECT_EQ(0, Roda("--version"));
     EXPECT_EQ(0u, saida.find("trivena 9.")) << saida;
-    for (const char *c :
-         {"init", "sql", "compile", "setup", "calc", "payslip", "altsal", "demo", "run-formula"}) {
+    for (const char *c : {"init", "sql", "compile", "setup", "calc", "payslip", "altsal", "demo",
+                          "run-formula", "ocorr"}) {
         EXPECT_EQ(0, Roda(std::string(c) + " --help")) << c << erros;
         EXPECT_NE(std::string::npos, saida.find("uso: trivena " + std::string(c))) << saida;
         EXPECT_EQ("", erros) << c;
@@ -281,7 +281,7 @@ TEST_F(Host, AltsalRunsAMethodAndSumsItUp) {
 
 TEST_F(Host, SetupAndRunFormulaGoThroughTheirDiagnosticPrograms) {
     ASSERT_EQ(0, Roda("setup " + banco.arquivo() + " --competencia 2024-03")) << erros;
-    EXPECT_NE(std::string::npos, saida.find("\neventos: 34 carregados")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("\neventos: 35 carregados")) << saida;
     EXPECT_EQ(1, Roda("setup " + banco.arquivo() + ".nao --competencia 2024-03"));
     EXPECT_EQ(1, Ocorrencias(erros, "não encontrado")) << erros;
     const std::string formula = Escreve("r.txt", "VLRCALC = SALCONTR;");
@@ -291,6 +291,47 @@ TEST_F(Host, SetupAndRunFormulaGoThroughTheirDiagnosticPrograms) {
     EXPECT_NE(std::string::npos, saida.find("\nVLRCALC = ")) << saida;
     EXPECT_EQ(1, Roda(base + "/tmp"));
     EXPECT_EQ("trivena run-formula: não é possível ler /tmp: é uma pasta\n", erros);
+}
+
+TEST_F(Host, OcorrCalculatesAnEmployeesOccurrencesAndListsTheDays) {
+    banco.Executa(
+        "INSERT INTO HORARIOS_PONTO (I_ENTIDADES, I_HORARIOS_PONTO, CLASSIFICACAO,"
+        " JORNADA_DIARIA) VALUES (1, 1, 'N', 480);"
+        "INSERT INTO MARCACOES_HORARIOS VALUES (1, 1, 1, '08:00:00.000'),"
+        " (1, 1, 2, '12:00:00.000'), (1, 1, 3, '13:00:00.000'), (1, 1, 4, '17:00:00.000');"
+        "INSERT INTO PERIODOS_TRAB VALUES (1, 1, '07:20:00.000');"
+        "INSERT INTO DATAS_APURACOES VALUES (1, 1, '2024-03-04', 1, 1, 1, NULL),"
+        " (1, 1, '2024-03-05', 1, 1, 1, NULL);"
+        "INSERT INTO APURACOES_MARC (I_ENTIDADES, I_FUNCIONARIOS, DT_APURACAO, I_SEQUENCIAL,"
+        " DT_MARCACAO, HORA_APURACAO, HORA_APROX) VALUES"
+        " (1, 1, '2024-03-04', 1, '2024-03-04', '08:00:00.000', '08:00:00.000'),"
+        " (1, 1, '2024-03-04', 2, '2024-03-04', '12:00:00.000', '12:00:00.000'),"
+        " (1, 1, '2024-03-04', 3, '2024-03-04', '13:00:00.000', '13:00:00.000'),"
+        " (1, 1, '2024-03-04', 4, '2024-03-04', '18:30:00.000', '17:00:00.000');"
+        "INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO, NOME) VALUES (1, 'HORAS EXTRAS'),"
+        " (2, 'FALTAS');"
+        "INSERT INTO OCORRENCIAS_PONTO_CALC VALUES (1, 1), (1, 2);");
+    ASSERT_EQ(0, Roda("compile " + Escreve("e.txt", "VLROCOR = HORASEXTRA(0);") + " --store " +
+                      banco.arquivo() + " --ocorrencia 1"))
+        << erros;
+    ASSERT_EQ(0, Roda("compile " + Escreve("f.txt", "VLROCOR = HORASFALTA(3);") + " --store " +
+                      banco.arquivo() + " --ocorrencia 2"))
+        << erros;
+    const std::string base = "ocorr " + banco.arquivo() + " --funcionario 1 --inicio 2024-03-04";
+    ASSERT_EQ(0, Roda(base + " --entidade 1 --fim 2024-03-05")) << erros;
+    EXPECT_EQ(0u, saida.find("funcionário 1, apuração de 2024-03-04 a 2024-03-05\n"
+                             "dias apurados: 2\n"))
+        << saida;
+    EXPECT_NE(std::string::npos, saida.find("  2024-03-04       1  HORAS EXTRAS")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("  01:30  A\n")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("  2024-03-05       2  FALTAS")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("  08:00  A\n")) << saida;
+    EXPECT_EQ(2, banco.Numero("SELECT COUNT(*) FROM OCORRENCIAS_APUR"));
+    // the library's own refusal, said once
+    EXPECT_EQ(1, Roda(base + " --entidade 1 --fim 2024-03-01"));
+    EXPECT_EQ(1, Ocorrencias(erros, "Período de apuração inválido")) << erros;
+    EXPECT_EQ(1, Roda(base + " --entidade 3 --fim 2024-03-05"));
+    EXPECT_EQ("trivena ocorr: a entidade 3 não existe em " + banco.arquivo() + "\n", erros);
 }
 
 TEST_F(Host, DemoRefusesAnExistingFile) {

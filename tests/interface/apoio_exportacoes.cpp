@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 std::string Literal(const std::string &texto) {
@@ -50,23 +54,34 @@ void InsereFolhaBasica(BancoTeste &banco, int funcionarios) {
     }
 }
 
-void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte) {
+void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte,
+                            int tipoProc) {
     std::string c = std::to_string(codigo);
     if (!Compila(fonte, 1)) return;
     std::string sql =
         "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, "
         "COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) "
         "VALUES (" +
-        c + ", 'EVENTO " + c + "', '" + std::string(1, tipoPd) +
-        "', 0, 'S', 'N', 1, 0, 0, 'N');"
-        "INSERT INTO EVENTOS_CALC VALUES (1, 11, " +
-        c +
-        ");"
-        "INSERT INTO FORMULAS_CALC VALUES (" +
-        c + Filas();
+        c + ", 'EVENTO " + c + "', '" + std::string(1, tipoPd) + "', 0, 'S', 'N', 1, 0, 0, 'N');" +
+        (tipoProc
+             ? "INSERT INTO EVENTOS_CALC VALUES (1, " + std::to_string(tipoProc) + ", " + c + ");"
+             : std::string()) +
+        "INSERT INTO FORMULAS_CALC VALUES (" + c + Filas();
     for (int l = 1; l <= 3; ++l) sql += ", " + Literal(TokenOccurs(l));
     Finalizar();
     banco.Executa(sql + ")");
+}
+
+void InsereOcorrenciaComFormula(BancoTeste &banco, int codigo, const std::string &nome,
+                                const std::string &fonte) {
+    std::string c = std::to_string(codigo);
+    if (!Compila(fonte, 4)) return;
+    std::string sql = "INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO, NOME) VALUES (" + c +
+                      ", " + Literal(nome) + "); INSERT INTO OCORRENCIAS_PONTO_CALC VALUES (1, " +
+                      c + "); INSERT INTO FORMULAS_OCORR VALUES (" + c + Filas() + ", " +
+                      Literal(TokenOccurs(4)) + ")";
+    Finalizar();
+    banco.Executa(sql);
 }
 
 void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
@@ -74,6 +89,37 @@ void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
     std::string sql = "INSERT INTO FORMAS_ALT VALUES (" + std::to_string(forma) + Filas() + ")";
     Finalizar();
     banco.Executa(sql);
+}
+
+std::string RetratoTabelas(const std::string &arquivo,
+                           std::initializer_list<const char *> tabelas) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(arquivo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string s;
+    for (const char *t : tabelas) {
+        sqlite3_stmt *st = nullptr;
+        std::string sql = std::string("SELECT * FROM ") + t;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db);
+            continue;
+        }
+        std::vector<std::string> linhas;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string l;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char *v = sqlite3_column_text(st, i);
+                l += v ? reinterpret_cast<const char *>(v) : "NULL";
+                l += '|';
+            }
+            linhas.push_back(l);
+        }
+        sqlite3_finalize(st);
+        std::sort(linhas.begin(), linhas.end());
+        s += std::string(t) + ":\n";
+        for (const std::string &l : linhas) s += l + "\n";
+    }
+    sqlite3_close_v2(db);
+    return s;
 }
 
 int ChamaCalculo(const ArgsCalculo &a) {
@@ -86,6 +132,11 @@ int ChamaCalcProvisao(const ArgsCalculo &a) {
     return CalcProvisao(a.conexao.c_str(), a.debug, a.filtroFunc, a.filtroVar, a.entidade,
                         a.competencia, a.tipoProc, a.codProc, a.loteProc, a.dtPagto, a.simulado,
                         a.somenteBases, a.hwndMostra, a.hwndProgresso);
+}
+
+int ChamaCalcFerias(const ArgsCalculo &a) {
+    return CalcFerias(a.conexao.c_str(), a.debug, a.filtroFunc, a.filtroFunc2, a.entidade,
+                      a.dtPagto, a.conectar, a.dadfer, a.silencioso, a.simulado, a.modoFerias);
 }
 
 int ChamaCalcResc(const ArgsCalculo &a) {

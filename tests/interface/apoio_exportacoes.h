@@ -7,13 +7,20 @@
 #include "Trivena9.h"
 #include "apoio_testes.h"
 
+#include <initializer_list>
 #include <string>
 
 // Parameters, entity 1 and the legal values of 2024; employees 1 to n (salaries 1000 + 100 x
 // code).
 void InsereFolhaBasica(BancoTeste &banco, int funcionarios);
-// An event of the monthly payroll of entity 1 with its formula compiled and stored.
-void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte);
+// An event of entity 1, calculated in the process type given (the monthly payroll by
+// default; 0: in none, as a termination event of EVEN_CALCRES), with its formula compiled and
+// stored.
+void InsereEventoComFormula(BancoTeste &banco, int codigo, char tipoPd, const std::string &fonte,
+                            int tipoProc = 11);
+// A time-clock occurrence calculated by entity 1 with its formula compiled and stored.
+void InsereOcorrenciaComFormula(BancoTeste &banco, int codigo, const std::string &nome,
+                                const std::string &fonte);
 // A salary-change method with its formula compiled and stored.
 void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte);
 
@@ -32,13 +39,20 @@ struct ArgsCalculo {
     int conectar = 1, silencioso = 0, homolognet = 0;
     EntradaRescisao *dadres = nullptr;
     VerbaRescisao *verbas = nullptr;
+    const char *filtroFunc2 = "";
+    EntradaFerias *dadfer = nullptr;
+    int modoFerias = 0;
     int dtAlteracao = 20240310, formaAlt = 1, motivoAltSal = 1, ato = 0;
     double valorCalc = 0.0;
     int codFunc = 1, dtIniApur = 20240301, dtFimApur = 20240331;
 };
 
+// Every row of the tables, sorted within each table, as one text: what a run left behind.
+std::string RetratoTabelas(const std::string &arquivo, std::initializer_list<const char *> tabelas);
+
 int ChamaCalculo(const ArgsCalculo &a);
 int ChamaCalcProvisao(const ArgsCalculo &a);
+int ChamaCalcFerias(const ArgsCalculo &a);
 int ChamaCalcResc(const ArgsCalculo &a);
 int ChamaAltSalarial(const ArgsCalculo &a);
 int ChamaCalcOcorr(const ArgsCalculo &a);

@@ -23,6 +23,7 @@ protected:
         InsereEventoComFormula(banco, 1, 'P', "VLRCALC = 100 + 50;");
         InsereFormaAlt(banco, 1, "VALORCALC = 10;");
         banco.Executa("INSERT INTO OCORRENCIAS_PONTO (I_OCORRENCIAS_PONTO) VALUES (1)");
+        banco.Executa("INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC) VALUES (1)");
         args.conexao = banco.conexao();
         rescisao.rescisao = 1;
         rescisao.motivoresc = 1;

@@ -77,23 +77,27 @@ void InsereCenarioProvisoes(BancoTeste &banco) {
 
 void InsereFolha(BancoTeste &banco, const std::string &cpt, int tipoProc, int proc,
                  const std::vector<MovimentoTeste> &movimentos) {
-    const std::string k5 = "1, " + std::to_string(tipoProc) + ", '" + cpt + "', " +
-                           std::to_string(proc) + ", 1";
-    std::string sql = "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-                      "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (" + k5 + ");";
+    const std::string k5 =
+        "1, " + std::to_string(tipoProc) + ", '" + cpt + "', " + std::to_string(proc) + ", 1";
+    std::string sql =
+        "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+        "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (" +
+        k5 + ");";
     int seq = 0;
     for (const MovimentoTeste &m : movimentos) {
-        sql += "INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-               "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, "
-               "COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC) VALUES (" + k5 + ", " +
-               std::to_string(m.evento) + ", 0, " + Num(m.valor) + ", '" + m.tipoPd + "', 'S', " +
-               std::to_string(m.classif) + ", 'N');";
+        sql +=
+            "INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+            "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, "
+            "COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC) VALUES (" +
+            k5 + ", " + std::to_string(m.evento) + ", 0, " + Num(m.valor) + ", '" + m.tipoPd +
+            "', 'S', " + std::to_string(m.classif) + ", 'N');";
         for (int b : m.bases)
-            sql += "INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-                   "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, "
-                   "VLR_BASE) VALUES (" + k5 + ", " + std::to_string(b) + ", " +
-                   std::to_string(++seq) + ", " + std::to_string(m.evento) + ", " + Num(m.valor) +
-                   ");";
+            sql +=
+                "INSERT INTO BASES_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+                "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, "
+                "VLR_BASE) VALUES (" +
+                k5 + ", " + std::to_string(b) + ", " + std::to_string(++seq) + ", " +
+                std::to_string(m.evento) + ", " + Num(m.valor) + ");";
     }
     banco.Executa(sql);
 }
@@ -106,8 +110,9 @@ void InsereFolhaMensal(BancoTeste &banco, const std::string &cpt, double salario
 }
 
 void InsereAumentoMaio(BancoTeste &banco) {
-    banco.Executa("INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, "
-                  "SALARIO, HORAS_MES) VALUES (1, 1, '2024-05-01 00:00:00.000', 3600, 220)");
+    banco.Executa(
+        "INSERT INTO HIST_SALARIAIS (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, "
+        "SALARIO, HORAS_MES) VALUES (1, 1, '2024-05-01 00:00:00.000', 3600, 220)");
 }
 
 void ProvisionaMeses(BancoTeste &banco, int ultimoMes) {
@@ -148,8 +153,7 @@ double EncargoProv(BancoTeste &banco, const std::string &cpt, int tipoCalculo, i
 std::string LinhasProvisoes(BancoTeste &banco) {
     const std::string k6 =
         "I_COMPETENCIAS || ' ' || TIPO_CALCULO || ' ' || I_TIPOS_PROC || ' ' || I_PROCESSAMENTOS";
-    return Linhas(banco, "PROVISOES", k6 + " || ' ' || PERC_1_3_FERIAS || ' ' || SALARIO") +
-           "\n" +
+    return Linhas(banco, "PROVISOES", k6 + " || ' ' || PERC_1_3_FERIAS || ' ' || SALARIO") + "\n" +
            Linhas(banco, "PROVISOES_VALORES",
                   k6 + " || ' ' || SUBTIPO_CALCULO || ' ' || TIPO_PROVISAO || ' ' || "
                        "I_SEQUENCIAIS || ' ' || VLR_PROVISAO || ' ' || IFNULL(VLR_BASEPROV, '-') "

@@ -14,16 +14,16 @@
 // The events of the fixture.
 enum EventoTeste {
     EV_TESTE_SALARIO = 1,
-    EV_TESTE_ADICIONAL = 2,  // configured for both provisions
-    EV_TESTE_TERCO = 5,      // provision class 5, its formula composes bases 6 and 11
-    EV_TESTE_13 = 21,        // the 13th salary paid (class 21, provision class 1)
-    EV_TESTE_ADIANT_13 = 22,  // its advance (class 22, provision class 1)
-    EV_TESTE_DESC_ADIANT = 23,  // the advance deducted (class 23)
-    EV_TESTE_INSS13 = 9,        // the employee's INSS of the 13th salary (class 9)
-    EV_TESTE_FGTS = 38,         // class 2, rate 8
-    EV_TESTE_FGTS13 = 39,       // class 3, rate 8
-    EV_TESTE_FERIAS = 40,       // vacation paid, provision class 3
-    EV_TESTE_TERCO_FERIAS = 41,  // its one-third, provision class 5
+    EV_TESTE_ADICIONAL = 2,       // configured for both provisions
+    EV_TESTE_TERCO = 5,           // provision class 5, its formula composes bases 6 and 11
+    EV_TESTE_13 = 21,             // the 13th salary paid (class 21, provision class 1)
+    EV_TESTE_ADIANT_13 = 22,      // its advance (class 22, provision class 1)
+    EV_TESTE_DESC_ADIANT = 23,    // the advance deducted (class 23)
+    EV_TESTE_INSS13 = 9,          // the employee's INSS of the 13th salary (class 9)
+    EV_TESTE_FGTS = 38,           // class 2, rate 8
+    EV_TESTE_FGTS13 = 39,         // class 3, rate 8
+    EV_TESTE_FERIAS = 40,         // vacation paid, provision class 3
+    EV_TESTE_TERCO_FERIAS = 41,   // its one-third, provision class 5
     EV_TESTE_MEDIAS_FERIAS = 42,  // vacation averages paid, provision class 4
 };
 

@@ -16,22 +16,25 @@ std::string Valores(BancoTeste &b, int tipoCalculo, int tipoProc) {
     return b.Texto(
         "SELECT IFNULL(GROUP_CONCAT(L, '; '), '') FROM (SELECT SUBTIPO_CALCULO || ' ' || "
         "TIPO_PROVISAO || ' ' || I_SEQUENCIAIS || ' ' || VLR_PROVISAO AS L FROM "
-        "PROVISOES_VALORES WHERE TIPO_CALCULO = " + std::to_string(tipoCalculo) +
-        " AND I_TIPOS_PROC = " + std::to_string(tipoProc) + " AND TIPO_PROVISAO >= 100 ORDER BY L)");
+        "PROVISOES_VALORES WHERE TIPO_CALCULO = " +
+        std::to_string(tipoCalculo) + " AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
+        " AND TIPO_PROVISAO >= 100 ORDER BY L)");
 }
 std::string Detalhe(BancoTeste &b, int tipoCalculo, int tipoProc) {
     return b.Texto(
         "SELECT IFNULL(GROUP_CONCAT(L, '; '), '') FROM (SELECT SUBTIPO_CALCULO || ' ' || "
         "TIPO_PROVISAO || ' ' || I_SEQUENCIAIS || ' ' || I_EVENTOS || ' ' || VLR_EVENTO AS L "
-        "FROM PROVISOES_VALORES_EVENTOS WHERE TIPO_CALCULO = " + std::to_string(tipoCalculo) +
-        " AND I_TIPOS_PROC = " + std::to_string(tipoProc) + " AND TIPO_PROVISAO >= 100 ORDER BY L)");
+        "FROM PROVISOES_VALORES_EVENTOS WHERE TIPO_CALCULO = " +
+        std::to_string(tipoCalculo) + " AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
+        " AND TIPO_PROVISAO >= 100 ORDER BY L)");
 }
 std::string Encargos(BancoTeste &b, int tipoCalculo, int tipoProc) {
     return b.Texto(
         "SELECT IFNULL(GROUP_CONCAT(L, '; '), '') FROM (SELECT TIPO_PROVISAO || ' ' || "
         "TIPO_BASE || ' ' || VLR_ENCARGO || ' ' || IFNULL(VLR_BASE_CALCULO, '-') AS L FROM "
-        "PROVISOES_ENCARGOS WHERE TIPO_CALCULO = " + std::to_string(tipoCalculo) +
-        " AND I_TIPOS_PROC = " + std::to_string(tipoProc) + " AND TIPO_PROVISAO >= 100 ORDER BY L)");
+        "PROVISOES_ENCARGOS WHERE TIPO_CALCULO = " +
+        std::to_string(tipoCalculo) + " AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
+        " AND TIPO_PROVISAO >= 100 ORDER BY L)");
 }
 
 // The fixture with the events of the cases: a deduction of the 13th salary (class 74), its
@@ -63,18 +66,42 @@ TEST(BaixasProvisoes, The13thSalaryPaidIsWrittenOffByPartAndAdvance) {
         std::vector<MovimentoTeste> movimentos;
         const char *valores, *detalhe;
     } casos[] = {
-        {"a monthly payment", 11, false, {{EV_TESTE_13, 1000.0, 'P', 21}}, "4 101 1 1000.0",
+        {"a monthly payment",
+         11,
+         false,
+         {{EV_TESTE_13, 1000.0, 'P', 21}},
+         "4 101 1 1000.0",
          "4 101 1 21 1000.0"},
-        {"the salary part not apart", 11, true, {{EV_TESTE_13, 1000.0, 'P', 21}},
-         "5 101 1 1000.0", "5 101 1 21 1000.0"},
-        {"in a vacation processing: an advance", 80, false, {{EV_TESTE_13, 1000.0, 'P', 21}},
-         "4 102 1 1000.0", "4 102 1 21 1000.0"},
-        {"a deducted advance, in any processing", 11, false,
-         {{EV_TESTE_DESC_ADIANT, 480.0, 'D', 23}}, "4 102 1 -480.0", "4 102 1 23 480.0"},
-        {"the averages part", 11, false, {{51, 300.0, 'P', 21}}, "5 101 1 300.0",
+        {"the salary part not apart",
+         11,
+         true,
+         {{EV_TESTE_13, 1000.0, 'P', 21}},
+         "5 101 1 1000.0",
+         "5 101 1 21 1000.0"},
+        {"in a vacation processing: an advance",
+         80,
+         false,
+         {{EV_TESTE_13, 1000.0, 'P', 21}},
+         "4 102 1 1000.0",
+         "4 102 1 21 1000.0"},
+        {"a deducted advance, in any processing",
+         11,
+         false,
+         {{EV_TESTE_DESC_ADIANT, 480.0, 'D', 23}},
+         "4 102 1 -480.0",
+         "4 102 1 23 480.0"},
+        {"the averages part",
+         11,
+         false,
+         {{51, 300.0, 'P', 21}},
+         "5 101 1 300.0",
          "5 101 1 51 300.0"},
-        {"a deduction nets the salary part to nothing", 11, false,
-         {{EV_TESTE_13, 1000.0, 'P', 21}, {50, 999.996, 'D', 74}}, "", ""},
+        {"a deduction nets the salary part to nothing",
+         11,
+         false,
+         {{EV_TESTE_13, 1000.0, 'P', 21}, {50, 999.996, 'D', 74}},
+         "",
+         ""},
     };
     for (const Caso &c : casos) {
         BancoTeste b;
@@ -119,8 +146,9 @@ TEST(BaixasProvisoes, The13thSalaryChargesAreWrittenOffByTheirBases) {
                      {EV_TESTE_INSS13, 90.0, 'D', 9},
                      {54, 10.0, 'D', 13},
                      {EV_TESTE_FGTS13, 80.0, 'P', 3}});
-        b.Executa("UPDATE BASES_CALC SET VLR_BASE = 1000 WHERE I_TIPOS_BASES IN (7, 16); "
-                  "UPDATE MOVIMENTOS SET VLR_CALC = 1000 WHERE I_EVENTOS = 21");
+        b.Executa(
+            "UPDATE BASES_CALC SET VLR_BASE = 1000 WHERE I_TIPOS_BASES IN (7, 16); "
+            "UPDATE MOVIMENTOS SET VLR_CALC = 1000 WHERE I_EVENTOS = 21");
         std::string erro;
         ASSERT_EQ(1, Provisiona(b, 20241201, c.tipoProc, 1, &erro)) << c.nome << ": " << erro;
         EXPECT_EQ(c.encargos, Encargos(b, 2, c.tipoProc)) << c.nome;
@@ -175,23 +203,34 @@ TEST(BaixasProvisoes, VacationPaidIsWrittenOffByPeriodAndPart) {
         std::vector<Parte> partes;
         const char *valores, *detalhe;
     } casos[] = {
-        {"salary, averages and one-third of period 1", false,
-         {{EV_TESTE_FERIAS, 1, 2000.0}, {EV_TESTE_MEDIAS_FERIAS, 1, 300.0},
+        {"salary, averages and one-third of period 1",
+         false,
+         {{EV_TESTE_FERIAS, 1, 2000.0},
+          {EV_TESTE_MEDIAS_FERIAS, 1, 300.0},
           {EV_TESTE_TERCO_FERIAS, 1, 766.67}},
          "1 100 1 2000.0; 2 100 1 300.0; 3 100 1 766.67",
          "1 100 1 40 2000.0; 2 100 1 42 300.0; 3 100 1 41 766.67"},
-        {"the salary part not apart: it joins the averages", true,
-         {{EV_TESTE_FERIAS, 1, 2000.0}, {EV_TESTE_MEDIAS_FERIAS, 1, 300.0},
+        {"the salary part not apart: it joins the averages",
+         true,
+         {{EV_TESTE_FERIAS, 1, 2000.0},
+          {EV_TESTE_MEDIAS_FERIAS, 1, 300.0},
           {EV_TESTE_TERCO_FERIAS, 1, 766.67}},
-         "2 100 1 2300.0; 3 100 1 766.67", "2 100 1 42 300.0; 3 100 1 41 766.67"},
-        {"split over two periods", false,
+         "2 100 1 2300.0; 3 100 1 766.67",
+         "2 100 1 42 300.0; 3 100 1 41 766.67"},
+        {"split over two periods",
+         false,
          {{EV_TESTE_FERIAS, 1, 1500.0}, {EV_TESTE_FERIAS, 2, 500.0}},
-         "1 100 1 1500.0; 1 100 2 500.0", "1 100 1 40 1500.0; 1 100 2 40 500.0"},
-        {"the salary of one period without averages stays in its period", true,
+         "1 100 1 1500.0; 1 100 2 500.0",
+         "1 100 1 40 1500.0; 1 100 2 40 500.0"},
+        {"the salary of one period without averages stays in its period",
+         true,
          {{EV_TESTE_FERIAS, 1, 1500.0}, {EV_TESTE_MEDIAS_FERIAS, 2, 300.0}},
-         "2 100 1 1500.0; 2 100 2 300.0", "2 100 2 42 300.0"},
-        {"classes 11 and 12 of a period in one amount", false,
-         {{52, 1, 100.0}, {53, 1, 50.0}}, "1 103 1 150.0",
+         "2 100 1 1500.0; 2 100 2 300.0",
+         "2 100 2 42 300.0"},
+        {"classes 11 and 12 of a period in one amount",
+         false,
+         {{52, 1, 100.0}, {53, 1, 50.0}},
+         "1 103 1 150.0",
          "1 103 1 52 100.0; 1 103 1 53 50.0"},
     };
     for (const Caso &c : casos) {
@@ -208,11 +247,12 @@ TEST(BaixasProvisoes, VacationPaidIsWrittenOffByPeriodAndPart) {
                     tem = true;
                 }
             if (!tem) movimentos.push_back({p.evento, p.valor});
-            partes += "INSERT INTO MOVIMENTOS_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, "
-                      "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, I_PERIODOS, "
-                      "VLR_INF, VLR_CALC) VALUES (1, 80, '2024-08-01', 1, 1, " +
-                      std::to_string(p.evento) + ", " + std::to_string(p.periodo) + ", 0, " +
-                      std::to_string(p.valor) + ");";
+            partes +=
+                "INSERT INTO MOVIMENTOS_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, "
+                "I_COMPETENCIAS, I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, I_PERIODOS, "
+                "VLR_INF, VLR_CALC) VALUES (1, 80, '2024-08-01', 1, 1, " +
+                std::to_string(p.evento) + ", " + std::to_string(p.periodo) + ", 0, " +
+                std::to_string(p.valor) + ");";
         }
         InsereFolha(b, "2024-08-01", 80, 1, movimentos);
         b.Executa(partes);
@@ -232,15 +272,17 @@ TEST(BaixasProvisoes, APeriodClosedOutsideTakesNoPart) {
     BancoTeste b;
     InsereCenarioBaixas(b);
     b.Executa("UPDATE PERIODOS SET CPT_FECHAPROV = '1900-12-01' WHERE I_PERIODOS = 1");
-    InsereFolha(b, "2024-08-01", 80, 1, {{EV_TESTE_FERIAS, 2000.0, 'P', 1, {11}}, {109, 100, 'D', 8}});
-    b.Executa("INSERT INTO MOVIMENTOS_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-              "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, I_PERIODOS, VLR_INF, VLR_CALC) VALUES "
-              "(1, 80, '2024-08-01', 1, 1, 40, 1, 0, 2000);"
-              "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS, DT_GOZO_INI, "
-              "DT_GOZO_FIN) VALUES (1, 1, 1, 1, '2024-08-05', '2024-09-03');"
-              "INSERT INTO FERIAS_PROC (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_TIPOS_PROC, "
-              "I_COMPETENCIAS, I_PROCESSAMENTOS, MES_FERIAS) VALUES (1, 1, 1, 80, '2024-08-01', 1, "
-              "1)");
+    InsereFolha(b, "2024-08-01", 80, 1,
+                {{EV_TESTE_FERIAS, 2000.0, 'P', 1, {11}}, {109, 100, 'D', 8}});
+    b.Executa(
+        "INSERT INTO MOVIMENTOS_PERIODOS_FERIAS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+        "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, I_PERIODOS, VLR_INF, VLR_CALC) VALUES "
+        "(1, 80, '2024-08-01', 1, 1, 40, 1, 0, 2000);"
+        "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS, DT_GOZO_INI, "
+        "DT_GOZO_FIN) VALUES (1, 1, 1, 1, '2024-08-05', '2024-09-03');"
+        "INSERT INTO FERIAS_PROC (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_TIPOS_PROC, "
+        "I_COMPETENCIAS, I_PROCESSAMENTOS, MES_FERIAS) VALUES (1, 1, 1, 80, '2024-08-01', 1, "
+        "1)");
     std::string erro;
     ASSERT_EQ(1, Provisiona(b, 20240801, 80, 1, &erro)) << erro;
     EXPECT_EQ("", Valores(b, 1, 80));

@@ -32,9 +32,10 @@ protected:
         InsereFuncionario(banco, f);
     }
     void FolhaDe(int codigo, const std::string &cpt) {
-        banco.Executa("INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-                      "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 11, '" + cpt + "', 1, " +
-                      std::to_string(codigo) + ")");
+        banco.Executa(
+            "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+            "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 11, '" +
+            cpt + "', 1, " + std::to_string(codigo) + ")");
     }
     BancoTeste banco;
     CapturaCaixas caixas;
@@ -66,7 +67,8 @@ TEST_F(ExecucaoProvisoes, TheRatesComeFromTheirTablesOrTheirDefaults) {
         const char *cpt;
         double prevfed, fgts, terco;
     } casos[] = {
-        {"FAP 0.5", "UPDATE HIST_PARAMETROS_PREVID SET FAP = 0.5", "2024-03-01", 26.8, 8.0, 33.3333},
+        {"FAP 0.5", "UPDATE HIST_PARAMETROS_PREVID SET FAP = 0.5", "2024-03-01", 26.8, 8.0,
+         33.3333},
         {"FAP NULL", "UPDATE HIST_PARAMETROS_PREVID SET FAP = NULL", "2024-03-01", 27.8, 8.0,
          33.3333},
         {"FAP 0.5 before 2010",
@@ -85,8 +87,8 @@ TEST_F(ExecucaoProvisoes, TheRatesComeFromTheirTablesOrTheirDefaults) {
          "2024-03-01", 27.8, 7.5, 33.3333},
         {"the one-third event at 40", "UPDATE EVENTOS SET TAXA = 40 WHERE I_EVENTOS = 5",
          "2024-03-01", 27.8, 8.0, 40.0},
-        {"one-third 50 of the employee",
-         "UPDATE VINCULOS SET ADIC_FERIAS_DIFERENCIADO = 50", "2024-03-01", 27.8, 8.0, 50.0},
+        {"one-third 50 of the employee", "UPDATE VINCULOS SET ADIC_FERIAS_DIFERENCIADO = 50",
+         "2024-03-01", 27.8, 8.0, 50.0},
     };
     for (const Caso &c : casos) {
         BancoTeste b;
@@ -95,10 +97,12 @@ TEST_F(ExecucaoProvisoes, TheRatesComeFromTheirTablesOrTheirDefaults) {
         InsereFolhaMensal(b, c.cpt, 3000.0);
         std::string erro;
         int cpt = (std::stoi(std::string(c.cpt).substr(0, 4)) * 100 +
-                   std::stoi(std::string(c.cpt).substr(5, 2))) * 100 + 1;
+                   std::stoi(std::string(c.cpt).substr(5, 2))) *
+                      100 +
+                  1;
         ASSERT_EQ(1, Provisiona(b, cpt, 11, 1, &erro)) << c.nome << ": " << erro;
-        EXPECT_NEAR(c.prevfed, b.Numero("SELECT PERC_PREVFED FROM PROVISOES WHERE TIPO_CALCULO = 1"),
-                    1e-9)
+        EXPECT_NEAR(c.prevfed,
+                    b.Numero("SELECT PERC_PREVFED FROM PROVISOES WHERE TIPO_CALCULO = 1"), 1e-9)
             << c.nome;
         EXPECT_NEAR(c.fgts, b.Numero("SELECT PERC_FGTS FROM PROVISOES WHERE TIPO_CALCULO = 1"),
                     1e-9)
@@ -139,8 +143,9 @@ TEST_F(ExecucaoProvisoes, AMonthComputedAgainReplacesItsProvisionsExactly) {
     ASSERT_EQ(1, Provisiona(banco, 20240301, 11, 1, &erro)) << erro;
     EXPECT_EQ(antes, LinhasProvisoes(banco));
     // The month's additional corrected: March's rows follow it, the months before stay.
-    banco.Executa("UPDATE MOVIMENTOS SET VLR_CALC = 600 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
-                  "'2024-03-01'");
+    banco.Executa(
+        "UPDATE MOVIMENTOS SET VLR_CALC = 600 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
+        "'2024-03-01'");
     ASSERT_EQ(1, Provisiona(banco, 20240301, 11, 1, &erro)) << erro;
     EXPECT_DOUBLE_EQ(300.0, ValorProv(banco, "2024-03-01", 2, 4, 1));  // 3,600 / 12
     EXPECT_DOUBLE_EQ(50.0, ValorProv(banco, "2024-03-01", 2, 4, 2));   // 2 x 25.00 more
@@ -171,12 +176,12 @@ TEST_F(ExecucaoProvisoes, AFailureLeavesTheDatabaseAsItWas) {
     std::string erro;
     ASSERT_EQ(1, Provisiona(banco, 20240301, 11, 1, &erro)) << erro;
     const std::string antes = LinhasProvisoes(banco);
-    const std::string marcas =
-        banco.Texto("SELECT GROUP_CONCAT(DT_CALC_PROVISAO) FROM DADOS_CALC");
-    banco.Executa("UPDATE MOVIMENTOS SET VLR_CALC = 900 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
-                  "'2024-03-01';"
-                  "CREATE TRIGGER FALHA_ENCARGOS BEFORE INSERT ON PROVISOES_ENCARGOS WHEN "
-                  "NEW.I_FUNCIONARIOS = 2 BEGIN SELECT RAISE(ABORT, 'encargos recusados'); END;");
+    const std::string marcas = banco.Texto("SELECT GROUP_CONCAT(DT_CALC_PROVISAO) FROM DADOS_CALC");
+    banco.Executa(
+        "UPDATE MOVIMENTOS SET VLR_CALC = 900 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
+        "'2024-03-01';"
+        "CREATE TRIGGER FALHA_ENCARGOS BEFORE INSERT ON PROVISOES_ENCARGOS WHEN "
+        "NEW.I_FUNCIONARIOS = 2 BEGIN SELECT RAISE(ABORT, 'encargos recusados'); END;");
     caixas.caixas.clear();
     EXPECT_EQ(0, Provisiona(banco, 20240301, 11, 1, &erro));
     EXPECT_NE(std::string::npos, erro.find("encargos recusados")) << erro;
@@ -194,24 +199,28 @@ TEST_F(ExecucaoProvisoes, ClosedProvisionsAreRespected) {
         return banco.Texto(
             "SELECT GROUP_CONCAT(L, ';') FROM (SELECT SUBTIPO_CALCULO || ' ' || TIPO_PROVISAO || "
             "' ' || VLR_PROVISAO AS L FROM PROVISOES_VALORES WHERE I_COMPETENCIAS = '2024-03-01' "
-            "AND TIPO_CALCULO = " + std::to_string(tipo) + " ORDER BY L)");
+            "AND TIPO_CALCULO = " +
+            std::to_string(tipo) + " ORDER BY L)");
     };
     const std::string decimo = linhasDoTipo(2), ferias = linhasDoTipo(1);
-    banco.Executa("UPDATE PROVISOES SET DT_FECHAMENTO = '2024-04-05' WHERE I_COMPETENCIAS = "
-                  "'2024-03-01' AND TIPO_CALCULO = 2;"
-                  "UPDATE MOVIMENTOS SET VLR_CALC = 900 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
-                  "'2024-03-01'");
+    banco.Executa(
+        "UPDATE PROVISOES SET DT_FECHAMENTO = '2024-04-05' WHERE I_COMPETENCIAS = "
+        "'2024-03-01' AND TIPO_CALCULO = 2;"
+        "UPDATE MOVIMENTOS SET VLR_CALC = 900 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
+        "'2024-03-01'");
     std::string erro;
     ASSERT_EQ(1, Provisiona(banco, 20240301, 11, 1, &erro)) << erro;
     EXPECT_EQ(decimo, linhasDoTipo(2));
     EXPECT_NE(ferias, linhasDoTipo(1));
     // Both closed: the employee is left out, his calculation not marked again.
-    banco.Executa("UPDATE PROVISOES SET DT_FECHAMENTO = '2024-04-05' WHERE I_COMPETENCIAS = "
-                  "'2024-03-01'; UPDATE DADOS_CALC SET DT_CALC_PROVISAO = NULL");
+    banco.Executa(
+        "UPDATE PROVISOES SET DT_FECHAMENTO = '2024-04-05' WHERE I_COMPETENCIAS = "
+        "'2024-03-01'; UPDATE DADOS_CALC SET DT_CALC_PROVISAO = NULL");
     const std::string todas = LinhasProvisoes(banco);
     ASSERT_EQ(1, Provisiona(banco, 20240301, 11, 1, &erro)) << erro;
     EXPECT_EQ(todas, LinhasProvisoes(banco));
-    EXPECT_EQ(0, banco.Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE DT_CALC_PROVISAO IS NOT NULL"));
+    EXPECT_EQ(0,
+              banco.Numero("SELECT COUNT(*) FROM DADOS_CALC WHERE DT_CALC_PROVISAO IS NOT NULL"));
 }
 
 // The provisions of the employees that already have provisions in the competence: the
@@ -220,12 +229,13 @@ TEST_F(ExecucaoProvisoes, TheRunOfTheEmployeesWithProvisionsLeavesTheOthersOut) 
     InsereOutro(2);
     InsereFolhaMensal(banco, "2024-03-01", 3000.0);
     FolhaDe(2, "2024-03-01");
-    banco.Executa("INSERT INTO PROVISOES (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, "
-                  "TIPO_CALCULO, I_TIPOS_PROC, I_PROCESSAMENTOS, OPTANTE_FGTS, PREV_FEDERAL, "
-                  "PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, DECIMO_TERCEIRO, SALARIO, "
-                  "PERC_PREVFED, PERC_ASSIST, PERC_PMUN, PERC_PREVEST, PERC_FGTS, PERC_FFINANC, "
-                  "PERC_1_3_FERIAS) VALUES (1, 1, '2024-03-01', 2, 42, 1, 'S', 'S', 'N', 'N', "
-                  "'N', 'N', 'S', 3000, 27.8, 0, 0, 0, 8, 0, 33.3333)");
+    banco.Executa(
+        "INSERT INTO PROVISOES (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, "
+        "TIPO_CALCULO, I_TIPOS_PROC, I_PROCESSAMENTOS, OPTANTE_FGTS, PREV_FEDERAL, "
+        "PREV_ESTADUAL, FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, DECIMO_TERCEIRO, SALARIO, "
+        "PERC_PREVFED, PERC_ASSIST, PERC_PMUN, PERC_PREVEST, PERC_FGTS, PERC_FFINANC, "
+        "PERC_1_3_FERIAS) VALUES (1, 1, '2024-03-01', 2, 42, 1, 'S', 'S', 'N', 'N', "
+        "'N', 'N', 'S', 3000, 27.8, 0, 0, 0, 8, 0, 33.3333)");
     ASSERT_TRUE(banco.Conecta());
     ContextoCalculo ctx;
     OpcoesContexto o;
@@ -271,15 +281,17 @@ TEST_F(ExecucaoProvisoes, LockedKindsAreKeptTheOthersComputedAgain) {
         InsereCenarioProvisoes(b);
         ProvisionaMeses(b, 3);
         auto linhas = [&](int tipo) {
-            return b.Texto("SELECT GROUP_CONCAT(L, ';') FROM (SELECT SUBTIPO_CALCULO || ' ' || "
-                           "TIPO_PROVISAO || ' ' || VLR_PROVISAO AS L FROM PROVISOES_VALORES WHERE "
-                           "I_COMPETENCIAS = '2024-03-01' AND TIPO_CALCULO = " +
-                           std::to_string(tipo) + " ORDER BY L)");
+            return b.Texto(
+                "SELECT GROUP_CONCAT(L, ';') FROM (SELECT SUBTIPO_CALCULO || ' ' || "
+                "TIPO_PROVISAO || ' ' || VLR_PROVISAO AS L FROM PROVISOES_VALORES WHERE "
+                "I_COMPETENCIAS = '2024-03-01' AND TIPO_CALCULO = " +
+                std::to_string(tipo) + " ORDER BY L)");
         };
         const std::string ferias = linhas(1), decimo = linhas(2);
         b.Executa(c.sql);
-        b.Executa("UPDATE MOVIMENTOS SET VLR_CALC = 900 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
-                  "'2024-03-01'");
+        b.Executa(
+            "UPDATE MOVIMENTOS SET VLR_CALC = 900 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
+            "'2024-03-01'");
         std::string erro;
         ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
         EXPECT_EQ(c.feriasMantidas, ferias == linhas(1)) << c.nome;

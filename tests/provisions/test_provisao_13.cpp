@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int k13 = 2;         // TIPO_CALCULO
-constexpr int kSalario = 4;    // SUBTIPO_CALCULO of the salary part
+constexpr int k13 = 2;       // TIPO_CALCULO
+constexpr int kSalario = 4;  // SUBTIPO_CALCULO of the salary part
 constexpr int kMensal = 1, kAjustePos = 2, kBaixa = 4, kQuitacaoPos = 5, kDif13Neg = 9;
 constexpr int kPagto13 = 101;
 constexpr int kInss = 1, kFgts = 5;
@@ -44,7 +44,8 @@ TEST_F(Provisao13, TheYearAccruesAdjustsAndSettlesTheSalaryPartAndItsCharges) {
         EXPECT_DOUBLE_EQ(m < 5 ? 275.0 : 325.0, ValorProv(banco, Cpt(m), k13, kSalario, kMensal))
             << m;
         // 3,300 x 27.8 % / 12 = 76.45 and 3,900 x 27.8 % / 12 = 90.35; FGTS 22.00 and 26.00.
-        EXPECT_DOUBLE_EQ(m < 5 ? 76.45 : 90.35, EncargoProv(banco, Cpt(m), k13, kInss, kMensal)) << m;
+        EXPECT_DOUBLE_EQ(m < 5 ? 76.45 : 90.35, EncargoProv(banco, Cpt(m), k13, kInss, kMensal))
+            << m;
         EXPECT_DOUBLE_EQ(m < 5 ? 22.0 : 26.0, EncargoProv(banco, Cpt(m), k13, kFgts, kMensal)) << m;
         if (m != 5) {
             EXPECT_EQ(kSemLinha, ValorProv(banco, Cpt(m), k13, kSalario, kAjustePos)) << m;
@@ -112,12 +113,14 @@ TEST_F(Provisao13, LosingTheRightWritesTheBalanceOff) {
     struct Caso {
         const char *nome, *sql;
     } casos[] = {
-        {"intern", "INSERT INTO ESTAGIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_INICIAL, DT_FINAL) "
-                   "VALUES (1, 1, '2024-03-01', '2024-12-31')"},
-        {"just cause", "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS, MOTIVO_RAIS) VALUES "
-                       "(5, '1', '10'); INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, "
-                       "I_RESCISOES, I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 1, 1, 5, "
-                       "'2024-03-20')"},
+        {"intern",
+         "INSERT INTO ESTAGIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_INICIAL, DT_FINAL) "
+         "VALUES (1, 1, '2024-03-01', '2024-12-31')"},
+        {"just cause",
+         "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS, MOTIVO_RAIS) VALUES "
+         "(5, '1', '10'); INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, "
+         "I_RESCISOES, I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 1, 1, 5, "
+         "'2024-03-20')"},
     };
     for (const Caso &c : casos) {
         BancoTeste b;

@@ -145,11 +145,11 @@ TEST_F(ProvisaoFerias, AVacationPaidWritesOffItsPeriodSettlesItAndClosesIt) {
     EXPECT_EQ(kSemLinha, Valor(banco, 8, kSalario, kQuitacaoNeg, 1, 80));
     EXPECT_DOUBLE_EQ(0.01, Valor(banco, 8, kTerco, kQuitacaoNeg, 1, 80));
     // After the settlement nothing is left of period 1, of a part or of a charge.
-    EXPECT_DOUBLE_EQ(0.0, banco.Numero(
-                              "SELECT ROUND(SUM(CASE WHEN TIPO_PROVISAO IN (1, 2, 5) THEN "
-                              "VLR_PROVISAO WHEN TIPO_PROVISAO IN (3, 4, 6) OR TIPO_PROVISAO >= "
-                              "100 THEN -VLR_PROVISAO ELSE 0 END), 2) FROM PROVISOES_VALORES "
-                              "WHERE TIPO_CALCULO = 1 AND I_PERIODOS = 1"));
+    EXPECT_DOUBLE_EQ(
+        0.0, banco.Numero("SELECT ROUND(SUM(CASE WHEN TIPO_PROVISAO IN (1, 2, 5) THEN "
+                          "VLR_PROVISAO WHEN TIPO_PROVISAO IN (3, 4, 6) OR TIPO_PROVISAO >= "
+                          "100 THEN -VLR_PROVISAO ELSE 0 END), 2) FROM PROVISOES_VALORES "
+                          "WHERE TIPO_CALCULO = 1 AND I_PERIODOS = 1"));
     for (int k : {kInss, kFgts})
         EXPECT_DOUBLE_EQ(0.0, banco.Numero("SELECT ROUND(SUM(CASE WHEN TIPO_PROVISAO IN (1, 2, 5) "
                                            "THEN VLR_ENCARGO WHEN TIPO_PROVISAO IN (3, 4, 6) OR "

@@ -1,6 +1,7 @@
 // Helpers of the interpreter tests.
 #include "apoio_interpretador.h"
 
+#include "common/datas.h"
 #include "formula/compilador.h"
 #include "formula/interpretador/interpretador.h"
 
@@ -64,6 +65,15 @@ int FormulaTeste::Codigo(const std::string &nome) {
     int c = BuscaSimbolo(&compilacao_, nome);
     EXPECT_GE(c, kPrimeiroDeclarado) << nome;
     return c;
+}
+
+void FormulaTeste::Competencia(int cpt) {
+    ctx_.competencia = cpt;
+    ctx_.anoProc = cpt / 10000;
+    ctx_.mesProc = cpt / 100 % 100;
+    std::string txt = ConverteDataStr(cpt);
+    txt.copy(ctx_.cptProc, sizeof ctx_.cptProc - 1);
+    ctx_.cptProc[sizeof ctx_.cptProc - 1] = '\0';
 }
 
 int FormulaTeste::Inteiro(const std::string &nome) {

@@ -40,6 +40,9 @@ public:
     std::string Alfa(const std::string &nome);
     int Codigo(const std::string &nome);
 
+    // The run's competence YYYYMM01: competencia, anoProc, mesProc and cptProc.
+    void Competencia(int cpt);
+
 private:
     ContextoCalculo ctx_;
     EstadoFormula compilacao_;

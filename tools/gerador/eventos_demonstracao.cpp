@@ -6,8 +6,6 @@
 
 #include "folha_demonstracao.h"
 
-namespace {
-
 // The bases an earning composes, and that a deduction of pay (absences, lateness) takes
 // back: INSS (11) or the own pension scheme (13), FGTS (6) for its optants, income tax (35).
 const char kBasesRemuneracao[] = R"(
@@ -15,6 +13,8 @@ SE (PREVFED == "S"); MONTABASE(VLRCALC, 11); SENAO; MONTABASE(VLRCALC, 13); FIMS
 SE (OPTFGTS == "S"); MONTABASE(VLRCALC, 6); FIMSE;
 MONTABASE(VLRCALC, 35);
 )";
+
+namespace {
 
 // The Sundays of the competence month (DOMINGOS): the weekday of its first day by Zeller's
 // congruence (0 Saturday, 1 Sunday, ...), then a walk over its days.
@@ -35,13 +35,17 @@ PARA DIA DE 1 ATE DIASMES[MESPROC];
 FIMPARA;
 )";
 
-// Hours informed in the event's variable, paid at the hourly rate times the factor.
+// Hours informed in the event's variable, paid at the hourly rate times the factor: the
+// month's salary over its monthly hours, both over the changes of the month (the selection's
+// hours when the history informs none).
 std::string HorasInformadas(const char *fator) {
     return std::string(R"(
-VALOR H, V;
+VALOR H, V, HM;
 H = VALORVAR(CODEVE);
 SE (H > 0);
-  V = SALCONTR / HRSMES * )") +
+  HM = HORASMES();
+  SE (HM <= 0); HM = HRSMES; FIMSE;
+  V = SALARIO() / HM * )") +
            fator + R"( * H;
   VLRREF = H;
   VLRCALC = V;)" +
@@ -77,10 +81,11 @@ std::vector<EventoDemo> Monta() {
     const std::string bases = kBasesRemuneracao;
     return {
         {EV_SALARIO, "SALÁRIO BASE", 'P', 'S', 1, R"(
-// Salário dos dias trabalhados no mês (30 dias para mensalistas).
+// Salário dos dias trabalhados no mês (30 dias para mensalistas), pelo salário do mês
+// proporcional às alterações salariais dentro dele.
 SE (TIPOFUNC == "F") E (ESTAGIARIO == "N") E (DIASTRAB > 0);
   VLRREF = DIASTRAB;
-  VLRCALC = CALCPROP(SALCONTR, DIASTRAB);)" + bases + "FIMSE;\n"},
+  VLRCALC = CALCPROP(SALARIO(), DIASTRAB);)" + bases + "FIMSE;\n"},
         {EV_BOLSA_ESTAGIO, "BOLSA-ESTÁGIO", 'P', 'S', 1, R"(
 SE (ESTAGIARIO == "S") E (DIASTRAB > 0);
   VLRREF = DIASTRAB;
@@ -103,7 +108,18 @@ FIMSE;
 )"},
         {EV_HORAS_EXTRAS_50, "HORAS EXTRAS 50%", 'P', 'S', 1, HorasInformadas("1.5")},
         {EV_HORAS_EXTRAS_100, "HORAS EXTRAS 100%", 'P', 'S', 1, HorasInformadas("2.0")},
-        {EV_ADICIONAL_NOTURNO, "ADICIONAL NOTURNO 20%", 'P', 'S', 1, HorasInformadas("0.2")},
+        {EV_ADICIONAL_NOTURNO, "ADICIONAL NOTURNO 20%", 'P', 'S', 1, R"(
+// As horas noturnas de cada noite da escala, informadas na variável, pelos dias úteis do mês
+// (de segunda a sexta, fora os feriados).
+VALOR H, V;
+INTEIRO NOITES;
+H = VALORVAR(CODEVE);
+SE (H > 0);
+  NOITES = DIASUTEIS(0, 0, "N");
+  H = H * NOITES;
+  V = SALCONTR / HRSMES * 0.2 * H;
+  VLRREF = H;
+  VLRCALC = V;)" + bases + "FIMSE;\n"},
         {EV_DSR, "DSR S/ HORAS EXTRAS, AD. NOTURNO E COMISSÕES", 'P', 'S', 1, R"(
 // Repouso semanal remunerado sobre as variáveis: o valor por dia útil vezes os domingos.
 VALOR S;
@@ -247,10 +263,14 @@ SE (B > 0);
 FIMSE;
 )"},
         {EV_VALE_TRANSPORTE, "VALE-TRANSPORTE 6%", 'D', 'S', 1, R"(
-// 6% do salário do mês, limitado ao custo das passagens informado na variável.
+// 6% do salário do mês, limitado ao custo das passagens: o custo diário informado na
+// variável pelos dias úteis do mês (de segunda a sexta, fora os feriados).
 VALOR CUSTO, SEIS;
+INTEIRO DIAS;
 CUSTO = VALORVAR(CODEVE);
 SE (CUSTO > 0);
+  DIAS = DIASUTEIS(0, 0, "N");
+  CUSTO = CUSTO * DIAS;
   SEIS = (VALORCAL(1) + VALORCAL(2)) * 0.06;
   SE (SEIS > CUSTO); SEIS = CUSTO; FIMSE;
   VLRREF = 6;
@@ -326,6 +346,20 @@ B = VALORBASE(6);
 SE (B > 0);
   VLRREF = 8;
   VLRCALC = B * 0.08;
+FIMSE;
+)"},
+        {EV_LIQUIDO_MENSAL, "LÍQUIDO PAGO NA FOLHA MENSAL (INFORMATIVO)", 'P', 'N', 1, R"(
+// Na folha complementar do mês, para quem recebe diferenças do salário ou das horas: o
+// líquido que a folha mensal já pagou. O que ela pagou desses eventos vem dos seus movimentos.
+VALOR PAGO, DEVIDO, DIF;
+SE (TIPOPROC == 42);
+  PAGO = ACUMULA(1, 2, DTPROC, DTPROC, 11) + ACUMULA(5, 2, DTPROC, DTPROC, 11);
+  PAGO = PAGO + ACUMULA(6, 2, DTPROC, DTPROC, 11) + ACUMULA(7, 2, DTPROC, DTPROC, 11);
+  DEVIDO = VALORCAL(1) + VALORCAL(5) + VALORCAL(6) + VALORCAL(7);
+  DIF = DEVIDO - PAGO;
+  SE (DIF > 0.005);
+    VLRCALC = LIQUIDO(11, DTPROC);
+  FIMSE;
 FIMSE;
 )"},
     };

@@ -15,6 +15,11 @@ struct EventoDemo {
     std::string formula;
 };
 
+// The text a formula ends with when its value (VLRCALC) is an earning of pay: it composes the
+// social security (11) or the own pension scheme (13), the FGTS (6) of its optants and the
+// income tax (35).
+extern const char kBasesRemuneracao[];
+
 // In code order.
 const std::vector<EventoDemo> &EventosDemonstracao();
 

@@ -1,10 +1,12 @@
-// The demonstration payroll over a generated entity: reference rows, events and formulas,
+// The demonstration payroll over a generated entity: reference rows (the holiday calendar
+// among them), events and formulas,
 // then each employee's month (dependants, a vacation, informed variables), drawn from a
 // random stream of its own so that the employees' rows stay those of the seed.
 #include "folha_demonstracao.h"
 
 #include "apoio_gerador.h"
 #include "eventos_demonstracao.h"
+#include "feriados_demonstracao.h"
 #include "formulas_host.h"
 #include "gerador.h"
 
@@ -195,6 +197,10 @@ private:
         int ano = cpt_ / 10000;
         Insercao fpas(db_, kFpas);
         std::string inicioFpas = TextoData((ano - op_.anosHistorico - 1) * 10000 + 101);
+        // the holiday calendar of the years the histories reach and the next one
+        std::string erroFeriados;
+        if (!GeraFeriados(db_, ano - op_.anosHistorico - 1, ano + 1, &erroFeriados))
+            return Falha(erroFeriados);
         return TabelasLegais(ano) && Ok(fpas, fpas.Executa({op_.entidade, inicioFpas}));
     }
 
@@ -363,13 +369,13 @@ private:
     bool Variaveis(const Contrato &c) {
         const bool estagio = c.vinculo == kEstagio;
         const bool clt = c.vinculo == kClt || c.vinculo == kTemporario;
-        static const double kPassagens[] = {193.60, 220.00, 286.00};  // 22 days, two fares
+        static const double kPassagens[] = {8.80, 10.00, 13.00};  // a day's two fares
         bool ok = true;
         if (!estagio) {
             if (r_.Chance(180)) ok = ok && Variavel(c, EV_HORAS_EXTRAS_50, r_.Entre(4, 80) / 2.0);
             if (r_.Chance(60)) ok = ok && Variavel(c, EV_HORAS_EXTRAS_100, r_.Entre(2, 32) / 2.0);
             if (clt && r_.Chance(80))
-                ok = ok && Variavel(c, EV_ADICIONAL_NOTURNO, r_.Entre(10, 80));
+                ok = ok && Variavel(c, EV_ADICIONAL_NOTURNO, r_.Entre(1, 7));  // a night's
             if (r_.Chance(40))
                 ok = ok && Variavel(c, EV_COMISSOES, Centavos(r_.Fator(300.0, 3000.0)));
             if (r_.Chance(60)) ok = ok && Variavel(c, EV_PREMIO, r_.Entre(15, 80) * 10.0);

@@ -48,6 +48,7 @@ enum EventoDemonstracao {
     EV_SEGURO_VIDA = 35,
     EV_VALE_ALIMENTACAO = 36,
     EV_FGTS = 38,
+    EV_LIQUIDO_MENSAL = 39,
 };
 
 // Writes the demonstration payroll of op's entity over the employees the generator wrote for

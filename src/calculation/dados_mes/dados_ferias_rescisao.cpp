@@ -2,16 +2,12 @@
 // database when the run carries a vacation or a termination, reset to their empty values
 // when it does not.
 #include "calculation/contexto.h"
-#include "calculation/dados_mes/carga_rescisao.h"
+#include "calculation/dados_mes/carregadores.h"
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/dias_mes/dias_mes.h"
 #include "db/comandos.h"
 
 namespace {
-
-// Failure defaults of the vacation figures: the law's 30 days and 12 months.
-constexpr int kDiasDireitoPadrao = 30;
-constexpr int kMesesPadrao = 12;
 
 // One figure of the employee's vacation configuration at the end of the competence month.
 int FiguraFerias(const char *sql, ContextoCalculo *ctx, const char *cptfin, int padrao) {
@@ -80,12 +76,12 @@ void CompletaDadosFerias(ContextoCalculo *ctx) {
     char cptfin[24];
     TextoFimCompetencia(ctx, cptfin);
     h->diasdirfer = FiguraFerias("SELECT DBF_GETDIREITOFERIAS(:b_entidade, :b_codfunc, :b_cptfin)",
-                                 ctx, cptfin, kDiasDireitoPadrao);
+                                 ctx, cptfin, kDiasDireitoFeriasPadrao);
     h->mesesaquis = FiguraFerias("SELECT DBF_GETMESESAQUIS(:b_entidade, :b_codfunc, :b_cptfin)",
-                                 ctx, cptfin, kMesesPadrao);
+                                 ctx, cptfin, kMesesFeriasPadrao);
     h->mesesconces =
         FiguraFerias("SELECT DBF_GETMESESCONCESSAO(:b_entidade, :b_codfunc, :b_cptfin)", ctx,
-                     cptfin, kMesesPadrao);
+                     cptfin, kMesesFeriasPadrao);
     char forma = FLAG_NAO;
     if (!SqlSeleciona("SELECT PAGTO1_3FERIAS FROM FERIAS WHERE I_ENTIDADES = :b_entidade"
                       " AND I_FUNCIONARIOS = :b_codfunc AND I_PERIODOS = :b_periodo"

@@ -5,6 +5,7 @@
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
+#include "calculation/dados_mes/consultas_funcionario.h"
 #include "common/flag_sn.h"
 
 #include <vector>
@@ -99,8 +100,9 @@ struct DadosMesFuncionario {
     int mesesMat13 = -1;
     double cacheBaseMesAnt[2] = {};  // 0.0 = not loaded
     double compoemes = 0.0;
-    double totalProv = 0.0;  // earnings total of the employee
-    double totalDesc = 0.0;  // deductions total
+    double totalProv = 0.0;          // earnings total of the employee
+    double totalDesc = 0.0;          // deductions total
+    ConsultasFuncionario consultas;  // what the built-ins read of the employee, kept
     // Not the employee's: the configurations read so far in the run, each read once when an
     // employee first needs it (CarregaOrganograma), never cleared between employees. Bound:
     // one entry (72 bytes) per configuration the run's employees use.

@@ -3,6 +3,7 @@
 // days and the final adjustments and clamps.
 #include "calculation/dias_mes/dias_mes.h"
 #include "calculation/contexto.h"
+#include "calculation/dados_mes/carregadores.h"
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "common/datas.h"
 #include "db/comandos.h"
@@ -43,12 +44,6 @@ void DefineMes(ApuracaoMes *a) {
     a->diaria = ctx->stFun->categoria == 'D' || ctx->stFun->categoria == 'H';
     a->temFerias = ctx->stFerias->dadfer->ferias != 0;
     a->temResc = ctx->stResc->dadres->rescisao != 0;
-}
-
-// The last day worked of the run's termination.
-int UltimoDiaTrabalhado(const ContextoCalculo *ctx) {
-    const CopiaEntradaRescisao *r = ctx->stResc->dadres.get();
-    return r->trab_dia_resc == FLAG_SIM ? r->dt_rescisao : SomaDias(r->dt_rescisao, -1);
 }
 
 // Step 3: the counted period and the 30-day rule.

@@ -6,6 +6,7 @@
 #include "calculation/drivers/execucao_formulas.h"
 #include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/drivers/variaveis_afastamentos.h"
+#include "calculation/drivers/verificacao_rescisao.h"
 #include "calculation/pendentes.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
@@ -79,6 +80,7 @@ int ConcluiFuncionario(ContextoCalculo *ctx) {
 int CalcEventosFuncionario(ContextoCalculo *ctx) {
     ctx->stFun->baseFeriasMes = BaseFeriasMes(ctx);
     AjustaDataRescisao(ctx);
+    if (!VerificaRescisaoFuncionario(ctx)) return 0;
     if (ContratoTemporarioTermina(ctx)) return gRescVincTemp == 1 ? GeraRescisaoVincTemp(ctx) : 1;
     if (!CarregaDadosFuncionario(ctx)) return 1;  // not calculated this month
     CarregaVariaveisAfastFgts(ctx);

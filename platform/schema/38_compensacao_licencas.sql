@@ -1,0 +1,39 @@
+-- The hour bank of an employee's acquisition periods, and the premium leaves whose bonus days
+-- are paid.
+
+-- Entries of the hour bank of an acquisition period on the day DT_PERIODO: TIPO 7 days off
+-- or absences owed against the period (added), 8 days off settled (subtracted), 1 a vacation
+-- paid and not enjoyed. QTD_LANCADA is launched in days (UNIDADE '1') or hours ('2').
+-- I_FERIAS: the vacation that settled the entry; MANUAL 'S' for an entry typed by the user.
+CREATE TABLE COMPENSACAO_HORAS (
+    I_ENTIDADES         INTEGER NOT NULL,
+    I_FUNCIONARIOS      INTEGER NOT NULL,
+    I_COMPENSACAO_HORAS INTEGER NOT NULL,
+    I_PERIODOS          INTEGER NOT NULL,
+    I_FERIAS            INTEGER,
+    TIPO                INTEGER NOT NULL,
+    DT_PERIODO          TEXT NOT NULL CHECK (date(DT_PERIODO) IS DT_PERIODO),
+    UNIDADE             CHAR(1) NOT NULL DEFAULT '1' CHECK (UNIDADE IN ('1', '2')),
+    QTD_LANCADA         REAL NOT NULL DEFAULT 0,
+    OBSERVACAO          VARCHAR(200),
+    MANUAL              CHAR(1) NOT NULL DEFAULT 'S',
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_COMPENSACAO_HORAS),
+    FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS)
+        REFERENCES PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS) ON DELETE CASCADE
+);
+CREATE INDEX COMPENSACAO_HORAS_PERIODO
+    ON COMPENSACAO_HORAS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, TIPO);
+
+-- Premium leaves of an employee whose bonus days (NUM_DIAS_ABONO) are paid in the competence
+-- COMP_ABONO. I_LICENCAS_PREMIO_DISP numbers them (this schema's name).
+CREATE TABLE LICENCAS_PREMIO_DISP (
+    I_ENTIDADES            INTEGER NOT NULL,
+    I_FUNCIONARIOS         INTEGER NOT NULL,
+    I_LICENCAS_PREMIO_DISP INTEGER NOT NULL,
+    COMP_ABONO             TEXT CHECK (date(COMP_ABONO) IS COMP_ABONO),
+    NUM_DIAS_ABONO         INTEGER NOT NULL DEFAULT 0 CHECK (NUM_DIAS_ABONO >= 0),
+    PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, I_LICENCAS_PREMIO_DISP),
+    FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS)
+);
+CREATE INDEX LICENCAS_PREMIO_DISP_ABONO
+    ON LICENCAS_PREMIO_DISP (I_ENTIDADES, I_FUNCIONARIOS, COMP_ABONO);
