@@ -9,6 +9,7 @@
 #include "provisions/chaves_provisao.h"
 #include "provisions/codigos_provisao.h"
 #include "provisions/gravacao_provisoes.h"
+#include "provisions/provisoes_funcionario.h"
 
 #include <cmath>
 #include <string>
@@ -210,11 +211,16 @@ int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc
                           double perc_pmun, double perc_assist, double perc_ffinanc,
                           double perc_inss) {
     const EstadoProvisoes &e = *ctx->stEstadoProv;
+    // A base counts only with its charge's event in the processing.
+    bool temEncargo = false;
+    for (const Encargo13 &enc : kEncargos13)
+        temEncargo = temEncargo || TemClasse(e, enc.classeEncargo);
+    if (!temEncargo) return 1;
     const bool adiantamento = ProcessamentoAdiantamento(ctx->tipoProc);
     double total[kEncargosProv + 1] = {};
     double baseAdiant = 0.0;
     bool temLinha = false;
-    for (const BaseProv &b : e.bases) {
+    for (const BaseProv &b : BasesProvisao(ctx)) {
         const Encargo13 *enc = BaseConta(ctx, b);
         if (!enc) continue;
         temLinha = true;
@@ -254,7 +260,7 @@ int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc
     if (ctx->homolognet != 0) return 1;
 
     ChavesProvisao k(ctx);
-    for (const BaseProv &b : e.bases) {
+    for (const BaseProv &b : BasesProvisao(ctx)) {
         const Encargo13 *enc = BaseConta(ctx, b);
         if (!enc || (adiantamento && enc->base != BS_FGTS13)) continue;
         const int tipo = adiantamento ? PROV_PAGTO_13_ADIANT : PROV_PAGTO_13;

@@ -7,6 +7,7 @@
 #include "provisions/chaves_provisao.h"
 #include "provisions/codigos_provisao.h"
 #include "provisions/gravacao_provisoes.h"
+#include "provisions/provisoes_funcionario.h"
 
 #include <algorithm>
 #include <cmath>
@@ -252,7 +253,7 @@ int GravaBaixasEncargosFerias(ContextoCalculo *ctx, double perc_prevfed, double 
     const EstadoProvisoes &e = *ctx->stEstadoProv;
     if (periodos.size() == 1) {
         std::vector<LinhaBase> linhas;
-        for (const BaseProv &b : e.bases) linhas.push_back({b.base, b.evento, b.valor});
+        for (const BaseProv &b : BasesProvisao(ctx)) linhas.push_back({b.base, b.evento, b.valor});
         return GravaEncargosPeriodo(ctx, periodos[0], linhas, fgts, taxa);
     }
     // Vacations of several periods: each period's charges over its shares of the bases, the

@@ -5,6 +5,7 @@
 #ifndef TRIVENA_PROVISIONS_ESTADO_PROVISOES_H
 #define TRIVENA_PROVISIONS_ESTADO_PROVISOES_H
 
+#include <string>
 #include <vector>
 
 // A movement of the employee in the processing, with what the provisions ask of its event.
@@ -40,6 +41,7 @@ struct DetalheSalarioProv {
 struct Avos13Prov {
     int atual[2] = {-1, -1};
     int anterior[2] = {-1, -1};
+    int semAfastamentos = -1;  // 1: no absence touches the year up to the month; -1 not asked
 };
 
 // What the vacation operations read of an acquisition period (by its index in stPeriodos),
@@ -61,10 +63,16 @@ struct EstadoProvisoes {
     double percTercoGeral = 33.3333;  // the one-third rate of the one-third event
     int eventoTerco = 0;  // the lowest-coded active event of provision class 5 (0: none)
     std::vector<int> basesCompoeTerco;  // the bases that event's formula composes
+    // The events CONFIG_PROVISOES_EVENTOS configures for vacation and for the 13th salary, by
+    // code.
+    std::vector<int> configFerias, config13;
+    std::string marca;  // the timestamp the calculations are marked with
 
     // The current employee's, refilled for each one.
     std::vector<MovimentoProv> movimentos;  // by event code
-    std::vector<BaseProv> bases;            // by base, event and sequence
+    std::vector<BaseProv> bases;            // by base, event and sequence, once basesLidas
+    bool basesLidas = false;
+    bool mesCarregado = false;  // the month data (stDadosMes) is the employee's
     std::vector<DetalheSalarioProv> detalhesSalario;
     bool provisaoGravada[3] = {};  // the PROVISOES row of kind 1 (2) is written
     Avos13Prov avos13;

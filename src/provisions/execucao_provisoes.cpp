@@ -62,9 +62,14 @@ const char kSqlBasesTerco[] =
     "SELECT IFNULL(TRIM(BASES_COMPOE), '') FROM VIZIVARI.FORMULAS_CALC WHERE I_EVENTOS = :b_evento";
 
 const char kSqlMarca[] =
-    "UPDATE VIZIVARI.DADOS_CALC SET DT_CALC_PROVISAO = strftime('%Y-%m-%d %H:%M:%f', 'now', "
-    "'localtime') WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc AND "
-    "I_PROCESSAMENTOS = :b_codproc AND I_COMPETENCIAS = :b_cptproc AND I_TIPOS_PROC = :b_tipoproc";
+    "UPDATE VIZIVARI.DADOS_CALC SET DT_CALC_PROVISAO = :b_agora WHERE I_ENTIDADES = :b_entidade "
+    "AND I_FUNCIONARIOS = :b_codfunc AND I_PROCESSAMENTOS = :b_codproc AND I_COMPETENCIAS = "
+    ":b_cptproc AND I_TIPOS_PROC = :b_tipoproc";
+// The run's moment, its calculations' mark.
+const char kSqlAgora[] = "SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
+const char kSqlConfigurados[] =
+    "SELECT I_EVENTOS, TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS WHERE TIPO_PROVISAO "
+    "IN (1, 2) ORDER BY I_EVENTOS";
 const char kSqlContaProvisoes[] =
     "SELECT IFNULL(COUNT(1), 0) FROM VIZIVARI.PROVISOES WHERE I_ENTIDADES = :b_entidade AND "
     "I_FUNCIONARIOS = :b_codfunc AND I_COMPETENCIAS = :b_cptproc";
@@ -134,6 +139,21 @@ void LeTaxas(ContextoCalculo *ctx) {
     }
 }
 
+// The events configured for each provision and the run's moment, read once.
+void LeConfiguracao(ContextoCalculo *ctx) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    e.configFerias.clear();
+    e.config13.clear();
+    {
+        CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlConfigurados);
+        int evento = 0, tipo = 0;
+        while (cur.Proxima({&evento, &tipo}))
+            (tipo == CALC_PROV_FERIAS ? e.configFerias : e.config13).push_back(evento);
+    }
+    e.marca.clear();
+    SqlSeleciona(kSqlAgora, {}, {&e.marca});
+}
+
 // Step 8: the employees of the processing whose provisions the run computes.
 std::string CondicaoProvisoes(const ContextoCalculo *ctx, int modo) {
     const std::string cpt = std::string("'") + ctx->cptProc + "'";
@@ -158,7 +178,9 @@ std::string CondicaoProvisoes(const ContextoCalculo *ctx, int modo) {
         " f.i_entidades AND dcp.i_funcionarios = f.i_funcionarios AND dcp.i_competencias = " +
         cpt + " AND dcp.i_tipos_proc = " + tp + " AND dcp.i_processamentos = " + proc +
         ") AND (NOT" + fechada(CALC_PROV_FERIAS) + " OR NOT" + fechada(CALC_PROV_13) +
-        ") AND (vizivari.DBF_GETULTTIPOAFAST(f.i_entidades, f.i_funcionarios) <> 8 OR " +
+        ") AND (NOT EXISTS (SELECT 1 FROM vizivari.vw_rescisoes rp WHERE rp.i_entidades ="
+        " f.i_entidades AND rp.i_funcionarios = f.i_funcionarios AND rp.dt_canc_resc IS NULL) OR"
+        " vizivari.DBF_GETULTTIPOAFAST(f.i_entidades, f.i_funcionarios) <> 8 OR " +
         mesDoInicio("'2999-12-31'") + ")";
     if (modo == MODO_PROV_SOMENTE) {
         char fim[32];
@@ -190,6 +212,7 @@ void CarregaFuncionario(ContextoCalculo *ctx, const SelecaoAntecipada &selecao, 
 void ReiniciaEstadoFuncionario(EstadoProvisoes *e) {
     e->movimentos.clear();
     e->bases.clear();
+    e->basesLidas = e->mesCarregado = false;
     e->detalhesSalario.clear();
     e->provisaoGravada[0] = e->provisaoGravada[1] = e->provisaoGravada[2] = false;
     e->avos13 = Avos13Prov{};
@@ -199,10 +222,12 @@ void ReiniciaEstadoFuncionario(EstadoProvisoes *e) {
 // Step 13: the calculation provisioned (and, in a vacation processing, the month's payroll).
 int MarcaCalculo(ContextoCalculo *ctx) {
     const int func = ctx->stFun->i_funcionarios;
-    if (!SqlExecuta(kSqlMarca, {ctx->entidade, func, ctx->codProc, ctx->cptProc, ctx->tipoProc}))
+    const std::string &agora = ctx->stEstadoProv->marca;
+    if (!SqlExecuta(kSqlMarca,
+                    {agora, ctx->entidade, func, ctx->codProc, ctx->cptProc, ctx->tipoProc}))
         return 0;
     if (ctx->tipoProc != TIPO_PROC_FERIAS) return 1;
-    return SqlExecuta(kSqlMarca, {ctx->entidade, func, kProcPrincipal, ctx->cptProc,
+    return SqlExecuta(kSqlMarca, {agora, ctx->entidade, func, kProcPrincipal, ctx->cptProc,
                                   static_cast<int>(TIPO_PROC_MENSAL)}) ||
            sqlca.sqlcode == SQLE_NOTFOUND;
 }
@@ -210,9 +235,13 @@ int MarcaCalculo(ContextoCalculo *ctx) {
 // Steps 12 to 15 for the current employee: 1 done (or skipped), 0 the run stops.
 int ProvisoesFuncionario(ContextoCalculo *ctx, const InicioProvisoes &in, int modo) {
     if (ctx->tipoFormula != TIPO_FORMULA_EVENTO) return 1;
-    // The vacation provision's gate reads the employee's own month: loaded in every mode;
-    // only the provisions-only run stops on an employee whose month cannot be prepared.
-    if (!CarregaDadosFuncionario(ctx) && modo == MODO_PROV_SOMENTE) return 0;
+    // The provisions-only run prepares the employee's month first and stops on one whose month
+    // cannot be prepared; the other runs prepare what the vacation provision reads of it when
+    // it is needed (CalcProvisoesFunc).
+    if (modo == MODO_PROV_SOMENTE) {
+        if (!CarregaDadosFuncionario(ctx)) return 0;
+        ctx->stEstadoProv->mesCarregado = true;
+    }
     if (!MarcaCalculo(ctx)) return 0;
     const int tipos = VerificaProvAbertas(ctx, ctx->tipoProc, ctx->codProc);
     if (tipos == PROV_RECALC_FALHA) return 0;
@@ -290,6 +319,7 @@ int ExecutaLaco(ContextoCalculo *ctx, const InicioProvisoes &in, int modo) {
     CarregaEventosProvisao(ctx);
     CarregaParametrosFolha(ctx);
     LeTaxas(ctx);
+    LeConfiguracao(ctx);
     if (marca.Falhou()) return 0;  // no provision is computed on rates or events half read
 
     SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, CondicaoProvisoes(ctx, modo).c_str()));

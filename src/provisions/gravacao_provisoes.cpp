@@ -7,6 +7,7 @@
 #include "db/comandos.h"
 #include "provisions/chaves_provisao.h"
 #include "provisions/codigos_provisao.h"
+#include "provisions/provisoes_funcionario.h"
 
 #include <algorithm>
 
@@ -114,10 +115,10 @@ int InsereEncargoEvento(ContextoCalculo *ctx, int tipoCalculo, int tipoProvisao,
                        tipoProvisao, sequencia, tipoBase, evento, valor});
 }
 
-// The base code the salary events of a charge's detail compose in the processing: the
-// monthly one for both kinds.
-bool TemBaseNoProcessamento(const EstadoProvisoes &e, int base, int evento) {
-    return std::any_of(e.bases.begin(), e.bases.end(),
+// The event composes the base in the processing (a row of it names the event).
+bool TemBaseNoProcessamento(ContextoCalculo *ctx, int base, int evento) {
+    const std::vector<BaseProv> &bases = BasesProvisao(ctx);
+    return std::any_of(bases.begin(), bases.end(),
                        [&](const BaseProv &b) { return b.base == base && b.evento == evento; });
 }
 
@@ -230,7 +231,7 @@ int GravaProvisaoEncargoEventos(ContextoCalculo *ctx, int tipoCalculo, int tipoP
     const int baseSalario = BasesDoEncargo(tipoBase).baseFerias;
     for (const DetalheSalarioProv &d : e.detalhesSalario) {
         if (d.tipoCalculo != tipoCalculo || d.subtipo != subtipo || d.sequencia != sequencia ||
-            d.valor == 0.0 || !TemBaseNoProcessamento(e, baseSalario, d.evento))
+            d.valor == 0.0 || !TemBaseNoProcessamento(ctx, baseSalario, d.evento))
             continue;
         if (!InsereEncargoEvento(ctx, tipoCalculo, tipoProvisao, tipoBase, sequencia, d.evento,
                                  d.valor))

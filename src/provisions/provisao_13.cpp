@@ -3,6 +3,7 @@
 
 #include "calculation/avos13.h"
 #include "calculation/contexto.h"
+#include "common/datas.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 #include "provisions/chaves_provisao.h"
@@ -86,15 +87,41 @@ Mes13 SituacaoMes(const ContextoCalculo *ctx, char outroProc13, char rescMes, ch
     return m;
 }
 
+// Whether an absence of the employee touches the year up to the competence's last day:
+// without one, disregarding the absences changes no avos.
+const char kSqlAfastamentosAno[] =
+    "SELECT EXISTS (SELECT 1 FROM VIZIVARI.AFASTAMENTOS WHERE I_ENTIDADES = :b_entidade AND "
+    "I_FUNCIONARIOS = :b_codfunc AND DT_AFASTAMENTO <= :b_fim AND (DT_ULTIMO_DIA IS NULL OR "
+    "DT_ULTIMO_DIA >= :b_janeiro))";
+
+// The absence switch the avos are asked with: 'S' reads as 'N' when no absence could change
+// them.
+char SwitchEfetivo(ContextoCalculo *ctx, char desconsidera) {
+    if (!Sim(desconsidera)) return FLAG_NAO;
+    int &sem = ctx->stEstadoProv->avos13.semAfastamentos;
+    if (sem < 0) {
+        int tem = 1;
+        SqlSeleciona(
+            kSqlAfastamentosAno,
+            {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(UltimoDiaCompetencia(ctx)),
+             ConverteDataStr(MontaData(ctx->anoProc, 1, 1))},
+            {&tem});
+        sem = tem ? 0 : 1;
+    }
+    return sem == 1 ? FLAG_NAO : FLAG_SIM;
+}
+
 // avos of the competence month (counted to the termination in a month of termination) and
 // of the month before, with the absence switch; each asked of the database once per employee.
 int AvosAtual(ContextoCalculo *ctx, char desconsidera, char rescMes) {
+    desconsidera = SwitchEfetivo(ctx, desconsidera);
     int &v = ctx->stEstadoProv->avos13.atual[Sim(desconsidera) ? 1 : 0];
     if (v < 0)
         v = RetornaAvos13(ctx, ctx->mesProc, desconsidera, Sim(rescMes) ? FLAG_NAO : FLAG_SIM);
     return v;
 }
 int AvosAnterior(ContextoCalculo *ctx, char desconsidera) {
+    desconsidera = SwitchEfetivo(ctx, desconsidera);
     int &v = ctx->stEstadoProv->avos13.anterior[Sim(desconsidera) ? 1 : 0];
     if (v < 0)
         v = ctx->mesProc > 1 ? RetornaAvos13(ctx, ctx->mesProc - 1, desconsidera, FLAG_SIM) : 0;
@@ -129,6 +156,7 @@ Saldos13 LeSaldos13(ContextoCalculo *ctx, int subtipo, bool ajusta, bool baixa, 
     ChavesProvisao k(ctx);
     Datas13 d = DatasDoAno(ctx);
     Saldos13 s;
+    if (!ajusta && !baixa && !quita && !media) return s;
     SqlSeleciona(kSqlSaldos13,
                  {ajusta ? 1 : 0, k.entidade, k.funcionario, subtipo, d.anterior, d.janeiro, d.ano,
                   baixa ? 1 : 0, k.competencia, quita ? 1 : 0, d.dezembro, media ? 1 : 0},
@@ -264,9 +292,11 @@ int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, cha
                 base = 0.0;
             else
                 encargo = base * taxa / 100;
-            if (GanhaAvo(ctx, desconsidera, rescMes)) t1 = encargo / 12;
+            // Without the charge no avo changes anything: none is asked for it.
+            if (encargo != 0.0 && GanhaAvo(ctx, desconsidera, rescMes)) t1 = encargo / 12;
             if (m.ajustavel) {
-                double dif = R2(AvosAnterior(ctx, desconsidera) * encargo / 12) - saldo[0];
+                const int avos = encargo != 0.0 ? AvosAnterior(ctx, desconsidera) : 0;
+                double dif = R2(avos * encargo / 12) - saldo[0];
                 (dif >= 0 ? t2 : t3) = std::fabs(dif);
             }
         }

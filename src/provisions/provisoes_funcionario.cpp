@@ -4,6 +4,7 @@
 #include "provisions/provisoes_funcionario.h"
 
 #include "calculation/contexto.h"
+#include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/pensao_beneficiario.h"
 #include "db/comandos.h"
 #include "provisions/chaves_provisao.h"
@@ -12,6 +13,7 @@
 #include "provisions/provisao_13.h"
 #include "provisions/provisao_ferias.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -59,6 +61,10 @@ namespace {
 #define T9_CABECALHO_FECHADO(tipo)                                           \
     "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO( \
         "H") " AND H.TIPO_CALCULO = " tipo " AND H.DT_FECHAMENTO IS NOT NULL)"
+// The processing has the employee's header of the kind.
+#define T9_CABECALHO(tipo)                                                   \
+    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO( \
+        "H") " AND H.TIPO_CALCULO = " tipo ")"
 #define T9_TEM_13(A)                    \
     "EXISTS (SELECT 1 FROM VIZIVARI." A \
     " X WHERE " T9_DO_PROCESSAMENTO("X") " AND X.TIPO_CALCULO = 2)"
@@ -79,7 +85,8 @@ const char kSqlBloqueios[] =
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
-    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2");
+    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2") ", "
+    T9_CABECALHO("1") ", " T9_CABECALHO("2");
 
 const char kSqlExcluiProvisao[] =
     "DELETE FROM VIZIVARI.PROVISOES WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = "
@@ -105,10 +112,9 @@ const char kSqlBases[] =
 // A payment of the 13th salary by a movement (alias M) of the employee outside the
 // termination processings: the 13th-salary processing, or a 13th-salary event (with the
 // condition extra) outside a vacation or an advance.
-#define T9_PAGAMENTO_13(M, extra)                                                   \
-    "(NOT " T9_PROCESSAMENTO_RESCISAO(M, "") " AND (" M ".I_TIPOS_PROC = 52 OR (" M \
-                                             ".CLASSIF_EVENTO = 21 AND " M          \
-                                             ".I_TIPOS_PROC NOT IN (51, 80)" extra ")))"
+#define T9_PAGAMENTO_13(M, extra)                                    \
+    "((" M ".I_TIPOS_PROC = 52 OR (" M ".CLASSIF_EVENTO = 21 AND " M \
+    ".I_TIPOS_PROC NOT IN (51, 80)" extra ")) AND NOT " T9_PROCESSAMENTO_RESCISAO(M, "") ")"
 #define T9_OUTRO_PROCESSAMENTO(tipo)                                                           \
     "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES P JOIN VIZIVARI.PROVISOES_VALORES V ON "         \
     "V.I_ENTIDADES = P.I_ENTIDADES AND V.I_FUNCIONARIOS = P.I_FUNCIONARIOS AND "               \
@@ -120,12 +126,14 @@ const char kSqlBases[] =
 #define T9_NO_PROCESSAMENTO(tipo)                                                    \
     "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES V WHERE " T9_DO_PROCESSAMENTO( \
         "V") " AND V.TIPO_CALCULO = " tipo " AND V.TIPO_PROVISAO < 100)"
-// The employee's termination of the competence month not cancelled by its first day.
-#define T9_RESCISAO_MES(condicao)                                                             \
-    "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES R LEFT JOIN VIZIVARI.MOTIVOS_RESC MR ON "    \
-    "MR.I_MOTIVOS_RESC = R.I_MOTIVOS_RESC WHERE R.I_ENTIDADES = :b_entidade AND "             \
-    "R.I_FUNCIONARIOS = :b_codfunc AND IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > " \
-    ":b_cptproc AND date(R.DT_RESCISAO, 'start of month') = :b_cptproc" condicao ")"
+// The employee's termination of the competence month not cancelled by its first day: 2 when
+// one is for just cause (RAIS reason 10), 1 when there is one, 0 when none.
+#define T9_RESCISAO_MES                                                                         \
+    "IFNULL((SELECT MAX(CASE WHEN IFNULL(MR.MOTIVO_RAIS, '0') = '10' THEN 2 ELSE 1 END) FROM "  \
+    "VIZIVARI.VW_RESCISOES R LEFT JOIN VIZIVARI.MOTIVOS_RESC MR ON MR.I_MOTIVOS_RESC = "        \
+    "R.I_MOTIVOS_RESC WHERE R.I_ENTIDADES = :b_entidade AND R.I_FUNCIONARIOS = :b_codfunc AND " \
+    "IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > :b_cptproc AND "                      \
+    "date(R.DT_RESCISAO, 'start of month') = :b_cptproc), 0)"
 
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
 // processing of the competence and in this one, a 13th-salary payment of the year outside
@@ -149,8 +157,7 @@ const char kSqlSituacao[] =
     "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
     "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = "
     "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = "
-    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES("") ", " T9_RESCISAO_MES(
-        " AND IFNULL(MR.MOTIVO_RAIS, '0') = '10'");
+    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES;
 
 #undef T9_ENCERRA_VINCULO
 #undef T9_PROCESSAMENTO_RESCISAO
@@ -158,10 +165,15 @@ const char kSqlSituacao[] =
 #undef T9_PERIODO_FECHADO
 #undef T9_CABECALHO_FECHADO
 #undef T9_TEM_13
+#undef T9_CABECALHO
 #undef T9_PAGAMENTO_13
 #undef T9_OUTRO_PROCESSAMENTO
 #undef T9_NO_PROCESSAMENTO
 #undef T9_RESCISAO_MES
+
+bool Configurado(const std::vector<int> &eventos, int evento) {
+    return std::binary_search(eventos.begin(), eventos.end(), evento);
+}
 
 char Flag(int v) {
     return v ? FLAG_SIM : FLAG_NAO;
@@ -186,12 +198,12 @@ Situacao LeSituacao(ContextoCalculo *ctx) {
     ChavesProvisao k(ctx);
     const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
     const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
-    int v[8] = {};
+    int v[7] = {};
     Situacao s;
     if (!SqlSeleciona(
             kSqlSituacao,
             {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
-            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]}))
+            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
         return s;
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
@@ -199,8 +211,8 @@ Situacao LeSituacao(ContextoCalculo *ctx) {
     s.prov13Proc = Flag(v[3]);
     s.temPagto13 = Flag(v[4]);
     s.pago13Mes = Flag(v[5]);
-    s.rescMes = Flag(v[6]);
-    s.justaCausa = Flag(v[7]);
+    s.rescMes = Flag(v[6] > 0);
+    s.justaCausa = Flag(v[6] == 2);
     return s;
 }
 
@@ -226,6 +238,17 @@ bool Qualifica13(const ContextoCalculo *ctx, const Situacao &s) {
     }
 }
 
+// The employee's month data, prepared for him when the run has not (the pension quota reads
+// whether he receives a pension, the vacation gate his suspensions and the days lent or
+// received): it would otherwise be the last payroll employee's. Whether he is to be calculated
+// this month does not matter to his provisions.
+void PreparaMesFuncionario(ContextoCalculo *ctx) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (e.mesCarregado) return;
+    e.mesCarregado = true;
+    CarregaDadosFuncionario(ctx);
+}
+
 }  // namespace
 
 int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
@@ -234,49 +257,48 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     k.codProc = codProc;
     const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
     const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
-    int bloqueioFerias = 0, bloqueio13 = 0;
+    int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     if (!SqlSeleciona(
             kSqlBloqueios,
             {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
-            {&bloqueioFerias, &bloqueio13}))
+            {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
         return PROV_RECALC_FALHA;
-    bool ferias = false, decimo = false;
-    if (!bloqueioFerias) {
-        if (!ExcluiProvisao(ctx, CALC_PROV_FERIAS)) return PROV_RECALC_FALHA;
-        ferias = true;
-    }
-    if (!bloqueio13) {
-        if (!ExcluiProvisao(ctx, CALC_PROV_13)) return PROV_RECALC_FALHA;
-        decimo = true;
-    }
-    if (ferias && decimo) return PROV_RECALC_AMBOS;
-    if (ferias) return PROV_RECALC_FERIAS;
-    return decimo ? PROV_RECALC_13 : PROV_RECALC_NENHUM;
+    // Deleting a header removes its amounts and events; a kind without one has nothing to
+    // delete.
+    if (!bloqueioFerias && temFerias && !ExcluiProvisao(ctx, CALC_PROV_FERIAS))
+        return PROV_RECALC_FALHA;
+    if (!bloqueio13 && tem13 && !ExcluiProvisao(ctx, CALC_PROV_13)) return PROV_RECALC_FALHA;
+    if (!bloqueioFerias && !bloqueio13) return PROV_RECALC_AMBOS;
+    if (!bloqueioFerias) return PROV_RECALC_FERIAS;
+    return !bloqueio13 ? PROV_RECALC_13 : PROV_RECALC_NENHUM;
 }
 
 int CarregaMovimentosProvisao(ContextoCalculo *ctx) {
     EstadoProvisoes &e = *ctx->stEstadoProv;
     ChavesProvisao k(ctx);
     e.movimentos.clear();
-    e.bases.clear();
-    {
-        CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlMovimentos,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc});
-        MovimentoProv m;
-        int ferias = 0, decimo = 0;
-        while (cur.Proxima({&m.evento, &m.vlrCalc, Saida::Caractere(&m.tipoPd), &m.classifEvento,
-                            &m.classifProvisao, &ferias, &decimo})) {
-            m.configFerias = ferias != 0;
-            m.config13 = decimo != 0;
-            e.movimentos.push_back(m);
-        }
-        if (!cur.aberto() || sqlca.sqlcode != SQLE_NOTFOUND) return 0;
+    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlMovimentos,
+                  {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc});
+    MovimentoProv m;
+    while (cur.Proxima({&m.evento, &m.vlrCalc, Saida::Caractere(&m.tipoPd), &m.classifEvento,
+                        &m.classifProvisao})) {
+        m.configFerias = Configurado(e.configFerias, m.evento);
+        m.config13 = Configurado(e.config13, m.evento);
+        e.movimentos.push_back(m);
     }
+    return cur.aberto() && sqlca.sqlcode == SQLE_NOTFOUND;
+}
+
+const std::vector<BaseProv> &BasesProvisao(ContextoCalculo *ctx) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (e.basesLidas) return e.bases;
+    e.basesLidas = true;
+    ChavesProvisao k(ctx);
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlBases,
                   {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc});
     BaseProv b;
     while (cur.Proxima({&b.base, &b.evento, &b.valor})) e.bases.push_back(b);
-    return cur.aberto() && sqlca.sqlcode == SQLE_NOTFOUND;
+    return e.bases;
 }
 
 int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_prevest,
@@ -287,7 +309,12 @@ int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_pre
     Situacao s = LeSituacao(ctx);
     double baseFer = s.outroProcFer == FLAG_SIM ? 0.0 : f.salc;
     double base13 = 0.0;
-    if (s.outroProc13 == FLAG_NAO) base13 = f.tipo_func == 'B' ? CalcValorPensaoBenef(ctx) : f.salc;
+    if (s.outroProc13 == FLAG_NAO && f.tipo_func == 'B') {
+        PreparaMesFuncionario(ctx);
+        base13 = CalcValorPensaoBenef(ctx);
+    } else if (s.outroProc13 == FLAG_NAO) {
+        base13 = f.salc;
+    }
     SomaEventosConfigurados(*ctx->stEstadoProv, &baseFer, &base13);
 
     if (Recalcula13(tipos) && Qualifica13(ctx, s)) {
@@ -303,6 +330,7 @@ int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_pre
     if (!RecalculaFerias(tipos)) return 1;
     CarregaPeriodosAquis(ctx);
     if (s.provFerProc == FLAG_SIM || ctx->qtdPeriodos == 0) return 1;
+    PreparaMesFuncionario(ctx);
     for (int i = 0; i < ctx->qtdPeriodos; ++i) {
         // A period without days of right has nothing to provision (and no per-day share).
         if (ctx->stPeriodos[i]->diasDir <= 0) continue;

@@ -5,6 +5,10 @@
 #ifndef TRIVENA_PROVISIONS_PROVISOES_FUNCIONARIO_H
 #define TRIVENA_PROVISIONS_PROVISOES_FUNCIONARIO_H
 
+#include "provisions/estado_provisoes.h"
+
+#include <vector>
+
 struct ContextoCalculo;
 
 // Deletes the employee's provisions of the processing of every kind that is not locked (a
@@ -13,9 +17,11 @@ struct ContextoCalculo;
 // and answers a ProvARecalcular: the kinds to compute, or 0 when a statement failed.
 int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc);
 
-// Reads the employee's movements of the processing with their events' provision settings,
-// and his rows of the charges' bases, into the provisions state. 1 or 0.
+// Reads the employee's movements of the processing with their events' provision settings
+// into the provisions state. 1 or 0.
 int CarregaMovimentosProvisao(ContextoCalculo *ctx);
+// The employee's rows of the charges' bases in the processing, read on their first use.
+const std::vector<BaseProv> &BasesProvisao(ContextoCalculo *ctx);
 
 // The employee's situation (provisions of other processings, payments, termination), his
 // vacation and 13th-salary bases, and the computations of the kinds asked (ProvARecalcular 1
