@@ -2,7 +2,7 @@
 // fresh demonstration database (an entity of N employees, 1,000 unless told, with people,
 // contracts, positions, salary and employment histories, the month's absences, vacations and
 // admissions, and a Brazilian monthly payroll whose event formulas are compiled through the
-// library and stored as the desktop host stores them), runs the monthly payroll of March 2024
+// library and stored as the desktop host stores them), runs the monthly payroll of March 2026
 // with Calculo and its progress, and prints the run's summary and one employee's payslip: the
 // one given, or the one with the most events; then the complementary payroll of the month
 // (demo_complementar.h); then one employee's vacation across two months and one termination,
@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kCompetencia = 20240301;  // the demo payroll's legal tables are those of 2024
-constexpr int kPagamento = 20240405;
+constexpr int kCompetencia = 20260301;  // the legal tables of 2026 (the generator also has 2024's)
+constexpr int kPagamento = 20260406;
 
 struct Opcoes {
     std::string banco;
@@ -70,8 +70,8 @@ int Executa(const Opcoes &o) {
     ProcessamentoHost p{1, kCompetencia, 11, 1, 0};
     std::string conexao = TextoConexao(o.banco);
     std::printf(
-        "folha mensal de 2024-03 (tipo de processamento 11, processamento 1, pagamento em "
-        "2024-04-05)\n");
+        "folha mensal de 2026-03 (tipo de processamento 11, processamento 1, pagamento em "
+        "2026-04-06)\n");
     std::fflush(stdout);
     ExecucaoComProgresso e = RodaComProgresso("demo", o.banco, [&](HWND controle) {
         return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kTipoComplementar = 42;
-constexpr int kPagamentoComplementar = 20240419;
+constexpr int kDiaPagamentoComplementar = 19;  // of the month after the competence
 
 }  // namespace
 
@@ -29,6 +29,8 @@ int DemoComplementar(const std::string &banco, int competencia, int funcionario)
         return 1;
     }
     const int ano = competencia / 10000, mes = competencia / 100 % 100;
+    const int pagamento = (mes == 12 ? (ano + 1) * 10000 + 100 : ano * 10000 + (mes + 1) * 100) +
+                          kDiaPagamentoComplementar;
     std::printf(
         "acordo coletivo do sindicato %d, assinado depois da folha mensal: %.0f%% desde "
         "%04d-%02d-01 para %d funcionários\n",
@@ -36,14 +38,13 @@ int DemoComplementar(const std::string &banco, int competencia, int funcionario)
     std::printf(
         "folha complementar de %04d-%02d (tipo de processamento %d, processamento 1, pagamento "
         "em %04d-%02d-%02d)\n",
-        ano, mes, kTipoComplementar, kPagamentoComplementar / 10000,
-        kPagamentoComplementar / 100 % 100, kPagamentoComplementar % 100);
+        ano, mes, kTipoComplementar, pagamento / 10000, pagamento / 100 % 100, pagamento % 100);
     std::fflush(stdout);
     ProcessamentoHost p{1, competencia, kTipoComplementar, 1, 0};
     std::string conexao = TextoConexao(banco);
     ExecucaoComProgresso e = RodaComProgresso("demo", banco, [&](HWND controle) {
         return Calculo(conexao.c_str(), 0, "", "", p.entidade, p.competencia, p.tipo, p.proc,
-                       p.lote, kPagamentoComplementar, 0, nullptr, controle, 0, 1, nullptr);
+                       p.lote, pagamento, 0, nullptr, controle, 0, 1, nullptr);
     });
     if (!e.ok) return e.status();
     ResumoCalculo r;

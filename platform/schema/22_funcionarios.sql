@@ -18,11 +18,13 @@ CREATE TABLE VARIAVEIS (
 );
 
 -- Value history of a salary level of an entity, answered by DBF_GETVALORNIVEL. The value
--- column is not named by the library's statements: VALOR, as in the level classes.
+-- column is not named by the library's statements: VALOR, as in the level classes. CARGA_HOR:
+-- the version's workload (NULL or 0: the level's).
 CREATE TABLE HIST_NIVEIS (
     I_ENTIDADES   INTEGER NOT NULL,
     I_NIVEIS      INTEGER NOT NULL,
     DT_ALTERACOES TEXT NOT NULL CHECK (strftime('%Y-%m-%d %H:%M:%f', DT_ALTERACOES) IS DT_ALTERACOES),
     VALOR         NUMERIC(12,2) NOT NULL,
+    CARGA_HOR     REAL CHECK (CARGA_HOR >= 0),
     PRIMARY KEY (I_ENTIDADES, I_NIVEIS, DT_ALTERACOES)
 );

@@ -26,11 +26,14 @@ CREATE TABLE CARGOS_COMPL (
 );
 
 -- Salary levels of an entity. COEFICIENTE 'S': the class value multiplies the level value.
+-- CARGA_HOR: the level's workload (hours a month), by which a payroll that controls it pays
+-- the level's value.
 CREATE TABLE NIVEIS (
     I_ENTIDADES        INTEGER NOT NULL,
     I_NIVEIS           INTEGER NOT NULL,
     COEFICIENTE        CHAR(1),
     I_PLANOS_SALARIAIS INTEGER,
+    CARGA_HOR          REAL CHECK (CARGA_HOR >= 0),
     PRIMARY KEY (I_ENTIDADES, I_NIVEIS)
 );
 

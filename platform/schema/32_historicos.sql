@@ -32,6 +32,8 @@ CREATE TABLE HIST_FUNCIONARIOS (
     FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS)
 );
 
+-- DEDUZ_ISS 'S': the salary deducts the service tax (ISS), at ALIQ_ISS percent (NULL or 0: the
+-- rate of the event that calculates it).
 CREATE TABLE HIST_SALARIAIS (
     I_ENTIDADES           INTEGER NOT NULL,
     I_FUNCIONARIOS        INTEGER NOT NULL,
@@ -45,17 +47,21 @@ CREATE TABLE HIST_SALARIAIS (
     CONTROLA_JORNADA_PARC CHAR(1),
     I_MOTIVOS_ALTSAL      INTEGER,                -- reason and act of a salary change
     I_ATOS                INTEGER,
+    DEDUZ_ISS             CHAR(1) CHECK (DEDUZ_ISS IN ('S', 'N')),
+    ALIQ_ISS              REAL CHECK (ALIQ_ISS >= 0),
     PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES),
     FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS)
 );
 
--- DT_SAIDA: the day the employee left the position (NULL while he holds it).
+-- DT_SAIDA: the day the employee left the position (NULL while he holds it). I_ATOS: the act
+-- of the change (the one of the admission's row goes on an automatic termination).
 CREATE TABLE HIST_CARGOS (
     I_ENTIDADES    INTEGER NOT NULL,
     I_FUNCIONARIOS INTEGER NOT NULL,
     DT_ALTERACOES  TEXT NOT NULL CHECK (strftime('%Y-%m-%d %H:%M:%f', DT_ALTERACOES) IS DT_ALTERACOES),
     I_CARGOS       INTEGER NOT NULL,
     DT_SAIDA       TEXT CHECK (date(DT_SAIDA) IS DT_SAIDA),
+    I_ATOS         INTEGER,
     PRIMARY KEY (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES),
     FOREIGN KEY (I_ENTIDADES, I_FUNCIONARIOS) REFERENCES FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS),
     FOREIGN KEY (I_ENTIDADES, I_CARGOS) REFERENCES CARGOS (I_ENTIDADES, I_CARGOS)

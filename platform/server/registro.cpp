@@ -35,6 +35,10 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraRotinasDependentes(db);
     RegistraRotinasRegimeCaixa(db);
     RegistraRotinasAvos13(db);
+    // the averages', the eSocial dependants', vouchers' and absences'
+    RegistraRotinasValoresMedias(db);
+    RegistraRotinasDependentesEsocial(db);
+    RegistraRotinasValesFaltas(db);
     // the per-employee loaders'
     RegistraRotinasPeriodosRescisao(db);
     RegistraSituacaoAfastamento(db);
@@ -45,6 +49,10 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     // the time clock's
     RegistraConversaoHoras(db);
     RegistraRotinasPonto(db);
+    // the other modules'
+    RegistraBasesOutrasEmpresas(db);
+    RegistraBancoHoras(db);
+    RegistraProgressaoSalarial(db);
     // the provisions'
     RegistraRotinasProvisoes(db);
 }

@@ -83,6 +83,10 @@ void RegistraRotinasGozoFerias(sqlite3 *db);
 void RegistraRotinasDependentes(sqlite3 *db);
 void RegistraRotinasRegimeCaixa(sqlite3 *db);
 void RegistraRotinasAvos13(sqlite3 *db);
+// The averages' values, the eSocial dependants, vouchers and absences.
+void RegistraRotinasValoresMedias(sqlite3 *db);
+void RegistraRotinasDependentesEsocial(sqlite3 *db);
+void RegistraRotinasValesFaltas(sqlite3 *db);
 // The per-employee loaders' routines: vacation periods at a termination, the absence
 // situation, the dependants' ages.
 void RegistraRotinasPeriodosRescisao(sqlite3 *db);
@@ -97,6 +101,12 @@ void RegistraAvosProvisao(sqlite3 *db);
 // The time clock: the forms of time and the hours of an apuration day.
 void RegistraConversaoHoras(sqlite3 *db);
 void RegistraRotinasPonto(sqlite3 *db);
+// What the application's other modules keep: the bases of a person's other employers and the
+// hour-compensation bank.
+void RegistraBasesOutrasEmpresas(sqlite3 *db);
+void RegistraBancoHoras(sqlite3 *db);
+// The salary progression along a level's classes and references, and the level's coefficients.
+void RegistraProgressaoSalarial(sqlite3 *db);
 // The provisions' balances and the latest absence's class.
 void RegistraRotinasProvisoes(sqlite3 *db);
 

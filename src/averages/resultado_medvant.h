@@ -1,9 +1,12 @@
 // Results of the averages and advantages of the current employee: one node per averages
-// event and composing event, with the base values of a percentual average; and the sizes of
-// the averages accumulator.
+// event and composing event, with the base values of a percentual average; the sizes of the
+// averages accumulator; and what the averages engine keeps in the context between calls.
 #ifndef TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 #define TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 constexpr int kGruposMedVant = 8;   // averages groups 0 to 7 of acumMedVant
@@ -34,6 +37,20 @@ struct ResultadoMedVant {
     int nivel = 0;
     double vlrRefAtualizar = 0.0;
     std::vector<BaseMedVant> bases;  // the bases sub-list (percentual only)
+    bool anexado = false;  // the composing event was appended to the run list by this node's
+                           // averages event (agrupa 'N'), which alone may change its value
+};
+
+// What the averages engine keeps for the run: the divisors of the salary correction already
+// read (the salary of a month for the employee funcSalario, the minimum wage and a level's
+// value of a month, by YYYYMMDD) and the text of each averages event's read of its months.
+struct CacheMedias {
+    int funcSalario = 0;
+    std::map<int, double> salarioMes;
+    std::map<int, double> salarioMinimo;
+    std::map<std::pair<int, int>, double> valorNivel;  // (level, month)
+    int avisouSalarioMinimo = 0;            // the missing minimum wage was reported in this run
+    std::map<int, std::string> textoMeses;  // by averages event
 };
 
 #endif

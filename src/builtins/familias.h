@@ -41,6 +41,7 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesDatas)               /* dates and date arithmetic */                                \
     X(FuncoesDependentes)         /* dependants */                                               \
     X(FuncoesValoresEventos)      /* values of events, bases and variables */                    \
+    X(FuncoesRecalculo)           /* nested recalculation of the current employee */             \
     X(FuncoesProgressaoSalarial)  /* salary progression, new salary, salary levels */            \
     X(FuncoesDiasUteis)           /* working days, holidays, transfers, workplaces */            \
     X(FuncoesHistoricoSalarial)   /* salary history, functions, class and reference promotion */ \
@@ -51,7 +52,13 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesFlagsPonto)          /* time-clock mark and calendar flags */                       \
     X(FuncoesSalarioHoras)        /* salary and monthly hours of a month */                      \
     X(FuncoesAcumulados)          /* accumulations over stored movements, payroll totals */      \
-    X(FuncoesValoresFerias)       /* vacation values by month and by acquisition period */
+    X(FuncoesValoresFerias)       /* vacation values by month and by acquisition period */       \
+    X(FuncoesCaracteristicas)     /* characteristics (additional data) */                        \
+    X(FuncoesTestesHistorico)     /* pension, salary-change, 13th-salary, termination tests */   \
+    X(FuncoesOutrosModulos)       /* other modules: pensions, other employers, courses, ISS */   \
+    X(FuncoesEmprestimosVales)    /* loans, vouchers, additional data and absences */            \
+    X(FuncoesPlanoSaude)          /* health-plan expenses, medical procedures */                 \
+    X(FuncoesPensoesMedias)       /* pension shares, legal tables and averages */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)

@@ -55,7 +55,7 @@ const char *CaractereDaMarca(ContextoCalculo *ctx, EstadoFormula *estado, const 
             {k.entidade, k.codFunc, TextoDiaDoArgumento(ctx, a.arg_inteiros[1]), a.arg_inteiros[0]},
             {Saida::Caractere(&c)}))
         c = '\0';
-    char *texto = estado->interp.texto_funcao;
+    char *texto = estado->interp->texto_funcao;
     texto[0] = c;
     texto[1] = '\0';
     return texto;

@@ -94,34 +94,6 @@ double TotalInstituidor(ContextoCalculo *ctx, const Instituidor &i) {
     return total;
 }
 
-// The split of the amount: the counts of the active beneficiaries and the running totals of
-// the walk.
-struct Rateio {
-    double total = 0.0;
-    int nP = 0, nV = 0, nT = 0;  // with a percentage, lifelong, temporary
-    double partV = 0.0, partT = 0.0;
-    int k = 0, iV = 0, iT = 0;
-    double acumulado = 0.0;
-
-    // The share of the next beneficiary of the walk.
-    double Cota(char duracao, double perc) {
-        if (nP > 0) {
-            double cota = Centavos(total * perc / 100.0);
-            acumulado += cota;
-            if (++k == nV + nT) cota += Centavos(total - acumulado);
-            return cota;
-        }
-        if (duracao == DURACAO_VITALICIA) return Igual(partV, nV, ++iV);
-        return Igual(partT, nT, ++iT);
-    }
-    // The i-th of n equal shares of parte; the last takes what the rounding left.
-    static double Igual(double parte, int n, int i) {
-        double cota = Centavos(parte / n);
-        if (i == n && !MesmosCentavos(n * cota, parte)) cota = Centavos(parte - (n - 1) * cota);
-        return cota;
-    }
-};
-
 }  // namespace
 
 double CalcValorPensaoBenef(ContextoCalculo *ctx) {
@@ -130,7 +102,7 @@ double CalcValorPensaoBenef(ContextoCalculo *ctx) {
     Instituidor inst;
     if (!SqlSeleciona(kSqlInstituidor, {ctx->entidade, codFunc}, {&inst.entidade, &inst.codigo}))
         return 0.0;
-    Rateio r;
+    RateioPensao r;
     r.total = TotalInstituidor(ctx, inst);
     if (r.total == 0.0) return 0.0;
     const std::string fimMes = ConverteDataStr(
@@ -139,18 +111,38 @@ double CalcValorPensaoBenef(ContextoCalculo *ctx) {
                       {&r.nP, &r.nV, &r.nT}))
         r.nP = r.nV = r.nT = 0;
     if (r.nV + r.nT < 1) return 0.0;
-    r.partV = r.nT == 0 ? r.total : Centavos(r.total * 0.5);
-    r.partT = r.total - r.partV;
+    r.Divide();
     int entidade = 0, codigo = 0;
     char duracao = 0;
     double perc = 0.0;
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlBeneficiarios,
                   {inst.entidade, inst.codigo, fimMes, ctx->cptProc});
     while (cur.Proxima({&entidade, &codigo, Saida::Caractere(&duracao), &perc})) {
-        // A beneficiary of neither duration is outside the groups: no share, no place in them.
-        const bool doGrupo = duracao == DURACAO_VITALICIA || duracao == DURACAO_TEMPORARIA;
-        const double cota = doGrupo ? r.Cota(duracao, perc) : 0.0;
+        const double cota = r.Cota(duracao, perc);
         if (entidade == ctx->entidade && codigo == codFunc) return cota;
     }
     return 0.0;
+}
+
+void RateioPensao::Divide() {
+    partV = nT == 0 ? total : Centavos(total * 0.5);
+    partT = total - partV;
+}
+
+double RateioPensao::Cota(char duracao, double perc) {
+    // A beneficiary of neither duration is outside the groups: no share, no place in them.
+    if (duracao != DURACAO_VITALICIA && duracao != DURACAO_TEMPORARIA) return 0.0;
+    if (nP > 0) {
+        double cota = Centavos(total * perc / 100.0);
+        acumulado += cota;
+        if (++k == nV + nT) cota += Centavos(total - acumulado);
+        return cota;
+    }
+    auto igual = [](double parte, int n, int i) {  // the i-th of n shares; the last evens out
+        double cota = Centavos(parte / n);
+        if (i == n && !MesmosCentavos(n * cota, parte)) cota = Centavos(parte - (n - 1) * cota);
+        return cota;
+    };
+    if (duracao == DURACAO_VITALICIA) return igual(partV, nV, ++iV);
+    return igual(partT, nT, ++iT);
 }

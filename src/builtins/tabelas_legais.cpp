@@ -46,8 +46,9 @@ int SpanVigente(ContextoCalculo *ctx) {
     return t.i_tabelas;
 }
 
-// The brackets of kind tipoTab in force; null when there is no span or the read failed.
-const std::vector<FaixaTabela> *Faixas(ContextoCalculo *ctx, int tipoTab) {
+}  // namespace
+
+const std::vector<FaixaTabela> *FaixasVigentes(ContextoCalculo *ctx, int tipoTab) {
     int tabela = SpanVigente(ctx);
     if (tabela == 0) return nullptr;
     auto &porTipo = ctx->stTabelasLegais.faixas;
@@ -63,8 +64,6 @@ const std::vector<FaixaTabela> *Faixas(ContextoCalculo *ctx, int tipoTab) {
     return &porTipo.emplace(tipoTab, std::move(lidas)).first->second;
 }
 
-}  // namespace
-
 void AvisaVigenciasSobrepostas(int qtd, const char *competencia, const char *inicio) {
     if (gSilencioso) return;
     char msg[200];
@@ -77,7 +76,7 @@ void AvisaVigenciasSobrepostas(int qtd, const char *competencia, const char *ini
 double BuscaValorTabela(ContextoCalculo *ctx, int tipoTab, int colRet, double valor, int colComp) {
     if (tipoTab < 1 || colRet < 1 || colRet > 3) return 0.0;
     if (colComp < 1 || colComp > 3) colComp = 1;
-    const std::vector<FaixaTabela> *faixas = Faixas(ctx, tipoTab);
+    const std::vector<FaixaTabela> *faixas = FaixasVigentes(ctx, tipoTab);
     if (!faixas) return 0.0;
     for (const FaixaTabela &f : *faixas)
         if (f.vlr_campo[colComp - 1] >= valor) return f.vlr_campo[colRet - 1];
@@ -86,7 +85,7 @@ double BuscaValorTabela(ContextoCalculo *ctx, int tipoTab, int colRet, double va
 
 double RetornaMaxCampoTabela(ContextoCalculo *ctx, int tipoTab, int campo) {
     if (campo < 1 || campo > 3) return 0.0;
-    const std::vector<FaixaTabela> *faixas = Faixas(ctx, tipoTab);
+    const std::vector<FaixaTabela> *faixas = FaixasVigentes(ctx, tipoTab);
     if (!faixas || faixas->empty()) return 0.0;
     double maior = faixas->front().vlr_campo[campo - 1];
     for (const FaixaTabela &f : *faixas) maior = std::max(maior, f.vlr_campo[campo - 1]);

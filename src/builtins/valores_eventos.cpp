@@ -105,8 +105,9 @@ bool EscolheAlvo(const ContextoCalculo *ctx, int tipo, int competencia, int cont
     return true;
 }
 
-// Which contracts a database target sums over.
-enum Contratos { SO_FUNCIONARIO, CONTRATOS_DEPENDENTES, CONTRATO_PRINCIPAL };
+// Which contracts a database target sums over; also the codes of the calls' contracts
+// argument (VALORREF reads any code but 0 as the dependent contracts).
+enum Contratos { SO_FUNCIONARIO = 0, CONTRATOS_DEPENDENTES = 1, CONTRATO_PRINCIPAL = 2 };
 
 // The sum of soma(contract) over the contracts of the kind.
 template <class Soma>
@@ -194,9 +195,9 @@ double ValorEvento(ContextoCalculo *ctx, const ArgumentosChamada &args, bool cal
         return calculado ? CalProprio(ctx, evento, p, args.arg_inteiros[4], a) : ctx->vlrRef[p];
     }
     Contratos qual = SO_FUNCIONARIO;
-    if (calculado ? contratos == 1 : contratos != 0)
+    if (calculado ? contratos == CONTRATOS_DEPENDENTES : contratos != SO_FUNCIONARIO)
         qual = CONTRATOS_DEPENDENTES;
-    else if (calculado && contratos == 2)
+    else if (calculado && contratos == CONTRATO_PRINCIPAL)
         qual = CONTRATO_PRINCIPAL;
     return MovimentosGravados(ctx, calculado, evento, qual, a);
 }

@@ -8,8 +8,7 @@
 // Every statement is a constant text with host variables; a date goes in as 'YYYY-MM-DD'.
 #include "builtins/familias.h"
 
-#include "averages/ajuste_medvant.h"
-#include "averages/periodo_medvant.h"
+#include "averages/medias.h"
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
 #include "calculation/soma_base.h"
@@ -180,12 +179,6 @@ int ContaMov(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) 
                       {&qtd}))
         return 0;
     return qtd;
-}
-
-// The event being calculated; 0 when posAtual names no position of the run list.
-int EventoAtual(const ContextoCalculo *ctx) {
-    const int p = ctx->posAtual;
-    return p >= 0 && p < static_cast<int>(ctx->eveCalc.size()) ? ctx->eveCalc[p] : 0;
 }
 
 // EVENTOSPERFERIAS(period, informed, calculated): records the vacation-period movement of the

@@ -337,29 +337,26 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
     return ctx;
 }
 
-namespace {
-
-// An event with an averages configuration and composition: only the averages of such an
-// event write the averages accumulator.
-bool TemEventoComMedias(const ContextoCalculo *ctx) {
-    for (const auto &ev : ctx->stEve)
-        if (ev && ev->medvant == 1 && !ev->composicao.empty()) return true;
-    return false;
+double *CelulaAcumulador(ContextoCalculo *ctx, int grupo, int base, int slot) {
+    if (grupo < 0 || grupo >= kGruposMedVant || base < 0 || base > kMaxBase || slot < 0 ||
+        slot >= kChavesMedVant || !ctx->acumMedVant)
+        return nullptr;
+    ctx->celulasMedVant.push_back((grupo * kColunasBases + base) * kChavesMedVant + slot);
+    return &ctx->acumMedVant[grupo][base][slot];
 }
-
-}  // namespace
 
 void LimpaDadosFuncionario(ContextoCalculo *ctx) {
     std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
     // The large accumulators are cleared only where they can hold anything (contexto.h).
-    if (TemEventoComMedias(ctx))
-        std::memset(ctx->acumMedVant.get(), 0,
-                    sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
+    if (ctx->acumMedVant)
+        for (int c : ctx->celulasMedVant) (&ctx->acumMedVant[0][0][0])[c] = 0.0;
+    ctx->celulasMedVant.clear();
     int linhas =
         ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
     std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);
     ctx->ultimaLinhaBases = 0;
     std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
+    ctx->qtdChavesMedVant = 0;
     ctx->stComposicaoBase.clear();
     ctx->stMedVant.clear();
     DadosMesFuncionario *m = ctx->stDadosMes.get();
@@ -367,6 +364,7 @@ void LimpaDadosFuncionario(ContextoCalculo *ctx) {
     m->cacheHorasMes = m->cacheSalario = -1.0;
     m->chaveSalario = m->avos13Mes = m->avos13N = m->avos13S = m->mesesMat13 = -1;
     m->compoemes = 0.0;
+    m->permiteCalc13Integral = 0;
     m->cacheBaseMesAnt[0] = m->cacheBaseMesAnt[1] = 0.0;
     LimpaConsultasFuncionario(&m->consultas);
     ctx->stDep.reset();  // reloaded on demand for this employee

@@ -23,6 +23,7 @@
 
 #include "Trivena9.h"
 #include "averages/resultado_medvant.h"
+#include "calculation/caracteristicas.h"
 #include "calculation/composicao_base.h"
 #include "calculation/composicao_irrf_caixa.h"
 #include "calculation/dados_mes/dados_mes.h"
@@ -253,6 +254,7 @@ struct ContextoCalculo {
     // at the competence (by kind of table), and the cash-regime answer of a month.
     TabelasLegaisVigentes stTabelasLegais;
     RegimeCaixaLido stRegimeCaixa;
+    TiposCaracteristicasLidos stTiposCaract;  // the characteristics' data types asked so far
 
     // ==== Per-code arrays: tamEve entries each, all sized by DimensionaPorCodigo ====
     // By event or occurrence code 1..tamEve-1 (what the set-up loaded):
@@ -305,8 +307,7 @@ struct ContextoCalculo {
     // acumMedVant[group][base][slot]: group 0..7, base 0..300, slot 0..29.
     // Cleared per employee (LimpaDadosFuncionario) only where they can have been written:
     // basesCalc up to ultimaLinhaBases, the last period row SomaValorBase (the one writer of
-    // the period rows) wrote since; acumMedVant only in a run with an averages event, the one
-    // kind of event whose calculation writes it.
+    // the period rows) wrote since; acumMedVant in the cells CelulaAcumulador gave out.
     std::unique_ptr<double[][kColunasBases]> basesCalc;
     int ultimaLinhaBases = 0;
     int baseUsadaFunc[kColunasBases] = {};  // bases read by an event that produced a value
@@ -326,7 +327,22 @@ struct ContextoCalculo {
     // Working counts of the dependency sort, by base.
     int qtdEveCompoeBase[kColunasBases] = {};
     int baseOrdenada[kColunasBases] = {};
+
+    // --- Averages engine (src/averages) ---
+    int qtdChavesMedVant = 0;         // slots of chaveMedVant in use for the current employee (the
+                                      // first ones, key 0 among them when used), cleared with it
+    std::vector<int> celulasMedVant;  // the cells of acumMedVant given out (by their offset)
+                                      // since the employee's clear, which resets only them
+    CacheMedias cacheMedias;          // the salary correction's divisors already read
+    // --- end of the averages engine's block ---
 };
+
+// --- Averages engine (src/averages) ---
+// The cell of acumMedVant of an averages group (0..7), a base (0..300) and a key slot
+// (0..29), recorded for the employee's clear; null out of bounds. The accumulator is read and
+// written only through it.
+double *CelulaAcumulador(ContextoCalculo *ctx, int grupo, int base, int slot);
+// --- end of the averages engine's block ---
 
 // 1 when codigo can index the context's per-code arrays (1..tamEve-1).
 inline bool ExisteCodigo(const ContextoCalculo *ctx, int codigo) {
@@ -394,6 +410,20 @@ ContextoCalculo *CriaCalculoOcorr(ContextoCalculo *ctx, int entidade, int codFun
 // Releases everything the context owns (not the host's records, stPagtoAnt or the virtual
 // lists); the caller then releases the context itself. Returns ctx.
 ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx);
+
+// A context allocated for one run, or one step of a chain of runs, and destroyed on every
+// way out.
+class ContextoAlocado {
+public:
+    ContextoAlocado() : ctx_(new ContextoCalculo()) {}
+    ~ContextoAlocado() { DestroiCalculo(ctx_.get()); }
+    ContextoAlocado(const ContextoAlocado &) = delete;
+    ContextoAlocado &operator=(const ContextoAlocado &) = delete;
+    ContextoCalculo *get() { return ctx_.get(); }
+
+private:
+    std::unique_ptr<ContextoCalculo> ctx_;
+};
 
 // Sizes every per-code array to q entries at its start value (0, 0.0, 'N', null) and sets
 // tamEve to q; q 0 releases them.

@@ -6,8 +6,6 @@
 
 struct ContextoCalculo;
 
-// The automatic termination of a temporary contract that ends in the competence month.
-int GeraRescisaoVincTemp(ContextoCalculo *ctx);
 // The averages and advantages of the provision event at posAtual of eveProv (its result rows
 // in the provisions averages list), for the acquisition period codPeriodoProv (0: none).
 double CalcMedVantProv(ContextoCalculo *ctx, int dini, int dfin, char leVariavel,

@@ -112,6 +112,10 @@ int SomaMeses(int data, int meses) {
     return MontaData(a, m, d);
 }
 
+int UltimoDiaMes(int data) {
+    return data / 100 * 100 + DiasDoMes(data / 10000, data / 100 % 100);
+}
+
 int ContaDias(int dataIni, int dataFim) {
     if (!VerificaData(dataIni) || !VerificaData(dataFim) || dataFim <= dataIni) return 0;
     return static_cast<int>(Serial(dataFim / 10000, dataFim / 100 % 100, dataFim % 100) -

@@ -25,6 +25,8 @@ int RetornaMes(int data);
 int RetornaAno(int data);
 int SomaDias(int data, int dias);
 int SomaMeses(int data, int meses);
+// The last day of the date's month.
+int UltimoDiaMes(int data);
 int ContaDias(int dataIni, int dataFim);
 // "YYYY-MM-DD" of a valid date; "1800-01-01" for an invalid one (0 included).
 std::string ConverteDataStr(int data);

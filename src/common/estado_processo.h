@@ -43,4 +43,17 @@ void SetaNumProgresso(int n);
 // user; the seconds the question took are added to *segPausa. 1 when the user confirmed.
 int VerificaCancelamento(int *segPausa);
 
+// The progress control hidden for the life of a nested run (a run inside an employee of
+// another): no progress texts and no cancel poll until it ends, when the control is back.
+class ProgressoSuspenso {
+public:
+    ProgressoSuspenso() : salvo_(gHwndProgresso) { gHwndProgresso = nullptr; }
+    ~ProgressoSuspenso() { gHwndProgresso = salvo_; }
+    ProgressoSuspenso(const ProgressoSuspenso &) = delete;
+    ProgressoSuspenso &operator=(const ProgressoSuspenso &) = delete;
+
+private:
+    HJANELA salvo_;
+};
+
 #endif

@@ -41,6 +41,13 @@ enum TipoArgumento {
     ARG_REPETIDO = 12,
 };
 
+// The base kind (ARG_INTEIRO_CONST .. ARG_ALFA) of an argument code.
+constexpr int BaseArgumento(int codigo) {
+    return codigo > ARG_REPETIDO   ? codigo - ARG_REPETIDO
+           : codigo > ARG_OPCIONAL ? codigo - ARG_OPCIONAL
+                                   : codigo;
+}
+
 // Token codes (token; the items of the stored token queue).
 enum TipoToken {
     TK_FIM_FILA = -2,      // end of the token queue (run time)
@@ -106,5 +113,7 @@ constexpr int kMaxArgsChamada = 20;       // argument positions of a call frame
 constexpr int kMaxNivelChamada = 20;      // calls nested inside calls
 constexpr int kMaxNivelPara = 20;         // PARA loops open at once
 constexpr int kMaxNivelSe = 255;          // SE conditions open at once
+constexpr int kMaxNivelExpressao = 255;   // parentheses, chained powers and vector subscripts
+                                          // open at once inside an expression
 
 #endif

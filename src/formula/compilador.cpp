@@ -1,6 +1,7 @@
 // The compile driver and the check of calls and subscripts.
 #include "formula/compilador.h"
 
+#include "formula/aninhamento.h"
 #include "formula/erros_formula.h"
 #include "formula/estado_formula.h"
 #include "formula/forma_compilada.h"
@@ -39,6 +40,7 @@ void LeGravaConta(EstadoFormula &e) {
     LeToken(&e);
     GravaToken(&e);
     ContaDelimitadores(&e);
+    AcompanhaAninhamento(&e);
 }
 
 // The argument list of a call or subscript: required, optional and repeating codes.
@@ -93,9 +95,7 @@ void ChecaArgumento(EstadoFormula &e, const ListaArgs &l, int p, bool funcao, co
         GeraMsgErro(&e, ERRO_QTD_ARGUMENTOS, nome);
         return;
     }
-    int base = codigo > ARG_REPETIDO   ? codigo - ARG_REPETIDO
-               : codigo > ARG_OPCIONAL ? codigo - ARG_OPCIONAL
-                                       : codigo;
+    int base = BaseArgumento(codigo);
     if (AceitaArgumento(base, e.token, tipo)) return;
     if (!funcao && (base == ARG_INTEIRO_CONST || base == ARG_INTEIRO) && p < l.obrigatorios)
         GeraMsgErro(&e, ERRO_INDICE, nome);
@@ -112,6 +112,23 @@ void AbreChamadaFuncao(EstadoFormula &e, int codigo) {
     if (codigo == COD_PORULTIMO) e.chamou_porultimo = 1;
 }
 
+// The token after a call or a subscript stands where a token after an operand stands. One
+// the operand's row (in primeira..ultima) does not expect, that a row of busca_ini..ultima
+// begins with all the same, is error 3: a row search alone would read "X = ABSOLUTO(1) 2;"
+// as an operand after an operand, which no run can read. Returns 0 after reporting it; a
+// token no row begins with is left to the checks that follow, as before.
+int SegueOperando(EstadoFormula &e, const LinhaGramatica *tab, int primeira, int busca_ini,
+                  int ultima) {
+    int operando = -1;
+    for (int r = primeira; r <= ultima && operando < 0; ++r)
+        if (tab[r].cabeca == CLASSE_OPERANDO) operando = r;
+    if (operando < 0 || SegueNaLinha(tab[operando], e.token) || e.token == TK_PONTO_VIRG ||
+        LinhaDoToken(busca_ini, ultima, tab, e.token) < 0)
+        return 1;
+    GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
+    return 0;
+}
+
 // The sub-parse of one call or subscript: its tokens up to the end of the sub-grammar.
 int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const ListaArgs &l,
                  bool funcao, const char *nome) {
@@ -121,6 +138,7 @@ int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const 
         GravaToken(&e);
         if (e.token == TK_FIM) break;
         ContaDelimitadores(&e);
+        AcompanhaAninhamento(&e);
         if (funcao && qtd > kMaxArgsChamada) GeraMsgErro(&e, ERRO_PARAMETROS, nome);
         if (!TokenEsperado(&e, e.token)) {
             GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
@@ -134,6 +152,9 @@ int LeArgumentos(EstadoFormula &e, const LinhaGramatica *tab, int linhas, const 
                 VerificaChamada(&e, EhFuncao(tipo) ? kGramaticaChamada : kGramaticaIndice,
                                 EhFuncao(tipo) ? kLinhasChamada : kLinhasIndice);
                 e.fim_subexpr = 0;
+                // The token after it is met here: past 20 arguments, error 25 as any other.
+                if (funcao && qtd > kMaxArgsChamada) GeraMsgErro(&e, ERRO_PARAMETROS, nome);
+                if (!SegueOperando(e, tab, 0, 0, linhas - 1)) break;
                 AvancaGramatica(&e, 0, linhas - 1, tab);
                 continue;
             }
@@ -223,7 +244,7 @@ void FechaInicializador(EstadoFormula &e, Comando &c) {
 
 void ProcuraLinha(EstadoFormula &e, const Comando &c) {
     if (c.alfa && c.inicializador)
-        AvancaGramatica(&e, c.linha, 5, kGramaticaAlfa);
+        AvancaGramatica(&e, c.linha, kLinhasAlfa - 1, kGramaticaAlfa);
     else
         AvancaGramatica(&e, c.linha, c.ultima, kGramaticaComando);
 }
@@ -252,6 +273,10 @@ void ContinuaComando(EstadoFormula &e, Comando &c) {
                 VerificaChamada(&e, kGramaticaChamada, kLinhasChamada);
             else
                 VerificaChamada(&e, kGramaticaIndice, kLinhasIndice);
+            bool alfa = c.alfa && c.inicializador;
+            if (!(alfa ? SegueOperando(e, kGramaticaAlfa, 0, c.linha, kLinhasAlfa - 1)
+                       : SegueOperando(e, kGramaticaComando, c.primeira, c.linha, c.ultima)))
+                return;
             if (declaracao && c.inicializador &&
                 (e.token == TK_VIRGULA || e.token == TK_PONTO_VIRG)) {
                 FechaInicializador(e, c);
@@ -366,6 +391,7 @@ const char *CompilaFormula(EstadoFormula *estado) {
         GravaToken(&e);
         if (e.token == TK_FIM) break;
         ContaDelimitadores(&e);
+        AcompanhaAninhamento(&e);
         if (!TokenEsperado(&e, e.token)) {
             GeraMsgErro(&e, ERRO_SIMBOLO_INESPERADO, e.texto_token);
             if (e.token == TK_PONTO_VIRG) InstalaFimComando(e, c);

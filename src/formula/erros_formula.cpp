@@ -45,6 +45,8 @@ const char *const kMensagens[kQtdMensagensErro] = {
     "Foi excedido o limite de 20 comandos 'PARA' dentro de comandos 'PARA'.",
     "Foi excedido o limite de 255 comandos 'SE' dentro de comandos 'SE'.",
     "Caractér de tabulação não permitido na constante alfanumérica.",
+    "Foi excedido o limite de 255 níveis de parênteses, potências e índices dentro de uma "
+    "expressão.",
 };
 
 // The message with "%s" replaced by texto and "%d" by argumento.

@@ -46,9 +46,10 @@ enum ErroFormula {
     ERRO_NIVEL_PARA = 33,
     ERRO_NIVEL_SE = 34,
     ERRO_TAB_ALFA = 35,
+    ERRO_NIVEL_EXPRESSAO = 36,
 };
 
-constexpr int kQtdMensagensErro = 36;
+constexpr int kQtdMensagensErro = 37;
 
 // The message of a number ("%s" and, for 16, "%d" unformatted); "" for an unknown number.
 const char *MensagemErro(int numero);

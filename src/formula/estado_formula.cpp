@@ -49,6 +49,7 @@ EstadoFormula *InicializaFormula(EstadoFormula *estado, const char *texto, int t
     e.esperados.reset();
     e.saldo_par = e.saldo_col = e.nivel_chamada = e.qtd_para = e.qtd_de = e.qtd_ate = 0;
     e.nivel_verificacao = 0;
+    e.aninhamento = AninhamentoExpressao();
     e.resultado.clear();
     // The first character becomes the look-ahead (a line feed counts its line).
     if (!e.texto_fonte.empty()) {

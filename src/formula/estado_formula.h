@@ -6,16 +6,19 @@
 #ifndef TRIVENA_FORMULA_ESTADO_FORMULA_H
 #define TRIVENA_FORMULA_ESTADO_FORMULA_H
 
+#include "formula/aninhamento.h"
 #include "formula/codigos_formula.h"
 #include "formula/forma_compilada.h"
-#include "formula/interpretador/camada_interpretador.h"
 
 #include <bitset>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+struct CamadaInterpretador;  // formula/interpretador/camada_interpretador.h
 
 // A declared variable: the row of code 423 + its index.
 struct SimboloDeclarado {
@@ -52,7 +55,8 @@ struct EstadoFormula {
     int ult_ident = -1;          // symbol code of the last identifier looked up
     std::bitset<128> esperados;  // the expected-token set, by token code
     int saldo_par = 0, saldo_col = 0, nivel_chamada = 0, qtd_para = 0, qtd_de = 0, qtd_ate = 0;
-    int nivel_verificacao = 0;  // call and subscript checks open (recursion guard)
+    int nivel_verificacao = 0;         // call and subscript checks open (recursion guard)
+    AninhamentoExpressao aninhamento;  // the statement's expression nesting (error 36)
 
     // Error report.
     std::string msg_erros;
@@ -75,8 +79,10 @@ struct EstadoFormula {
     std::string resultado;
 
     // The interpreter's layer (declared-variable stores, PARA frames, SE stack, argument
-    // frames, the calculation context), filled by CriaInterpretador.
-    CamadaInterpretador interp;
+    // frames, the calculation context): created by CriaInterpretador with the deleter of its
+    // own side, released by LiberaInterpretador or with the state; null in a state that only
+    // compiles, which never sees the layer's definition.
+    std::unique_ptr<CamadaInterpretador, void (*)(CamadaInterpretador *)> interp{nullptr, nullptr};
 };
 
 // Fills the compile layer for the text (may be NULL or empty) and the kind of formula:

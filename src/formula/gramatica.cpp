@@ -154,14 +154,22 @@ void InstalaLinha(EstadoFormula *estado, const LinhaGramatica &linha) {
     SetaTokensEsperados(estado, linha.seguintes, 6);
 }
 
-int AvancaGramatica(EstadoFormula *estado, int primeira, int ultima, const LinhaGramatica *tabela) {
-    for (int r = primeira; r <= ultima; ++r) {
-        if (TokenDaClasse(tabela[r].cabeca, estado->token)) {
-            InstalaLinha(estado, tabela[r]);
-            return r;
-        }
-    }
+int SegueNaLinha(const LinhaGramatica &linha, int token) {
+    for (int c : linha.seguintes)
+        if (c && c != CLASSE_FIM_SUBEXPR && TokenDaClasse(c, token)) return 1;
+    return 0;
+}
+
+int LinhaDoToken(int primeira, int ultima, const LinhaGramatica *tabela, int token) {
+    for (int r = primeira; r <= ultima; ++r)
+        if (TokenDaClasse(tabela[r].cabeca, token)) return r;
     return -1;
+}
+
+int AvancaGramatica(EstadoFormula *estado, int primeira, int ultima, const LinhaGramatica *tabela) {
+    int r = LinhaDoToken(primeira, ultima, tabela, estado->token);
+    if (r >= 0) InstalaLinha(estado, tabela[r]);
+    return r;
 }
 
 void ContaDelimitadores(EstadoFormula *estado) {

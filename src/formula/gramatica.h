@@ -26,6 +26,7 @@ extern const LinhaGramatica kGramaticaComando[38];
 extern const LinhaGramatica kGramaticaAlfa[6];
 extern const LinhaGramatica kGramaticaIndice[4];
 extern const LinhaGramatica kGramaticaChamada[8];
+constexpr int kLinhasAlfa = 6;
 constexpr int kLinhasIndice = 4;
 constexpr int kLinhasChamada = 8;
 
@@ -39,6 +40,10 @@ int TokenEsperado(const EstadoFormula *estado, int token);
 int AvancaGramatica(EstadoFormula *estado, int primeira, int ultima, const LinhaGramatica *tabela);
 // Installs the follows of one row.
 void InstalaLinha(EstadoFormula *estado, const LinhaGramatica &linha);
+// 1 when the token is among the row's follows.
+int SegueNaLinha(const LinhaGramatica &linha, int token);
+// The first row of primeira..ultima whose head matches the token, or -1.
+int LinhaDoToken(int primeira, int ultima, const LinhaGramatica *tabela, int token);
 // Per-statement counters for the current token: parentheses, brackets, PARA, DE and ATE
 // (DE after ATE, or ATE before any DE, is error 9).
 void ContaDelimitadores(EstadoFormula *estado);

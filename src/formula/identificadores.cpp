@@ -14,7 +14,7 @@ namespace {
 // A declaration word met by the pre-scan (the lexer gives it as an identifier there): a
 // declaration is never written inside another, so the pre-scan stops at it and leaves it to
 // its own pre-scan. This keeps the pre-scans from overlapping (each text is read at most
-// twice).
+// twice). Where a name is due, the word is that name first (a reserved word: error 11).
 bool PalavraDeclaracao(const EstadoFormula &e) {
     if (e.token != TK_IDENT) return false;
     int p = BuscaPalavraReservada(e.texto_token);
@@ -67,7 +67,11 @@ void PreVarreDeclaracao(EstadoFormula &e, int palavra) {
     e.declarando = 1;
     for (;;) {
         LeToken(&e);
-        if (e.token == TK_FIM || e.token == TK_PONTO_VIRG || PalavraDeclaracao(e)) break;
+        if (e.token == TK_FIM || e.token == TK_PONTO_VIRG) break;
+        if (PalavraDeclaracao(e)) {
+            RegistraNome(e, tipo);
+            break;
+        }
         if (e.token == TK_IDENT) RegistraNome(e, tipo);
         LeToken(&e);
         if (e.token == TK_ATRIB) PulaInicializador(e);

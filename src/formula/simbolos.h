@@ -48,5 +48,10 @@ inline bool EhVetor(int tipo) {
 inline bool EhVariavel(int tipo) {
     return tipo >= SIMB_VAR_INTEIRO && tipo <= SIMB_VAR_ALFA;
 }
+// The type of the value a symbol of this kind gives: SIMB_VAR_INTEIRO, _VALOR or _ALFA for a
+// variable, a vector element or a function result alike.
+inline int TipoDoValor(int tipo) {
+    return (tipo - SIMB_VAR_INTEIRO) % 3 + SIMB_VAR_INTEIRO;
+}
 
 #endif

@@ -26,23 +26,12 @@
 
 #include "win/winapi_standin.h"
 
-#include <memory>
 #include <new>
 
 namespace {
 
 // The context of one export call, destroyed on every way out.
-class ContextoExportacao {
-public:
-    ContextoExportacao() : ctx_(new ContextoCalculo()) {}
-    ~ContextoExportacao() { DestroiCalculo(ctx_.get()); }
-    ContextoExportacao(const ContextoExportacao &) = delete;
-    ContextoExportacao &operator=(const ContextoExportacao &) = delete;
-    ContextoCalculo *get() { return ctx_.get(); }
-
-private:
-    std::unique_ptr<ContextoCalculo> ctx_;
-};
+using ContextoExportacao = ContextoAlocado;
 
 // Opens the session unless one is open; *abriu tells whether this call opened it.
 int GaranteSessao(const char *conexao, int entidade, bool *abriu) {

@@ -87,7 +87,7 @@ protected:
     }
     double Valor(const std::string &chamada) {
         EXPECT_EQ(1, t.Roda("VALOR R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << chamada;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
         EXPECT_EQ(0, t.ctx()->qtdCursores) << chamada;
         return t.Valor("R");
     }

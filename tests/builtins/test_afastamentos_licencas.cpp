@@ -84,7 +84,7 @@ protected:
     }
     int Roda(const std::string &chamada) {
         EXPECT_EQ(1, t.Roda("INTEIRO R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << chamada;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
         return t.Inteiro("R");
     }
     void Verifica(std::initializer_list<Caso> casos) {

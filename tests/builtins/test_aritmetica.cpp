@@ -9,7 +9,7 @@ namespace {
 
 double Roda(FormulaTeste &t, const std::string &formula) {
     EXPECT_EQ(1, t.Roda("VALOR R = 77, N; " + formula)) << formula;
-    EXPECT_EQ(-1, t.estado()->interp.nivel_args) << formula;
+    EXPECT_EQ(-1, t.estado()->interp->nivel_args) << formula;
     return t.Valor("R");
 }
 

@@ -59,11 +59,8 @@ TEST(Avaliadores, EveryEntryIsAFunctionKeywordOfItsEvaluatorsTypeRegisteredOnce)
 }
 
 TEST(Avaliadores, OnlyFunctionKeywordsHaveAnEntry) {
-    for (int c = 0; c < kQtdSimbolosSistema; ++c) {
-        if (!EhFuncao(SimboloSistema(c).tipo)) {
-            EXPECT_TRUE(BuscaAvaliador(c).Vazio()) << c;
-        }
-    }
+    for (int c = 0; c < kQtdSimbolosSistema; ++c)
+        EXPECT_TRUE(EhFuncao(SimboloSistema(c).tipo) || BuscaAvaliador(c).Vazio()) << c;
 }
 
 TEST(Avaliadores, AKeywordWithoutAnEntryReturnsItsDefaultAndPopsItsFrame) {
@@ -81,7 +78,7 @@ TEST(Avaliadores, AKeywordWithoutAnEntryReturnsItsDefaultAndPopsItsFrame) {
                                                           : "ALFA R = \"x\"; R = " + chamada + ";";
         FormulaTeste f(TipoFormulaDe(s.uso));
         ASSERT_EQ(1, f.Roda(fonte)) << fonte;
-        EXPECT_EQ(-1, f.estado()->interp.nivel_args) << fonte;
+        EXPECT_EQ(-1, f.estado()->interp->nivel_args) << fonte;
         if (s.tipo == SIMB_FUNCAO_INTEIRO)
             EXPECT_EQ(0, f.Inteiro("R")) << fonte;
         else if (s.tipo == SIMB_FUNCAO_VALOR)
@@ -98,7 +95,7 @@ TEST(Avaliadores, PorUltimoInTheSecondPassReachesTheIntegerEvaluatorAndDoesNothi
     ASSERT_EQ(1, f.Roda("INTEIRO R = 3; PORULTIMO(); R = R + 1;"));
     EXPECT_EQ(4, f.Inteiro("R"));
     EXPECT_EQ(0, f.ctx()->qtdPorUltimo);
-    EXPECT_EQ(-1, f.estado()->interp.nivel_args);
+    EXPECT_EQ(-1, f.estado()->interp->nivel_args);
 }
 
 TEST(Avaliadores, ACompetenceArgumentWidensToTheFirstOrLastDayOfItsMonth) {

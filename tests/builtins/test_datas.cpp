@@ -12,7 +12,7 @@ namespace {
 
 int Roda(FormulaTeste &t, const std::string &formula) {
     EXPECT_EQ(1, t.Roda("INTEIRO R = 77, N = 0, M = 0; " + formula)) << formula;
-    EXPECT_EQ(-1, t.estado()->interp.nivel_args) << formula;
+    EXPECT_EQ(-1, t.estado()->interp->nivel_args) << formula;
     return t.Inteiro("R");
 }
 

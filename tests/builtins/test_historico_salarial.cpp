@@ -43,7 +43,7 @@ protected:
     void TearDown() override { ReiniciaEstadoProcesso(); }
     int Roda(const std::string &chamada) {
         EXPECT_EQ(1, t.Roda("INTEIRO R = 77; R = " + chamada + ";")) << chamada;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << chamada;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << chamada;
         return t.Inteiro("R");
     }
     BancoTeste banco;
@@ -124,7 +124,8 @@ protected:
             "INSERT INTO NIVEIS (I_ENTIDADES, I_NIVEIS) VALUES (1, 3);"
             "INSERT INTO CLAS_NIVEIS VALUES (1, 3, 'A', '1', 1, 100), (1, 3, 'A', '2', 2, 110),"
             " (1, 3, 'B', '1', 3, 200), (1, 3, 'B', '2', 4, 220), (1, 3, 'C', '1 ', 5, 300);"
-            "INSERT INTO HIST_NIVEIS VALUES (1, 3, '2024-01-01 00:00:00.000', 1000),"
+            "INSERT INTO HIST_NIVEIS (I_ENTIDADES, I_NIVEIS, DT_ALTERACOES, VALOR) VALUES"
+            " (1, 3, '2024-01-01 00:00:00.000', 1000),"
             " (1, 3, '2024-06-01 00:00:00.000', 1100);"
             "INSERT INTO HIST_CLAS_NIVEIS VALUES (1, 3, '2024-01-01 00:00:00.000', 'A', '1', 1, "
             "105),"

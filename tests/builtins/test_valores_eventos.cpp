@@ -61,6 +61,8 @@ TEST_F(Memoria, MontaBaseAddsTheRoundedValueToEachBaseUpToTheFirstZero) {
         {"VALOR V = 40; R = MONTABASE(V, 21);", 0, 0, 0, 0, 0, 0},
         {"VALOR V = 1; R = MONTABASE(V, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 7);",
          0, 18.0, 1.0, 0, 0, 19},  // the last position a call can have, 19, is read
+        // brackets after a scalar argument: its operands fill the next positions, as compiled
+        {"VALOR V = 50; R = MONTABASE(V[5], 7);", 0, 50.0, 50.0, 0, 0, 2},
     };
     for (const Caso &c : casos) {
         SetUp();
@@ -73,7 +75,7 @@ TEST_F(Memoria, MontaBaseAddsTheRoundedValueToEachBaseUpToTheFirstZero) {
         EXPECT_DOUBLE_EQ(c.b21, Base(21)) << c.formula;
         EXPECT_DOUBLE_EQ(c.b300, Base(300)) << c.formula;
         EXPECT_EQ(c.composicao, static_cast<int>(t.ctx()->stComposicaoBase.size())) << c.formula;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << c.formula;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << c.formula;
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(Variaveis, GeraVarWritesTheVariableOfTheMonthOnlyWhereItMay) {
         t.ctx()->simulado = k.simulado;
         EXPECT_EQ(0, Inteiro(k.chamada)) << k.chamada;
         EXPECT_EQ(k.esperado, VariaveisDo(k.evento)) << k.chamada;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << k.chamada;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << k.chamada;
         ExecutaRollback();
     }
 }
@@ -215,7 +215,7 @@ protected:
     }
     int Inteiro(const std::string &formula) {
         EXPECT_EQ(1, t.Roda("INTEIRO R = 9; " + formula)) << formula;
-        EXPECT_EQ(-1, t.estado()->interp.nivel_args) << formula;
+        EXPECT_EQ(-1, t.estado()->interp->nivel_args) << formula;
         return t.Inteiro("R");
     }
     FormulaTeste t;

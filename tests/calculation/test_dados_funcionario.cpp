@@ -58,9 +58,10 @@ TEST_F(DadosFuncionarioMes, ClearsThePreviousEmployeesAreasAndCaches) {
     EXPECT_EQ(31, isento);
     ctx->basesCalc[100][300] = ctx->basesCalc[0][1] = 5.0;
     ctx->ultimaLinhaBases = 100;  // as SomaValorBase marks the period rows it writes
-    ctx->acumMedVant[7][300][29] = ctx->acumMedVant[0][0][0] = 6.0;
+    *CelulaAcumulador(ctx, 7, 300, 29) = *CelulaAcumulador(ctx, 0, 0, 0) = 6.0;
     ctx->baseUsadaFunc[300] = 1;
     ctx->chaveMedVant[29] = 4;
+    ctx->qtdChavesMedVant = 30;
     ctx->stComposicaoBase.push_back(ComposicaoBase{});
     ctx->stMedVant.push_back(ResultadoMedVant{});
     DadosMesFuncionario *m = ctx->stDadosMes.get();
@@ -78,6 +79,7 @@ TEST_F(DadosFuncionarioMes, ClearsThePreviousEmployeesAreasAndCaches) {
     EXPECT_EQ(0.0, ctx->acumMedVant[0][0][0]);
     EXPECT_EQ(0, ctx->baseUsadaFunc[300]);
     EXPECT_EQ(0, ctx->chaveMedVant[29]);
+    EXPECT_EQ(0, ctx->qtdChavesMedVant);
     EXPECT_TRUE(ctx->stComposicaoBase.empty());
     EXPECT_TRUE(ctx->stMedVant.empty());
     EXPECT_EQ(0.0, m->totalProv);

@@ -246,7 +246,8 @@ TEST_F(Eventos, AveragesConfigurationAndComposition) {
         "INSERT INTO MEDIASVANT_EVE VALUES (30, 5, 'A', 'B', NULL, 12, '3'),"
         " (30, 6, 'C', 'D', 'N', NULL, '4'), (30, 7, 'E', 'F', 'S', 9, '1');"
         "INSERT INTO MEDIASVANT_EVE_NIVEIS VALUES (30, 6, 1, 44), (30, 6, 2, 55);"
-        "INSERT INTO HIST_NIVEIS VALUES (1, 44, '2024-01-01 00:00:00.000', 2000.0),"
+        "INSERT INTO HIST_NIVEIS (I_ENTIDADES, I_NIVEIS, DT_ALTERACOES, VALOR) VALUES"
+        " (1, 44, '2024-01-01 00:00:00.000', 2000.0),"
         " (1, 44, '2024-03-31 23:59:59.000', 2100.456), (1, 44, '2024-04-01 00:00:00.000', 3000);"
         "UPDATE PARAMETROS_FOLHA SET ORDEM_CALC = '5 6 7 30'");
     ContextoCalculo *ctx = Prepara();

@@ -184,7 +184,11 @@ TEST_F(ListaFuncionario, RealSalaryOfHourlyAndDailyEmployees) {
 }
 
 TEST_F(ListaFuncionario, ATemporaryContractEndingInTheMonthIsLeftOutOfTheMonthlyRun) {
-    banco.Executa("UPDATE PARAMETROS_FOLHA SET RESCISAO_VINC_TEMP = 'S'");
+    // The link's termination reason, which the automatic termination (rescVincTemp 1) takes.
+    banco.Executa(
+        "UPDATE PARAMETROS_FOLHA SET RESCISAO_VINC_TEMP = 'S';"
+        "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS) VALUES (1, '1');"
+        "UPDATE VINCULOS SET I_MOTIVOS_RESC = 1");
     ContextoCalculo *ctx = Prepara();
     struct Caso {
         int fim, rescVincTemp;
@@ -199,8 +203,9 @@ TEST_F(ListaFuncionario, ATemporaryContractEndingInTheMonthIsLeftOutOfTheMonthly
         gRescVincTemp = k.rescVincTemp;
         ctx->stFun->dt_fim_vinculo = k.fim;
         ctx->qtdEveCalc = 0;
-        EXPECT_EQ(1, CalcEventosFuncionario(ctx));
+        EXPECT_EQ(1, CalcEventosFuncionario(ctx)) << GetMsgUltErro();
         EXPECT_EQ(k.calculado ? ctx->qtdEveLista : 0, ctx->qtdEveCalc);
+        ExecutaRollback();  // the termination written leaves the employee out of the next cases
     }
 }
 

@@ -26,7 +26,7 @@ std::string Junta(const std::vector<std::string> &entradas) {
 
 class Compilacao : public ::testing::TestWithParam<CasoCompila> {};
 
-TEST_P(Compilacao, Resultado) {
+TEST_P(Compilacao, Result) {
     const CasoCompila &c = GetParam();
     EXPECT_EQ(Compila(c.texto, c.tipo).resultado, Junta(c.relatorio));
 }
@@ -56,6 +56,10 @@ std::string ParaAninhados(int n) {
 std::string SeAninhados(int n) {
     return Repete("SE (1 == 1);\n", n) + Repete("FIMSE;\n", n);
 }
+
+const char kMsgNivelExpressao[] =
+    "Foi excedido o limite de 255 níveis de parênteses, potências e índices dentro de uma "
+    "expressão.";
 
 const std::string kAlfa101 = "\"" + std::string(101, 'x') + "\"";
 
@@ -120,6 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "INTEIRO SE;",
                     1,
                     {E("Nome de variável inválido: 'SE'.", 1)}},
+        CasoCompila{"declara_palavra_de_declaracao",
+                    "INTEIRO ALFA;",
+                    1,
+                    {E("Nome de variável inválido: 'ALFA'.", 1)}},
+        CasoCompila{"declara_valor_como_nome",
+                    "VALOR INTEIRO;",
+                    1,
+                    {E("Nome de variável inválido: 'INTEIRO'.", 1)}},
+        CasoCompila{"declara_segundo_nome_palavra_de_declaracao",
+                    "INTEIRO A, VALOR;",
+                    1,
+                    {E("Nome de variável inválido: 'VALOR'.", 1)}},
+        // The token after a call or a subscript must be one that may follow an operand.
+        CasoCompila{"operando_depois_de_chamada",
+                    "VALOR X;\nX = ABSOLUTO(1) 2;",
+                    1,
+                    {E("Símbolo '2' não esperado.", 2)}},
+        CasoCompila{"parentese_depois_de_chamada_no_argumento",
+                    "VALOR X;\nX = SEZERO(ABSOLUTO(1)(2));",
+                    1,
+                    {E("Símbolo '(' não esperado.", 2)}},
+        CasoCompila{"texto_depois_de_vetor",
+                    "ALFA S;\nS = NOMEVENTO[1] \"a\";",
+                    1,
+                    {E("Símbolo 'a' não esperado.", 2)}},
+        CasoCompila{"operando_depois_de_vetor_na_condicao",
+                    "SE (CODEVENTO[1] 2);\nFIMSE;",
+                    1,
+                    {E("Símbolo '2' não esperado.", 1), E("Símbolo ';' não esperado.", 2)}},
+        CasoCompila{"colchetes_depois_de_chamada_no_argumento",
+                    "VALOR X;\nX = SEZERO(ABSOLUTO(1)[2], 3) + DIASMES[1];",
+                    1,
+                    {}},
         CasoCompila{"atribui_variavel_do_sistema",
                     "DTADMISSAO = 1;",
                     1,
@@ -179,6 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "EXIBE(\"a\"" + Repete(", 1", 20) + ");",
                     1,
                     {E("Foi excedido o limite de 20 parâmetros na função: 'EXIBE'.", 1)}},
+        CasoCompila{"vinte_e_um_argumentos_o_ultimo_uma_chamada",
+                    "EXIBE(\"a\"" + Repete(", 1", 19) + ", ABSOLUTO(1));\nEXIBE(\"a\"" +
+                        Repete(", 1", 19) + ", CODEVENTO[1]);\nEXIBE(\"a\"" + Repete(", 1", 18) +
+                        ", CODEVENTO[1]);",
+                    1,
+                    {E("Foi excedido o limite de 20 parâmetros na função: 'EXIBE'.", 1),
+                     E("Foi excedido o limite de 20 parâmetros na função: 'EXIBE'.", 2)}},
         CasoCompila{"vinte_argumentos", "EXIBE(\"a\"" + Repete(", 1", 19) + ");", 1, {}},
         CasoCompila{"cancela_depois_de_montabase",
                     "MONTABASE(1, 10);\nCANCELA();",
@@ -280,6 +324,30 @@ INSTANTIATE_TEST_SUITE_P(
             SeAninhados(256),
             1,
             {E("Foi excedido o limite de 255 comandos 'SE' dentro de comandos 'SE'.", 256)}},
+        CasoCompila{"255_parenteses", "VALOR X;\nX = " + Aninha("", 255, "1") + ";", 1, {}},
+        CasoCompila{"256_parenteses",
+                    "VALOR X;\nX = " + Aninha("", 256, "1") + ";",
+                    1,
+                    {E(kMsgNivelExpressao, 2)}},
+        CasoCompila{"indice_no_parentese_255",
+                    "VALOR X;\nX = " + Aninha("", 255, "CODEVENTO[1]") + ";",
+                    1,
+                    {E(kMsgNivelExpressao, 2)}},
+        CasoCompila{
+            "255_potencias_encadeadas", "VALOR X;\nX = 1" + Repete(" ^ 1", 255) + ";", 1, {}},
+        CasoCompila{"256_potencias_encadeadas",
+                    "VALOR X;\nX = 1" + Repete(" ^ 1", 256) + ";\nX = 1;\nX = 1" +
+                        Repete(" ^ (1)", 256) + ";",
+                    1,
+                    {E(kMsgNivelExpressao, 2), E(kMsgNivelExpressao, 4)}},
+        CasoCompila{"potencias_separadas_por_soma",
+                    "VALOR X;\nX = 1" + Repete(" ^ 1 + 1", 300) + Repete(" * 1 ^ 1", 300) + ";",
+                    1,
+                    {}},
+        CasoCompila{"soma_de_um_milhao_de_termos",
+                    "VALOR X;\nX = 1" + Repete(" + 1", 1000000) + ";",
+                    1,
+                    {}},
         CasoCompila{"inteiro_limite", "VALOR X;\nX = 2147483647;", 1, {}},
         CasoCompila{"inteiro_fora_do_limite",
                     "VALOR X;\nX = 2147483648;",
@@ -298,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {E("Caractér de tabulação não permitido na constante alfanumérica.", 2)}}),
     [](const ::testing::TestParamInfo<CasoCompila> &i) { return std::string(i.param.nome); });
 
-TEST(CompilacaoLimites, VariaveisDeclaradas) {
+TEST(CompilacaoLimites, DeclaredVariables) {
     std::string texto;
     for (int i = 0; i < 1625; ++i) texto += "INTEIRO V" + std::to_string(i) + ";\n";
     EXPECT_EQ(Compila(texto).resultado, kOk);

@@ -46,7 +46,7 @@ bool Utf8Valido(const std::string &s) {
     return true;
 }
 
-TEST(ExportacoesCompilacao, SemEstadoDeCompilacao) {
+TEST(ExportacoesCompilacao, WithoutACompileState) {
     Finalizar();
     Finalizar();
     EXPECT_STREQ(RetornaFila(1), "");
@@ -54,7 +54,7 @@ TEST(ExportacoesCompilacao, SemEstadoDeCompilacao) {
     EXPECT_EQ(gStCompilacao, nullptr);
 }
 
-TEST(ExportacoesCompilacao, TextosValemAteAProximaChamada) {
+TEST(ExportacoesCompilacao, TextsHoldUntilTheNextCall) {
     const char *r = Compilar("VALOR X; X = VALORBASE(5) + 1;", 1);
     EXPECT_STREQ(RetornaFila(6), "");
     EXPECT_STREQ(TokenOccurs(0), "");
@@ -83,7 +83,7 @@ TEST(ExportacoesCompilacao, TextosValemAteAProximaChamada) {
     EXPECT_STREQ(RetornaFila(1), "");
 }
 
-TEST(ExportacoesCompilacao, NaoMexemNoEstadoDoProcesso) {
+TEST(ExportacoesCompilacao, LeaveTheProcessStateAlone) {
     DefineMsgUltErro("falha anterior");
     gSilencioso = 1;
     int conectado = gConectado;
@@ -104,7 +104,7 @@ std::string Repete(const std::string &s, size_t n) {
     return r;
 }
 
-TEST(EntradaHostil, TextosQuebrados) {
+TEST(EntradaHostil, BrokenTexts) {
     const std::string casos[] = {
         "\"",
         "/*",
@@ -132,12 +132,15 @@ TEST(EntradaHostil, TextosQuebrados) {
     }
 }
 
-TEST(EntradaHostil, DezMilParenteses) {
+TEST(EntradaHostil, TenThousandParentheses) {
+    // Deeper than a run may recurse: refused once, with the limit's message.
     Compilado r = Compila("VALOR X; X = " + Repete("(", 10000) + "1" + Repete(")", 10000) + ";");
-    EXPECT_EQ(r.resultado, kOk);
+    EXPECT_EQ(r.resultado, Entrada("Foi excedido o limite de 255 níveis de parênteses, potências e "
+                                   "índices dentro de uma expressão.",
+                                   1));
 }
 
-TEST(EntradaHostil, FormulaDeUmMegabyte) {
+TEST(EntradaHostil, AMegabyteFormula) {
     const std::string bloco =
         "SE (VALORBASE(5) > 1000.5) E (DTADMISSAO < 20200101);\n"
         "  TOTAL += VALORBASE(5) * 0.11 - ARREDONDA(SALCONTR, 2) / 30;\n"
@@ -151,7 +154,7 @@ TEST(EntradaHostil, FormulaDeUmMegabyte) {
     EXPECT_EQ(r.listas[1].substr(0, 4), "5 5 ");
 }
 
-TEST(EntradaHostil, BytesAoAcaso) {
+TEST(EntradaHostil, RandomBytes) {
     std::mt19937 gerador(12345);
     for (int n = 0; n < 300; ++n) {
         std::string t(static_cast<size_t>(gerador() % 2000), ' ');
@@ -170,7 +173,7 @@ TEST(EntradaHostil, BytesAoAcaso) {
 }
 
 // Every built-in used with arguments of the wrong kind, or where it cannot stand.
-TEST(EntradaHostil, CadaSimboloComArgumentosErrados) {
+TEST(EntradaHostil, EverySymbolWithWrongArguments) {
     for (int c = 0; c < kQtdSimbolosSistema; ++c) {
         const Simbolo &s = SimboloSistema(c);
         std::string nome = s.nome, t;

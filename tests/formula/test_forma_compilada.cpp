@@ -28,7 +28,7 @@ struct CasoForma {
 
 class FormaCompilada : public ::testing::TestWithParam<CasoForma> {};
 
-TEST_P(FormaCompilada, TextosArmazenados) {
+TEST_P(FormaCompilada, StoredTexts) {
     const CasoForma &c = GetParam();
     Compilado r = Compila(c.texto, c.tipo);
     ASSERT_EQ(r.resultado, kOk);
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoForma> &i) { return std::string(i.param.nome); });
 
 // The queues of a compile with errors are still handed back: unknown identifiers as -1.
-TEST(FormaCompiladaErros, FilasDeUmaCompilacaoComErros) {
+TEST(FormaCompiladaErros, QueuesOfACompilationWithErrors) {
     Compilado r = Compila("X = 1;");
     EXPECT_NE(r.resultado, kOk);
     EXPECT_EQ(r.filas[0], "-1 77 85 78");
@@ -167,7 +167,7 @@ struct CasoLista {
 
 class Dependencias : public ::testing::TestWithParam<CasoLista> {};
 
-TEST_P(Dependencias, Listas) {
+TEST_P(Dependencias, Lists) {
     const CasoLista &c = GetParam();
     Compilado r = Compila("INTEIRO D; VALOR V;\n" + c.texto, c.tipo);
     ASSERT_EQ(r.resultado, kOk);
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "", "", "2"}}),
     [](const ::testing::TestParamInfo<CasoLista> &i) { return std::string(i.param.nome); });
 
-TEST(DependenciasLimites, SemTokensOuListaDesconhecida) {
+TEST(DependenciasLimites, NoTokensOrAnUnknownList) {
     FilasFormula f;
     for (int l = 0; l <= 5; ++l) EXPECT_EQ(ListaDependencias(f, l), "");
     CarregaFilas(&f, "84 63 85 64", "5", "", "", "45");  // VALORBASE(5)
@@ -225,7 +225,7 @@ TEST(DependenciasLimites, SemTokensOuListaDesconhecida) {
     EXPECT_EQ(ListaDependencias(f, 2), "");
 }
 
-TEST(TextosDasFilas, Formatos) {
+TEST(TextosDasFilas, Formats) {
     FilasFormula f;
     f.decimais = {1.5, 0.0, 123456789.125, 1e10, -2.25, 0.000000005};
     EXPECT_EQ(EscreveFilaTexto(f, FILA_DECIMAIS),
@@ -240,7 +240,7 @@ TEST(TextosDasFilas, Formatos) {
     EXPECT_EQ(EscreveFilaTexto(FilasFormula(), FILA_ALFANUMS), "");
 }
 
-TEST(LeituraDasFilas, ItensSeparadores) {
+TEST(LeituraDasFilas, ItemSeparators) {
     FilasFormula f;
     CarregaFilas(&f, "11 84  78", "1 2 ", "000000001.50000000  2", "ab\t\tc d\t#", "423");
     EXPECT_EQ(f.tokens, (std::vector<int>{11, 84, 0, 78}));
@@ -269,7 +269,7 @@ TEST(LeituraDasFilas, ItensSeparadores) {
 }
 
 // What the host stores reads back as the very queues the compile made.
-TEST(LeituraDasFilas, IdaEVolta) {
+TEST(LeituraDasFilas, RoundTrip) {
     const char *texto =
         "INTEIRO I; VALOR V = 0.1 + 12345.6789; ALFA S = \" com brancos \" + \"#\";\n"
         "PARA I DE 1 ATE 3; V += VALORCAL(I) * 1.25; FIMPARA; S = \"ção\"; EXIBE(S, V);";
@@ -289,7 +289,7 @@ TEST(LeituraDasFilas, IdaEVolta) {
     EXPECT_EQ(f.alfanums, textos);
 }
 
-TEST(LeituraDasFilas, CursorDeLeitura) {
+TEST(LeituraDasFilas, ReadingCursor) {
     EstadoFormula e;
     InicializaFormula(&e, "", 1);
     CarregaFilas(&e, "84 77 85 65 86 65 87 78 85", "7", "2.5", "abc\t#", "423");
@@ -334,7 +334,7 @@ bool UsaLocaleComVirgula(std::string *pasta) {
     return std::setlocale(LC_ALL, "pt_BR.UTF-8") != nullptr;
 }
 
-TEST(TextosDasFilas, IndependentesDoLocale) {
+TEST(TextosDasFilas, IndependentOfTheLocale) {
     std::string pasta;
     bool ok = UsaLocaleComVirgula(&pasta);
     if (!ok) {

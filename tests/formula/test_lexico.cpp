@@ -25,7 +25,7 @@ struct CasoLexico {
 
 class Lexico : public ::testing::TestWithParam<CasoLexico> {};
 
-TEST_P(Lexico, TokensEErros) {
+TEST_P(Lexico, TokensAndErrors) {
     const CasoLexico &c = GetParam();
     std::string relatorio;
     EXPECT_EQ(LeTokens(c.texto, &relatorio), c.tokens);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An error is reported with the line current when it is raised; a line feed read as the
 // look-ahead already counts.
-TEST(LexicoLinhas, LinhaDoErro) {
+TEST(LexicoLinhas, LineOfTheError) {
     std::string r;
     LeTokens("1\n$", &r);
     EXPECT_EQ(r, Msg0("$", 2));
@@ -149,7 +149,7 @@ TEST(LexicoLinhas, LinhaDoErro) {
 
 // Identifiers and numbers are limited to 255 characters: a longer one is an error, never a
 // silent cut.
-TEST(LexicoLimites, NomesENumerosLongos) {
+TEST(LexicoLimites, LongNamesAndNumbers) {
     std::string r;
     std::string nome(300, 'A');
     Tokens t = LeTokens(nome + " 1", &r);

@@ -21,7 +21,7 @@ std::string ListaTexto(const int *args) {
     return s.empty() ? "-" : s;
 }
 
-TEST(Catalogo, CadaSimboloNoSeuCodigoComoArmazenado) {
+TEST(Catalogo, EverySymbolSitsAtItsStoredCode) {
     std::ifstream f(PastaFontes() + "/tests/formula/catalogo_esperado.txt");
     ASSERT_TRUE(f.good());
     std::string linha;
@@ -44,7 +44,7 @@ TEST(Catalogo, CadaSimboloNoSeuCodigoComoArmazenado) {
     EXPECT_EQ(esperado, kQtdSimbolosSistema);
 }
 
-TEST(Catalogo, FormaDasListas) {
+TEST(Catalogo, ShapeOfTheArgumentLists) {
     int funcoes = 0, vetores = 0, variaveis = 0, maior = 0;
     std::set<std::string> nomes;
     for (int c = 0; c < kQtdSimbolosSistema; ++c) {
@@ -78,7 +78,7 @@ TEST(Catalogo, FormaDasListas) {
     EXPECT_EQ(maior, 9);  // FALTAS: 8 codes and the terminator
 }
 
-TEST(Catalogo, PalavrasReservadas) {
+TEST(Catalogo, ReservedWords) {
     const char *palavras[] = {"SE", "SENAO", "FIMSE",   "E",       "OU",    "PARA",
                               "DE", "ATE",   "FIMPARA", "INTEIRO", "VALOR", "ALFA"};
     for (int i = 0; i < 12; ++i) {
@@ -92,7 +92,7 @@ TEST(Catalogo, PalavrasReservadas) {
     EXPECT_EQ(BuscaSimboloSistema(""), -1);
 }
 
-TEST(Catalogo, UsosAceitosPorTipoDeFormula) {
+TEST(Catalogo, UsesAcceptedByKindOfFormula) {
     // For kinds 1, 2, 4 and any other: the usos 1..6 accepted.
     struct Caso {
         int tipo;
@@ -105,7 +105,7 @@ TEST(Catalogo, UsosAceitosPorTipoDeFormula) {
                 << "tipo " << c.tipo << " uso " << uso;
 }
 
-TEST(EstadoFormula, TabelaDoEstado) {
+TEST(EstadoFormula, TheStatesSymbolTable) {
     EstadoFormula e;
     InicializaFormula(&e, "", 4);
     EXPECT_EQ(e.qtd_simbolos, 423);

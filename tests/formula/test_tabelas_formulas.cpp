@@ -36,7 +36,7 @@ protected:
     std::string arquivo_;
 };
 
-TEST_F(ComandoCompile, MostraFilasEListas) {
+TEST_F(ComandoCompile, ShowsTheQueuesAndLists) {
     Escreve("VALOR X; X = VALORBASE(5) + 1.5;");
     std::string saida;
     EXPECT_EQ(ExecutaHost("compile " + arquivo_, &saida), 0);
@@ -57,7 +57,7 @@ TEST_F(ComandoCompile, MostraFilasEListas) {
               Entrada("A variável 'VLRREF', não é compatível com esta fórmula.", 1));
 }
 
-TEST_F(ComandoCompile, GravaEOCarregadorLe) {
+TEST_F(ComandoCompile, StoresWhatTheLoaderReads) {
     InsereEvento(7);
     Escreve("ALFA S = \" a\" + \"b\";\nMONTABASE(1.5, 10, 12);\nVLRCALC = VALORCAL(3);");
     std::string saida;
@@ -88,7 +88,7 @@ TEST_F(ComandoCompile, GravaEOCarregadorLe) {
     EXPECT_EQ(f.variaveis, (std::vector<int>{423, 44, 19, 47}));
 }
 
-TEST_F(ComandoCompile, OcorrenciaEFormaDeAlteracao) {
+TEST_F(ComandoCompile, OccurrenceAndSalaryChangeMethod) {
     InsereOcorrencia(3);
     Escreve("VLROCOR = VALOROCOR(4);");
     std::string saida;
@@ -111,7 +111,7 @@ TEST_F(ComandoCompile, OcorrenciaEFormaDeAlteracao) {
               "423 334 184 423");
 }
 
-TEST_F(ComandoCompile, UsoErrado) {
+TEST_F(ComandoCompile, WrongUsage) {
     std::string saida;
     EXPECT_EQ(ExecutaHost("compile", &saida), 2);
     EXPECT_EQ(ExecutaHost("compile --store " + banco_.arquivo() + " " + arquivo_, &saida), 2);

@@ -97,6 +97,7 @@ TEST_F(FeriasRescisaoDemonstracao, TheTwoEmployeesAreMonthlyPaidAndFreeOfVacatio
     EXPECT_GT(d.saldoFgts, 0.0);
 }
 
+// The host's demo runs March 2026 (the generator's fixture above is the default March 2024).
 TEST(TrivenaDemoFeriasRescisao, TheDemoShowsTheVacationOfTwoMonthsAndTheTermination) {
     if (ProgramaHost().empty()) GTEST_SKIP() << "the host program is not built";
     BancoTeste pasta;
@@ -105,13 +106,13 @@ TEST(TrivenaDemoFeriasRescisao, TheDemoShowsTheVacationOfTwoMonthsAndTheTerminat
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120", &saida));
     for (const char *trecho :
          {"eventos de férias e de rescisão: 8 com as suas fórmulas",
-          "gozo de 2024-03-18 a 2024-04-16 (30 dias) em 2 meses, pagamento em 2024-03-16\n",
-          "férias de 2024-03 (tipo de processamento 80, processamento 1)\n",
-          "férias de 2024-04 (tipo de processamento 80, processamento 1)\n",
+          "gozo de 2026-03-18 a 2026-04-16 (30 dias) em 2 meses, pagamento em 2026-03-16\n",
+          "férias de 2026-03 (tipo de processamento 80, processamento 1)\n",
+          "férias de 2026-04 (tipo de processamento 80, processamento 1)\n",
           "    50  FÉRIAS                                              14.00",
           "    50  FÉRIAS                                              16.00",
           "    51  1/3 CONSTITUCIONAL DE FÉRIAS                        33.33",
-          "em 2024-03-20 (motivo 2), competência 2024-03, tipo de processamento 11",
+          "em 2026-03-20 (motivo 2), competência 2026-03, tipo de processamento 11",
           "    60  AVISO PRÉVIO INDENIZADO",
           "    61  13º SALÁRIO PROPORCIONAL                "
           "             3.00",

@@ -56,12 +56,12 @@ protected:
 };
 
 TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAndTheMonth) {
-    EXPECT_EQ(35, resumo.eventos);
-    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(37, resumo.eventos);
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(
-        35,
+        37,
         Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 1 AND I_TIPOS_PROC = 11"));
-    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM FORMULAS_CALC WHERE FILA_TOKENS <> '' AND "
                          "FILA_VARIAVEIS <> ''"));
     // the dependency lists the host stores: INSS reads base 11 and composes 35
     EXPECT_EQ("35", banco.Texto("SELECT BASES_COMPOE FROM FORMULAS_CALC WHERE I_EVENTOS = 23"));
@@ -72,13 +72,19 @@ TEST_F(FolhaDemonstracao, TheGeneratorWritesTheEventsWithTheirCompiledFormulasAn
     EXPECT_EQ(resumo.feriasNoMes, Numero("SELECT COUNT(*) FROM FERIAS WHERE DT_GOZO_INI "
                                          "BETWEEN '2024-03-01' AND '2024-03-31'"));
     EXPECT_EQ(resumo.dependentes, Numero("SELECT COUNT(*) FROM DEPENDENTES"));
+    EXPECT_EQ(resumo.emprestimos, Numero("SELECT COUNT(*) FROM EMPRESTIMOS"));
+    EXPECT_EQ(resumo.planosSaude, Numero("SELECT COUNT(DISTINCT I_FUNCIONARIOS) FROM"
+                                         " FUNC_PLANOS_SAUDE WHERE I_DEPENDENTES IS NOT NULL"));
+    EXPECT_EQ(resumo.historicoMedias, Numero("SELECT COUNT(DISTINCT I_FUNCIONARIOS) FROM"
+                                             " MOVIMENTOS WHERE I_COMPETENCIAS < '2024-03-01'"));
     // the national holidays: fixed ones once, Good Friday of 2024, Carnival as optional days
     EXPECT_EQ(9, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_TIPO_FERIADO = 'F'"));
     EXPECT_EQ("M", banco.Texto("SELECT I_TIPO_FERIADO FROM FERIADOS WHERE I_FERIADOS = "
                                "'2024-03-29'"));
     EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FERIADOS WHERE I_FERIADOS BETWEEN '2024-02-12' AND"
                         " '2024-02-13' AND I_TIPO_FERIADO = 'N'"));
-    for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados})
+    for (int n : {resumo.variaveis, resumo.feriasNoMes, resumo.dependentes, resumo.afastados,
+                  resumo.emprestimos, resumo.planosSaude, resumo.historicoMedias})
         EXPECT_GT(n, 0);
 }
 
@@ -92,11 +98,12 @@ TEST_F(FolhaDemonstracao, ASecondEntityOfTheDatabaseSharesItsEventsAndParameters
     ResumoGerador r;
     EXPECT_EQ(1, GeraFuncionarios(db, op, &r, &erro)) << erro;
     sqlite3_close_v2(db);
-    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM EVENTOS"));
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM EVENTOS"));
     EXPECT_EQ(1, Numero("SELECT COUNT(*) FROM PARAMETROS_FOLHA"));
     EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM TABELAS"));  // the year's two spans, once
-    EXPECT_EQ(18, Numero("SELECT COUNT(*) FROM CLASSES_TABS"));
-    EXPECT_EQ(35, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
+    // per span: 4 social-security, 5 income-tax and 1 family-allowance brackets
+    EXPECT_EQ(20, Numero("SELECT COUNT(*) FROM CLASSES_TABS"));
+    EXPECT_EQ(37, Numero("SELECT COUNT(*) FROM EVENTOS_CALC WHERE I_ENTIDADES = 2"));
 }
 
 // The legal tables of the competence's year as the table lookups read them: social security
@@ -208,6 +215,9 @@ const Holerite kHolerites[] = {
          {30, 1, 419.90},      // 58 years old, no dependants
          {31, 1, 29.90},
          {36, 20, 30.00},  // 20 days x 1.50
+         {40, 0, 919.57},  // the twelve months before March: overtime 408.19 + 1,071.49 +
+                           // 1,122.51 + 1,938.89 + 204.09 + 1,530.70, commissions 1,176.51 +
+                           // 2,737.28 + 845.21; 11,034.87 / 12 = 919.5725 (informative)
      },
      10465.51,
      3524.06,  // 1,465.17 + 1,579.09 + 419.90 + 29.90 + 30.00
@@ -279,6 +289,94 @@ TEST_F(FolhaDemonstracao, TheMonthlyPayrollGivesThePayslipsWorkedOutByHand) {
             << h.quem;
         EXPECT_NEAR(h.descontos, Numero("SELECT VLR_DESCONTOS FROM DADOS_CALC" + chave), 0.001)
             << h.quem;
+    }
+}
+
+// The charges and averages of the month, worked out from the generated rows: employee 86's
+// loan of 23 installments of 693.98 from July 2023 (the ninth is March's), employee 10's plan
+// with a dependant (co-payments 36.78 and 117.47), employee 112's average of overtime and
+// commissions (see his payslip above) split by composing event.
+TEST_F(FolhaDemonstracao, LoansHealthPlanAndAveragesOfTheMonth) {
+    ASSERT_EQ(1, Calcula()) << GetMsgUltErro();
+    const std::string mov =
+        "SELECT VLR_CALC FROM MOVIMENTOS WHERE I_TIPOS_PROC = 11 AND I_COMPETENCIAS = "
+        "'2024-03-01' AND I_PROCESSAMENTOS = 1 AND ";
+    EXPECT_NEAR(693.98, Numero(mov + "I_FUNCIONARIOS = 86 AND I_EVENTOS = 33"), 0.001);
+    EXPECT_EQ("3 11 1 2024-03-01;1;",
+              banco.Texto("SELECT GROUP_CONCAT(X, ';') || ';' FROM (SELECT SITUACAO || IFNULL(' ' "
+                          "|| I_TIPOS_PROC || ' ' || I_PROCESSAMENTOS || ' ' || COMP_DESCTO, '') "
+                          "AS X FROM EMPRESTIMOS_PARC WHERE I_FUNCIONARIOS = 86 AND "
+                          "I_EMPRESTIMOS_PARC IN (9, 10) ORDER BY I_EMPRESTIMOS_PARC)"));
+    EXPECT_NEAR(154.25, Numero(mov + "I_FUNCIONARIOS = 10 AND I_EVENTOS = 37"), 0.001);
+    EXPECT_EQ(2, Numero("SELECT COUNT(*) FROM FUNC_PLANOS_SAUDE_DESP_CALC WHERE I_FUNCIONARIOS"
+                        " = 10 AND I_EVENTOS = 37 AND I_COMPETENCIAS = '2024-03-01'"));
+    const std::string media =
+        "SELECT VLR_CALC FROM MEDIASVANT_MOV WHERE I_FUNCIONARIOS = 112 AND I_EVENTOS_MEDIAS = 40"
+        " AND I_EVENTOS = ";
+    EXPECT_NEAR(522.99, Numero(media + "5"), 0.001);   // 6,275.87 / 12 = 522.9892
+    EXPECT_NEAR(396.58, Numero(media + "14"), 0.001);  // 4,759.00 / 12 = 396.5833
+}
+
+// The same seed in March 2026: INSS and income tax by the legal tables of 2026, worked out by
+// hand for a few salaries. INSS: 7.5 % up to 1,621.00 (121.575), 9 % to 2,902.84 (115.3656),
+// 12 % to 4,354.27 (174.1716), 14 % to the ceiling 8,475.55 (576.9792), each slice at its
+// rate and the sum rounded once. Income tax: 7.5 % - 182.16 to 2,826.65, 15 % - 394.16 to
+// 3,751.05, 22.5 % - 675.49 to 4,664.68, 27.5 % - 908.73 above (exempt to 2,428.80), 189.59
+// per dependant or the simplified 607.20, whichever deducts more; then the monthly reduction
+// by the taxable income T: the whole tax up to 5,000.00, 978.62 - 0.133145 x T up to 7,350.00.
+TEST_F(FolhaDemonstracao, TheLegalTablesOf2026) {
+    OpcoesGerador op = OpcoesDemo();
+    op.competencia = 20260301;
+    BancoTeste b26;
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(b26.arquivo().c_str(), &db));
+    std::string erro;
+    ResumoGerador r;
+    int ok = GeraFuncionarios(db, op, &r, &erro);
+    sqlite3_close_v2(db);
+    ASSERT_EQ(1, ok) << erro;
+    CapturaCaixas caixas;
+    ASSERT_EQ(1, Calculo(b26.conexao().c_str(), 0, "", "", 1, 20260301, 11, 1, 0, 20260406, 0,
+                         nullptr, nullptr, 0, 1, nullptr))
+        << GetMsgUltErro();
+    struct Caso {
+        const char *quem;
+        int funcionario, evento;
+        double esperado;
+    } casos[] = {
+        {"base 1,908.57: 121.575 + 287.57 x 0.09 = 147.4563", 39, 23, 147.46},
+        {"one child, pay up to 1,980.38: the 2026 quota", 39, 13, 67.54},
+        {"base 4,822.55: 411.1122 + 468.28 x 0.14 = 476.6714", 114, 23, 476.67},
+        // taxable 4,822.55: the tax (4,345.88 - 189.59 = 4,156.29 x 0.225 - 675.49 = 259.68)
+        // is all reduced
+        {"taxable income up to 5,000.00: no tax", 114, 26, 0.0},
+        {"base 5,180.87: 411.1122 + 826.60 x 0.14 = 526.8362", 16, 23, 526.84},
+        // 4,654.03 - 189.59 = 4,464.44 x 0.225 - 675.49 = 329.009; reduction 978.62 - 0.133145
+        // x 5,180.87 = 288.81306: 329.01 - 288.81
+        {"taxable 5,180.87: partly reduced", 16, 26, 40.20},
+        {"base 7,029.30: 411.1122 + 2,675.03 x 0.14 = 785.6164", 27, 23, 785.62},
+        // 6,243.68 x 0.275 - 908.73 = 808.282; reduction 978.62 - 0.133145 x 7,029.30 =
+        // 42.70394: 808.28 - 42.70
+        {"taxable 7,029.30: partly reduced", 27, 26, 765.58},
+        {"base 8,811.91 above the ceiling: 988.0914", 104, 23, 988.09},
+        // 7,823.82 x 0.275 - 908.73 = 1,242.8205; taxable 8,811.91: no reduction
+        {"taxable above 7,350.00: the whole tax", 104, 26, 1242.82},
+    };
+    for (const Caso &k : casos) {
+        sqlite3 *l = nullptr;
+        sqlite3_open_v2(b26.arquivo().c_str(), &l, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *st = nullptr;
+        double v = 0.0;
+        std::string sql =
+            "SELECT IFNULL(SUM(VLR_CALC), 0) FROM MOVIMENTOS WHERE I_COMPETENCIAS ="
+            " '2026-03-01' AND I_FUNCIONARIOS = " +
+            std::to_string(k.funcionario) + " AND I_EVENTOS = " + std::to_string(k.evento);
+        if (sqlite3_prepare_v2(l, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            v = sqlite3_column_double(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close_v2(l);
+        EXPECT_NEAR(k.esperado, v, 0.001) << k.quem;
     }
 }
 
@@ -474,18 +572,26 @@ struct CorridaFixada {
 
 // The rows a first run, a recalculation and a recalculation narrowed by the host's filters
 // write on a 400-employee demo, as they stood before the run's statements were reshaped for
-// speed (and since the night shift and the transport voucher count the month's working days,
-// the salary event pays the month pro rata over its salary changes and the complementary
-// payroll's informative event is in the list), with the provisions that follow the payroll:
-// any change of a row, of the order of writing (the rowids) or of the tables written shows
-// here.
+// speed (and since the night shift and the transport voucher count the month's working days, the
+// salary event pays the month pro rata over its salary changes and the complementary payroll's
+// informative event is in the list): any change of a row, of the order of writing (the rowids) or
+// of the tables written shows here. Pinned again when the demo gained its loans, health plans and
+// average of variable pay (the discounted installments, the expenses charged and the averages rows
+// are written, and the new events' movements) and its social security by the legal tables (each
+// slice at its rate and the sum rounded once: 16 contributions a cent higher, 4 income taxes a cent
+// lower than by the running totals rounded before); every other row as before. With the provisions
+// that follow the payroll (their headers, amounts and charges, the periods they close and the
+// run's mark).
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
-     "BASES_CALC 2386 5c12d36affa53069\n"
-     "DADOS_CALC 379 e5fc6d85bb439baa\n"
+     "BASES_CALC 2386 a6c87d91d2fca303\n"
+     "DADOS_CALC 379 18c5c677ad94fe13\n"
+     "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
+     "FUNC_PLANOS_SAUDE_DESP_CALC 36 402b3c23c730e279\n"
+     "MEDIASVANT_MOV 238 0741b1462ad7c388\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
-     "MOVIMENTOS 2831 1782e4880be10521\n"
-     "PARAMETROS_FOLHA 1 79ad41079303d641\n"
+     "MOVIMENTOS 3973 4d40c9cf0558b690\n"
+     "PARAMETROS_FOLHA 1 3ace0e841d4fb531\n"
      "PERIODOS 9 dc2a47b2d7e6bbba\n"
      "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
@@ -494,11 +600,14 @@ const CorridaFixada kCorridasFixadas[] = {
      "PROVISOES_ENCARGOS 404 9d7be9776558a781\n"
      "PROVISOES_VALORES 715 f905ff79297b7b62\n"},
     {"recalculation", "", "",
-     "BASES_CALC 2386 9e26a61c1035c09b\n"
-     "DADOS_CALC 379 92ed35293cd833e7\n"
+     "BASES_CALC 2386 ab2ccb19461b1721\n"
+     "DADOS_CALC 379 2642eddd53c169aa\n"
+     "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
+     "FUNC_PLANOS_SAUDE_DESP_CALC 36 de6368b4edb285e1\n"
+     "MEDIASVANT_MOV 238 d14219174e295611\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
-     "MOVIMENTOS 2831 cadf36145b653eb8\n"
-     "PARAMETROS_FOLHA 1 79ad41079303d641\n"
+     "MOVIMENTOS 3973 922879a01671513c\n"
+     "PARAMETROS_FOLHA 1 3ace0e841d4fb531\n"
      "PERIODOS 9 dc2a47b2d7e6bbba\n"
      "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
@@ -507,18 +616,21 @@ const CorridaFixada kCorridasFixadas[] = {
      "PROVISOES_ENCARGOS 404 e09fdbdacc848224\n"
      "PROVISOES_VALORES 715 d65de85fd44d568c\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
-     "BASES_CALC 2386 f8d6814a845d30b9\n"
-     "DADOS_CALC 379 55677a735f431018\n"
-     "MODALIDADES_GFIP 233 97c3e1b1a3cec006\n"
-     "MOVIMENTOS 2831 15231e788c0f2614\n"
-     "PARAMETROS_FOLHA 1 79ad41079303d641\n"
+     "BASES_CALC 2386 d65981be27142102\n"
+     "DADOS_CALC 379 f4653f432906e929\n"
+     "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
+     "FUNC_PLANOS_SAUDE_DESP_CALC 36 7260932d37c3180a\n"
+     "MEDIASVANT_MOV 238 736d6012379f6be4\n"
+     "MODALIDADES_GFIP 233 d2e99bc88aa2b143\n"
+     "MOVIMENTOS 3973 acede15836050839\n"
+     "PARAMETROS_FOLHA 1 3ace0e841d4fb531\n"
      "PERIODOS 9 dc2a47b2d7e6bbba\n"
      "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
-     "PROVISOES 734 e55834346c46c9c5\n"
-     "PROVISOES_ENCARGOS 404 f79116dd487dc8c4\n"
-     "PROVISOES_VALORES 715 70fa336931d68886\n"},
+     "PROVISOES 734 db6ce9dec971f28d\n"
+     "PROVISOES_ENCARGOS 404 fe89427a349a105a\n"
+     "PROVISOES_VALORES 715 0800dca453894758\n"},
 };
 
 TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
@@ -555,25 +667,37 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndP
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120 --funcionario 83", &saida));
     for (const char *trecho :
-         {"banco de demonstração ", ": 120 funcionários", "35 eventos com as suas fórmulas",
-          "funcionários selecionados: 118\ncom resultados: 110\n", "holerite do funcionário 83 - ",
-          "    23  INSS                                                11.58                      "
-          "868.03\n",
-          "        líquido                                                                       "
-          "5372.26\n",
-          "    38  FGTS 8% (INFORMATIVO)                                8.00        599.55\n",
-          "    35  IRRF                                                6626.33\n",
-          // then the complementary payroll; 83 has none in it: the one with the most events
+         {"banco de demonstração ", ": 120 funcionários", "37 eventos com as suas fórmulas",
+          "folha mensal de 2026-03", "funcionários selecionados: 118\ncom resultados: 112\n",
+          "holerite do funcionário 83 - ",
+          // own pension scheme 14% of 19,315.07 = 2,704.11, three income-tax dependants:
+          // 16,610.96 - 3 x 189.59 = 16,042.19 x 0.275 - 908.73 = 3,502.87225; above 7,350.00,
+          // no reduction
+          "    26  IRRF                                                27.50                     "
+          "3502.87\n",
+          "        líquido                                                                      "
+          "13063.09\n",
+          "    35  IRRF                                               16610.96\n",
+          // then the complementary payroll; 83 has none in it: the one with the most events,
+          // 18, whose salary of 6,077.06 becomes 6,380.91 (6,380.913)
           "acordo coletivo do sindicato 2, assinado depois da folha mensal: 5% desde "
-          "2024-03-01 para 16 funcionários\n",
-          "folha complementar de 2024-03 (tipo de processamento 42, processamento 1, pagamento "
-          "em 2024-04-19)\n",
-          "com resultados: 15\n", "holerite do funcionário 59 - ",
-          "     6  HORAS EXTRAS 100%                                   11.00         12.59\n",
-          "    39  LÍQUIDO PAGO NA FOLHA MENSAL (INFORMATIVO)                       248.11\n"})
+          "2026-03-01 para 13 funcionários\n",
+          "folha complementar de 2026-03 (tipo de processamento 42, processamento 1, pagamento "
+          "em 2026-04-19)\n",
+          "com resultados: 12\n", "holerite do funcionário 18 - ",
+          "     1  SALÁRIO BASE                                        30.00        303.85\n",
+          // 13 h x 6,380.91 / 220 x 1.5 = 565.58, was 538.65
+          "     5  HORAS EXTRAS 50%                                    13.00         26.93\n",
+          // base 6,719.30 + 335.96 = 7,055.26: 411.1122 + 2,700.99 x 0.14 = 789.25, was 742.22
+          "    23  INSS                                                11.19                       "
+          "47.03\n",
+          // 6,266.01 x 0.275 - 908.73 = 814.42 less the reduction 978.62 - 0.133145 x 7,055.26
+          // = 39.25: 775.17, was 650.99
+          "    26  IRRF                                                27.50                      "
+          "124.18\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
     EXPECT_LT(saida.find("holerite do funcionário 83 - "),
-              saida.find("holerite do funcionário 59 - "));
+              saida.find("holerite do funcionário 18 - "));
     // the file exists now: the demo refuses to overwrite it
     EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));
     EXPECT_EQ(2, ExecutaHost("demo", &saida));
@@ -587,8 +711,8 @@ TEST(TrivenaDemo, WithoutAnEmployeeItShowsTheOneWithTheMostEvents) {
     std::string arquivo = pasta.arquivo() + ".demo";
     std::string saida;
     ASSERT_EQ(0, ExecutaHost("demo " + arquivo + " --funcionarios 120", &saida));
-    // employees 56 and 113 have 12 movements, the most of the 120: the lower code is shown
-    EXPECT_NE(std::string::npos, saida.find("holerite do funcionário 56 - ")) << saida;
+    // employee 66 has 14 movements, the most of the 120 of March 2026
+    EXPECT_NE(std::string::npos, saida.find("holerite do funcionário 66 - ")) << saida;
     for (const char *suf : {"", "-wal", "-shm"}) std::remove((arquivo + suf).c_str());
 }
 

@@ -281,7 +281,7 @@ TEST_F(Host, AltsalRunsAMethodAndSumsItUp) {
 
 TEST_F(Host, SetupAndRunFormulaGoThroughTheirDiagnosticPrograms) {
     ASSERT_EQ(0, Roda("setup " + banco.arquivo() + " --competencia 2024-03")) << erros;
-    EXPECT_NE(std::string::npos, saida.find("\neventos: 35 carregados")) << saida;
+    EXPECT_NE(std::string::npos, saida.find("\neventos: 37 carregados")) << saida;
     EXPECT_EQ(1, Roda("setup " + banco.arquivo() + ".nao --competencia 2024-03"));
     EXPECT_EQ(1, Ocorrencias(erros, "não encontrado")) << erros;
     const std::string formula = Escreve("r.txt", "VLRCALC = SALCONTR;");

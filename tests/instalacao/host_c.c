@@ -2,7 +2,7 @@
  * payroll run through the progress and cancel callbacks with no window (the library's
  * T9_PROGRESSO_SEM_JANELA) and cancels a second run from its cancel callback.
  *
- *   host_c DB    runs the monthly payroll of 2024-03 of entity 1 in DB (a demo database)
+ *   host_c DB    runs the monthly payroll of 2026-03 of entity 1 in DB (a demo database)
  *
  * Exit 0 when the run succeeded with a progress call per employee and the cancelled run
  * returned 0. It also compiles as C++. */
@@ -35,7 +35,7 @@ static void T9_STDCALL AoMensagem(const char *titulo, const char *texto) {
 }
 
 static int Calcula(const char *conexao) {
-    return Calculo(conexao, 0, "", "", 1, 20240301, 11, 1, 0, 20240405, 0, NULL,
+    return Calculo(conexao, 0, "", "", 1, 20260301, 11, 1, 0, 20260406, 0, NULL,
                    T9_PROGRESSO_SEM_JANELA, 0, 1, NULL);
 }
 

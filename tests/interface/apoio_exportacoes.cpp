@@ -91,6 +91,50 @@ void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte) {
     banco.Executa(sql);
 }
 
+void MontaFerias(BancoTeste &banco) {
+    InsereFolhaBasica(banco, 0);
+    FuncionarioTeste f;
+    f.salario = 3000.0;
+    InsereFuncionario(banco, f);
+    banco.Executa(
+        "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
+        " DT_AQUIS_FIN) VALUES (1, 1, 1, '2023-01-02', '2024-01-01')");
+    InsereEventoComFormula(banco, 1, 'P',
+                           "VLRREF = DIASTRAB; VLRCALC = CALCPROP(SALCONTR, DIASTRAB);");
+    InsereEventoComFormula(banco, 50, 'P',
+                           "SE (DIASFERIAS > 0); VLRREF = DIASFERIAS;"
+                           " VLRCALC = SALCONTR / 30 * DIASFERIAS; FIMSE;",
+                           80);
+    InsereEventoComFormula(banco, 51, 'P', "VLRREF = 33.33; VLRCALC = VALORCAL(50) / 3;", 80);
+}
+
+EntradaFerias FeriasDeMarco() {
+    EntradaFerias f{};
+    f.ferias = 1;
+    f.periodo = 1;
+    f.dt_aquis_ini = 20230102;
+    f.dt_aquis_fin = 20240101;
+    f.num_dias_gozo = 30;
+    f.dt_gozo_ini = 20240320;
+    f.dt_gozo_fin = 20240418;
+    f.comp_abono = 19000101;
+    f.desc_faltas = 'N';
+    f.num_dias_dir = 30;
+    f.pagto_ferias = 1;
+    f.adiant_13sal = 'N';
+    f.pag_nao_goza = 'N';
+    f.irrf_ultmes_fer = 'N';
+    f.meses_fer = 2;
+    f.comp_fer[0] = 20240301;
+    f.comp_fer[1] = 20240401;
+    f.procFer[0] = f.procFer[1] = 1;
+    f.diasGozoMes[0] = 12;
+    f.diasGozoMes[1] = 18;
+    f.formapag13ferias = 'P';
+    f.codfunc = 1;
+    return f;
+}
+
 std::string RetratoTabelas(const std::string &arquivo,
                            std::initializer_list<const char *> tabelas) {
     sqlite3 *db = nullptr;

@@ -24,6 +24,14 @@ void InsereOcorrenciaComFormula(BancoTeste &banco, int codigo, const std::string
 // A salary-change method with its formula compiled and stored.
 void InsereFormaAlt(BancoTeste &banco, int forma, const std::string &fonte);
 
+// Employee 1 (salary 3000, admitted 2020-01-02) with the acquisition period 1 of 2023, the
+// monthly salary by worked days and the vacation pay with its third by vacation days.
+void MontaFerias(BancoTeste &banco);
+// His 30 days of leave from 2024-03-20 to 2024-04-18: 12 days in March, 18 in April, paid on
+// the vacation's own date (pagto_ferias 1), processing 1 of each month, income tax not with
+// the last month.
+EntradaFerias FeriasDeMarco();
+
 // The arguments of the calculation exports, with the defaults of a monthly run of March 2024.
 struct ArgsCalculo {
     std::string conexao;

@@ -16,53 +16,6 @@ namespace {
 
 const char kFiltro[] = "f.i_funcionarios = 1";
 
-// Employee 1 (salary 3000, admitted 2020-01-02) with the acquisition period 1 of 2023, the
-// monthly salary by worked days and the vacation pay with its third by vacation days.
-void MontaFerias(BancoTeste &banco) {
-    InsereFolhaBasica(banco, 0);
-    FuncionarioTeste f;
-    f.salario = 3000.0;
-    InsereFuncionario(banco, f);
-    banco.Executa(
-        "INSERT INTO PERIODOS (I_ENTIDADES, I_FUNCIONARIOS, I_PERIODOS, DT_AQUIS_INI,"
-        " DT_AQUIS_FIN) VALUES (1, 1, 1, '2023-01-02', '2024-01-01')");
-    InsereEventoComFormula(banco, 1, 'P',
-                           "VLRREF = DIASTRAB; VLRCALC = CALCPROP(SALCONTR, DIASTRAB);");
-    InsereEventoComFormula(banco, 50, 'P',
-                           "SE (DIASFERIAS > 0); VLRREF = DIASFERIAS;"
-                           " VLRCALC = SALCONTR / 30 * DIASFERIAS; FIMSE;",
-                           80);
-    InsereEventoComFormula(banco, 51, 'P', "VLRREF = 33.33; VLRCALC = VALORCAL(50) / 3;", 80);
-}
-
-// 30 days of leave from 2024-03-20 to 2024-04-18: 12 days in March, 18 in April.
-EntradaFerias FeriasDeMarco() {
-    EntradaFerias f{};
-    f.ferias = 1;
-    f.periodo = 1;
-    f.dt_aquis_ini = 20230102;
-    f.dt_aquis_fin = 20240101;
-    f.num_dias_gozo = 30;
-    f.dt_gozo_ini = 20240320;
-    f.dt_gozo_fin = 20240418;
-    f.comp_abono = 19000101;
-    f.desc_faltas = 'N';
-    f.num_dias_dir = 30;
-    f.pagto_ferias = 1;
-    f.adiant_13sal = 'N';
-    f.pag_nao_goza = 'N';
-    f.irrf_ultmes_fer = 'N';
-    f.meses_fer = 2;
-    f.comp_fer[0] = 20240301;
-    f.comp_fer[1] = 20240401;
-    f.procFer[0] = f.procFer[1] = 1;
-    f.diasGozoMes[0] = 12;
-    f.diasGozoMes[1] = 18;
-    f.formapag13ferias = 'P';
-    f.codfunc = 1;
-    return f;
-}
-
 const std::initializer_list<const char *> kTabelasFerias = {
     "PROCESSAMENTOS", "PROCESSAMENTOS_LOTES", "DADOS_CALC",       "MOVIMENTOS", "BASES_CALC",
     "FERIAS",         "FERIAS_PROC",          "COMPENSACAO_HORAS"};

@@ -14,7 +14,8 @@ TEST(ClassesNiveis, VersionInForceAndItsClasses) {
         "INSERT INTO NIVEIS (I_ENTIDADES, I_NIVEIS) VALUES (1, 3), (1, 4);"
         "INSERT INTO CLAS_NIVEIS VALUES (1, 3, 'A', '1', 1, 100), (1, 3, 'B', '1', 3, 200),"
         " (1, 4, 'A', '1', 1, 50);"
-        "INSERT INTO HIST_NIVEIS VALUES (1, 3, '2024-01-01 00:00:00.000', 1000),"
+        "INSERT INTO HIST_NIVEIS (I_ENTIDADES, I_NIVEIS, DT_ALTERACOES, VALOR) VALUES"
+        " (1, 3, '2024-01-01 00:00:00.000', 1000),"
         " (1, 3, '2024-06-01 12:00:00.000', 1100);"
         "INSERT INTO HIST_CLAS_NIVEIS VALUES (1, 3, '2024-01-01 00:00:00.000', 'A', '1', 2, 105),"
         " (1, 3, '2024-06-01 12:00:00.000', 'A', '1', 7, 150)");

@@ -6,6 +6,7 @@
 
 #include "calculation/contexto.h"
 #include "formula/estado_formula.h"
+#include "formula/interpretador/camada_interpretador.h"
 #include "formula/interpretador/programa_formula.h"
 
 #include <memory>

@@ -70,7 +70,7 @@ void ImprimeResultado(EstadoFormula *interp, const EstadoFormula &compilacao,
                 FormataDecimal(ctx->vlrCalc[p], 2).c_str());
     if (ctx->qtdPorUltimo > 0)
         std::printf("PORULTIMO: a fórmula parou e espera a segunda passagem\n");
-    else if (interp->interp.terminou)
+    else if (interp->interp->terminou)
         std::printf("CANCELA: a fórmula terminou\n");
     for (size_t i = 0; i < compilacao.declarados.size(); ++i) {
         const SimboloDeclarado &s = compilacao.declarados[i];

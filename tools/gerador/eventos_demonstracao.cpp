@@ -1,7 +1,7 @@
-// The demonstration payroll's events and formulas. The legal tables of 2024 (INSS brackets,
-// the income-tax table from February 2024 and its simplified discount) are written in the
-// formulas with SE, as a payroll department writes them; the minimum wage, the dependant's
-// deduction, the income-tax floor and the family allowance come from the legal values.
+// The demonstration payroll's events and formulas. The brackets of social security, income
+// tax, its monthly reduction and the family allowance are read from the legal tables in force
+// (PROCTAB and MAXTAB, tabelas_demonstracao.h); the minimum wage and the dependant's deduction
+// come from the legal values.
 #include "eventos_demonstracao.h"
 
 #include "folha_demonstracao.h"
@@ -144,15 +144,19 @@ SE (TIPOFUNC == "F") E (PREVEST == "S") E (DIASTRAB > 0);
     VLRREF = ANOS;
     VLRCALC = CALCPROP(V, DIASTRAB);)" + bases + "  FIMSE;\nFIMSE;\n"},
         {EV_SALARIO_FAMILIA, "SALÁRIO-FAMÍLIA", 'P', 'S', 1, R"(
-// Por filho até 14 anos, para remuneração até R$ 1.819,26 (2024).
+// Por filho até 14 anos, para remuneração até o limite da tabela vigente (a tabela 4 dá o
+// limite e o valor da cota).
 INTEIRO N;
-VALOR R;
+VALOR R, COTA;
 N = DEPSALFAM[1];
 SE (N > 0) E (TIPOFUNC == "F") E (PREVFED == "S") E (ESTAGIARIO == "N");
   R = VALORBASE(11);
-  SE (R > 0) E (R <= 1819.26);
-    VLRREF = N;
-    VLRCALC = N * SALFAMEST;
+  SE (R > 0);
+    COTA = PROCTAB(4, 2, R);
+    SE (COTA > 0);
+      VLRREF = N;
+      VLRCALC = N * COTA;
+    FIMSE;
   FIMSE;
 FIMSE;
 )"},
@@ -180,26 +184,26 @@ SE (NFALTAS > 0);)" + std::string(kDomingosDoMes) + R"(
   VLRCALC = CALCPROP(SALCONTR, N);)" + bases + "FIMSE;\n"},
         {EV_ATRASOS, "ATRASOS", 'D', 'S', 1, HorasInformadas("1.0")},
         {EV_INSS, "INSS", 'D', 'S', 8, R"(
-// Tabela progressiva de 2024: 7,5% até 1.412,00; 9% até 2.666,68; 12% até 4.000,03; 14% até
-// o teto de 7.786,02.
-VALOR B, C, R;
+// Contribuição progressiva pela tabela vigente (a tabela 1 dá o limite e a alíquota de cada
+// faixa): cada parcela do salário de contribuição, até o teto, na alíquota da sua faixa; a
+// soma arredondada uma vez.
+INTEIRO K;
+VALOR B, TETO, ANT, X, LIM, ALIQ, C, R;
 SE (TIPOFUNC == "F") E (PREVFED == "S") E (ESTAGIARIO == "N");
   B = VALORBASE(11);
   SE (B > 0);
-    SE (B > 7786.02); B = 7786.02; FIMSE;
-    SE (B <= 1412.00);
-      C = B * 0.075;
-    SENAO;
-      SE (B <= 2666.68);
-        C = 105.90 + (B - 1412.00) * 0.09;
-      SENAO;
-        SE (B <= 4000.03);
-          C = 218.82 + (B - 2666.68) * 0.12;
-        SENAO;
-          C = 378.82 + (B - 4000.03) * 0.14;
-        FIMSE;
+    TETO = MAXTAB(1, 1);
+    SE (B > TETO); B = TETO; FIMSE;
+    PARA K DE 1 ATE 10;
+      SE (B > ANT);
+        X = ANT + 0.01;
+        LIM = PROCTAB(1, 1, X);
+        ALIQ = PROCTAB(1, 2, X);
+        SE (LIM > B); LIM = B; FIMSE;
+        C = C + (LIM - ANT) * ALIQ / 100;
+        ANT = LIM;
       FIMSE;
-    FIMSE;
+    FIMPARA;
     C = ARREDONDA(C, 2);
     R = C * 100 / B;
     VLRREF = R;
@@ -209,10 +213,11 @@ SE (TIPOFUNC == "F") E (PREVFED == "S") E (ESTAGIARIO == "N");
 FIMSE;
 )"},
         {EV_INSS_AUTONOMO, "INSS CONTRIBUINTE INDIVIDUAL 11%", 'D', 'S', 8, R"(
-VALOR B;
+VALOR B, TETO;
 SE (TIPOFUNC == "A");
   B = VALORBASE(11);
-  SE (B > 7786.02); B = 7786.02; FIMSE;
+  TETO = MAXTAB(1, 1);
+  SE (B > TETO); B = TETO; FIMSE;
   VLRREF = 11;
   VLRCALC = B * 0.11;
   MONTABASE(VLRCALC, 35);
@@ -228,33 +233,40 @@ SE (TIPOFUNC == "F") E (PREVEST == "S");
 FIMSE;
 )"},
         {EV_IRRF, "IRRF", 'D', 'S', 5, R"(
-// Tabela mensal a partir de fevereiro de 2024. A base já vem sem a previdência; o desconto
-// simplificado de 564,80 substitui a previdência e os dependentes quando é mais favorável.
-VALOR B, PREV, SIMPL, ALIQ, PARC, R;
+// Imposto mensal pela tabela vigente (a tabela 2 dá o limite da base, a alíquota e a parcela
+// a deduzir). A base já vem sem a previdência; o desconto simplificado, 25% do limite da faixa
+// isenta, substitui a previdência e os dependentes quando é maior que essas deduções. Onde a
+// tabela 3 vigora (2026), a redução mensal abate o imposto de quem tem rendimento tributável
+// até o seu último limite: todo o imposto até o primeiro, A - K x rendimento até o segundo,
+// nunca mais que o imposto.
+VALOR B, PREV, RT, ISENTA, SIMPL, BC, ALIQ, PARC, T, IR, LIM, A, K, RED, R;
 B = VALORBASE(35);
 SE (B > 0);
   PREV = VALORCAL(23) + VALORCAL(24) + VALORCAL(25);
-  SIMPL = B + PREV - 564.80;
-  B = B - DEPIRRF * VLRDESCDEP;
-  SE (SIMPL < B); B = SIMPL; FIMSE;
-  ALIQ = 0;
-  PARC = 0;
-  SE (B > MINIMOIRRF);
-    SE (B <= 2826.65);
-      ALIQ = 7.5; PARC = 169.44;
+  RT = B + PREV;
+  ISENTA = PROCTAB(2, 1, 0);
+  SIMPL = RT - ISENTA * 0.25;
+  BC = B - DEPIRRF * VLRDESCDEP;
+  SE (SIMPL < BC); BC = SIMPL; FIMSE;
+  ALIQ = PROCTAB(2, 2, BC);
+  PARC = PROCTAB(2, 3, BC);
+  T = BC * ALIQ / 100 - PARC;
+  IR = ARREDONDA(T, 2);
+  SE (IR < 0); IR = 0; FIMSE;
+  LIM = MAXTAB(3, 1);
+  SE (LIM > 0) E (RT <= LIM);
+    A = PROCTAB(3, 2, RT);
+    K = PROCTAB(3, 3, RT);
+    SE (A == 0);
+      RED = IR;
     SENAO;
-      SE (B <= 3751.05);
-        ALIQ = 15; PARC = 381.44;
-      SENAO;
-        SE (B <= 4664.68);
-          ALIQ = 22.5; PARC = 662.77;
-        SENAO;
-          ALIQ = 27.5; PARC = 896.00;
-        FIMSE;
-      FIMSE;
+      T = A - K * RT;
+      RED = ARREDONDA(T, 2);
     FIMSE;
+    SE (RED > IR); RED = IR; FIMSE;
+    SE (RED < 0); RED = 0; FIMSE;
   FIMSE;
-  R = B * ALIQ / 100 - PARC;
+  R = IR - RED;
   // Imposto abaixo de R$ 10,00 não é retido.
   SE (R >= 10);
     VLRREF = ALIQ;
@@ -312,7 +324,14 @@ SE (TIPOFUNC == "F") E (CODGRUPO == 1);
 FIMSE;
 )"},
         {EV_ADIANTAMENTO, "ADIANTAMENTO SALARIAL", 'D', 'S', 1, ValorInformado("")},
-        {EV_EMPRESTIMO, "EMPRÉSTIMO CONSIGNADO", 'D', 'S', 1, ValorInformado("")},
+        {EV_EMPRESTIMO, "EMPRÉSTIMO CONSIGNADO", 'D', 'S', 1, R"(
+// As parcelas do mês dos empréstimos consignados do funcionário.
+VALOR V;
+V = EMPRESTIMOS(CPTPROC);
+SE (V > 0);
+  VLRCALC = V;
+FIMSE;
+)"},
         {EV_PENSAO_ALIMENTICIA, "PENSÃO ALIMENTÍCIA", 'D', 'S', 1, R"(
 // O percentual informado sobre os proventos, menos a previdência e o imposto: calculada por
 // último, quando os totais do funcionário estão prontos.
@@ -340,6 +359,14 @@ SE (TIPOFUNC == "F") E (ESTAGIARIO == "N") E (DIASTRAB > 0);
   VLRCALC = DIASTRAB * 1.50;
 FIMSE;
 )"},
+        {EV_COPARTICIPACAO_SAUDE, "COPARTICIPAÇÃO DO PLANO DE SAÚDE", 'D', 'S', 1, R"(
+// Consultas e exames do mês do titular e dos dependentes no plano de saúde.
+VALOR V;
+V = VALORPLANOSAUDE(0, 2);
+SE (V > 0);
+  VLRCALC = V;
+FIMSE;
+)"},
         {EV_FGTS, "FGTS 8% (INFORMATIVO)", 'P', 'N', 2, R"(
 VALOR B;
 B = VALORBASE(6);
@@ -360,6 +387,15 @@ SE (TIPOPROC == 42);
   SE (DIF > 0.005);
     VLRCALC = LIQUIDO(11, DTPROC);
   FIMSE;
+FIMSE;
+)"},
+        {EV_MEDIA_VARIAVEIS, "MÉDIA DE HORAS EXTRAS E COMISSÕES (12 MESES)", 'P', 'N', 1, R"(
+// A média dos doze meses antes da competência das horas extras 50% e das comissões, base
+// das férias e do 13º salário.
+VALOR V;
+V = CALCMEDVANT(0, 0);
+SE (V > 0);
+  VLRCALC = V;
 FIMSE;
 )"},
     };

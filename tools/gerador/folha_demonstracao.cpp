@@ -5,14 +5,15 @@
 #include "folha_demonstracao.h"
 
 #include "apoio_gerador.h"
+#include "beneficios_demonstracao.h"
 #include "eventos_demonstracao.h"
 #include "feriados_demonstracao.h"
 #include "formulas_host.h"
 #include "gerador.h"
+#include "tabelas_demonstracao.h"
 
 #include <sqlite3.h>
 #include <cstdio>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -34,57 +35,6 @@ const char kParametros[] =
     "INSERT OR IGNORE INTO NIVEIS_ORGAN (I_CONFIG_ORGAN, I_NIVEIS_ORGAN, NUM_DIGITOS) VALUES"
     " (1, 1, 2), (1, 2, 2), (1, 3, 3);"
     "INSERT OR IGNORE INTO TIPOS_SALFAM (I_TIPOS_SALFAM, IDADE_LIMITE) VALUES ('1', 14);";
-
-// The legal values of 2024 for a span of the competence's year (?3 the income-tax floor),
-// unless a span overlapping it exists; the new span's key is the next one.
-const char kValoresLegais[] =
-    "INSERT INTO TABELAS SELECT (SELECT IFNULL(MAX(I_TABELAS), 0) + 1 FROM TABELAS), ?1, ?2,"
-    " 1412.00, 189.59, ?3, 1518.00, 1412.00, 7786.02, 62.04, 62.04, 62.04, 44008.52, 1.5, 1.0"
-    " WHERE NOT EXISTS (SELECT 1 FROM TABELAS WHERE DT_VIGENCIA_INI <= ?2 AND"
-    " DT_VIGENCIA_FIN >= ?1)";
-
-// The kinds of legal table of the demonstration, and the brackets of a span.
-const char kTiposTabelas[] =
-    "INSERT OR IGNORE INTO TIPOS_TABS (I_TIPOS_TABS, CLASSIF_TIPOS_TABS) VALUES (1, 1), (2, 2)";
-const char kFaixa[] =
-    "INSERT INTO CLASSES_TABS (I_TIPOS_TABS, I_TABELAS, I_CLASSES_TABS, VLR_CAMPO1, VLR_CAMPO2,"
-    " VLR_CAMPO3) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
-
-enum TipoTabelaDemo { kTabelaInss = 1, kTabelaIrrf = 2 };
-
-// A bracket: its upper limit, its rate and the amount deducted from base x rate.
-struct FaixaDemo {
-    double limite, aliquota, deducao;
-};
-
-// The social-security brackets of 2024, progressive.
-const FaixaDemo kFaixasInss[] = {
-    {1412.00, 7.5, 0.00}, {2666.68, 9, 21.18}, {4000.03, 12, 101.18}, {7786.02, 14, 181.18}};
-// The monthly income-tax tables: from May 2023 (in force in January 2024) and from February
-// 2024; the last bracket has no limit.
-const FaixaDemo kFaixasIrrfMaio2023[] = {{2112.00, 0, 0.00},
-                                         {2826.65, 7.5, 158.40},
-                                         {3751.05, 15, 370.40},
-                                         {4664.68, 22.5, 651.73},
-                                         {99999999.99, 27.5, 884.96}};
-const FaixaDemo kFaixasIrrfFevereiro2024[] = {{2259.20, 0, 0.00},
-                                              {2826.65, 7.5, 169.44},
-                                              {3751.05, 15, 381.44},
-                                              {4664.68, 22.5, 662.77},
-                                              {99999999.99, 27.5, 896.00}};
-
-// The validity spans of the competence's year (months mesIni to mesFim) with the income-tax
-// floor and table of each; the social-security brackets are the same in both.
-struct VigenciaDemo {
-    int mesIni, mesFim;
-    double minimoIrrf;
-    const FaixaDemo *irrf;
-    size_t qtdIrrf;
-};
-const VigenciaDemo kVigencias[] = {
-    {1, 1, 2112.00, kFaixasIrrfMaio2023, std::size(kFaixasIrrfMaio2023)},
-    {2, 12, 2259.20, kFaixasIrrfFevereiro2024, std::size(kFaixasIrrfFevereiro2024)},
-};
 
 const char kFpas[] =
     "INSERT OR IGNORE INTO HIST_PARAMETROS_PREVID (I_ENTIDADES, I_COMPETENCIAS, COD_FPAS)"
@@ -156,14 +106,16 @@ public:
                       " DT_AQUIS_FIN, NUM_DIAS_DIR) VALUES (?, ?, ?, ?, ?, 30)"),
           insFerias_(db,
                      "INSERT INTO FERIAS (I_ENTIDADES, I_FUNCIONARIOS, I_FERIAS, I_PERIODOS,"
-                     " DT_GOZO_INI, DT_GOZO_FIN, NUM_DIAS_DIR) VALUES (?, ?, 1, ?, ?, ?, 30)") {
+                     " DT_GOZO_INI, DT_GOZO_FIN, NUM_DIAS_DIR) VALUES (?, ?, 1, ?, ?, ?, 30)"),
+          beneficios_(db, op, resumo) {
         cpt_ = op.competencia / 100 * 100 + 1;
         fimMes_ = SomaDias(SomaMeses(cpt_, 1), -1);
     }
 
     bool Executa(std::string *erro) {
-        bool ok = Prepara() && Referencias() && Eventos() && LeContratos() && Meses();
-        if (!ok) *erro = erro_;
+        bool ok = Prepara() && Referencias() && Eventos() && beneficios_.Referencias() &&
+                  LeContratos() && Meses();
+        if (!ok) *erro = erro_.empty() ? beneficios_.erro() : erro_;
         return ok;
     }
 
@@ -195,41 +147,15 @@ private:
             return false;
         }
         int ano = cpt_ / 10000;
+        std::string erroTabelas;
+        if (!GravaTabelasLegais(db_, cpt_, &erroTabelas)) return Falha(erroTabelas);
         Insercao fpas(db_, kFpas);
         std::string inicioFpas = TextoData((ano - op_.anosHistorico - 1) * 10000 + 101);
         // the holiday calendar of the years the histories reach and the next one
         std::string erroFeriados;
         if (!GeraFeriados(db_, ano - op_.anosHistorico - 1, ano + 1, &erroFeriados))
             return Falha(erroFeriados);
-        return TabelasLegais(ano) && Ok(fpas, fpas.Executa({op_.entidade, inicioFpas}));
-    }
-
-    // The legal values and tables of the year's spans, each with its brackets, written once.
-    bool TabelasLegais(int ano) {
-        if (sqlite3_exec(db_, kTiposTabelas, nullptr, nullptr, nullptr) != SQLITE_OK)
-            return Falha(sqlite3_errmsg(db_));
-        Insercao legais(db_, kValoresLegais), faixa(db_, kFaixa);
-        for (const VigenciaDemo &v : kVigencias) {
-            std::string ini = TextoData(ano * 10000 + v.mesIni * 100 + 1);
-            std::string fim = TextoData(ano * 10000 + v.mesFim * 100 + DiasNoMes(ano, v.mesFim));
-            if (!Ok(legais, legais.Executa({ini, fim, v.minimoIrrf}))) return false;
-            if (sqlite3_changes(db_) == 0) continue;  // the year had its span already
-            const int tabela = static_cast<int>(sqlite3_last_insert_rowid(db_));
-            if (!Faixas(faixa, kTabelaInss, tabela, kFaixasInss, std::size(kFaixasInss)) ||
-                !Faixas(faixa, kTabelaIrrf, tabela, v.irrf, v.qtdIrrf))
-                return false;
-        }
-        return true;
-    }
-
-    bool Faixas(Insercao &faixa, int tipo, int tabela, const FaixaDemo *f, size_t qtd) {
-        for (size_t i = 0; i < qtd; ++i) {
-            const int classe = static_cast<int>(i) + 1;
-            if (!Ok(faixa, faixa.Executa(
-                               {tipo, tabela, classe, f[i].limite, f[i].aliquota, f[i].deducao})))
-                return false;
-        }
-        return true;
+        return Ok(fpas, fpas.Executa({op_.entidade, inicioFpas}));
     }
 
     // The events, their formulas compiled and stored as the desktop host does, and the
@@ -289,6 +215,9 @@ private:
             bool noMes = c.admissao <= fimMes_ && (!c.rescisao || c.rescisao >= cpt_);
             if (c.tipo != 'F' || !noMes) continue;
             if (!Dependentes(c) || !Ferias(c) || !Variaveis(c)) return false;
+            std::vector<int> deps;
+            for (const Dependente &d : dependentes_[c.pessoa]) deps.push_back(d.pessoa);
+            if (!beneficios_.Mes(c.codigo, c.pessoa, c.admissao, c.salario, deps)) return false;
         }
         return true;
     }
@@ -385,7 +314,8 @@ private:
                 ok = ok && Variavel(c, EV_ADIANTAMENTO, Centavos(c.salario * 0.4));
             if (r_.Chance(70)) {
                 int ini = SomaMeses(cpt_, -r_.Entre(0, 20)), fim = SomaMeses(cpt_, r_.Entre(0, 24));
-                ok = ok && Variavel(c, EV_EMPRESTIMO, Centavos(r_.Fator(120.0, 900.0)), ini, fim);
+                ok = ok &&
+                     beneficios_.Emprestimo(c.codigo, Centavos(r_.Fator(120.0, 900.0)), ini, fim);
             }
             if (r_.Chance(20)) ok = ok && Variavel(c, EV_PENSAO_ALIMENTICIA, r_.Entre(10, 30));
         }
@@ -404,6 +334,7 @@ private:
     std::map<int, std::vector<Dependente>> dependentes_;
     Insercao insEvento_, insEventoCalc_, insVariavel_, insPessoa_, insFisica_, insDependente_,
         insDependenteFunc_, insPeriodo_, insFerias_;
+    BeneficiosDemonstracao beneficios_;
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // values, the events of a Brazilian monthly payroll with their formulas (compiled through the
 // library and stored as the desktop host stores them), and the month of each employee:
 // dependants, vacations and informed variables (overtime, night hours, commissions, absences,
-// advances, loans, transport vouchers, alimony).
+// advances, transport vouchers, alimony), and what it charges and averages besides
+// (beneficios_demonstracao.h: loans, a health plan, the history of variable pay).
 #ifndef TRIVENA_GERADOR_FOLHA_DEMONSTRACAO_H
 #define TRIVENA_GERADOR_FOLHA_DEMONSTRACAO_H
 
@@ -47,8 +48,10 @@ enum EventoDemonstracao {
     EV_PENSAO_ALIMENTICIA = 34,
     EV_SEGURO_VIDA = 35,
     EV_VALE_ALIMENTACAO = 36,
+    EV_COPARTICIPACAO_SAUDE = 37,
     EV_FGTS = 38,
     EV_LIQUIDO_MENSAL = 39,
+    EV_MEDIA_VARIAVEIS = 40,
 };
 
 // Writes the demonstration payroll of op's entity over the employees the generator wrote for

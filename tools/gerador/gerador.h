@@ -39,7 +39,10 @@ struct ResumoGerador {
     int eventos = 0;
     int variaveis = 0;  // informed variables of the month
     int dependentes = 0;
-    int feriasNoMes = 0;  // vacations enjoyed in the month
+    int feriasNoMes = 0;      // vacations enjoyed in the month
+    int emprestimos = 0;      // loans with their installments
+    int planosSaude = 0;      // employees with a health plan for them and a dependant
+    int historicoMedias = 0;  // employees with twelve months of overtime and commissions
 };
 
 // Fills db, a database created from the schema, with the entity of op (the entity must not

@@ -98,6 +98,7 @@ struct DadosMesFuncionario {
     int avos13Mes = -1, avos13N = -1, avos13S = -1;
     char avos13Flag = FLAG_NAO, avos13Resc = FLAG_NAO;
     int mesesMat13 = -1;
+    char permiteCalc13Integral = 0;  // PERMITECALC13INTEGRAL's 'S' or 'N'; 0 = not asked
     double cacheBaseMesAnt[2] = {};  // 0.0 = not loaded
     double compoemes = 0.0;
     double totalProv = 0.0;          // earnings total of the employee

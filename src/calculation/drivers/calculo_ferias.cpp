@@ -5,18 +5,15 @@
 
 #include "calculation/contexto.h"
 #include "calculation/drivers/laco_funcionarios.h"
-#include "calculation/preparacao/preparacao.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/erro_sql.h"
 #include "db/sessao.h"
 #include "provisions/provisoes.h"
-#include "results/cabecalhos.h"
 #include "results/exclusao_resultados.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,30 +156,6 @@ OpcoesContexto OpcoesFeriasMes(const CadeiaFerias &c) {
     return o;
 }
 
-// The context of one step, destroyed on every way out.
-class ContextoPasso {
-public:
-    ContextoPasso() : ctx_(new ContextoCalculo()) {}
-    ~ContextoPasso() { DestroiCalculo(ctx_.get()); }
-    ContextoPasso(const ContextoPasso &) = delete;
-    ContextoPasso &operator=(const ContextoPasso &) = delete;
-    ContextoCalculo *get() { return ctx_.get(); }
-
-private:
-    std::unique_ptr<ContextoCalculo> ctx_;
-};
-
-// Runs a built context: the set-up, then the employee loop. A loop that failed counts as a
-// failure also in a virtual payroll, whose loop answers 1 whatever happened: the vacation
-// must not be computed from incomplete values.
-int RodaContexto(ContextoCalculo *ctx) {
-    if (!CarregaDadosCalculo(ctx)) return 0;
-    if (ctx->modoExec == MODO_EXEC_NORMAL && !ResolveLoteProcessamento(ctx)) return 0;
-    int r = CalcFuncionarios(ctx);
-    if (ctx->falhaLaco || ctx->falhaFormula) r = 0;
-    return r;
-}
-
 // Prefixes the last-error text (the cause) with what failed.
 void ExplicaFalha(const char *oque, int competencia) {
     char prefixo[200];
@@ -193,14 +166,14 @@ void ExplicaFalha(const char *oque, int competencia) {
 }
 
 int RodaMensal(CadeiaFerias &c, int m, const char *filtro, int modo, int diasGozo) {
-    ContextoPasso p;
+    ContextoAlocado p;
     ContextoCalculo *ctx = p.get();
     if (!CriaCalculoFolha(ctx, OpcoesMensal(c, m, filtro, modo, diasGozo), nullptr)) return 0;
     if (modo == MODO_EXEC_FOLHA_VIRTUAL) {
         ctx->stEveVirtual = &c.eveVirtual;
         ctx->stBaseVirtual = &c.baseVirtual;
     }
-    if (RodaContexto(ctx)) return 1;
+    if (CalculaContexto(ctx)) return 1;
     ExplicaFalha(modo == MODO_EXEC_FOLHA_VIRTUAL ? "A folha mensal virtual" : "A folha mensal",
                  c.f.comp_fer[m]);
     return 0;
@@ -211,7 +184,7 @@ int RodaMensal(CadeiaFerias &c, int m, const char *filtro, int modo, int diasGoz
 int Purga(CadeiaFerias &c, bool modoPurga) {
     for (int m = 0; m < c.f.meses_fer; ++m) {
         if (!MesNaLicenca(c.f, m)) continue;
-        ContextoPasso p;
+        ContextoAlocado p;
         ContextoCalculo *ctx = p.get();
         if (!CriaCalculoFolha(ctx, OpcoesMensal(c, m, c.o.filtroFunc, MODO_EXEC_NORMAL, 0),
                               nullptr))
@@ -251,10 +224,10 @@ int CalculaMeses(CadeiaFerias &c) {
     int r = 1;
     for (int i = 0; i < c.f.meses_fer && r; ++i) {
         int m = c.ordem[i];
-        ContextoPasso p;
+        ContextoAlocado p;
         ContextoCalculo *ctx = p.get();
         r = CriaCalculoFerias(ctx, OpcoesFeriasMes(c), m, &c.f, &c.eveVirtual, &c.baseVirtual) &&
-            RodaContexto(ctx);
+            CalculaContexto(ctx);
         if (!r) ExplicaFalha("O cálculo das férias", c.f.comp_fer[m]);
     }
     std::vector<ValorEventoVirtual>().swap(c.eveVirtual);
@@ -278,7 +251,7 @@ int RecalculaDepois(CadeiaFerias &c, const std::string &filtroFerias) {
 // Step 7: the provisions of every month, in index order, from one context of the last month
 // processed.
 int Provisoes(CadeiaFerias &c) {
-    ContextoPasso p;
+    ContextoAlocado p;
     ContextoCalculo *ctx = p.get();
     int ultimo = c.ordem[c.f.meses_fer - 1];
     if (!CriaCalculoFerias(ctx, OpcoesFeriasMes(c), ultimo, &c.f, nullptr, nullptr)) return 0;

@@ -3,6 +3,7 @@
 
 #include "calculation/contexto.h"
 #include "calculation/drivers/drivers.h"
+#include "calculation/preparacao/preparacao.h"
 #include "calculation/selecao/selecao_antecipada.h"
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "common/estado_processo.h"
@@ -11,6 +12,7 @@
 #include "db/comandos.h"
 #include "db/erro_sql.h"
 #include "db/sessao.h"
+#include "results/cabecalhos.h"
 #include "results/gravacao.h"
 
 #include <cstdio>
@@ -146,6 +148,14 @@ int CalcFuncionarios(ContextoCalculo *ctx) {
     if (erro) ctx->falhaLaco = 1;
     if (ctx->modoExec == MODO_EXEC_RECALC || ctx->modoExec == MODO_EXEC_FOLHA_VIRTUAL) return 1;
     return erro ? 0 : 1;
+}
+
+int CalculaContexto(ContextoCalculo *ctx) {
+    if (!CarregaDadosCalculo(ctx)) return 0;
+    if (ctx->modoExec == MODO_EXEC_NORMAL && !ResolveLoteProcessamento(ctx)) return 0;
+    int r = CalcFuncionarios(ctx);
+    if (ctx->falhaLaco || ctx->falhaFormula) r = 0;
+    return r;
 }
 
 int GravaResultadosFuncionario(ContextoCalculo *ctx) {

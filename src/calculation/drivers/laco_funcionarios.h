@@ -11,6 +11,11 @@ struct ContextoCalculo;
 // modes 1 and 3 return 1 whatever happened.
 int CalcFuncionarios(ContextoCalculo *ctx);
 
+// Runs a built context: the set-up, the processing batch in mode 0, then the loop. 1 or 0; a
+// failed loop or formula counts as a failure in every mode, also in modes 1 and 3, whose loop
+// answers 1 whatever happened: a caller must not take their values for complete ones.
+int CalculaContexto(ContextoCalculo *ctx);
+
 // Progress texts and the cancel poll for one employee (horaIni: the packed time the loop
 // began). 1 go on, 0 the user confirmed the cancel. Does nothing without a progress control.
 int AtualizaProgresso(ContextoCalculo *ctx, int codFunc, int atual, int horaIni);

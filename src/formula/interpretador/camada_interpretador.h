@@ -11,6 +11,7 @@
 #include <vector>
 
 struct ContextoCalculo;
+struct EstadoFormula;
 
 // One open PARA loop.
 struct LacoPara {
@@ -40,6 +41,7 @@ struct ArgumentosChamada {
 };
 
 struct CamadaInterpretador {
+    EstadoFormula *estado = nullptr;  // the state that owns this layer
     ContextoCalculo *contexto = nullptr;
     const ProgramaFormula *programa = nullptr;  // the formula loaded (owned by its record)
 

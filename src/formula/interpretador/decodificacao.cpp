@@ -7,6 +7,7 @@
 #include "formula/interpretador/valores_formula.h"
 #include "formula/simbolos.h"
 
+#include <algorithm>
 #include <cstdio>
 
 const char kMsgRecompilar[] =
@@ -15,8 +16,11 @@ const char kMsgRecompilar[] =
 
 namespace {
 
-constexpr int kMaxProfundidade = 256;  // nesting of sub-expressions the decoder accepts
-constexpr int kMaxAltura = 1000;       // height of an expression tree (evaluation recursion)
+// Nesting the decoder accepts: the expression itself and the parentheses, chained powers and
+// vector subscripts the compiler lets open inside it. Decoding and evaluating recurse through
+// these alone: a chain of one level's operators is read and evaluated in a loop, however long.
+constexpr int kMaxProfundidade = kMaxNivelExpressao + 1;
+constexpr int kMaxAltura = 1000;  // height of an expression tree (evaluation recursion)
 
 // One token with its operand.
 struct TokenLido {
@@ -65,7 +69,12 @@ private:
         return atual_ >= 0 && atual_ < static_cast<int>(toks_.size()) ? toks_[atual_].token
                                                                       : TK_FIM_FILA;
     }
-    const TokenLido &Lido() const { return toks_[atual_]; }
+    // The current token with its operand; past either end of the queue, the end of the queue
+    // (a form that ends inside a statement is refused, never read past its end).
+    const TokenLido &Lido() const {
+        static const TokenLido kFim;
+        return atual_ >= 0 && atual_ < static_cast<int>(toks_.size()) ? toks_[atual_] : kFim;
+    }
     int Proximo() {
         if (atual_ < static_cast<int>(toks_.size())) ++atual_;
         return Tok();
@@ -76,12 +85,11 @@ private:
     int TipoCodigo(int codigo) const;
     bool DeclaraVariavel(int codigo, int tipo);
 
-    // A node, refused when its tree gets deeper than evaluating it may recurse.
-    int NovoNo(const NoExpressao &n) {
-        int p = 1;
-        for (int filho : {n.a, n.b})
-            if (filho >= 0 && alturas_[static_cast<size_t>(filho)] + 1 > p)
-                p = alturas_[static_cast<size_t>(filho)] + 1;
+    int Altura(int no) const { return no >= 0 ? alturas_[static_cast<size_t>(no)] : 0; }
+    // A node, refused when its tree gets deeper than evaluating it may recurse; filhos is the
+    // height of the operands it holds beside a and b (a chain's links).
+    int NovoNo(const NoExpressao &n, int filhos = 0) {
+        int p = 1 + std::max({Altura(n.a), Altura(n.b), filhos});
         if (p > kMaxAltura) {
             Falha("expressão aninhada demais");
             p = kMaxAltura;
@@ -103,6 +111,8 @@ private:
     bool Expressao(int modo, int *no);
     bool Soma(int modo, int *no);
     bool Produto(int modo, int *no);
+    bool Cadeia(bool (*doNivel)(int), bool (Decodificador::*operando)(int, int *), int modo,
+                int *no);
     bool Potencia(int modo, int *no);
     bool Sinal(int modo, int *no);
     bool Fator(int modo, int *no);
@@ -123,6 +133,23 @@ private:
     bool ComandoIdentificador();
     void MarcaNumericos(int no, int modo);
 };
+
+bool EhOperando(int t) {
+    return t == TK_IDENT || t == TK_CONST_INTEIRO || t == TK_CONST_VALOR || t == TK_CONST_ALFA;
+}
+
+// Whether token t may follow antes among a call's arguments (the compiler's call grammar);
+// antes is TK_IDENT after any operand but a text constant.
+bool SegueNaChamada(int antes, int t) {
+    switch (antes) {
+        case TK_ABRE_PAR: return EhOperando(t) || t == TK_FECHA_PAR;
+        case TK_VIRGULA: return EhOperando(t);
+        case TK_ABRE_COL: return EhOperando(t) && t != TK_CONST_ALFA;
+        case TK_IDENT:
+            return t == TK_FECHA_PAR || t == TK_VIRGULA || t == TK_ABRE_COL || t == TK_FECHA_COL;
+        default: return t == TK_FECHA_PAR || t == TK_VIRGULA;  // after a text or a "]"
+    }
+}
 
 bool Decodificador::LeTokens() {
     size_t ni = 0, nd = 0, na = 0, nv = 0;
@@ -197,7 +224,7 @@ bool Decodificador::DeclaraVariavel(int codigo, int tipo) {
 // AvaliaExpressao: the first token is read, then the lowest level.
 bool Decodificador::Expressao(int modo, int *no) {
     Proximo();
-    if (!Soma(modo, no)) return false;
+    if (!Soma(modo, no) || !erro_.empty()) return false;
     MarcaNumericos(*no, modo);
     return true;
 }
@@ -212,30 +239,45 @@ bool EhOperadorProduto(int t) {
 bool Decodificador::Soma(int modo, int *no) {
     if (++profundidade_ > kMaxProfundidade) return Falha("expressão aninhada demais");
     if (!Produto(modo, no)) return false;
-    while (EhOperadorSoma(Tok())) {
-        NoExpressao n;
-        n.tipo = NO_BINARIO;
-        n.op = static_cast<uint8_t>(Tok());
-        n.a = *no;
-        Proximo();
-        if (!Produto(modo, &n.b)) return false;
-        *no = NovoNo(n);
-    }
+    if (!Cadeia(EhOperadorSoma, &Decodificador::Produto, modo, no)) return false;
     --profundidade_;
     return true;
 }
 
 bool Decodificador::Produto(int modo, int *no) {
     if (!Potencia(modo, no)) return false;
-    while (EhOperadorProduto(Tok())) {
-        NoExpressao n;
-        n.tipo = NO_BINARIO;
-        n.op = static_cast<uint8_t>(Tok());
-        n.a = *no;
+    return Cadeia(EhOperadorProduto, &Decodificador::Potencia, modo, no);
+}
+
+// The operators of one level after its first operand *no, left to right, each with the
+// operand (of the level above) it applies: none leaves *no, one makes a binary node, more a
+// chain node with its links in elos.
+bool Decodificador::Cadeia(bool (*doNivel)(int), bool (Decodificador::*operando)(int, int *),
+                           int modo, int *no) {
+    std::vector<ElosCadeia> elos;  // a nested chain is read meanwhile: its links go first
+    int filhos = 0;
+    while (doNivel(Tok())) {
+        ElosCadeia e;
+        e.op = static_cast<uint8_t>(Tok());
         Proximo();
-        if (!Potencia(modo, &n.b)) return false;
-        *no = NovoNo(n);
+        if (!(this->*operando)(modo, &e.no)) return false;
+        filhos = std::max(filhos, Altura(e.no));
+        elos.push_back(e);
     }
+    if (elos.empty()) return true;
+    NoExpressao n;
+    n.a = *no;
+    if (elos.size() == 1) {
+        n.tipo = NO_BINARIO;
+        n.op = elos[0].op;
+        n.b = elos[0].no;
+    } else {
+        n.tipo = NO_CADEIA;
+        n.indice = static_cast<int>(prog_.elos.size());
+        n.codigo = static_cast<int>(elos.size());
+        prog_.elos.insert(prog_.elos.end(), elos.begin(), elos.end());
+    }
+    *no = NovoNo(n, filhos);
     return true;
 }
 
@@ -363,8 +405,10 @@ bool Decodificador::Chamada(int codigo, int tipo, int *indice) {
     int fixos = 0, repetido = 0;
     for (int i = 0; i < kMaxArgsLista && lista[i]; ++i) {
         int c = lista[i];
-        int base = (c - 1) % 6 + 1;
-        (base <= 2 ? ch.usa_inteiros : base <= 4 ? ch.usa_decimais : ch.usa_alfanums) = 1;
+        int base = BaseArgumento(c);
+        (base <= ARG_INTEIRO ? ch.usa_inteiros
+         : base <= ARG_VALOR ? ch.usa_decimais
+                             : ch.usa_alfanums) = 1;
         if (c > ARG_REPETIDO) {
             repetido = c;
             break;
@@ -373,19 +417,26 @@ bool Decodificador::Chamada(int codigo, int tipo, int *indice) {
     }
     ch.qtd_args = repetido ? kMaxArgsChamada : fixos;
     if (!Espera(TK_ABRE_PAR, "falta '(' na chamada")) return false;
+    // The arguments as the call grammar reads them: every operand (a nested call or a vector
+    // element with all its tokens) fills the next position; after an operand come ")", ","
+    // or the brackets the grammar lets an operand carry, whose operand fills the next position
+    // too (SEZERO(V[1], 2) gives V, 1 and 2); after a text constant only ")" or ",".
     std::vector<ArgumentoDecodificado> args;
-    if (Proximo() != TK_FECHA_PAR) {
-        for (int p = 0;; ++p) {
-            int c = p < fixos ? lista[p] : repetido;
-            if (!c || p >= ch.qtd_args) return Falha("argumentos demais na chamada");
-            ArgumentoDecodificado a;
-            if (!Argumento(c, &a)) return false;
-            args.push_back(a);
-            int t = Proximo();
-            if (t == TK_FECHA_PAR) break;
-            if (t != TK_VIRGULA) return Falha("falta ',' ou ')' na chamada");
-            Proximo();
+    int antes = TK_ABRE_PAR;  // the token before, or TK_IDENT for any operand but a text
+    for (int t = Proximo(); t != TK_FECHA_PAR || antes == TK_VIRGULA || antes == TK_ABRE_COL;
+         t = Proximo()) {
+        if (!SegueNaChamada(antes, t)) return Falha("argumento esperado na chamada");
+        if (!EhOperando(t)) {
+            antes = t;
+            continue;
         }
+        int p = static_cast<int>(args.size());
+        int c = p < fixos ? lista[p] : repetido;
+        if (!c || p >= ch.qtd_args) return Falha("argumentos demais na chamada");
+        ArgumentoDecodificado a;
+        if (!Argumento(c, &a)) return false;
+        args.push_back(a);
+        antes = t == TK_CONST_ALFA ? TK_CONST_ALFA : TK_IDENT;
     }
     ch.primeiro_arg = static_cast<int>(prog_.argumentos.size());
     ch.qtd_operandos = static_cast<int>(args.size());
@@ -398,13 +449,14 @@ bool Decodificador::Chamada(int codigo, int tipo, int *indice) {
 
 // One argument by the base kind of its position; the operand is the current token.
 bool Decodificador::Argumento(int codigo_arg, ArgumentoDecodificado *arg) {
-    int base = (codigo_arg - 1) % 6 + 1;
+    int base = BaseArgumento(codigo_arg);
     const TokenLido &t = Lido();
     if (t.token == TK_IDENT) {
         int tipo = TipoCodigo(t.inteiro);
         if (tipo == SIMB_LIVRE) return Falha("variável não declarada");
-        int valor = (tipo - 1) % 3 + 1;  // 1 INTEIRO, 2 VALOR, 3 ALFA
-        bool aceita = (base == 2 && valor == 1) || (base == 4 && valor <= 2) || base == 6;
+        int valor = TipoDoValor(tipo);
+        bool aceita = (base == ARG_INTEIRO && valor == SIMB_VAR_INTEIRO) ||
+                      (base == ARG_VALOR && valor != SIMB_VAR_ALFA) || base == ARG_ALFA;
         if (!aceita) {
             // The slot keeps its default; only a single-token operand can stand there.
             if (!EhVariavel(tipo)) return Falha("argumento de tipo inválido");
@@ -412,36 +464,36 @@ bool Decodificador::Argumento(int codigo_arg, ArgumentoDecodificado *arg) {
             return true;
         }
         if (!Identificador(&arg->no)) return false;
-        if (base == 2)
+        if (base == ARG_INTEIRO)
             arg->acao = ARG_INTEIRO_NO;
-        else if (base == 4)
+        else if (base == ARG_VALOR)
             arg->acao = ARG_DECIMAL_NO;
         else
-            arg->acao = valor == 1   ? ARG_TEXTO_INTEIRO
-                        : valor == 2 ? ARG_TEXTO_VALOR
-                                     : ARG_TEXTO_ALFA;
+            arg->acao = valor == SIMB_VAR_INTEIRO ? ARG_TEXTO_INTEIRO
+                        : valor == SIMB_VAR_VALOR ? ARG_TEXTO_VALOR
+                                                  : ARG_TEXTO_ALFA;
         return true;
     }
     char buf[kBytesAlfa + 1];
     switch (t.token) {
         case TK_CONST_INTEIRO:
-            if (base <= 2)
+            if (base <= ARG_INTEIRO)
                 arg->acao = ARG_INTEIRO_FIXO, arg->inteiro = t.inteiro;
-            else if (base <= 4)
+            else if (base <= ARG_VALOR)
                 arg->acao = ARG_DECIMAL_FIXO, arg->num = t.inteiro;
             else
                 arg->acao = ARG_TEXTO_FIXO,
                 arg->texto = NovoTexto(std::string(buf, FormataInteiroTexto(t.inteiro, buf)));
             return true;
         case TK_CONST_VALOR:
-            if (base == 3 || base == 4)
+            if (base == ARG_VALOR_CONST || base == ARG_VALOR)
                 arg->acao = ARG_DECIMAL_FIXO, arg->num = t.decimal;
-            else if (base >= 5)
+            else if (base >= ARG_ALFA_CONST)
                 arg->acao = ARG_TEXTO_FIXO,
                 arg->texto = NovoTexto(std::string(buf, FormataDecimalTexto(t.decimal, buf)));
             return true;
         case TK_CONST_ALFA:
-            if (base >= 5) arg->acao = ARG_TEXTO_FIXO, arg->texto = t.texto;
+            if (base >= ARG_ALFA_CONST) arg->acao = ARG_TEXTO_FIXO, arg->texto = t.texto;
             return true;
         default: return Falha("argumento esperado na chamada");
     }
@@ -450,7 +502,7 @@ bool Decodificador::Argumento(int codigo_arg, ArgumentoDecodificado *arg) {
 bool Decodificador::ComandoSe() {
     ComandoDecodificado c;
     c.tipo = CMD_SE;
-    if (!Expressao(-1, &c.a)) return false;
+    if (!Expressao(MODO_CONDICAO, &c.a)) return false;
     if (Tok() != TK_PONTO_VIRG) return Falha("falta ';' depois da condição");
     if (++nivel_se_ > kMaxNivelSe) return Falha("comandos SE aninhados demais");
     abertos_.push_back({TK_SE, NovoComando(c)});
@@ -532,7 +584,8 @@ bool Decodificador::ComandoDeclara(int token) {
         ItemDeclaracao item{codigo - kPrimeiroDeclarado, tipo, -1};
         int t = Proximo();
         if (t == TK_ATRIB) {
-            if (!Expressao(tipo == SIMB_VAR_ALFA ? 2 : 1, &item.expressao)) return false;
+            if (!Expressao(tipo == SIMB_VAR_ALFA ? MODO_TEXTO : MODO_NUMERICO, &item.expressao))
+                return false;
             t = Tok();
         }
         prog_.declaracoes.push_back(item);
@@ -580,12 +633,12 @@ bool Decodificador::ComandoIdentificador() {
         // A text target takes any operator as "="; a target alone ("S;") does nothing.
         if (op == TK_PONTO_VIRG) return true;
         c.tipo = CMD_ATRIBUI_ALFA;
-        if (!Expressao(2, &c.a)) return false;
+        if (!Expressao(MODO_TEXTO, &c.a)) return false;
     } else {
         if (!EhOperadorAtribuicao(op)) return Falha("operador de atribuição esperado");
         c.tipo = CMD_ATRIBUI;
         c.op = static_cast<int8_t>(op);
-        if (!Expressao(1, &c.a)) return false;
+        if (!Expressao(MODO_NUMERICO, &c.a)) return false;
     }
     if (Tok() != TK_PONTO_VIRG) return Falha("falta ';' depois da atribuição");
     NovoComando(c);
@@ -631,7 +684,14 @@ void Decodificador::MarcaNumericos(int raiz, int modo) {
                 case NO_BINARIO: {
                     bool a = Visita(n.a), b = Visita(n.b);
                     bool soma = EhOperadorSoma(n.op);
-                    num = a && b && !(soma && modo == 2);
+                    num = a && b && !(soma && modo == MODO_TEXTO);
+                    break;
+                }
+                case NO_CADEIA: {
+                    bool todos = Visita(n.a);
+                    const ElosCadeia *e = &p.elos[static_cast<size_t>(n.indice)];
+                    for (int k = 0; k < n.codigo; ++k) todos = Visita(e[k].no) && todos;
+                    num = todos && !(EhOperadorSoma(e[0].op) && modo == MODO_TEXTO);
                     break;
                 }
                 default: num = false; break;

@@ -40,6 +40,10 @@ void Zera(CamadaInterpretador &in, const ItemDeclaracao &d) {
         in.vars_alfa[i].bytes = 0, in.vars_alfa[i].t[0] = '\0';
 }
 
+void DestroiCamada(CamadaInterpretador *camada) {
+    delete camada;
+}
+
 void MostraRecusa(const std::string &erro) {
     std::string texto = (gSilencioso ? "ERRO: " : "") + erro;
     DefineMsgUltErro(texto.c_str());
@@ -49,7 +53,7 @@ void MostraRecusa(const std::string &erro) {
 class Execucao {
 public:
     explicit Execucao(EstadoFormula *e)
-        : e_(e), in_(e->interp), p_(*e->interp.programa), ctx_(*e->interp.contexto) {}
+        : e_(e), in_(*e->interp), p_(*e->interp->programa), ctx_(*e->interp->contexto) {}
     void Executa();
 
 private:
@@ -80,11 +84,11 @@ void Execucao::Declara(const ComandoDecodificado &c) {
         Valor v;
         size_t i = static_cast<size_t>(d.indice);
         if (d.tipo == SIMB_VAR_ALFA) {
-            AvaliaExpressao(e_, d.expressao, MODO_TEXTO, &v);
+            AvaliaExpressao(in_, d.expressao, MODO_TEXTO, &v);
             std::memcpy(in_.vars_alfa[i].t, v.t, static_cast<size_t>(v.bytes) + 1);
             in_.vars_alfa[i].bytes = v.bytes;
         } else {
-            AvaliaExpressao(e_, d.expressao, MODO_NUMERICO, &v);
+            AvaliaExpressao(in_, d.expressao, MODO_NUMERICO, &v);
             if (d.tipo == SIMB_VAR_INTEIRO)
                 in_.vars_inteiro[i] = DoubleParaInt(v.n);
             else
@@ -106,30 +110,30 @@ double Combina(int op, double c, double v) {
 }
 
 void Execucao::Atribui(const ComandoDecodificado &c) {
-    double atual = c.tipo_alvo == SIMB_VAR_INTEIRO ? RetornaVarInteiro(e_, c.codigo, 1)
-                                                   : RetornaVarValor(e_, c.codigo, 1);
+    double atual = c.tipo_alvo == SIMB_VAR_INTEIRO ? RetornaVarInteiro(in_, c.codigo, 1)
+                                                   : RetornaVarValor(in_, c.codigo, 1);
     Valor v;
-    AvaliaExpressao(e_, c.a, MODO_NUMERICO, &v);
+    AvaliaExpressao(in_, c.a, MODO_NUMERICO, &v);
     double r = Combina(c.op, atual, v.n);
     if (c.tipo_alvo == SIMB_VAR_INTEIRO)
-        SetaVarInteiro(e_, c.codigo, DoubleParaInt(r));
+        SetaVarInteiro(in_, c.codigo, DoubleParaInt(r));
     else
-        SetaVarValor(e_, c.codigo, r);
+        SetaVarValor(in_, c.codigo, r);
 }
 
 void Execucao::AtribuiAlfa(const ComandoDecodificado &c) {
     Valor v;
-    AvaliaExpressao(e_, c.a, MODO_TEXTO, &v);
-    SetaVarAlfa(e_, c.codigo, v.t);
+    AvaliaExpressao(in_, c.a, MODO_TEXTO, &v);
+    SetaVarAlfa(in_, c.codigo, v.t);
 }
 
 void Execucao::Incrementa(const ComandoDecodificado &c) {
     if (c.tipo_alvo == SIMB_VAR_INTEIRO)
         SetaVarInteiro(
-            e_, c.codigo,
-            DoubleParaInt(static_cast<double>(RetornaVarInteiro(e_, c.codigo, 1)) + c.op));
+            in_, c.codigo,
+            DoubleParaInt(static_cast<double>(RetornaVarInteiro(in_, c.codigo, 1)) + c.op));
     else
-        SetaVarValor(e_, c.codigo, RetornaVarValor(e_, c.codigo, 1) + c.op);
+        SetaVarValor(in_, c.codigo, RetornaVarValor(in_, c.codigo, 1) + c.op);
 }
 
 void Execucao::Cancela() {
@@ -181,20 +185,20 @@ void Execucao::Chama(int no) {
 // The end bound of a loop as an int; a vector element keeps its subscript in the frame.
 int Execucao::FimLaco(int no, LacoPara *l) {
     const NoExpressao &n = p_.nos[static_cast<size_t>(no)];
-    if (n.tipo < NO_VET_INTEIRO || n.tipo > NO_VET_ALFA) return AvaliaOperandoInteiro(e_, no);
-    l->indice_fim = AvaliaIndiceVetor(e_, n.a);
-    if (n.tipo == NO_VET_INTEIRO) return RetornaVarInteiro(e_, n.codigo, l->indice_fim);
-    if (n.tipo == NO_VET_VALOR) return DoubleParaInt(RetornaVarValor(e_, n.codigo, l->indice_fim));
+    if (n.tipo < NO_VET_INTEIRO || n.tipo > NO_VET_ALFA) return AvaliaOperandoInteiro(in_, no);
+    l->indice_fim = AvaliaIndiceVetor(in_, n.a);
+    if (n.tipo == NO_VET_INTEIRO) return RetornaVarInteiro(in_, n.codigo, l->indice_fim);
+    if (n.tipo == NO_VET_VALOR) return DoubleParaInt(RetornaVarValor(in_, n.codigo, l->indice_fim));
     char texto[kBytesAlfa + 1];
-    RetornaVarAlfa(e_, n.codigo, l->indice_fim, texto);
+    RetornaVarAlfa(in_, n.codigo, l->indice_fim, texto);
     return DoubleParaInt(LeNumeroTexto(texto));
 }
 
 bool Execucao::TestaPara() {
     LacoPara &l = in_.lacos[in_.nivel_laco];
-    int controle = RetornaVarInteiro(e_, l.var_controle, 1);
+    int controle = RetornaVarInteiro(in_, l.var_controle, 1);
     const ComandoDecodificado &c = p_.comandos[static_cast<size_t>(l.ini_comando)];
-    if (l.var_fim != 0) l.valor_fim = AvaliaOperandoInteiro(e_, c.c);
+    if (l.var_fim != 0) l.valor_fim = AvaliaOperandoInteiro(in_, c.c);
     return l.valor_fim >= controle;
 }
 
@@ -206,7 +210,7 @@ void Execucao::IniciaPara(const ComandoDecodificado &c) {
     LacoPara &l = in_.lacos[++in_.nivel_laco];
     l.ini_comando = static_cast<int>(pc_);
     l.var_controle = c.codigo;
-    SetaVarInteiro(e_, c.codigo, AvaliaOperandoInteiro(e_, c.b));
+    SetaVarInteiro(in_, c.codigo, AvaliaOperandoInteiro(in_, c.b));
     l.var_fim = c.op ? p_.nos[static_cast<size_t>(c.c)].codigo : 0;
     l.indice_fim = 0;
     l.valor_fim = FimLaco(c.c, &l);
@@ -224,11 +228,11 @@ void Execucao::FimPara(const ComandoDecodificado &c) {
         return;
     }
     LacoPara &l = in_.lacos[in_.nivel_laco];
-    int controle = RetornaVarInteiro(e_, l.var_controle, 1);
+    int controle = RetornaVarInteiro(in_, l.var_controle, 1);
     // A control variable at the largest integer ends its loop rather than wrapping around.
     bool roda = controle < INT_MAX;
     if (roda) {
-        SetaVarInteiro(e_, l.var_controle, controle + 1);
+        SetaVarInteiro(in_, l.var_controle, controle + 1);
         roda = TestaPara();
     }
     if (roda) {
@@ -246,7 +250,7 @@ void Execucao::Executa() {
         switch (c.tipo) {
             case CMD_SE: {
                 Valor v;
-                int cond = AvaliaExpressao(e_, c.a, MODO_CONDICAO, &v) != 0;
+                int cond = AvaliaExpressao(in_, c.a, MODO_CONDICAO, &v) != 0;
                 if (in_.nivel_se >= kMaxNivelSe) return;  // the decoder bounds the nesting
                 in_.cond_se[in_.nivel_se++] = static_cast<unsigned char>(cond);
                 pc_ = cond ? pc_ + 1 : static_cast<size_t>(c.salto);
@@ -293,7 +297,9 @@ void Execucao::Executa() {
 EstadoFormula *CriaInterpretador(EstadoFormula *estado, ContextoCalculo *contexto,
                                  int tipo_formula) {
     InicializaFormula(estado, "", tipo_formula);
-    CamadaInterpretador &in = estado->interp;
+    if (!estado->interp) estado->interp = {new CamadaInterpretador(), DestroiCamada};
+    CamadaInterpretador &in = *estado->interp;
+    in.estado = estado;
     in.contexto = contexto;
     in.programa = nullptr;
     in.vars_inteiro.assign(kInicialInteiros, 0);
@@ -308,19 +314,13 @@ EstadoFormula *CriaInterpretador(EstadoFormula *estado, ContextoCalculo *context
 }
 
 void LiberaInterpretador(EstadoFormula *estado) {
-    CamadaInterpretador &in = estado->interp;
-    std::vector<int>().swap(in.vars_inteiro);
-    std::vector<double>().swap(in.vars_valor);
-    std::vector<TextoAlfa>().swap(in.vars_alfa);
-    std::vector<signed char>().swap(in.tipos_vars);
-    std::vector<ArgumentosChamada>().swap(in.pilha_args);
-    in.programa = nullptr;
-    in.contexto = nullptr;
+    estado->interp.reset();
     FinalizaFormula(estado);
 }
 
 void CarregaPrograma(EstadoFormula *estado, const ProgramaFormula *programa) {
-    CamadaInterpretador &in = estado->interp;
+    if (!estado->interp) return;
+    CamadaInterpretador &in = *estado->interp;
     in.programa = programa;
     if (!programa) return;
     Garante(&in.vars_inteiro, programa->maior_indice[SIMB_VAR_INTEIRO], kInicialInteiros);
@@ -332,7 +332,8 @@ void CarregaPrograma(EstadoFormula *estado, const ProgramaFormula *programa) {
 }
 
 int ExecutaFormula(EstadoFormula *estado) {
-    CamadaInterpretador &in = estado->interp;
+    if (!estado->interp) return 0;
+    CamadaInterpretador &in = *estado->interp;
     if (!in.programa || !in.contexto) return 0;
     if (!in.programa->erro.empty()) {
         MostraRecusa(in.programa->erro);

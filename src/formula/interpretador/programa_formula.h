@@ -24,6 +24,13 @@
 // Bytes of a text value: 100 characters of UTF-8 at most.
 constexpr int kBytesAlfa = 4 * kMaxCaracteresAlfa;
 
+// Evaluation modes of an expression: what its value becomes (and, in the decoded form, which
+// of its subtrees evaluate on doubles alone).
+enum ModoAvaliacao { MODO_NUMERICO = 1, MODO_TEXTO = 2, MODO_CONDICAO = -1 };
+
+// The kind of a value while an expression is evaluated.
+enum TipoValor { VALOR_NUMERO = 1, VALOR_TEXTO = 2 };
+
 enum TipoNo : uint8_t {
     NO_CONSTANTE,     // numeric constant: num
     NO_TEXTO,         // text constant: indice into textos
@@ -41,6 +48,8 @@ enum TipoNo : uint8_t {
     NO_FUNCAO_ALFA,
     NO_BINARIO,   // op (a TipoToken), a and b
     NO_NEGATIVO,  // a
+    NO_CADEIA,    // three or more operands of one level's operators, left to right: a is the
+                  // first, indice the first of its codigo links in elos
 };
 
 struct NoExpressao {
@@ -51,6 +60,12 @@ struct NoExpressao {
     int codigo = 0;  // symbol code (variables, vectors, calls)
     int indice = 0;  // declared-store index, text index or call index
     double num = 0.0;
+};
+
+// One link of a chain: the operator and the operand it applies to what the chain holds.
+struct ElosCadeia {
+    uint8_t op = 0;
+    int no = -1;
 };
 
 // What an argument puts in its slot, decided by the argument kind of its position and the
@@ -123,6 +138,7 @@ struct ProgramaFormula {
     std::string erro;  // why the form was refused; empty when it runs
     std::vector<ComandoDecodificado> comandos;
     std::vector<NoExpressao> nos;
+    std::vector<ElosCadeia> elos;  // the links of the chains, each chain's together
     std::vector<ChamadaDecodificada> chamadas;
     std::vector<ArgumentoDecodificado> argumentos;
     std::vector<ItemDeclaracao> declaracoes;

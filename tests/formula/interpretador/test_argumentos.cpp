@@ -18,10 +18,10 @@ void ComQuadro(FormulaTeste &f, int codigo, Fn verifica) {
     for (const ChamadaDecodificada &ch : p.chamadas) {
         if (ch.codigo != codigo) continue;
         ArgumentosChamada &a = CarregaArgumentos(f.estado(), ch);
-        EXPECT_EQ(0, f.estado()->interp.nivel_args);
+        EXPECT_EQ(0, f.estado()->interp->nivel_args);
         verifica(a);
         LiberaArgumentos(f.estado());
-        EXPECT_EQ(-1, f.estado()->interp.nivel_args);
+        EXPECT_EQ(-1, f.estado()->interp->nivel_args);
         return;
     }
     ADD_FAILURE() << "no call of " << codigo;
@@ -76,7 +76,7 @@ TEST(Argumentos, ANestedCallPushesAndPopsItsOwnFrameWhileTheOuterIsFilled) {
     f.ctx()->stFun->dt_admissao = 20200115;
     ASSERT_EQ(1,
               f.Roda("INTEIRO A = 202001, B = 202403, R; R = ADDMES(DTADMISSAO, DIFMES(A, B));"));
-    EXPECT_EQ(-1, f.estado()->interp.nivel_args);
+    EXPECT_EQ(-1, f.estado()->interp->nivel_args);
     ComQuadro(f, 9, [](const ArgumentosChamada &a) {
         EXPECT_EQ(20200115, a.arg_inteiros[0]);
         EXPECT_EQ(50, a.arg_inteiros[1]);  // DIFMES of the months from 2020-01 to 2024-03

@@ -111,7 +111,7 @@ TEST(Interpretador, PorUltimoQueuesTheEventInTheFirstPassAndRunsThroughInTheSeco
     ASSERT_EQ(1, f.RodaDeNovo());
     EXPECT_EQ(1, c->qtdPorUltimo);
     EXPECT_EQ(2.0, c->vlrCalc[0]);
-    EXPECT_EQ(-1, f.estado()->interp.nivel_args);
+    EXPECT_EQ(-1, f.estado()->interp->nivel_args);
 }
 
 TEST(Interpretador, PorUltimoDoublesItsListWhenFull) {
@@ -160,14 +160,14 @@ TEST(Interpretador, AnEndBoundGivenByAFunctionIsEvaluatedOnceAndPopsItsFrame) {
     // DIASEMANA is not built: it gives 0 once, so the loop does not run.
     ASSERT_EQ(1, f.Roda("INTEIRO I, N; PARA I DE 1 ATE DIASEMANA(); N = N + 1; FIMPARA;"));
     EXPECT_EQ(0, f.Inteiro("N"));
-    EXPECT_EQ(-1, f.estado()->interp.nivel_args);
+    EXPECT_EQ(-1, f.estado()->interp->nivel_args);
 }
 
 TEST(Interpretador, AVectorEndBoundKeepsItsSubscript) {
     FormulaTeste f;
     ASSERT_EQ(1, f.Roda("INTEIRO I, N; PARA I DE 1 ATE DIASMES[2]; N = N + 1; FIMPARA;"));
     EXPECT_EQ(29, f.Inteiro("N"));  // 2024 is divisible by 4
-    EXPECT_EQ(2, f.estado()->interp.lacos[0].indice_fim);
+    EXPECT_EQ(2, f.estado()->interp->lacos[0].indice_fim);
 }
 
 }  // namespace

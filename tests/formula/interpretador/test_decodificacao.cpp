@@ -36,6 +36,9 @@ TEST(Decodificacao, EveryFormulaTheCompilerAcceptsDecodes) {
         "CODEVENTO[J]; FIMPARA; FIMPARA;",
         "VALOR X = -(2 + 3) ^ 2 % 7;",
         "VALOR X = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1;",
+        "VALOR V, X; V = 3; X = SEZERO(V[1], 2);",
+        "VALOR V, X; X = SEZERO(V[VLRREF], 2, 3[1]); EXIBE(\"a\", V[1], CODEVENTO[1]);",
+        "VALOR V, X; X = SEZERO(V], V[2) + SEZERO(ABSOLUTO(1)[2], DIASMES[1][2]);",
     };
     for (const char *fonte : fontes) {
         auto p = DecodificaFormula(CompilaFilas(fonte));
@@ -58,6 +61,85 @@ TEST(Decodificacao, JumpsSkipUntakenBranchesAndLoopBodiesWhole) {
     EXPECT_EQ(CMD_PARA, c[7].tipo);
     EXPECT_EQ(10, c[7].salto);
     EXPECT_EQ(7, c[9].salto);
+}
+
+TEST(Decodificacao, BracketsAfterAScalarArgumentGiveTheirOperandsTheNextPositions) {
+    FormulaTeste f;
+    ASSERT_EQ(1, f.Roda("VALOR V, X; V = 3; X = SEZERO(V[1], 2);"));
+    EXPECT_EQ(3.0, f.Valor("X"));  // SEZERO(3, 1, 2): the first argument that is not zero
+    EXPECT_EQ(-1, f.estado()->interp->nivel_args);
+    auto p = DecodificaFormula(CompilaFilas("VALOR V, X; X = SEZERO(V[1], 2);"));
+    ASSERT_EQ("", p->erro);
+    ASSERT_EQ(1u, p->chamadas.size());
+    EXPECT_EQ(3, p->chamadas[0].qtd_operandos);  // V, 1 and 2
+    const ArgumentoDecodificado *a = &p->argumentos[p->chamadas[0].primeiro_arg];
+    EXPECT_EQ(ARG_DECIMAL_NO, a[0].acao);
+    EXPECT_EQ(ARG_DECIMAL_FIXO, a[1].acao);
+    EXPECT_EQ(1.0, a[1].num);
+    EXPECT_EQ(2.0, a[2].num);
+}
+
+TEST(Decodificacao, AMillionTermSumDecodesAndRuns) {
+    FormulaTeste f;
+    ASSERT_EQ(1, f.Roda("VALOR X = 1" + Repete(" + 1", 1000000) + ";"));
+    EXPECT_EQ(1000001.0, f.Valor("X"));
+    ASSERT_EQ(
+        1, f.Roda("VALOR X = 2" + Repete(" * 1", 200000) + " - 1" + Repete(" - 1", 99999) + ";"));
+    EXPECT_EQ(-99998.0, f.Valor("X"));
+    ASSERT_EQ(1, f.Roda("ALFA S = \"a\"" + Repete(" + \"b\"", 200000) + ";"));
+    EXPECT_EQ("a" + std::string(99, 'b'), f.Alfa("S"));
+}
+
+TEST(Decodificacao, NestingAtTheCompilersLimitDecodesAndRuns) {
+    FormulaTeste f;
+    ASSERT_EQ(1, f.Roda("VALOR X = " + Repete("(", 255) + "2" + Repete(")", 255) + ";"));
+    EXPECT_EQ(2.0, f.Valor("X"));
+    ASSERT_EQ(1, f.Roda("VALOR X = 2" + Repete(" ^ 1", 255) + ";"));
+    EXPECT_EQ(2.0, f.Valor("X"));
+    ASSERT_EQ(1, f.Roda("VALOR X = " + Repete("(1 ^ ", 127) + "2" + Repete(")", 127) + ";"));
+    EXPECT_EQ(1.0, f.Valor("X"));
+    // Each level negates the one inside it: -(1 + x) + 1.
+    ASSERT_EQ(1, f.Roda("VALOR X = " + Repete("(-(1 + ", 127) + "1" + Repete(") + 1)", 127) + ";"));
+    EXPECT_EQ(-1.0, f.Valor("X"));
+}
+
+// The queues of the first n tokens of a compiled form, with the operands those tokens own.
+FilasFormula Corta(const FilasFormula &f, size_t n) {
+    FilasFormula c = f;
+    c.tokens.resize(n);
+    size_t ni = 0, nd = 0, na = 0, nv = 0;
+    for (int t : c.tokens) {
+        ni += t == TK_CONST_INTEIRO;
+        nd += t == TK_CONST_VALOR;
+        na += t == TK_CONST_ALFA;
+        nv += t == TK_IDENT;
+    }
+    c.inteiros.resize(ni);
+    c.decimais.resize(nd);
+    c.alfanums.resize(na);
+    c.variaveis.resize(nv);
+    return c;
+}
+
+TEST(Decodificacao, AFormEndingAnywhereIsRefusedWithoutReadingPastItsEnd) {
+    const char *fontes[] = {
+        "VALOR X; X = ARREDONDA(VLRREF, 2);",
+        "VALOR X; X = SEZERO(X[1], 2) + CODEVENTO[DIASMES[2]];",
+        "INTEIRO I; PARA I DE 1 ATE CODEVENTO[2]; FIMPARA;",
+        "MONTABASE(VLRCALC, 11, 12); SE (1 == 1) E (2 > 1); FIMSE;",
+        "ALFA S; S = \"a\" + NOMPESSOA; INTEIRO D = DATA(ANOPROC, MESPROC, 1);",
+    };
+    for (const char *fonte : fontes) {
+        const FilasFormula f = CompilaFilas(fonte);
+        for (size_t n = 1; n < f.tokens.size(); ++n) {
+            auto p = DecodificaFormula(Corta(f, n));
+            // Cut inside a statement it is refused; after a ";", a form of whole statements.
+            if (f.tokens[n - 1] != TK_PONTO_VIRG) {
+                EXPECT_NE("", p->erro) << fonte << " at " << n;
+            }
+        }
+        EXPECT_EQ("", DecodificaFormula(f)->erro) << fonte;
+    }
 }
 
 // The queues of "INTEIRO I; PARA I DE 1 ATE 3; VLRCALC += I; FIMPARA;" with one change.
@@ -204,8 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
                          f.inteiros.push_back(1);
                          return f;
                      }},
-        CasoRecusado{"AnExpressionTooDeepToEvaluate",
-                     [] { return CompilaFilas("VALOR X = 1" + Repete(" + 1", 1200) + ";"); }},
+        CasoRecusado{"AnExpressionTooDeepToEvaluate",  // the compiler refuses it
+                     [] {
+                         auto f = CompilaFilas("VALOR X = (1);");
+                         f.tokens = {TK_VALOR, TK_IDENT, TK_ATRIB};
+                         f.tokens.insert(f.tokens.end(), 300, TK_ABRE_PAR);
+                         f.tokens.push_back(TK_CONST_INTEIRO);
+                         f.tokens.insert(f.tokens.end(), 300, TK_FECHA_PAR);
+                         f.tokens.push_back(TK_PONTO_VIRG);
+                         return f;
+                     }},
         CasoRecusado{"SubscriptsNestedTooDeep",
                      [] {
                          // INTEIRO X = CODEVENTO[CODEVENTO[ ... 1 ... ]];
@@ -352,9 +442,9 @@ TEST(Decodificacao, RandomlyDamagedFormsDecodeAndRunOrAreRefused) {
             ++decodificadas;
             FormulaTeste t;
             t.RodaFilas(f);
-            EXPECT_EQ(-1, t.estado()->interp.nivel_args);
-            EXPECT_GE(t.estado()->interp.nivel_se, 0);
-            EXPECT_LE(t.estado()->interp.nivel_se, kMaxNivelSe);
+            EXPECT_EQ(-1, t.estado()->interp->nivel_args);
+            EXPECT_GE(t.estado()->interp->nivel_se, 0);
+            EXPECT_LE(t.estado()->interp->nivel_se, kMaxNivelSe);
         }
     }
     EXPECT_GT(decodificadas, 0);

@@ -1,0 +1,11 @@
+-- The dependants of a person as a calculation last sent them to the eSocial: those in force
+-- at the reference date DT_REFERENCIA of a calculation of kind TIPO_CALCULO ('N' monthly, 'F'
+-- vacation, 'R' termination), written by DBP_INSERE_DEPENDENTES_ESOCIAL.
+CREATE TABLE DEPENDENTES_ESOCIAL (
+    I_PESSOAS     INTEGER NOT NULL REFERENCES PESSOAS_FISICAS (I_PESSOAS),
+    I_DEPENDENTES INTEGER NOT NULL REFERENCES PESSOAS_FISICAS (I_PESSOAS),
+    GRAU          INTEGER NOT NULL,
+    DT_REFERENCIA TEXT NOT NULL CHECK (date(DT_REFERENCIA) IS DT_REFERENCIA),
+    TIPO_CALCULO  CHAR(1) NOT NULL CHECK (TIPO_CALCULO IN ('N', 'F', 'R')),
+    PRIMARY KEY (I_PESSOAS, I_DEPENDENTES)
+);
