@@ -342,6 +342,8 @@ struct ContextoCalculo {
 // (0..29), recorded for the employee's clear; null out of bounds. The accumulator is read and
 // written only through it.
 double *CelulaAcumulador(ContextoCalculo *ctx, int grupo, int base, int slot);
+// Zeroes the cells of acumMedVant given out since the last clear.
+void LimpaAcumuladorMedVant(ContextoCalculo *ctx);
 // --- end of the averages engine's block ---
 
 // 1 when codigo can index the context's per-code arrays (1..tamEve-1).

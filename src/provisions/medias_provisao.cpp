@@ -1,33 +1,9 @@
 // The averages part of the provisions over the provisions' averages engine.
 #include "provisions/medias_provisao.h"
 
+#include "averages/medias.h"
 #include "calculation/contexto.h"
-#include "calculation/pendentes.h"
 #include "provisions/gravacao_provisoes.h"
-
-#include <cstring>
-
-namespace {
-
-bool TemMediasProvisao(const ContextoCalculo *ctx) {
-    for (int i = 0; i < ctx->qtdEveProv; ++i) {
-        const int codigo = ctx->eveProv[i];
-        if (ExisteCodigo(ctx, codigo) && ctx->stEveProv[codigo] &&
-            ctx->stEveProv[codigo]->medvant == 1)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void LimpaAcumuladoresMediasProv(ContextoCalculo *ctx) {
-    // Only the averages write the accumulators: without provision averages nothing is read.
-    if (!TemMediasProvisao(ctx) || !ctx->acumMedVant) return;
-    std::memset(ctx->acumMedVant.get(), 0,
-                sizeof(double) * kGruposMedVant * kColunasBases * kChavesMedVant);
-    std::memset(ctx->chaveMedVant, 0, sizeof ctx->chaveMedVant);
-}
 
 double SomaMediasProvisao(ContextoCalculo *ctx, char grupo, int codPeriodo) {
     double soma = 0.0;

@@ -6,8 +6,6 @@
 
 struct ContextoCalculo;
 
-// Clears the averages accumulators before a provision's averages are computed.
-void LimpaAcumuladoresMediasProv(ContextoCalculo *ctx);
 // The sum of the averages of the provision events of the averages group ('1' the 13th
 // salary, '2' vacation), each computed at its position of eveProv for the acquisition period
 // codPeriodo (0: none); their result rows are appended to the provisions averages list.

@@ -239,7 +239,7 @@ int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
 
 int CalcProv13Med(ContextoCalculo *ctx, char outroProc13, char rescMes, char justaCausa,
                   char temPagto13, char pago13Mes) {
-    LimpaAcumuladoresMediasProv(ctx);
+    LimpaAcumuladorMedVant(ctx);
     const Mes13 m = SituacaoMes(ctx, outroProc13, rescMes, justaCausa, temPagto13, pago13Mes);
     const bool acumula = m.direito && !Sim(outroProc13) && GanhaAvo(ctx, FLAG_NAO, rescMes);
     double soma = 0.0, m1 = 0.0, m4 = 0.0, m5 = 0.0, m6 = 0.0;

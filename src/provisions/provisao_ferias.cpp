@@ -293,7 +293,7 @@ int CalcProvFeriasMed(ContextoCalculo *ctx, int i, char outroProcFer, char rescM
                       char justaCausa) {
     if (ctx->stFun->tipo_func == 'A') return 1;
     NeutralizaMediasProvisao(ctx);
-    LimpaAcumuladoresMediasProv(ctx);
+    LimpaAcumuladorMedVant(ctx);
     const PeriodoFeriasProv p = PeriodoDaProvisao(ctx, i, outroProcFer, rescMes, justaCausa);
     const int dir = p.per->diasDir;
     const int periodo = p.per->i_periodos;

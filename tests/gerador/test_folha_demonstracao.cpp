@@ -581,7 +581,9 @@ struct CorridaFixada {
 // slice at its rate and the sum rounded once: 16 contributions a cent higher, 4 income taxes a cent
 // lower than by the running totals rounded before); every other row as before. With the provisions
 // that follow the payroll (their headers, amounts and charges, the periods they close and the
-// run's mark).
+// run's mark), and then with their averages part (the 13th salary's average of the overtime and
+// commissions, a twelfth per avo, and the composing events that made it up); every other row as
+// before.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
      "BASES_CALC 2386 a6c87d91d2fca303\n"
@@ -598,7 +600,8 @@ const CorridaFixada kCorridasFixadas[] = {
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
      "PROVISOES 734 85bf8ec358328a0d\n"
      "PROVISOES_ENCARGOS 404 9d7be9776558a781\n"
-     "PROVISOES_VALORES 715 f905ff79297b7b62\n"},
+     "PROVISOES_VALORES 834 e437136ec495529a\n"
+     "PROVISOES_VALORES_EVENTOS 234 04e901fb79d05be6\n"},
     {"recalculation", "", "",
      "BASES_CALC 2386 ab2ccb19461b1721\n"
      "DADOS_CALC 379 2642eddd53c169aa\n"
@@ -614,7 +617,8 @@ const CorridaFixada kCorridasFixadas[] = {
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
      "PROVISOES 734 913871c1d84e255d\n"
      "PROVISOES_ENCARGOS 404 e09fdbdacc848224\n"
-     "PROVISOES_VALORES 715 d65de85fd44d568c\n"},
+     "PROVISOES_VALORES 834 0646747d7abd20e2\n"
+     "PROVISOES_VALORES_EVENTOS 234 e73ae6a2ca647f77\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
      "BASES_CALC 2386 d65981be27142102\n"
      "DADOS_CALC 379 f4653f432906e929\n"
@@ -630,7 +634,8 @@ const CorridaFixada kCorridasFixadas[] = {
      "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
      "PROVISOES 734 db6ce9dec971f28d\n"
      "PROVISOES_ENCARGOS 404 fe89427a349a105a\n"
-     "PROVISOES_VALORES 715 0800dca453894758\n"},
+     "PROVISOES_VALORES 834 281d5127b348f616\n"
+     "PROVISOES_VALORES_EVENTOS 234 e127cf7497ff92f4\n"},
 };
 
 TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
