@@ -55,6 +55,7 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraProgressaoSalarial(db);
     // the provisions'
     RegistraRotinasProvisoes(db);
+    RegistraMovimentosProvisoes(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

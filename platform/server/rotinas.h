@@ -109,5 +109,7 @@ void RegistraBancoHoras(sqlite3 *db);
 void RegistraProgressaoSalarial(sqlite3 *db);
 // The provisions' balances and the latest absence's class.
 void RegistraRotinasProvisoes(sqlite3 *db);
+// The provisions' movements by provision class, as the formula keywords read them.
+void RegistraMovimentosProvisoes(sqlite3 *db);
 
 #endif

@@ -3,6 +3,7 @@
 // class of an employee's latest absence.
 #include "apoio_testes.h"
 #include "fixture_funcionarios.h"
+#include "linhas_provisoes.h"
 #include "sqlclient/sqlclient.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +13,6 @@ namespace {
 struct Caso {
     const char *expr, *esperado;
 };
-
-// A row of the provisions tables of employee 10 (kind, competence, process type, part or
-// charge, kind of movement, amount, period).
-std::string Valor(int tipoCalculo, const char *cpt, int tipoProc, int parte, int tipo, double valor,
-                  int periodo = 0) {
-    const std::string per = periodo ? std::to_string(periodo) : "NULL";
-    const std::string seq = tipoCalculo == 2 ? "1" : std::to_string(periodo);
-    return "INSERT INTO PROVISOES_VALORES (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, "
-           "TIPO_CALCULO, I_TIPOS_PROC, I_PROCESSAMENTOS, SUBTIPO_CALCULO, TIPO_PROVISAO, "
-           "I_SEQUENCIAIS, VLR_PROVISAO, I_PERIODOS) VALUES (1, 10, '" +
-           std::string(cpt) + "', " + std::to_string(tipoCalculo) + ", " +
-           std::to_string(tipoProc) + ", 1, " + std::to_string(parte) + ", " +
-           std::to_string(tipo) + ", " + seq + ", " + std::to_string(valor) + ", " + per + ");";
-}
-std::string Encargo(int tipoCalculo, const char *cpt, int tipoProc, int base, int tipo,
-                    double valor, int periodo = 0) {
-    const std::string per = periodo ? std::to_string(periodo) : "NULL";
-    const std::string seq = tipoCalculo == 2 ? "1" : std::to_string(periodo);
-    return "INSERT INTO PROVISOES_ENCARGOS (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, "
-           "TIPO_CALCULO, I_TIPOS_PROC, I_PROCESSAMENTOS, TIPO_PROVISAO, TIPO_BASE, I_SEQUENCIAIS, "
-           "I_PERIODOS, VLR_ENCARGO) VALUES (1, 10, '" +
-           std::string(cpt) + "', " + std::to_string(tipoCalculo) + ", " +
-           std::to_string(tipoProc) + ", 1, " + std::to_string(tipo) + ", " + std::to_string(base) +
-           ", " + seq + ", " + per + ", " + std::to_string(valor) + ");";
-}
 
 class RotinasProvisoes : public ::testing::Test {
 protected:
@@ -53,25 +29,34 @@ protected:
         // The 13th salary of 2024: accruals of January to March (part 4), an adjustment, a
         // write-off and a settlement, December's payment and an advance; the charge of the
         // INSS; a row of 2023 and one of averages (part 5) that no balance of part 4 counts.
-        banco.Executa(
-            Valor(2, "2023-12-01", 11, 4, 1, 999) + Valor(2, "2024-01-01", 11, 4, 1, 275) +
-            Valor(2, "2024-02-01", 11, 4, 1, 275) + Valor(2, "2024-02-01", 11, 4, 2, 50) +
-            Valor(2, "2024-03-01", 11, 4, 1, 275) + Valor(2, "2024-03-01", 11, 4, 3, 20) +
-            Valor(2, "2024-03-01", 11, 4, 4, 5) + Valor(2, "2024-03-01", 11, 4, 8, 7) +
-            Valor(2, "2024-11-01", 51, 4, 102, 400) + Valor(2, "2024-12-01", 52, 4, 101, 900) +
-            Valor(2, "2024-12-01", 52, 4, 5, 30) + Valor(2, "2024-03-01", 11, 5, 1, 60) +
-            Encargo(2, "2024-01-01", 11, 1, 1, 76.45) + Encargo(2, "2024-02-01", 11, 1, 1, 76.45) +
-            Encargo(2, "2024-12-01", 52, 1, 101, 150) + Encargo(2, "2024-12-01", 52, 5, 101, 20));
+        banco.Executa(LinhaValorProvisao(2, "2023-12-01", 11, 4, 1, 999) +
+                      LinhaValorProvisao(2, "2024-01-01", 11, 4, 1, 275) +
+                      LinhaValorProvisao(2, "2024-02-01", 11, 4, 1, 275) +
+                      LinhaValorProvisao(2, "2024-02-01", 11, 4, 2, 50) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 4, 1, 275) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 4, 3, 20) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 4, 4, 5) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 4, 8, 7) +
+                      LinhaValorProvisao(2, "2024-11-01", 51, 4, 102, 400) +
+                      LinhaValorProvisao(2, "2024-12-01", 52, 4, 101, 900) +
+                      LinhaValorProvisao(2, "2024-12-01", 52, 4, 5, 30) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 5, 1, 60) +
+                      LinhaEncargoProvisao(2, "2024-01-01", 11, 1, 1, 76.45) +
+                      LinhaEncargoProvisao(2, "2024-02-01", 11, 1, 1, 76.45) +
+                      LinhaEncargoProvisao(2, "2024-12-01", 52, 1, 101, 150) +
+                      LinhaEncargoProvisao(2, "2024-12-01", 52, 5, 101, 20));
         // Vacation, period 1: accruals of January and February on salary, an adjustment of the
         // one-third, August's payment; the charge of the FGTS; a row of period 2.
-        banco.Executa(
-            Valor(1, "2024-01-01", 11, 1, 1, 275, 1) + Valor(1, "2024-01-01", 11, 1, 2, 1650, 1) +
-            Valor(1, "2024-02-01", 11, 1, 1, 275, 1) + Valor(1, "2024-02-01", 11, 3, 3, 10, 1) +
-            Valor(1, "2024-08-01", 80, 1, 100, 2000, 1) +
-            Valor(1, "2024-08-01", 80, 1, 104, 100, 1) + Valor(1, "2024-08-01", 11, 1, 1, 325, 2) +
-            Encargo(1, "2024-01-01", 11, 5, 1, 29.33, 1) +
-            Encargo(1, "2024-02-01", 11, 5, 1, 29.33, 1) +
-            Encargo(1, "2024-08-01", 80, 5, 100, 40, 1));
+        banco.Executa(LinhaValorProvisao(1, "2024-01-01", 11, 1, 1, 275, 1) +
+                      LinhaValorProvisao(1, "2024-01-01", 11, 1, 2, 1650, 1) +
+                      LinhaValorProvisao(1, "2024-02-01", 11, 1, 1, 275, 1) +
+                      LinhaValorProvisao(1, "2024-02-01", 11, 3, 3, 10, 1) +
+                      LinhaValorProvisao(1, "2024-08-01", 80, 1, 100, 2000, 1) +
+                      LinhaValorProvisao(1, "2024-08-01", 80, 1, 104, 100, 1) +
+                      LinhaValorProvisao(1, "2024-08-01", 11, 1, 1, 325, 2) +
+                      LinhaEncargoProvisao(1, "2024-01-01", 11, 5, 1, 29.33, 1) +
+                      LinhaEncargoProvisao(1, "2024-02-01", 11, 5, 1, 29.33, 1) +
+                      LinhaEncargoProvisao(1, "2024-08-01", 80, 5, 100, 40, 1));
         // Periods of 30 days of right for 12 months: employee 10 with 10 days taken in
         // August, employee 11's period of 20 days of right.
         banco.Executa(
@@ -188,5 +173,100 @@ TEST_F(RotinasProvisoes, ClassOfTheLatestAbsence) {
         {"DBF_GETULTTIPOAFAST(1, 11)", "8"},
         // a cancelled termination is no absence
         {"DBF_GETULTTIPOAFAST(1, 12)", "6"},
+    });
+}
+
+TEST_F(RotinasProvisoes, MovementsOfTheProvisionsByProvisionClass) {
+    // event 5 is of class 2 (the 13th salary's averages accrued)
+    banco.Executa(
+        "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES, "
+        "CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO, DESATIVADO) VALUES "
+        "(5, 'MEDIAS 13', 'P', 0, 'N', 'N', 0, 0, 2, 'N')");
+    Verifica({
+        // the 13th salary of 2024: the salary's accruals of January to March, the averages'
+        // of March, the INSS charges of January and February
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "825.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 2, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "60.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 3, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "152.9"},
+        // no exercise: every year from the start; another exercise
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, 10, '2024-12-31', '1900-01-01', NULL, 0, NULL, NULL)",
+         "1824.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, 10, '2024-12-31', '1900-01-01', 2023, 0, NULL, NULL)",
+         "999.0"},
+        // up to February; an end before the start
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, 10, '2024-02-29', '2024-01-01', 2024, 0, NULL, NULL)",
+         "550.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, 10, '2023-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "0.0"},
+        // the adjustments net (50 - 20), the settlement, the yearly difference
+        {"DBF_GETVALORMENSALMOV13(1, 4, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "30.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 7, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "30.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 41, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "7.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 42, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "0.0"},
+        // a processing: the settlement was December's of type 52
+        {"DBF_GETVALORMENSALMOV13(1, 7, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, 52, 1)",
+         "30.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 7, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, 52, 2)", "0.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, 52, NULL)",
+         "0.0"},
+        // an event's class; an event unknown; a class of no movement
+        {"DBF_GETVALORMENSALMOV13(2, 5, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "60.0"},
+        {"DBF_GETVALORMENSALMOV13(2, 77, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "0.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 99, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "0.0"},
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, NULL, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "nulo"},
+        {"DBF_GETVALORMENSALMOV13(1, 1, 1, 10, NULL, '2024-01-01', 2024, 0, NULL, NULL)", "nulo"},
+        // the write-offs, the payments, the advance's
+        {"DBF_GETVALORBAIXALMOV13(1, 25, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "5.0"},
+        {"DBF_GETVALORBAIXALMOV13(1, 28, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "900.0"},
+        {"DBF_GETVALORBAIXALMOV13(1, 42, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "400.0"},
+        {"DBF_GETVALORBAIXALMOV13(1, 1, 1, 10, '2024-12-31', '2024-01-01', 2024, 0, NULL, NULL)",
+         "0.0"},
+        // vacation of period 1: the salary's accruals, every period's, the charges
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 10, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "550.0"},
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 10, 1, 10, '2024-12-31', '1900-01-01', NULL, 0, NULL, "
+         "NULL)",
+         "875.0"},
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 13, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "550.0"},
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 14, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "58.66"},
+        // the adjustments: the salary's positive one, the one-third's negative one, both
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 15, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "1650.0"},
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 17, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "-10.0"},
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 18, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "1640.0"},
+        // the payments by their kind
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 34, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "2000.0"},
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 36, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "100.0"},
+        {"DBF_GETVALORMENSALMOVPERFERIAS(1, 37, 1, 10, '2024-12-31', '1900-01-01', 1, 0, NULL, "
+         "NULL)",
+         "0.0"},
     });
 }
