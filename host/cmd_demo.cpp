@@ -11,6 +11,7 @@
 #include "comandos.h"
 #include "demo_complementar.h"
 #include "demo_ferias_rescisao.h"
+#include "demo_provisoes.h"
 #include "gerador.h"
 #include "progresso_host.h"
 #include "resultados_host.h"
@@ -93,6 +94,7 @@ int Executa(const Opcoes &o) {
         return 1;
     }
     std::printf("\n");
+    if (int s = DemoProvisoes(o.banco, kCompetencia, o.funcionario)) return s;
     int saida = DemoComplementar(o.banco, kCompetencia, o.funcionario);
     if (saida != 0) return saida;
     std::printf("\n");

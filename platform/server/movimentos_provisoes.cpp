@@ -61,9 +61,12 @@ enum {
     MOV_SALDO_INICIAL_13 = 105,
 };
 
-#define T9_SALARIO_13(c, s1, s2, sub) {c, SUB_13_SALARIO, SUB_13_SALARIO, false, s1, s2, sub}
-#define T9_MEDIAS_13(c, s1, s2, sub) {c, SUB_13_MEDIAS, SUB_13_MEDIAS, false, s1, s2, sub}
-#define T9_ENCARGOS(c, s1, s2, sub) {c, 0, 0, true, s1, s2, sub}
+#define T9_SALARIO_13(c, s1, s2, sub) \
+    { c, SUB_13_SALARIO, SUB_13_SALARIO, false, s1, s2, sub }
+#define T9_MEDIAS_13(c, s1, s2, sub) \
+    { c, SUB_13_MEDIAS, SUB_13_MEDIAS, false, s1, s2, sub }
+#define T9_ENCARGOS(c, s1, s2, sub) \
+    { c, 0, 0, true, s1, s2, sub }
 // The salary, the averages and the charges of the 13th salary by a kind of movement.
 #define T9_TRES_13(c, s1, s2, sub) \
     T9_SALARIO_13(c, s1, s2, sub), T9_MEDIAS_13(c + 1, s1, s2, sub), T9_ENCARGOS(c + 2, s1, s2, sub)
@@ -86,12 +89,11 @@ const ClasseProvisao kClassesBaixa13[] = {
 
 // The salary, the averages, the one-third bonus, the three parts together and the charges of
 // vacation by a kind of movement.
-#define T9_CINCO_FERIAS(c, s1, sub)                                       \
-    {c, SUB_FER_SALARIO, SUB_FER_SALARIO, false, s1, 0, sub},             \
-        {c + 1, SUB_FER_MEDIAS, SUB_FER_MEDIAS, false, s1, 0, sub},       \
-        {c + 2, SUB_FER_TERCO, SUB_FER_TERCO, false, s1, 0, sub},         \
-        {c + 3, SUB_FER_SALARIO, SUB_FER_TERCO, false, s1, 0, sub}, \
-        T9_ENCARGOS(c + 4, s1, 0, sub)
+#define T9_CINCO_FERIAS(c, s1, sub)                                 \
+    {c, SUB_FER_SALARIO, SUB_FER_SALARIO, false, s1, 0, sub},       \
+        {c + 1, SUB_FER_MEDIAS, SUB_FER_MEDIAS, false, s1, 0, sub}, \
+        {c + 2, SUB_FER_TERCO, SUB_FER_TERCO, false, s1, 0, sub},   \
+        {c + 3, SUB_FER_SALARIO, SUB_FER_TERCO, false, s1, 0, sub}, T9_ENCARGOS(c + 4, s1, 0, sub)
 
 const ClasseProvisao kClassesFerias[] = {
     T9_CINCO_FERIAS(10, MOV_MENSAL, 0),
@@ -112,11 +114,15 @@ const ClasseProvisao kClassesFerias[] = {
 // ?1 entity, ?2 employee, ?3 kind, ?4 and ?5 the parts, ?6 and ?7 the kinds added, ?8 the kind
 // subtracted, ?9 first and ?10 last competence, ?11 exercise or period (NULL: any), ?12
 // process type and ?13 processing (NULL: any).
-#define T9_MOVIMENTOS(tabela, valor, parte, filtro)                                            \
-    "SELECT IFNULL(SUM(CASE WHEN TIPO_PROVISAO = ?8 THEN -" valor " ELSE " valor " END), 0)" \
-    " FROM " tabela " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND TIPO_CALCULO = ?3"  \
-    " AND " parte " AND TIPO_PROVISAO IN (?6, ?7, ?8) AND I_COMPETENCIAS >= ?9"               \
-    " AND I_COMPETENCIAS <= ?10 AND (?11 IS NULL OR " filtro ")"                              \
+#define T9_MOVIMENTOS(tabela, valor, parte, filtro)                              \
+    "SELECT IFNULL(SUM(CASE WHEN TIPO_PROVISAO = ?8 THEN -" valor " ELSE " valor \
+    " END), 0)"                                                                  \
+    " FROM " tabela                                                              \
+    " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND TIPO_CALCULO = ?3"      \
+    " AND " parte                                                                \
+    " AND TIPO_PROVISAO IN (?6, ?7, ?8) AND I_COMPETENCIAS >= ?9"                \
+    " AND I_COMPETENCIAS <= ?10 AND (?11 IS NULL OR " filtro                     \
+    ")"                                                                          \
     " AND (?12 IS NULL OR I_TIPOS_PROC = ?12) AND (?13 IS NULL OR I_PROCESSAMENTOS = ?13)"
 #define T9_PARTES "SUBTIPO_CALCULO BETWEEN ?4 AND ?5"
 #define T9_BASES "TIPO_BASE > 0"
@@ -240,8 +246,8 @@ void FnMensalMovFerias(sqlite3_context *ctx, int, sqlite3_value **argv) {
 }  // namespace
 
 void RegistraMovimentosProvisoes(sqlite3 *db) {
-    sqlite3_create_function(db, "DBF_GETVALORMENSALMOV13", 10, SQLITE_UTF8, nullptr,
-                            FnMensalMov13, nullptr, nullptr);
+    sqlite3_create_function(db, "DBF_GETVALORMENSALMOV13", 10, SQLITE_UTF8, nullptr, FnMensalMov13,
+                            nullptr, nullptr);
     sqlite3_create_function(db, "DBF_GETVALORBAIXALMOV13", 10, SQLITE_UTF8, nullptr, FnBaixaMov13,
                             nullptr, nullptr);
     sqlite3_create_function(db, "DBF_GETVALORMENSALMOVPERFERIAS", 10, SQLITE_UTF8, nullptr,

@@ -22,8 +22,9 @@ namespace {
 const char kSqlClassifEvento[] =
     "SELECT CLASSIF_PROVISAO FROM VIZIVARI.EVENTOS WHERE I_EVENTOS = :b_eve_classif";
 
-#define T9_ROTINA_PROVISAO(rotina)                                                          \
-    "SELECT VIZIVARI." rotina "(:b_tipoprov, :b_eve_classif, :b_entidade, :b_codfunc,"      \
+#define T9_ROTINA_PROVISAO(rotina)                           \
+    "SELECT VIZIVARI." rotina                                \
+    "(:b_tipoprov, :b_eve_classif, :b_entidade, :b_codfunc," \
     " :b_datafin, :b_dataini, :b_codper, :b_tipoeve, :b_tipoproc, :b_codproc)"
 const char kSqlMensal13[] = T9_ROTINA_PROVISAO("DBF_GETVALORMENSALMOV13");
 const char kSqlBaixa13[] = T9_ROTINA_PROVISAO("DBF_GETVALORBAIXALMOV13");
@@ -119,18 +120,18 @@ double ValorProvisao(ContextoCalculo *ctx, const ArgumentosChamada &a, const Pal
     if (tipo == kTipoEvento && !ClasseDoEvento(ctx, classifOuEvento, &classif)) return 0.0;
     if (!Aceita(p, classif)) return 0.0;
     double v = 0.0;
-    if (!SqlSeleciona(p.sql,
-                      {tipo, classifOuEvento, ctx->entidade, ctx->stFun->i_funcionarios,
-                       ConverteDataStr(fim), ConverteDataStr(inicio), OuNulo(periodo), tipoEve,
-                       OuNulo(arg[6]), OuNulo(arg[7])},
-                      {&v}))
+    if (!SqlSeleciona(
+            p.sql,
+            {tipo, classifOuEvento, ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(fim),
+             ConverteDataStr(inicio), OuNulo(periodo), tipoEve, OuNulo(arg[6]), OuNulo(arg[7])},
+            {&v}))
         return 0.0;
     return v;
 }
 
-#define T9_PALAVRA(nome, palavra)                                                        \
-    double nome(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {     \
-        return ValorProvisao(ctx, a, palavra);                                           \
+#define T9_PALAVRA(nome, palavra)                                                    \
+    double nome(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) { \
+        return ValorProvisao(ctx, a, palavra);                                       \
     }
 T9_PALAVRA(ValorProvisao13, kProvisao13)
 T9_PALAVRA(ValorAjusteProv13, kAjusteProv13)
@@ -155,16 +156,11 @@ double ValorEveBaseProv(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosC
 }
 
 const EntradaFuncao kFuncoes[] = {
-    {COD_VALORPROVISAO13, ValorProvisao13},
-    {COD_VALORAJUSTEPROV13, ValorAjusteProv13},
-    {COD_VALORESTORNOPROV13, ValorEstornoProv13},
-    {COD_VALORDISTORCAOPROV13, ValorDistorcaoProv13},
-    {COD_VALORBAIXAPROV13, ValorBaixaProv13},
-    {COD_VALORPROVISAOFER, ValorProvisaoFer},
-    {COD_VALORAJUSTEPROVFER, ValorAjusteProvFer},
-    {COD_VALORESTORNOPROVFER, ValorEstornoProvFer},
-    {COD_VALORBAIXAPROVFER, ValorBaixaProvFer},
-    {COD_VALOREVEBASEPROV, ValorEveBaseProv},
+    {COD_VALORPROVISAO13, ValorProvisao13},       {COD_VALORAJUSTEPROV13, ValorAjusteProv13},
+    {COD_VALORESTORNOPROV13, ValorEstornoProv13}, {COD_VALORDISTORCAOPROV13, ValorDistorcaoProv13},
+    {COD_VALORBAIXAPROV13, ValorBaixaProv13},     {COD_VALORPROVISAOFER, ValorProvisaoFer},
+    {COD_VALORAJUSTEPROVFER, ValorAjusteProvFer}, {COD_VALORESTORNOPROVFER, ValorEstornoProvFer},
+    {COD_VALORBAIXAPROVFER, ValorBaixaProvFer},   {COD_VALOREVEBASEPROV, ValorEveBaseProv},
 };
 
 }  // namespace

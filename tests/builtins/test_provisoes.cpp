@@ -27,29 +27,29 @@ protected:
         FuncionarioTeste f;
         f.codigo = 10;
         InsereFuncionario(banco, f);
-        std::string eventos = "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
-                              " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO,"
-                              " DESATIVADO) VALUES ";
+        std::string eventos =
+            "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
+            " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO,"
+            " DESATIVADO) VALUES ";
         for (int e = 1; e <= 21; ++e) {
             const int classif = e == 5 ? 2 : e == 6 ? 1 : 0;
-            eventos += (e > 1 ? ", (" : "(") + std::to_string(e) + ", 'EVENTO', 'P', 0, 'S', 'N', 0, 0, " +
-                       std::to_string(classif) + ", 'N')";
+            eventos += (e > 1 ? ", (" : "(") + std::to_string(e) +
+                       ", 'EVENTO', 'P', 0, 'S', 'N', 0, 0, " + std::to_string(classif) + ", 'N')";
         }
         banco.Executa(eventos);
-        banco.Executa(
-            LinhaValorProvisao(2, "2023-12-01", 11, 4, 1, 999) +
-            LinhaValorProvisao(2, "2024-01-01", 11, 4, 1, 275) +
-            LinhaValorProvisao(2, "2024-02-01", 11, 4, 1, 275) +
-            LinhaValorProvisao(2, "2024-03-01", 11, 4, 1, 275) +
-            LinhaValorProvisao(2, "2024-03-01", 42, 4, 1, 5) +
-            LinhaValorProvisao(2, "2024-03-01", 11, 4, 2, 50) +
-            LinhaValorProvisao(2, "2024-03-01", 11, 4, 3, 20) +
-            LinhaValorProvisao(2, "2024-03-01", 11, 5, 1, 60) +
-            LinhaValorProvisao(2, "2024-12-01", 11, 5, 8, 3) +
-            LinhaValorProvisao(2, "2024-11-01", 51, 4, 102, 400) +
-            LinhaValorProvisao(1, "2024-02-01", 11, 1, 1, 250, 3) +
-            LinhaValorProvisao(1, "2024-03-01", 11, 1, 2, 15, 3) +
-            LinhaEncargoProvisao(1, "2024-02-01", 11, 5, 1, 20, 3));
+        banco.Executa(LinhaValorProvisao(2, "2023-12-01", 11, 4, 1, 999) +
+                      LinhaValorProvisao(2, "2024-01-01", 11, 4, 1, 275) +
+                      LinhaValorProvisao(2, "2024-02-01", 11, 4, 1, 275) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 4, 1, 275) +
+                      LinhaValorProvisao(2, "2024-03-01", 42, 4, 1, 5) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 4, 2, 50) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 4, 3, 20) +
+                      LinhaValorProvisao(2, "2024-03-01", 11, 5, 1, 60) +
+                      LinhaValorProvisao(2, "2024-12-01", 11, 5, 8, 3) +
+                      LinhaValorProvisao(2, "2024-11-01", 51, 4, 102, 400) +
+                      LinhaValorProvisao(1, "2024-02-01", 11, 1, 1, 250, 3) +
+                      LinhaValorProvisao(1, "2024-03-01", 11, 1, 2, 15, 3) +
+                      LinhaEncargoProvisao(1, "2024-02-01", 11, 5, 1, 20, 3));
         // event 20's provisions base is made of events 1 and 2
         banco.Executa(
             "INSERT INTO EVENTOS_BASESPROV (I_EVENTOS, I_EVENTOS_BASESPROV) VALUES (20, 1), "
@@ -94,13 +94,13 @@ TEST_F(Provisoes, TheThirteenthSalarysAmountsByClassDateAndProcessing) {
     const Caso casos[] = {
         // the accruals of 2024 up to the run's competence: 3 x 275 + 5
         {"VALORPROVISAO13(1, 1, 2024)", 830.0},
-        {"VALORPROVISAO13(1, 1, 0)", 0.0},  // no exercise and no start: refused
+        {"VALORPROVISAO13(1, 1, 0)", 0.0},               // no exercise and no start: refused
         {"VALORPROVISAO13(1, 1, 2024, 202402)", 550.0},  // up to 29 February
         {"VALORPROVISAO13(1, 1, 0, 202402, 202312)", 1549.0},
-        {"VALORPROVISAO13(1, 1, 0, 0, 202401)", 830.0},  // any exercise, from January
-        {"VALORPROVISAO13(1, 1, 2024, 202413)", 0.0},    // no valid end
+        {"VALORPROVISAO13(1, 1, 0, 0, 202401)", 830.0},     // any exercise, from January
+        {"VALORPROVISAO13(1, 1, 2024, 202413)", 0.0},       // no valid end
         {"VALORPROVISAO13(1, 1, 2024, 0, 20240230)", 0.0},  // no valid start
-        {"VALORPROVISAO13(1, 1, 2024, 0, 0, 0, 42)", 5.0},   // the complementary payroll's
+        {"VALORPROVISAO13(1, 1, 2024, 0, 0, 0, 42)", 5.0},  // the complementary payroll's
         {"VALORPROVISAO13(1, 1, 2024, 0, 0, 0, 11, 1)", 825.0},
         {"VALORPROVISAO13(1, 1, 2024, 0, 0, 0, 11, 2)", 0.0},
         {"VALORPROVISAO13(1, 1, 2024, 0, 0, 7)", 830.0},  // a kind of event out of 0..2 is 0

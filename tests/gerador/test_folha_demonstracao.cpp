@@ -683,6 +683,14 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndP
           "        líquido                                                                      "
           "13063.09\n",
           "    35  IRRF                                               16610.96\n",
+          // the provisions of the month: a twelfth of the 13th salary's base, 14,816.63 / 12 =
+          // 1,234.72, for March and the adjustment for January and February, 3 avos in all
+          "provisões de 2026-03 (CalcProvisao, tipo de processamento 11, processamento 1)\n",
+          "funcionários com provisões: 109\n",
+          "provisões do funcionário 83 - ADRIANA SOUZA COSTA, competência 2026-03\n"
+          "  13º salário de 2026\n",
+          "    salário                                 14816.63     1234.72     2469.44     "
+          "3704.16\n",
           // then the complementary payroll; 83 has none in it: the one with the most events,
           // 18, whose salary of 6,077.06 becomes 6,380.91 (6,380.913)
           "acordo coletivo do sindicato 2, assinado depois da folha mensal: 5% desde "
@@ -702,6 +710,8 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndP
           "124.18\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
     EXPECT_LT(saida.find("holerite do funcionário 83 - "),
+              saida.find("provisões do funcionário 83 - "));
+    EXPECT_LT(saida.find("provisões do funcionário 83 - "),
               saida.find("holerite do funcionário 18 - "));
     // the file exists now: the demo refuses to overwrite it
     EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));

@@ -1,8 +1,8 @@
 // Rows of the provisions tables for the tests.
 #include "linhas_provisoes.h"
 
-std::string LinhaValorProvisao(int tipoCalculo, const char *cpt, int tipoProc, int parte, int tipo, double valor,
-                  int periodo) {
+std::string LinhaValorProvisao(int tipoCalculo, const char *cpt, int tipoProc, int parte, int tipo,
+                               double valor, int periodo) {
     const std::string per = periodo ? std::to_string(periodo) : "NULL";
     const std::string seq = tipoCalculo == 2 ? "1" : std::to_string(periodo);
     return "INSERT INTO PROVISOES_VALORES (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, "
@@ -13,7 +13,7 @@ std::string LinhaValorProvisao(int tipoCalculo, const char *cpt, int tipoProc, i
            std::to_string(tipo) + ", " + seq + ", " + std::to_string(valor) + ", " + per + ");";
 }
 std::string LinhaEncargoProvisao(int tipoCalculo, const char *cpt, int tipoProc, int base, int tipo,
-                    double valor, int periodo) {
+                                 double valor, int periodo) {
     const std::string per = periodo ? std::to_string(periodo) : "NULL";
     const std::string seq = tipoCalculo == 2 ? "1" : std::to_string(periodo);
     return "INSERT INTO PROVISOES_ENCARGOS (I_ENTIDADES, I_FUNCIONARIOS, I_COMPETENCIAS, "
@@ -23,4 +23,3 @@ std::string LinhaEncargoProvisao(int tipoCalculo, const char *cpt, int tipoProc,
            std::to_string(tipoProc) + ", 1, " + std::to_string(tipo) + ", " + std::to_string(base) +
            ", " + seq + ", " + per + ", " + std::to_string(valor) + ");";
 }
-
