@@ -15,6 +15,7 @@
 #include "demo_ferias_rescisao.h"
 #include "demo_folha.h"
 #include "demo_ponto.h"
+#include "demo_provisoes.h"
 #include "gerador.h"
 #include "sessao_host.h"
 
@@ -83,6 +84,7 @@ int Executa(const Opcoes &o) {
         return 1;
     }
     std::printf("\n");
+    if (int s = DemoProvisoes(o.banco, kCompetencia, o.funcionario)) return s;
     int saida = DemoComplementar(o.banco, kCompetencia, o.funcionario);
     if (saida != 0) return saida;
     std::printf("\n");

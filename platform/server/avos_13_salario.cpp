@@ -87,17 +87,22 @@ void FnAvos13(sqlite3_context *ctx, int, sqlite3_value **argv) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         return;
     }
-    int avos = 0, trabalhados = 0, mes = ini / 100 % 100, a, m, d;
-    for (long dia = Dias(ini); dia <= Dias(fim); ++dia) {
-        DataDeDias(dia, &a, &m, &d);
-        if (m != mes) {
-            if (trabalhados >= kDiasMesAvos) ++avos;
-            trabalhados = 0;
-            mes = m;
+    // Month by month: the days of each month in the span that were worked.
+    const long primeiro = Dias(ini), ultimo = Dias(fim);
+    int avos = 0, a = ini / 10000, m = ini / 100 % 100;
+    for (long inicioMes = primeiro; inicioMes <= ultimo;) {
+        const long proximo = DiasDesdeEpoca(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
+        const long fimMes = std::min(proximo - 1, ultimo);
+        int trabalhados = 0;
+        for (long dia = inicioMes; dia <= fimMes; ++dia)
+            if (!ausente[dia - primeiro]) ++trabalhados;
+        if (trabalhados >= kDiasMesAvos) ++avos;
+        inicioMes = proximo;
+        if (++m > 12) {
+            m = 1;
+            ++a;
         }
-        if (!ausente[dia - Dias(ini)]) ++trabalhados;
     }
-    if (trabalhados >= kDiasMesAvos) ++avos;
     sqlite3_result_int(ctx, avos);
 }
 

@@ -53,6 +53,9 @@ void RegistraRotinasServidor(sqlite3 *db, EstadoServidor *estado) {
     RegistraBasesOutrasEmpresas(db);
     RegistraBancoHoras(db);
     RegistraProgressaoSalarial(db);
+    // the provisions'
+    RegistraRotinasProvisoes(db);
+    RegistraMovimentosProvisoes(db);
 }
 
 void LiberaRotinasServidor(sqlite3 *db) {

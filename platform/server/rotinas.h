@@ -114,5 +114,9 @@ void RegistraBasesOutrasEmpresas(sqlite3 *db);
 void RegistraBancoHoras(sqlite3 *db);
 // The salary progression along a level's classes and references, and the level's coefficients.
 void RegistraProgressaoSalarial(sqlite3 *db);
+// The provisions' balances and the latest absence's class.
+void RegistraRotinasProvisoes(sqlite3 *db);
+// The provisions' movements by provision class, as the formula keywords read them.
+void RegistraMovimentosProvisoes(sqlite3 *db);
 
 #endif

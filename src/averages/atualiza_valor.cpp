@@ -76,6 +76,10 @@ void AvisaSemSalarioMinimo(ContextoCalculo *ctx) {
 
 }  // namespace
 
+double SalarioMinimoDaCompetencia(ContextoCalculo *ctx, int competencia) {
+    return Divisor(ctx, '3', competencia, 0);
+}
+
 double AtualizaValorMedia(ContextoCalculo *ctx, char atualizar_valor, double *referencia,
                           double valor, int competencia, int cod_nivel) {
     if (atualizar_valor != '2' && atualizar_valor != '3' && atualizar_valor != '4') return valor;

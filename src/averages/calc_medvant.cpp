@@ -1,11 +1,14 @@
 // The averages and advantages of the event being calculated: the period, the key slot, one
 // value per composing event by the event's classification, and the registration of each
-// value (result node, accumulator, and with agrupa 'N' the run list).
+// value (result node, accumulator, and with agrupa 'N' the run list). The provisions side
+// runs the same steps over the provision events: its period code an acquisition period, one
+// accumulator slot, no enjoyment window, its own list of nodes and nothing appended.
 #include "averages/medias.h"
 #include "averages/motor_medias.h"
 
 #include "common/datas.h"
 #include "common/estado_processo.h"
+#include "provisions/periodo_aquisitivo.h"
 
 #include <cstdio>
 
@@ -19,14 +22,31 @@ void Avisa(const char *formato, int valor) {
     AvisaErro(msg);
 }
 
-// Step 2: the period of an average (not of an advantage); false when it has no valid one.
-bool PeriodoDaMedia(ContextoCalculo *ctx, const DadosEvento &a, int dini, int dfin,
-                    PeriodoMedia *p) {
+// The employee's open acquisition period of the code, or null (also for a code up to 0).
+const PeriodoAquisitivo *PeriodoDoCodigo(const ContextoCalculo *ctx, int codigo) {
+    if (codigo <= 0) return nullptr;
+    for (int i = 0; i < ctx->qtdPeriodos && i < kMaxPeriodosAquis; ++i)
+        if (ctx->stPeriodos[i] && ctx->stPeriodos[i]->i_periodos == codigo)
+            return ctx->stPeriodos[i].get();
+    return nullptr;
+}
+
+// Step 2: the period of an average (not of an advantage); false when it has no valid one. The
+// provisions have no rule for group '7'; their code '7' takes the acquisition period's dates.
+bool PeriodoDaMedia(ContextoCalculo *ctx, const MediaAtual &m, int dini, int dfin,
+                    const PeriodoAquisitivo *aquisitivo, PeriodoMedia *p) {
+    const DadosEvento &a = *m.ev;
     int meses = 0;
-    if (a.grupoMdv == '7') {
+    if (m.lado == LADO_CALCULO && a.grupoMdv == '7') {
         if (VerificaData(dini) && VerificaData(dfin)) meses = ContaMeses(dini, dfin);
-    } else if (a.periodoMdv > '4') {
+    } else if (a.periodoMdv > '4' && m.lado == LADO_CALCULO) {
         meses = CalcPeriodoMedVant(ctx, &dini, &dfin);
+    } else if (a.periodoMdv > '4') {
+        if (a.periodoMdv == '7' && aquisitivo) {
+            dini = aquisitivo->dt_aquis_ini;
+            dfin = aquisitivo->dt_aquis_fin;
+        }
+        meses = CalcPeriodoMedVantProv(ctx, &dini, &dfin);
     }
     if (!VerificaData(dini) || !VerificaData(dfin) || meses < 1) return false;
     p->dini = dini;
@@ -81,8 +101,13 @@ bool AnexaComposto(ContextoCalculo *ctx, const DadosEvento &a, int evento,
     return true;
 }
 
-ResultadoMedVant *NoDaComposicao(ContextoCalculo *ctx, int media, int evento) {
-    for (ResultadoMedVant &r : ctx->stMedVant)
+// The side's list of result nodes.
+std::vector<ResultadoMedVant> &NosDoLado(ContextoCalculo *ctx, LadoMedias lado) {
+    return lado == LADO_CALCULO ? ctx->stMedVant : ctx->stMedVantProv;
+}
+
+ResultadoMedVant *NoDaComposicao(std::vector<ResultadoMedVant> &nos, int media, int evento) {
+    for (ResultadoMedVant &r : nos)
         if (r.eventoMedia == media && r.evento == evento) return &r;
     return nullptr;
 }
@@ -92,13 +117,14 @@ void RegistraNo(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMedVa
                 const ValorComposicao &v, bool anexado) {
     const DadosEvento &ev = *a.ev;
     const bool percentual = ev.classifMdv == MDV_PERCENTUAL;
-    ResultadoMedVant *no = NoDaComposicao(ctx, a.codigo, c.evento);
+    std::vector<ResultadoMedVant> &nos = NosDoLado(ctx, a.lado);
+    ResultadoMedVant *no = NoDaComposicao(nos, a.codigo, c.evento);
     if (no) {
         if (no->vlrRef < 0.01) no->vlrRef = v.informado;
         no->vlrCalc = percentual ? v.valor : no->vlrCalc + v.valor;
     } else {
-        ctx->stMedVant.push_back(ResultadoMedVant{});
-        no = &ctx->stMedVant.back();
+        nos.push_back(ResultadoMedVant{});
+        no = &nos.back();
         no->eventoMedia = a.codigo;
         no->evento = c.evento;
         no->vlrRef = v.informado;
@@ -121,8 +147,8 @@ void RegistraNo(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMedVa
 }
 
 // Step 9.3: the value under each base the composing event composes.
-void Acumula(ContextoCalculo *ctx, int evento, int grupo, int slot, double valor) {
-    const DadosEvento *composto = ctx->stEve[evento].get();
+void Acumula(ContextoCalculo *ctx, LadoMedias lado, int evento, int grupo, int slot, double valor) {
+    const DadosEvento *composto = RegistroDoLado(ctx, lado, evento);
     if (!composto) return;
     for (int b : composto->basesCompoe)
         if (double *celula = CelulaAcumMedVant(ctx, grupo, b, slot)) *celula += valor;
@@ -130,15 +156,17 @@ void Acumula(ContextoCalculo *ctx, int evento, int grupo, int slot, double valor
 
 void Registra(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMedVant &c, int grupo,
               int slot, const ValorComposicao &v) {
-    bool anexado = a.ev->agrupa == 'N' && AnexaComposto(ctx, *a.ev, c.evento, v);
+    bool anexado =
+        a.lado == LADO_CALCULO && a.ev->agrupa == 'N' && AnexaComposto(ctx, *a.ev, c.evento, v);
     RegistraNo(ctx, a, c, v, anexado);
-    Acumula(ctx, c.evento, grupo, slot, v.valor);
+    Acumula(ctx, a.lado, c.evento, grupo, slot, v.valor);
 }
 
-}  // namespace
-
-double CalcMedVant(ContextoCalculo *ctx, int dini, int dfin, char leVariavel, int chave) {
-    MediaAtual a = MediaEmCalculo(ctx, LADO_CALCULO);
+// The averages total of the side's event at posAtual; chave is the calculation's key or the
+// provisions' acquisition period code.
+double MediasDoLado(ContextoCalculo *ctx, LadoMedias lado, int dini, int dfin, char leVariavel,
+                    int chave) {
+    MediaAtual a = MediaEmCalculo(ctx, lado);
     if (!TemComposicao(a)) return 0.0;
     DadosEvento &ev = *a.ev;
     const int grupo = ev.grupoMdv - '0';
@@ -149,9 +177,12 @@ double CalcMedVant(ContextoCalculo *ctx, int dini, int dfin, char leVariavel, in
             a.codigo);
         return 0.0;
     }
+    const PeriodoAquisitivo *aquisitivo =
+        lado == LADO_PROVISAO ? PeriodoDoCodigo(ctx, chave) : nullptr;
     PeriodoMedia periodo{dini, dfin, 0};
-    if (ev.classifMdv != MDV_VANTAGEM && !PeriodoDaMedia(ctx, ev, dini, dfin, &periodo)) return 0.0;
-    const int slot = SlotDaChave(ctx, chave);
+    if (ev.classifMdv != MDV_VANTAGEM && !PeriodoDaMedia(ctx, a, dini, dfin, aquisitivo, &periodo))
+        return 0.0;
+    const int slot = lado == LADO_PROVISAO ? 0 : SlotDaChave(ctx, chave);
     if (slot < 0) return 0.0;
     const int referencia = ev.classifMdv == MDV_PERCENTUAL && ev.buscar_base == '2'
                                ? MesAnterior(ctx->competencia)
@@ -159,7 +190,8 @@ double CalcMedVant(ContextoCalculo *ctx, int dini, int dfin, char leVariavel, in
     // What does not depend on the composing event is read once for the call: the stored
     // months of an average of values or hours, whether the competence's payroll is stored,
     // the reference month of code '2'.
-    const JanelaGozo janela = JanelaDaMedia(ctx, ev, periodo.dini, periodo.dfin);
+    const JanelaGozo janela =
+        lado == LADO_CALCULO ? JanelaDaMedia(ctx, ev, periodo.dini, periodo.dfin) : JanelaGozo{};
     const bool media = ev.classifMdv == MDV_MEDIA_VALOR || ev.classifMdv == MDV_MEDIA_HORAS;
     const MesesPorEvento gravados =
         media ? LeMesesDaMedia(ctx, a, periodo, janela) : MesesPorEvento();
@@ -184,4 +216,15 @@ double CalcMedVant(ContextoCalculo *ctx, int dini, int dfin, char leVariavel, in
         total += v.valor;
     }
     return total;
+}
+
+}  // namespace
+
+double CalcMedVant(ContextoCalculo *ctx, int dini, int dfin, char leVariavel, int chave) {
+    return MediasDoLado(ctx, LADO_CALCULO, dini, dfin, leVariavel, chave);
+}
+
+double CalcMedVantProv(ContextoCalculo *ctx, int dini, int dfin, char leVariavel,
+                       int codPeriodoProv) {
+    return MediasDoLado(ctx, LADO_PROVISAO, dini, dfin, leVariavel, codPeriodoProv);
 }

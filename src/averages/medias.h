@@ -31,6 +31,12 @@ double AtualizaValorMedia(ContextoCalculo *ctx, char atualizar_valor, double *re
 // per composing event, the accumulators of its group and key, and with agrupa 'N' the
 // composing events' values in the run list. dini and dfin are YYYYMMDD; chave 0 is no key.
 double CalcMedVant(ContextoCalculo *ctx, int dini, int dfin, char leVariavel, int chave);
+// The same for the provision event at posAtual of eveProv, its nodes in the provisions list
+// (stMedVantProv), slot 0 of the accumulator and nothing appended to the run list; its fifth
+// argument the acquisition period code (0 or less: none) whose dates a period code '7' takes.
+// The provisions clear the accumulator before (LimpaAcumuladorMedVant).
+double CalcMedVantProv(ContextoCalculo *ctx, int dini, int dfin, char leVariavel,
+                       int codPeriodoProv);
 
 // The average percentage of the composing event over dini..dfin, rounded to the cent, or 0;
 // the out-values as the result node keeps them (the unrounded average, the rounded one and

@@ -13,7 +13,13 @@ MediaAtual MediaEmCalculo(ContextoCalculo *ctx, LadoMedias lado) {
     if (ctx->posAtual < 0 || ctx->posAtual >= static_cast<int>(lista.size())) return {};
     int codigo = lista[ctx->posAtual];
     if (!ExisteCodigo(ctx, codigo) || codigo >= static_cast<int>(eventos.size())) return {};
-    return {codigo, eventos[codigo].get()};
+    return {codigo, eventos[codigo].get(), lado};
+}
+
+const DadosEvento *RegistroDoLado(const ContextoCalculo *ctx, LadoMedias lado, int evento) {
+    const auto &eventos = lado == LADO_CALCULO ? ctx->stEve : ctx->stEveProv;
+    if (!ExisteCodigo(ctx, evento) || evento >= static_cast<int>(eventos.size())) return nullptr;
+    return eventos[evento].get();
 }
 
 bool TemComposicao(const MediaAtual &a) {

@@ -29,16 +29,24 @@ constexpr const char *kSemJanelaIni = "2999-12-01";
 constexpr const char *kSemJanelaFim = "1900-01-01";
 constexpr const char *kSemCompetencia = "1900-01-01";  // a MAX over no row
 
-// The averages event being calculated: its code and record (null when there is none).
+// The averages event being calculated: its code and record (null when there is none), and the
+// side it is calculated for.
 struct MediaAtual {
     int codigo = 0;
     DadosEvento *ev = nullptr;
+    LadoMedias lado = LADO_CALCULO;
 };
 MediaAtual MediaEmCalculo(ContextoCalculo *ctx, LadoMedias lado);
+// The record of an event on the side (stEve or stEveProv); null when it has none.
+const DadosEvento *RegistroDoLado(const ContextoCalculo *ctx, LadoMedias lado, int evento);
 // The event's averages configuration applies and it has a composition.
 bool TemComposicao(const MediaAtual &a);
 // The composition entry of the composing event, or null.
 const ComposicaoMedVant *EntradaDaComposicao(const MediaAtual &a, int evento);
+
+// The minimum wage of the legal table in force at the competence (YYYYMMDD), read once per
+// run; 0.0 when there is none.
+double SalarioMinimoDaCompetencia(ContextoCalculo *ctx, int competencia);
 
 // Month arithmetic: the first of the date's month, of the next and of the previous month;
 // the months from dini's to dfin's, both counted (0 when dfin comes first); the days from d

@@ -246,9 +246,9 @@ void ValorPercentual(ContextoCalculo *ctx, const MediaAtual &a, const Composicao
                      const PeriodoMedia &p, const JanelaGozo &janela, int referencia,
                      int *folhaGravada, ValorComposicao *v) {
     double total = 0.0;
-    if (!BaseVirtual(ctx, *a.ev, c, referencia, janela, v, &total))
-        total = BaseGravada(ctx, LADO_CALCULO, *a.ev, c, p, referencia, janela, v);
-    double pct = PercentualMedio(ctx, LADO_CALCULO, c.evento, p.dini, p.dfin, &v->informado,
+    if (a.lado == LADO_PROVISAO || !BaseVirtual(ctx, *a.ev, c, referencia, janela, v, &total))
+        total = BaseGravada(ctx, a.lado, *a.ev, c, p, referencia, janela, v);
+    double pct = PercentualMedio(ctx, a.lado, c.evento, p.dini, p.dfin, &v->informado,
                                  &v->vlrParcial, &v->numMeses, folhaGravada);
     if (pct > 0) pct = ArredondaBanco(pct, 2);
     v->valor = pct * total / 100.0;

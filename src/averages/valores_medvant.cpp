@@ -1,6 +1,7 @@
 // The value of a composing event for an advantage (its reference month) and for an average of
 // calculated values or of informed hours (the stored months of the period read for the whole
-// composition, the current run and the virtual months of a vacation).
+// composition, the current run and the virtual months of a vacation). The provisions side has
+// neither a current run nor virtual months: it reads the stored movements alone.
 #include "averages/medias.h"
 #include "averages/motor_medias.h"
 
@@ -44,14 +45,16 @@ double BaseVirtualDoMes(const ContextoCalculo *ctx, int base, int mes) {
 }
 
 // Step 6.2: the value of the event in the reference month m.
-double ValorDaReferencia(ContextoCalculo *ctx, const DadosEvento &a, int evento, int m,
+double ValorDaReferencia(ContextoCalculo *ctx, const MediaAtual &media, int evento, int m,
                          const JanelaGozo &janela) {
-    if (m == ctx->competencia && TipoMensalOuComplementar(ctx->tipoProc)) {
+    const bool calculo = media.lado == LADO_CALCULO;
+    if (calculo && m == ctx->competencia && TipoMensalOuComplementar(ctx->tipoProc)) {
         int p = PosicaoNaListaCalc(ctx, evento);
         return p >= 0 ? ctx->vlrCalc[p] : 0.0;
     }
+    const DadosEvento &a = *media.ev;
     const char per = a.periodoMdv, grp = a.grupoMdv;
-    if (RunTemFerias(ctx) &&
+    if (calculo && RunTemFerias(ctx) &&
         ((per == '1' && grp == '2') || (per == '1' && grp == '3' && janela.Contem(m)) ||
          (per == '2' && (grp == '2' || grp == '3') && janela.Contem(m))))
         return ValorVirtualDoMes(ctx, evento, m);
@@ -64,8 +67,9 @@ double ValorDaReferencia(ContextoCalculo *ctx, const DadosEvento &a, int evento,
 }
 
 // Step 6.3: base 1 of the reference month m.
-double Base1DaReferencia(ContextoCalculo *ctx, const DadosEvento &a, int m) {
-    double b = m == ctx->competencia && TipoMensalOuComplementar(ctx->tipoProc)
+double Base1DaReferencia(ContextoCalculo *ctx, const MediaAtual &media, int m) {
+    const bool calculo = media.lado == LADO_CALCULO;
+    double b = calculo && m == ctx->competencia && TipoMensalOuComplementar(ctx->tipoProc)
                    ? ctx->basesCalc[0][BS_PAGPROP]
                    : 0.0;
     if (b != 0.0) return b;
@@ -74,7 +78,8 @@ double Base1DaReferencia(ContextoCalculo *ctx, const DadosEvento &a, int m) {
                        static_cast<int>(BS_PAGPROP)},
                       {&b}))
         b = 0.0;
-    if (RunTemFerias(ctx)) {
+    const DadosEvento &a = *media.ev;
+    if (calculo && RunTemFerias(ctx)) {
         const CopiaEntradaFerias &f = *ctx->stFerias->dadfer;
         if (a.periodoMdv == '1' ||
             (a.periodoMdv == '2' && f.dt_gozo_ini <= m && m <= f.dt_gozo_fin))
@@ -90,10 +95,12 @@ void SomaAoMes(MesesMedia *meses, int mes, double valor) {
 
 // Steps 7.2 and 7.3, and the current-run and virtual rows of the statement: whether the event
 // has values, with the months completed.
-bool CompletaMeses(ContextoCalculo *ctx, const DadosEvento &a, int evento, const PeriodoMedia &p,
+bool CompletaMeses(ContextoCalculo *ctx, const MediaAtual &media, int evento, const PeriodoMedia &p,
                    const JanelaGozo &janela, MesesMedia *meses) {
     bool temValores = false;
     for (const auto &m : *meses) temValores = temValores || m.second.prova;
+    if (media.lado == LADO_PROVISAO) return temValores;
+    const DadosEvento &a = *media.ev;
     const bool horas = a.classifMdv == MDV_MEDIA_HORAS;
     const int tipo = ctx->tipoProc;
     int pos = PosicaoNaListaCalc(ctx, evento);
@@ -146,9 +153,10 @@ double TotalDosMeses(ContextoCalculo *ctx, const DadosEvento &a, ComposicaoMedVa
 }
 
 // Step 7.7: the average hours turned into money by the employee's salary and the bases the
-// earlier averages of the group and key accumulated.
-double ValorDasHoras(ContextoCalculo *ctx, int evento, int grupo, int slot, double horas) {
-    const DadosEvento *composto = ctx->stEve[evento].get();
+// earlier averages of the group and key accumulated, at the composing event's rate.
+double ValorDasHoras(ContextoCalculo *ctx, LadoMedias lado, int evento, int grupo, int slot,
+                     double horas) {
+    const DadosEvento *composto = RegistroDoLado(ctx, lado, evento);
     double base = ctx->stFun->salc;
     std::set<int> vistas;
     if (composto)
@@ -177,10 +185,10 @@ void ValorVantagem(ContextoCalculo *ctx, const MediaAtual &a, const ComposicaoMe
                    const JanelaGozo &janela, char leVariavel, MemoReferencia *memo,
                    ValorComposicao *v) {
     int m = 0;
-    if (!ReferenciaVantagem(ctx, LADO_CALCULO, c.evento, &m, leVariavel, memo)) return;
-    v->valor = ValorDaReferencia(ctx, *a.ev, c.evento, m, janela);
+    if (!ReferenciaVantagem(ctx, a.lado, c.evento, &m, leVariavel, memo)) return;
+    v->valor = ValorDaReferencia(ctx, a, c.evento, m, janela);
     if (c.proporcional == 'S')
-        v->valor = Proporcionaliza(ctx, v->valor, Base1DaReferencia(ctx, *a.ev, m));
+        v->valor = Proporcionaliza(ctx, v->valor, Base1DaReferencia(ctx, a, m));
 }
 
 void ValorMedia(ContextoCalculo *ctx, const MediaAtual &a, ComposicaoMedVant *c,
@@ -188,7 +196,11 @@ void ValorMedia(ContextoCalculo *ctx, const MediaAtual &a, ComposicaoMedVant *c,
                 const MesesMedia &gravados, ValorComposicao *v) {
     const DadosEvento &ev = *a.ev;
     MesesMedia meses = gravados;
-    if (!CompletaMeses(ctx, ev, c->evento, p, janela, &meses)) return;
+    if (!CompletaMeses(ctx, a, c->evento, p, janela, &meses)) return;
+    // The provisions correct by the minimum wage of their own competence; without one the
+    // correction warns and leaves the values as they are, as the calculation's does.
+    if (a.lado == LADO_PROVISAO && ev.classifMdv == MDV_MEDIA_VALOR && c->atualizar_valor == '3')
+        c->vlr_nivel = SalarioMinimoDaCompetencia(ctx, ctx->competencia);
     double t = TotalDosMeses(ctx, ev, c, meses);
     int n = 0;
     if (c->valor == '2' || c->valor == '3' || (c->valor == '1' && c->periodo == '2'))
@@ -198,7 +210,7 @@ void ValorMedia(ContextoCalculo *ctx, const MediaAtual &a, ComposicaoMedVant *c,
     double valor = n != 0 ? t / n : 0.0;
     if (ev.classifMdv == MDV_MEDIA_HORAS) {
         v->informado = valor;
-        valor = ValorDasHoras(ctx, c->evento, grupo, slot, valor);
+        valor = ValorDasHoras(ctx, a.lado, c->evento, grupo, slot, valor);
     }
     v->valor = valor > 0 ? ArredondaBanco(valor, 2) : valor;
 }

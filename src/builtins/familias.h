@@ -58,7 +58,8 @@ constexpr TabelaFuncoes Tabela(const EntradaFuncao (&entradas)[N]) {
     X(FuncoesOutrosModulos)       /* other modules: pensions, other employers, courses, ISS */   \
     X(FuncoesEmprestimosVales)    /* loans, vouchers, additional data and absences */            \
     X(FuncoesPlanoSaude)          /* health-plan expenses, medical procedures */                 \
-    X(FuncoesPensoesMedias)       /* pension shares, legal tables and averages */
+    X(FuncoesPensoesMedias)       /* pension shares, legal tables and averages */                \
+    X(FuncoesProvisoes)           /* the provisions' stored movements */
 
 #define T9_DECLARA_FAMILIA(getter) TabelaFuncoes getter();
 T9_FAMILIAS_FUNCOES(T9_DECLARA_FAMILIA)

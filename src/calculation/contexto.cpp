@@ -309,6 +309,7 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
     ctx->stParam.reset();
     ctx->stOpcoes.reset();
     ctx->stTaxasProv.reset();
+    ctx->stEstadoProv.reset();
     ctx->stValLegais.reset();
     ctx->stFun.reset();
     ctx->stDadosMes.reset();
@@ -344,12 +345,16 @@ double *CelulaAcumulador(ContextoCalculo *ctx, int grupo, int base, int slot) {
     return &ctx->acumMedVant[grupo][base][slot];
 }
 
-void LimpaDadosFuncionario(ContextoCalculo *ctx) {
-    std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
-    // The large accumulators are cleared only where they can hold anything (contexto.h).
+void LimpaAcumuladorMedVant(ContextoCalculo *ctx) {
     if (ctx->acumMedVant)
         for (int c : ctx->celulasMedVant) (&ctx->acumMedVant[0][0][0])[c] = 0.0;
     ctx->celulasMedVant.clear();
+}
+
+void LimpaDadosFuncionario(ContextoCalculo *ctx) {
+    std::memset(ctx->baseUsadaFunc, 0, sizeof ctx->baseUsadaFunc);
+    // The large accumulators are cleared only where they can hold anything (contexto.h).
+    LimpaAcumuladorMedVant(ctx);
     int linhas =
         ctx->ultimaLinhaBases + 1 < kLinhasBases ? ctx->ultimaLinhaBases + 1 : kLinhasBases;
     std::memset(ctx->basesCalc.get(), 0, sizeof(double) * kColunasBases * linhas);

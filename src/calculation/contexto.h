@@ -38,6 +38,7 @@
 #include "calculation/preparacao/ocorrencia.h"
 #include "calculation/preparacao/parametros.h"
 #include "calculation/selecao/funcionario.h"
+#include "provisions/estado_provisoes.h"
 #include "provisions/periodo_aquisitivo.h"
 #include "provisions/taxas_encargos.h"
 
@@ -209,6 +210,7 @@ struct ContextoCalculo {
     std::unique_ptr<ParametrosFolha> stParam;
     std::unique_ptr<OpcoesCalculo> stOpcoes;
     std::unique_ptr<TaxasEncargosProv> stTaxasProv;
+    std::unique_ptr<EstadoProvisoes> stEstadoProv;  // the provisions run's (estado_provisoes.h)
     std::unique_ptr<ValoresLegais> stValLegais;
     std::vector<TipoAfast> stTipoAfast;  // stPriTipoAfast / stUltTipoAfast
     char codfpas[4] = "000";
@@ -340,6 +342,8 @@ struct ContextoCalculo {
 // (0..29), recorded for the employee's clear; null out of bounds. The accumulator is read and
 // written only through it.
 double *CelulaAcumulador(ContextoCalculo *ctx, int grupo, int base, int slot);
+// Zeroes the cells of acumMedVant given out since the last clear.
+void LimpaAcumuladorMedVant(ContextoCalculo *ctx);
 // --- end of the averages engine's block ---
 
 // 1 when codigo can index the context's per-code arrays (1..tamEve-1).

@@ -17,11 +17,11 @@
 #include "calculation/drivers/calculo_ferias.h"
 #include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/drivers/verificacao_rescisao.h"
-#include "calculation/pendentes.h"
 #include "calculation/preparacao/preparacao.h"
 #include "common/estado_processo.h"
 #include "db/sessao.h"
 #include "interface/argumentos_calculo.h"
+#include "provisions/provisoes.h"
 #include "results/cabecalhos.h"
 
 #include "win/winapi_standin.h"

@@ -143,7 +143,8 @@ protected:
         InsereHistSalarial(banco, 1, 1, "2023-07-31 10:00:00.000", 2500.0);
         InsereHistSalarial(banco, 1, 1, "2024-01-01 00:00:00.000", 3000.0);
         banco.Executa(
-            "INSERT INTO HIST_NIVEIS (I_ENTIDADES, I_NIVEIS, DT_ALTERACOES, VALOR) VALUES (1, 4, '2023-01-01 00:00:00.000', 1000),"
+            "INSERT INTO HIST_NIVEIS (I_ENTIDADES, I_NIVEIS, DT_ALTERACOES, VALOR) VALUES (1, 4, "
+            "'2023-01-01 00:00:00.000', 1000),"
             " (1, 4, '2024-01-01 00:00:00.000', 1200)");
         ASSERT_TRUE(banco.Conecta());
         CriaRunMedias(c);

@@ -501,7 +501,13 @@ std::map<std::string, std::string> DigestosTabelas(const std::string &arquivo) {
         EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr)) << t;
         while (sqlite3_step(st) == SQLITE_ROW) {
             ++linhas;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) DigereValor(st, i, &d);
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                // When the provisions ran is the clock's: only whether they did counts.
+                if (!std::strcmp(sqlite3_column_name(st, i), "DT_CALC_PROVISAO"))
+                    d.Inteiro(sqlite3_column_type(st, i));
+                else
+                    DigereValor(st, i, &d);
+            }
         }
         sqlite3_finalize(st);
         r[t] = std::to_string(linhas) + " " + d.Hex();
@@ -538,41 +544,63 @@ struct CorridaFixada {
 // average of variable pay (the discounted installments, the expenses charged and the averages rows
 // are written, and the new events' movements) and its social security by the legal tables (each
 // slice at its rate and the sum rounded once: 16 contributions a cent higher, 4 income taxes a cent
-// lower than by the running totals rounded before); every other row as before.
+// lower than by the running totals rounded before); every other row as before. With the provisions
+// that follow the payroll (their headers, amounts and charges, the periods they close and the
+// run's mark), and then with their averages part (the 13th salary's average of the overtime and
+// commissions, a twelfth per avo, and the composing events that made it up); every other row as
+// before.
 const CorridaFixada kCorridasFixadas[] = {
     {"first run", "", "",
      "BASES_CALC 2386 a6c87d91d2fca303\n"
-     "DADOS_CALC 379 f609e9505b452fc6\n"
+     "DADOS_CALC 379 18c5c677ad94fe13\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 402b3c23c730e279\n"
      "MEDIASVANT_MOV 238 0741b1462ad7c388\n"
      "MODALIDADES_GFIP 233 33e7870ff779553a\n"
      "MOVIMENTOS 3973 4d40c9cf0558b690\n"
-     "PARAMETROS_FOLHA 1 00447e2fa47194d1\n"
+     "PARAMETROS_FOLHA 1 3ace0e841d4fb531\n"
+     "PERIODOS 9 dc2a47b2d7e6bbba\n"
+     "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
-     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
+     "PROVISOES 734 85bf8ec358328a0d\n"
+     "PROVISOES_ENCARGOS 404 9d7be9776558a781\n"
+     "PROVISOES_VALORES 834 e437136ec495529a\n"
+     "PROVISOES_VALORES_EVENTOS 234 04e901fb79d05be6\n"},
     {"recalculation", "", "",
      "BASES_CALC 2386 ab2ccb19461b1721\n"
-     "DADOS_CALC 379 8aec87dfe080fe13\n"
+     "DADOS_CALC 379 2642eddd53c169aa\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 de6368b4edb285e1\n"
      "MEDIASVANT_MOV 238 d14219174e295611\n"
      "MODALIDADES_GFIP 233 fc6187c82b28ee56\n"
      "MOVIMENTOS 3973 922879a01671513c\n"
-     "PARAMETROS_FOLHA 1 00447e2fa47194d1\n"
+     "PARAMETROS_FOLHA 1 3ace0e841d4fb531\n"
+     "PERIODOS 9 dc2a47b2d7e6bbba\n"
+     "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
-     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
+     "PROVISOES 734 913871c1d84e255d\n"
+     "PROVISOES_ENCARGOS 404 e09fdbdacc848224\n"
+     "PROVISOES_VALORES 834 0646747d7abd20e2\n"
+     "PROVISOES_VALORES_EVENTOS 234 e73ae6a2ca647f77\n"},
     {"filtered recalculation", "f.i_funcionarios % 3 = 0 OR hf.categoria = 'H'", "v.i_eventos <> 5",
      "BASES_CALC 2386 d65981be27142102\n"
-     "DADOS_CALC 379 abe814db4e5067b4\n"
+     "DADOS_CALC 379 f4653f432906e929\n"
      "EMPRESTIMOS_PARC 390 29a2589afc9f503c\n"
      "FUNC_PLANOS_SAUDE_DESP_CALC 36 7260932d37c3180a\n"
      "MEDIASVANT_MOV 238 736d6012379f6be4\n"
      "MODALIDADES_GFIP 233 d2e99bc88aa2b143\n"
      "MOVIMENTOS 3973 acede15836050839\n"
-     "PARAMETROS_FOLHA 1 00447e2fa47194d1\n"
+     "PARAMETROS_FOLHA 1 3ace0e841d4fb531\n"
+     "PERIODOS 9 dc2a47b2d7e6bbba\n"
+     "PERIODOS_CALCULO_FECHA 9 41f5833f8ff15a78\n"
      "PROCESSAMENTOS 1 baf904cd12a657ec\n"
-     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"},
+     "PROCESSAMENTOS_LOTES 1 3907f32dbbf53c47\n"
+     "PROVISOES 734 db6ce9dec971f28d\n"
+     "PROVISOES_ENCARGOS 404 fe89427a349a105a\n"
+     "PROVISOES_VALORES 834 281d5127b348f616\n"
+     "PROVISOES_VALORES_EVENTOS 234 e127cf7497ff92f4\n"},
 };
 
 TEST(DemoPayrollRows, ARunAndItsRecalculationsWriteTheRowsPinnedByTheirDigest) {
@@ -620,6 +648,14 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndP
           "        líquido                                                                      "
           "13063.09\n",
           "    35  IRRF                                               16610.96\n",
+          // the provisions of the month: a twelfth of the 13th salary's base, 14,816.63 / 12 =
+          // 1,234.72, for March and the adjustment for January and February, 3 avos in all
+          "provisões de 2026-03 (CalcProvisao, tipo de processamento 11, processamento 1)\n",
+          "funcionários com provisões: 109\n",
+          "provisões do funcionário 83 - ADRIANA SOUZA COSTA, competência 2026-03\n"
+          "  13º salário de 2026\n",
+          "    salário                                 14816.63     1234.72     2469.44     "
+          "3704.16\n",
           // then the complementary payroll; 83 has none in it: the one with the most events,
           // 18, whose salary of 6,077.06 becomes 6,380.91 (6,380.913)
           "acordo coletivo do sindicato 2, assinado depois da folha mensal: 5% desde "
@@ -644,6 +680,8 @@ TEST(TrivenaDemo, CreatesTheDatabaseRunsTheMonthlyAndTheComplementaryPayrollAndP
           "124.18\n"})
         EXPECT_NE(std::string::npos, saida.find(trecho)) << trecho << "\n" << saida;
     EXPECT_LT(saida.find("holerite do funcionário 83 - "),
+              saida.find("provisões do funcionário 83 - "));
+    EXPECT_LT(saida.find("provisões do funcionário 83 - "),
               saida.find("holerite do funcionário 18 - "));
     // the file exists now: the demo refuses to overwrite it
     EXPECT_EQ(1, ExecutaHost("demo " + arquivo, &saida));

@@ -160,9 +160,15 @@ TEST_F(Host, AFileNameCannotAddKeysToTheConnection) {
 TEST_F(Host, OffATerminalTheProgressIsAPlainLineAtEachTenth) {
     ASSERT_EQ(0, Roda(Calc())) << erros;
     EXPECT_EQ(std::string::npos, erros.find('\r')) << erros;
-    EXPECT_LE(Ocorrencias(erros, "progresso: "), 10) << erros;
-    EXPECT_EQ(1, Ocorrencias(erros, "progresso: 100% (")) << erros;
-    EXPECT_EQ(0u, erros.find("progresso:  10% (")) << erros;
+    // The payroll's lines, then the provisions' that follow it, each at most one a tenth.
+    const size_t provisoes = erros.find("provisões...\n");
+    ASSERT_NE(std::string::npos, provisoes) << erros;
+    const std::string folha = erros.substr(0, provisoes), depois = erros.substr(provisoes);
+    EXPECT_LE(Ocorrencias(folha, "progresso: "), 10) << erros;
+    EXPECT_EQ(1, Ocorrencias(folha, "progresso: 100% (")) << erros;
+    EXPECT_EQ(0u, folha.find("progresso:  10% (")) << erros;
+    EXPECT_LE(Ocorrencias(depois, "progresso: "), 10) << erros;
+    EXPECT_EQ(0u, depois.find("provisões...\nprogresso:  10% (")) << erros;
 }
 
 // Skipped events end the run with its warnings counted and the first of them; each text is

@@ -5,12 +5,12 @@
 
 #include "calculation/contexto.h"
 #include "calculation/drivers/laco_funcionarios.h"
-#include "calculation/pendentes.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/erro_sql.h"
 #include "db/sessao.h"
+#include "provisions/provisoes.h"
 #include "results/exclusao_resultados.h"
 
 #include <cstdio>

@@ -6,12 +6,12 @@
 #include "calculation/contexto.h"
 #include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/drivers/verificacao_rescisao.h"
-#include "calculation/pendentes.h"
 #include "calculation/preparacao/preparacao.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "db/sessao.h"
+#include "provisions/provisoes.h"
 
 #include <cstdio>
 #include <string>

@@ -3,6 +3,7 @@
 #include "calculation/preparacao/eventos.h"
 
 #include "calculation/contexto.h"
+#include "calculation/preparacao/colunas_evento.h"
 #include "calculation/preparacao/formas_armazenadas.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
@@ -15,22 +16,13 @@
 
 namespace {
 
-// Both halves select the same columns; the provision roles are loaded as constants 0. An
-// event whose group is neither 0 nor another value is not loaded (the column is NOT NULL).
-#define T9_COLUNAS_EVENTO                                                               \
-    "SELECT E.I_EVENTOS, E.NOME, E.TIPO_PD, E.TAXA, E.COMPOE_LIQ, E.COMPOE_HMES, "      \
-    "E.CLASSIF_EVENTO, E.GRUPO_PROVISAO, E.CLASSIF_PROVISAO, E.DESATIVADO, "            \
-    "0 AS BAIXA, 0 AS PROV, 0 AS AJUPOS, 0 AS AJUNEG, 0 AS ESTORNO, 0 AS DISTPOS, "     \
-    "0 AS DISTNEG, 0 AS ABONO, 0 AS FERPROP, 0 AS FERVENC, 0 AS FERCOL, 0 AS PMORT13, " \
-    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "      \
-    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 1), 0) AS TPROVFER, "    \
-    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "      \
-    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 2), 0) AS TPROV13 "      \
-    "FROM VIZIVARI.EVENTOS E "
-
-const char kSqlEventos[] = T9_COLUNAS_EVENTO "WHERE E.GRUPO_PROVISAO <> 0 UNION " T9_COLUNAS_EVENTO
-                                             "WHERE E.GRUPO_PROVISAO = 0 ORDER BY 1 ASC";
-#undef T9_COLUNAS_EVENTO
+// Both halves select the same columns (colunas_evento.h). An event whose group is neither 0
+// nor another value is not loaded (the column is NOT NULL).
+const char kSqlEventos[] = T9_COLUNAS_EVENTO
+    "FROM VIZIVARI.EVENTOS E WHERE E.GRUPO_PROVISAO <> 0 "
+    "UNION " T9_COLUNAS_EVENTO
+    "FROM VIZIVARI.EVENTOS E WHERE E.GRUPO_PROVISAO = 0 "
+    "ORDER BY 1 ASC";
 
 // The averages configuration of the event, or of the averages event that names it as its
 // provision or adjustment event (I_EVENTOS says which).
@@ -275,19 +267,22 @@ int CarregaFormulaEvento(ContextoCalculo *ctx, int evento, int modo) {
         ev->programa = DecodificaFormula(ev->filas, origem.c_str());
         ev->formulaCarregada = 1;
     }
-    if (modo & CARGA_LISTAS) {
-        ev->basesCompoe.clear();
-        ev->basesUsadas.clear();
-        ev->eveUsados.clear();
-        std::string l[3];
-        if (!SqlSeleciona(kSqlListas, {evento}, {&l[0], &l[1], &l[2]})) return 0;
-        CarregaListaArmazenada(ctx, l[0], kMaxBase + 1, "BASES_COMPOE", origem.c_str(),
-                               &ev->basesCompoe);
-        CarregaListaArmazenada(ctx, l[1], kMaxBase + 1, "BASES_USADAS", origem.c_str(),
-                               &ev->basesUsadas);
-        CarregaListaArmazenada(ctx, l[2], ctx->tamEve, "EVE_USADOS", origem.c_str(),
-                               &ev->eveUsados);
-    }
+    if ((modo & CARGA_LISTAS) && !CarregaListasEvento(ctx, evento, ev)) return 0;
+    return 1;
+}
+
+int CarregaListasEvento(ContextoCalculo *ctx, int evento, DadosEvento *ev) {
+    ev->basesCompoe.clear();
+    ev->basesUsadas.clear();
+    ev->eveUsados.clear();
+    std::string l[3];
+    if (!SqlSeleciona(kSqlListas, {evento}, {&l[0], &l[1], &l[2]})) return 0;
+    std::string origem = Origem(evento);
+    CarregaListaArmazenada(ctx, l[0], kMaxBase + 1, "BASES_COMPOE", origem.c_str(),
+                           &ev->basesCompoe);
+    CarregaListaArmazenada(ctx, l[1], kMaxBase + 1, "BASES_USADAS", origem.c_str(),
+                           &ev->basesUsadas);
+    CarregaListaArmazenada(ctx, l[2], ctx->tamEve, "EVE_USADOS", origem.c_str(), &ev->eveUsados);
     return 1;
 }
 

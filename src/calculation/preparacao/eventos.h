@@ -23,6 +23,10 @@ void CarregaEventos(ContextoCalculo *ctx);
 // Loads the event's compiled formula from FORMULAS_CALC; 0 for an event without a record, a
 // missing row or an empty token text, an inconsistent form, or a failed list statement.
 int CarregaFormulaEvento(ContextoCalculo *ctx, int evento, int modo);
+// The dependency lists of the event's formula (BASES_COMPOE, BASES_USADAS, EVE_USADOS of
+// FORMULAS_CALC) into the record ev: emptied first; 0 when the statement fails or finds no
+// row.
+int CarregaListasEvento(ContextoCalculo *ctx, int evento, DadosEvento *ev);
 // Builds the run list eveCalc / movResc of the run's process type or termination reason.
 void CarregaEventosCalc(ContextoCalculo *ctx);
 

@@ -1,0 +1,18 @@
+// The 24 columns every statement that loads event records selects, in the order the record
+// is read (E is EVENTOS): code, name, classifications, rate and deactivation, the twelve
+// provision roles as constants 0 and the two provision types of CONFIG_PROVISOES_EVENTOS (the
+// type, or 0 when the event is not configured for it). The statement adds its FROM.
+#ifndef TRIVENA_CALCULATION_COLUNAS_EVENTO_H
+#define TRIVENA_CALCULATION_COLUNAS_EVENTO_H
+
+#define T9_COLUNAS_EVENTO                                                               \
+    "SELECT E.I_EVENTOS, E.NOME, E.TIPO_PD, E.TAXA, E.COMPOE_LIQ, E.COMPOE_HMES, "      \
+    "E.CLASSIF_EVENTO, E.GRUPO_PROVISAO, E.CLASSIF_PROVISAO, E.DESATIVADO, "            \
+    "0 AS BAIXA, 0 AS PROV, 0 AS AJUPOS, 0 AS AJUNEG, 0 AS ESTORNO, 0 AS DISTPOS, "     \
+    "0 AS DISTNEG, 0 AS ABONO, 0 AS FERPROP, 0 AS FERVENC, 0 AS FERCOL, 0 AS PMORT13, " \
+    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "      \
+    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 1), 0) AS TPROVFER, "    \
+    "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "      \
+    "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 2), 0) AS TPROV13 "
+
+#endif

@@ -1,0 +1,82 @@
+// What the provisions run keeps in the context while it walks its employees: the run's
+// switches and the one-third event read once, and the current employee's movements and
+// charge-base rows of the processing, read once and consulted by every operation that the
+// processing's events feed (the bases, the write-offs and the event detail of the amounts).
+#ifndef TRIVENA_PROVISIONS_ESTADO_PROVISOES_H
+#define TRIVENA_PROVISIONS_ESTADO_PROVISOES_H
+
+#include <string>
+#include <vector>
+
+// A movement of the employee in the processing, with what the provisions ask of its event.
+struct MovimentoProv {
+    int evento = 0;
+    double vlrCalc = 0.0;
+    char tipoPd = 0;
+    int classifEvento = 0;      // of the movement
+    int classifProvisao = -1;   // EVENTOS.CLASSIF_PROVISAO; -1 when the event is not in EVENTOS
+    bool configFerias = false;  // CONFIG_PROVISOES_EVENTOS has it for vacation (type 1)
+    bool config13 = false;      // and for the 13th salary (type 2)
+};
+
+// A row of the processing's BASES_CALC of one of the charges' bases.
+struct BaseProv {
+    int base = 0;
+    int evento = -1;  // -1 when the row names no event
+    double valor = 0.0;
+};
+
+// An event detail row of an accrual on salary written for the employee (kind, part,
+// sequence), which the charges' detail of the same accrual reads back.
+struct DetalheSalarioProv {
+    int tipoCalculo = 0;
+    int subtipo = 0;
+    int sequencia = 0;
+    int evento = 0;
+    double valor = 0.0;
+};
+
+// The employee's 13th-salary months, each asked of the database once: the competence month
+// and the month before, by the absence switch ('N' index 0, 'S' index 1); -1 not asked yet.
+struct Avos13Prov {
+    int atual[2] = {-1, -1};
+    int anterior[2] = {-1, -1};
+    int semAfastamentos = -1;  // 1: no absence touches the year up to the month; -1 not asked
+};
+
+// What the vacation operations read of an acquisition period (by its index in stPeriodos),
+// read once for the employee: none of it changes while the provisions are written.
+struct LeituraPeriodoProv {
+    bool lida = false;
+    double razao = 0.0;  // days of right per month of acquisition of the position's configuration
+    double diasDevidos = 0.0;      // the days the provision covers at the competence's last day
+    double diasDevidosResc = 0.0;  // and at the day of the termination of the month
+    bool feriasNoProcessamento = false;  // a vacation of the period is paid by this processing
+    bool suspenso = false;               // a suspension of the period holds past the month
+    bool saldoAPagar = false;            // days of the period are still to be paid at the last day
+};
+
+struct EstadoProvisoes {
+    // The run's.
+    char naoProv13 = 'N';             // PARAMETROS_FOLHA.NAOPROV_13
+    char naoProvFerias = 'N';         // PARAMETROS_FOLHA.NAOPROV_FERIAS
+    double percTercoGeral = 33.3333;  // the one-third rate of the one-third event
+    int eventoTerco = 0;  // the lowest-coded active event of provision class 5 (0: none)
+    std::vector<int> basesCompoeTerco;  // the bases that event's formula composes
+    // The events CONFIG_PROVISOES_EVENTOS configures for vacation and for the 13th salary, by
+    // code.
+    std::vector<int> configFerias, config13;
+    std::string marca;  // the timestamp the calculations are marked with
+
+    // The current employee's, refilled for each one.
+    std::vector<MovimentoProv> movimentos;  // by event code
+    std::vector<BaseProv> bases;            // by base, event and sequence, once basesLidas
+    bool basesLidas = false;
+    bool mesCarregado = false;  // the month data (stDadosMes) is the employee's
+    std::vector<DetalheSalarioProv> detalhesSalario;
+    bool provisaoGravada[3] = {};  // the PROVISOES row of kind 1 (2) is written
+    Avos13Prov avos13;
+    std::vector<LeituraPeriodoProv> periodos;
+};
+
+#endif

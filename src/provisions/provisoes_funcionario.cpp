@@ -1,0 +1,349 @@
+// One employee of the provisions run: the locks and the clearing of the kinds to compute,
+// his movements and charge bases of the processing, his situation and bases, and the
+// dispatch of the 13th-salary and vacation computations.
+#include "provisions/provisoes_funcionario.h"
+
+#include "calculation/contexto.h"
+#include "calculation/dados_mes/dados_funcionario.h"
+#include "calculation/pensao_beneficiario.h"
+#include "db/comandos.h"
+#include "provisions/chaves_provisao.h"
+#include "provisions/codigos_provisao.h"
+#include "provisions/gravacao_provisoes.h"
+#include "provisions/provisao_13.h"
+#include "provisions/provisao_ferias.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// A termination (alias R of VW_RESCISOES) that ends the employment link: its reason does not
+// dismiss by retirement ('3'), or the retirement's reason does not keep the link.
+#define T9_ENCERRA_VINCULO(R)                                                                 \
+    "EXISTS (SELECT 1 FROM VIZIVARI.MOTIVOS_RESC MR WHERE MR.I_MOTIVOS_RESC = " R             \
+    ".I_MOTIVOS_RESC AND (MR.DISPENSADOS <> '3' OR (MR.DISPENSADOS = '3' AND IFNULL((SELECT " \
+    "MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN VIZIVARI.MOTIVOS_APOS MA ON "             \
+    "MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = " R                         \
+    ".I_ENTIDADES AND RR.I_FUNCIONARIOS = " R ".I_FUNCIONARIOS AND RR.I_RESCISOES = " R       \
+    ".I_RESCISOES), 'N') = 'N')))"
+
+// The processing of a movement (alias M) is a termination's.
+#define T9_PROCESSAMENTO_RESCISAO(M, condicao)                                                \
+    "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "    \
+    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "            \
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = " M                                \
+    ".I_ENTIDADES AND RP.I_FUNCIONARIOS = " M ".I_FUNCIONARIOS AND RP.I_TIPOS_PROC = " M      \
+    ".I_TIPOS_PROC AND RP.I_COMPETENCIAS = " M ".I_COMPETENCIAS AND RP.I_PROCESSAMENTOS = " M \
+    ".I_PROCESSAMENTOS" condicao ")"
+
+// Rows of a kind in the run's processing (:b_entidade, :b_codfunc, :b_cptproc, :b_tipoproc,
+// :b_codproc).
+#define T9_DO_PROCESSAMENTO(A)                                                   \
+    A ".I_ENTIDADES = :b_entidade AND " A ".I_FUNCIONARIOS = :b_codfunc AND " A  \
+      ".I_COMPETENCIAS = :b_cptproc AND " A ".I_TIPOS_PROC = :b_tipoproc AND " A \
+      ".I_PROCESSAMENTOS = :b_codproc"
+
+// Vacation is locked by a row of the processing that belongs to a closed acquisition period
+// (closed for provisions, or closed by this processing), or by a closed header. The 13th
+// salary is locked, when the processing has rows of it, by a 13th-salary payment of the year
+// in another processing (not of a vacation or advance, nor of a termination that ended the
+// link), by a termination that ended the link attached to the same process type and
+// processing of another month of the year, or by a closed header.
+#define T9_PERIODO_FECHADO(A) \
+    "EXISTS (SELECT 1 FROM VIZIVARI." A " V JOIN VIZIVARI.PERIODOS P ON P.I_ENTIDADES = "       \
+    "V.I_ENTIDADES AND P.I_FUNCIONARIOS = V.I_FUNCIONARIOS AND P.I_PERIODOS = V.I_PERIODOS "    \
+    "WHERE " T9_DO_PROCESSAMENTO("V") " AND V.TIPO_CALCULO = 1 AND (P.CPT_FECHAPROV IS NOT NULL " \
+    "OR EXISTS (SELECT 1 FROM VIZIVARI.PERIODOS_CALCULO_FECHA C WHERE C.I_ENTIDADES = "          \
+    "V.I_ENTIDADES AND C.I_FUNCIONARIOS = V.I_FUNCIONARIOS AND C.I_PERIODOS = V.I_PERIODOS AND " \
+    "C.I_TIPOS_PROC = V.I_TIPOS_PROC AND C.I_COMPETENCIAS = V.I_COMPETENCIAS AND "              \
+    "C.I_PROCESSAMENTOS = V.I_PROCESSAMENTOS)))"
+#define T9_CABECALHO_FECHADO(tipo)                                           \
+    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO( \
+        "H") " AND H.TIPO_CALCULO = " tipo " AND H.DT_FECHAMENTO IS NOT NULL)"
+// The processing has the employee's header of the kind.
+#define T9_CABECALHO(tipo)                                                   \
+    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO( \
+        "H") " AND H.TIPO_CALCULO = " tipo ")"
+#define T9_TEM_13(A)                    \
+    "EXISTS (SELECT 1 FROM VIZIVARI." A \
+    " X WHERE " T9_DO_PROCESSAMENTO("X") " AND X.TIPO_CALCULO = 2)"
+
+const char kSqlBloqueios[] =
+    "SELECT " T9_PERIODO_FECHADO("PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO(
+        "PROVISOES_ENCARGOS") " OR " T9_CABECALHO_FECHADO("1") ", "
+    "((" T9_TEM_13("PROVISOES_VALORES") " OR " T9_TEM_13("PROVISOES_ENCARGOS") ") AND ("
+    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
+    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "
+    "M.I_COMPETENCIAS <= :b_fimano AND M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (80, 51) "
+    "AND NOT (M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND "
+    "M.I_PROCESSAMENTOS = :b_codproc) AND NOT " T9_PROCESSAMENTO_RESCISAO(
+        "M", " AND " T9_ENCERRA_VINCULO("R")) ") OR "
+    "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
+    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = :b_entidade AND "
+    "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
+    "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
+    "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
+    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2") ", "
+    T9_CABECALHO("1") ", " T9_CABECALHO("2");
+
+const char kSqlExcluiProvisao[] =
+    "DELETE FROM VIZIVARI.PROVISOES WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = "
+    ":b_codfunc AND I_COMPETENCIAS = :b_cptproc AND I_TIPOS_PROC = :b_tipoproc AND "
+    "I_PROCESSAMENTOS = :b_codproc AND TIPO_CALCULO = :b_tipocalculo";
+
+// The employee's movements of the processing, by event, with their event's provision class
+// (-1 without an EVENTOS row) and provision configuration.
+const char kSqlMovimentos[] =
+    "SELECT M.I_EVENTOS, M.VLR_CALC, M.TIPO_PD, M.CLASSIF_EVENTO, IFNULL(E.CLASSIF_PROVISAO, -1), "
+    "EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE C.I_EVENTOS = M.I_EVENTOS "
+    "AND C.TIPO_PROVISAO = 1), EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE "
+    "C.I_EVENTOS = M.I_EVENTOS AND C.TIPO_PROVISAO = 2) FROM VIZIVARI.MOVIMENTOS M LEFT JOIN "
+    "VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS WHERE " T9_DO_PROCESSAMENTO(
+        "M") " ORDER BY M.I_EVENTOS";
+// The employee's rows of the charges' bases (of vacation and of the 13th salary) in the
+// processing.
+const char kSqlBases[] =
+    "SELECT B.I_TIPOS_BASES, IFNULL(B.I_EVENTOS, -1), B.VLR_BASE FROM VIZIVARI.BASES_CALC B WHERE "
+    T9_DO_PROCESSAMENTO("B") " AND B.I_TIPOS_BASES IN (6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 201, "
+    "202) ORDER BY B.I_TIPOS_BASES, B.I_EVENTOS, B.I_SEQUENCIAIS";
+
+// A payment of the 13th salary by a movement (alias M) of the employee outside the
+// termination processings: the 13th-salary processing, or a 13th-salary event (with the
+// condition extra) outside a vacation or an advance.
+#define T9_PAGAMENTO_13(M, extra)                                    \
+    "((" M ".I_TIPOS_PROC = 52 OR (" M ".CLASSIF_EVENTO = 21 AND " M \
+    ".I_TIPOS_PROC NOT IN (51, 80)" extra ")) AND NOT " T9_PROCESSAMENTO_RESCISAO(M, "") ")"
+#define T9_OUTRO_PROCESSAMENTO(tipo)                                                           \
+    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES P JOIN VIZIVARI.PROVISOES_VALORES V ON "         \
+    "V.I_ENTIDADES = P.I_ENTIDADES AND V.I_FUNCIONARIOS = P.I_FUNCIONARIOS AND "               \
+    "V.TIPO_CALCULO = P.TIPO_CALCULO AND V.I_COMPETENCIAS = P.I_COMPETENCIAS AND "             \
+    "V.I_TIPOS_PROC = P.I_TIPOS_PROC AND V.I_PROCESSAMENTOS = P.I_PROCESSAMENTOS WHERE "       \
+    "P.I_ENTIDADES = :b_entidade AND P.I_FUNCIONARIOS = :b_codfunc AND P.TIPO_CALCULO = " tipo \
+    " AND P.I_COMPETENCIAS = :b_cptproc AND NOT (P.I_TIPOS_PROC = :b_tipoproc AND "            \
+    "P.I_PROCESSAMENTOS = :b_codproc) AND V.TIPO_PROVISAO < 100)"
+#define T9_NO_PROCESSAMENTO(tipo)                                                    \
+    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES V WHERE " T9_DO_PROCESSAMENTO( \
+        "V") " AND V.TIPO_CALCULO = " tipo " AND V.TIPO_PROVISAO < 100)"
+// The employee's termination of the competence month not cancelled by its first day: 2 when
+// one is for just cause (RAIS reason 10), 1 when there is one, 0 when none.
+#define T9_RESCISAO_MES                                                                         \
+    "IFNULL((SELECT MAX(CASE WHEN IFNULL(MR.MOTIVO_RAIS, '0') = '10' THEN 2 ELSE 1 END) FROM "  \
+    "VIZIVARI.VW_RESCISOES R LEFT JOIN VIZIVARI.MOTIVOS_RESC MR ON MR.I_MOTIVOS_RESC = "        \
+    "R.I_MOTIVOS_RESC WHERE R.I_ENTIDADES = :b_entidade AND R.I_FUNCIONARIOS = :b_codfunc AND " \
+    "IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > :b_cptproc AND "                      \
+    "date(R.DT_RESCISAO, 'start of month') = :b_cptproc), 0)"
+
+// The employee's situation in one statement: vacation and 13th-salary accruals in another
+// processing of the competence and in this one, a 13th-salary payment of the year outside
+// this processing, the 13th salary paid in the competence (or by a termination of this
+// processing that ends the link), a termination in the month and its just cause.
+const char kSqlSituacao[] =
+    "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
+        "2") ", " T9_NO_PROCESSAMENTO("2") ", "
+    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = "
+    "M.I_EVENTOS WHERE M.I_ENTIDADES = :b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND "
+    "M.I_COMPETENCIAS >= :b_inicioano AND M.I_COMPETENCIAS <= :b_fimano AND NOT "
+    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = "
+    ":b_codproc) AND " T9_PAGAMENTO_13("M", " AND E.CLASSIF_PROVISAO IN (1, 2)") "), "
+    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
+    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13("M", "")
+    ") OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
+    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = :b_entidade AND "
+    "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
+    "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS = :b_cptproc AND "
+    "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
+    "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = "
+    "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = "
+    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES;
+
+#undef T9_ENCERRA_VINCULO
+#undef T9_PROCESSAMENTO_RESCISAO
+#undef T9_DO_PROCESSAMENTO
+#undef T9_PERIODO_FECHADO
+#undef T9_CABECALHO_FECHADO
+#undef T9_TEM_13
+#undef T9_CABECALHO
+#undef T9_PAGAMENTO_13
+#undef T9_OUTRO_PROCESSAMENTO
+#undef T9_NO_PROCESSAMENTO
+#undef T9_RESCISAO_MES
+
+bool Configurado(const std::vector<int> &eventos, int evento) {
+    return std::binary_search(eventos.begin(), eventos.end(), evento);
+}
+
+char Flag(int v) {
+    return v ? FLAG_SIM : FLAG_NAO;
+}
+
+// Deletes the employee's PROVISOES row of the kind (its amounts and events go with it).
+int ExcluiProvisao(ContextoCalculo *ctx, int tipoCalculo) {
+    ChavesProvisao k(ctx);
+    return SqlExecuta(kSqlExcluiProvisao, {k.entidade, k.funcionario, k.competencia, k.tipoProc,
+                                           k.codProc, tipoCalculo}) ||
+           sqlca.sqlcode == SQLE_NOTFOUND;
+}
+
+// The employee's situation of CalcProvisoesFunc.
+struct Situacao {
+    char outroProcFer = FLAG_NAO, provFerProc = FLAG_NAO, outroProc13 = FLAG_NAO,
+         prov13Proc = FLAG_NAO, temPagto13 = FLAG_NAO, pago13Mes = FLAG_NAO, rescMes = FLAG_NAO,
+         justaCausa = FLAG_NAO;
+};
+
+Situacao LeSituacao(ContextoCalculo *ctx) {
+    ChavesProvisao k(ctx);
+    const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
+    const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
+    int v[7] = {};
+    Situacao s;
+    if (!SqlSeleciona(
+            kSqlSituacao,
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
+        return s;
+    s.outroProcFer = Flag(v[0]);
+    s.provFerProc = Flag(v[1]);
+    s.outroProc13 = Flag(v[2]);
+    s.prov13Proc = Flag(v[3]);
+    s.temPagto13 = Flag(v[4]);
+    s.pago13Mes = Flag(v[5]);
+    s.rescMes = Flag(v[6] > 0);
+    s.justaCausa = Flag(v[6] == 2);
+    return s;
+}
+
+// The configured events' movements of the processing, signed by their earning or deduction
+// type, added to the kind's base.
+void SomaEventosConfigurados(const EstadoProvisoes &e, double *baseFer, double *base13) {
+    for (const MovimentoProv &m : e.movimentos) {
+        double v = m.tipoPd == PD_PROVENTO ? m.vlrCalc : -m.vlrCalc;
+        if (m.configFerias) *baseFer += v;
+        if (m.config13) *base13 += v;
+    }
+}
+
+// The employee's 13th salary is provisioned: an employee, a pension beneficiary where the
+// entity provisions them, or a guardianship counsellor without accruals here.
+bool Qualifica13(const ContextoCalculo *ctx, const Situacao &s) {
+    const DadosFuncionario &f = *ctx->stFun;
+    switch (f.tipo_func) {
+        case 'F': return true;
+        case 'B': return ctx->stParam->prov_pensmor13 == FLAG_SIM;
+        case 'A': return f.conselheiro_tutelar == FLAG_SIM && s.prov13Proc == FLAG_NAO;
+        default: return false;
+    }
+}
+
+// The employee's month data, prepared for him when the run has not (the pension quota reads
+// whether he receives a pension, the vacation gate his suspensions and the days lent or
+// received): it would otherwise be the last payroll employee's. Whether he is to be calculated
+// this month does not matter to his provisions.
+void PreparaMesFuncionario(ContextoCalculo *ctx) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (e.mesCarregado) return;
+    e.mesCarregado = true;
+    CarregaDadosFuncionario(ctx);
+}
+
+}  // namespace
+
+int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
+    ChavesProvisao k(ctx);
+    k.tipoProc = tipoProc;
+    k.codProc = codProc;
+    const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
+    const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
+    int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
+    if (!SqlSeleciona(
+            kSqlBloqueios,
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
+        return PROV_RECALC_FALHA;
+    // Deleting a header removes its amounts and events; a kind without one has nothing to
+    // delete.
+    if (!bloqueioFerias && temFerias && !ExcluiProvisao(ctx, CALC_PROV_FERIAS))
+        return PROV_RECALC_FALHA;
+    if (!bloqueio13 && tem13 && !ExcluiProvisao(ctx, CALC_PROV_13)) return PROV_RECALC_FALHA;
+    if (!bloqueioFerias && !bloqueio13) return PROV_RECALC_AMBOS;
+    if (!bloqueioFerias) return PROV_RECALC_FERIAS;
+    return !bloqueio13 ? PROV_RECALC_13 : PROV_RECALC_NENHUM;
+}
+
+int CarregaMovimentosProvisao(ContextoCalculo *ctx) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    ChavesProvisao k(ctx);
+    e.movimentos.clear();
+    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlMovimentos,
+                  {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc});
+    MovimentoProv m;
+    while (cur.Proxima({&m.evento, &m.vlrCalc, Saida::Caractere(&m.tipoPd), &m.classifEvento,
+                        &m.classifProvisao})) {
+        m.configFerias = Configurado(e.configFerias, m.evento);
+        m.config13 = Configurado(e.config13, m.evento);
+        e.movimentos.push_back(m);
+    }
+    return cur.aberto() && sqlca.sqlcode == SQLE_NOTFOUND;
+}
+
+const std::vector<BaseProv> &BasesProvisao(ContextoCalculo *ctx) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (e.basesLidas) return e.bases;
+    e.basesLidas = true;
+    ChavesProvisao k(ctx);
+    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlBases,
+                  {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc});
+    BaseProv b;
+    while (cur.Proxima({&b.base, &b.evento, &b.valor})) e.bases.push_back(b);
+    return e.bases;
+}
+
+int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_prevest,
+                      double perc_pmun, double perc_assist, double perc_fgts, double perc_fgts13,
+                      double perc_ffinanc, double perc_1_3_ferias, char naoProv13,
+                      char naoProvFerias, int tipos, double perc_inss) {
+    const DadosFuncionario &f = *ctx->stFun;
+    Situacao s = LeSituacao(ctx);
+    double baseFer = s.outroProcFer == FLAG_SIM ? 0.0 : f.salc;
+    double base13 = 0.0;
+    if (s.outroProc13 == FLAG_NAO && f.tipo_func == 'B') {
+        PreparaMesFuncionario(ctx);
+        base13 = CalcValorPensaoBenef(ctx);
+    } else if (s.outroProc13 == FLAG_NAO) {
+        base13 = f.salc;
+    }
+    SomaEventosConfigurados(*ctx->stEstadoProv, &baseFer, &base13);
+
+    if (Recalcula13(tipos) && Qualifica13(ctx, s)) {
+        if (!CalcProv13Sal(ctx, s.outroProc13, s.rescMes, s.justaCausa, s.temPagto13, s.pago13Mes,
+                           base13, naoProv13) ||
+            !CalcProv13Med(ctx, s.outroProc13, s.rescMes, s.justaCausa, s.temPagto13,
+                           s.pago13Mes) ||
+            !CalcEncargosProv13(ctx, s.outroProc13, s.rescMes, s.justaCausa, s.temPagto13,
+                                s.pago13Mes, base13, perc_prevfed, perc_prevest, perc_pmun,
+                                perc_assist, perc_fgts13, perc_ffinanc, naoProv13, perc_inss))
+            return 0;
+    }
+    if (!RecalculaFerias(tipos)) return 1;
+    CarregaPeriodosAquis(ctx);
+    if (s.provFerProc == FLAG_SIM || ctx->qtdPeriodos == 0) return 1;
+    PreparaMesFuncionario(ctx);
+    for (int i = 0; i < ctx->qtdPeriodos; ++i) {
+        // A period without days of right has nothing to provision (and no per-day share).
+        if (ctx->stPeriodos[i]->diasDir <= 0) continue;
+        const double basePeriodo = ctx->stPeriodos[i]->diasDir * baseFer / 30.0;
+        if (!CalcProvFeriasSal(ctx, i, s.outroProcFer, s.rescMes, s.justaCausa, basePeriodo,
+                               naoProvFerias) ||
+            !CalcProvFeriasMed(ctx, i, s.outroProcFer, s.rescMes, s.justaCausa) ||
+            !CalcProvTercoFerias(ctx, i, s.outroProcFer, s.rescMes, s.justaCausa, basePeriodo,
+                                 perc_1_3_ferias, naoProvFerias) ||
+            !CalcEncargosProvFerias(ctx, i, s.outroProcFer, s.rescMes, s.justaCausa, basePeriodo,
+                                    perc_prevfed, perc_prevest, perc_pmun, perc_assist, perc_fgts,
+                                    perc_ffinanc, perc_1_3_ferias, naoProvFerias, perc_inss))
+            return 0;
+    }
+    return FechaPeriodosProvisao(ctx);
+}
