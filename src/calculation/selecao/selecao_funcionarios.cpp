@@ -199,8 +199,13 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " f.conselheiro_tutelar, " +
            ExprPagaPensao(d) +
            ", 0 AS recebepensao, 0 AS ordcalc_grupos, '' AS ordcalc_inst_benef, 0 AS ordcalc_func,"
+           // the routine counts the employee's absences: without one it is 0 without running
+           // its statement
+           " CASE WHEN EXISTS (SELECT 1 FROM vizivari.afastamentos ax WHERE ax.i_entidades ="
+           " f.i_entidades AND ax.i_funcionarios = f.i_funcionarios) THEN"
            " dbf_GetDiasIsentoINSSAfastAuxDoenca(f.i_entidades, f.i_funcionarios, " +
-           std::to_string(ctx->tipoProc) + ", DATE(" + Q(d.cpt) + ")) AS afasauxdoencaisentoinss";
+           std::to_string(ctx->tipoProc) + ", DATE(" + Q(d.cpt) +
+           ")) ELSE 0 END AS afasauxdoencaisentoinss";
 }
 
 std::string Origem(const DatasSelecao &d) {
