@@ -125,8 +125,14 @@ int ContaDias(int dataIni, int dataFim) {
 std::string ConverteDataStr(int data) {
     int a, m, d;
     if (!SeparaData(data, &a, &m, &d)) return "1800-01-01";
-    char txt[16];
-    std::snprintf(txt, sizeof txt, "%04d-%02d-%02d", a, m, d);
+    // Written digit by digit (a valid year has four), not formatted: it runs several times
+    // per employee.
+    char txt[] = "0000-00-00";
+    for (int i = 3; i >= 0; --i, a /= 10) txt[i] = static_cast<char>('0' + a % 10);
+    txt[5] = static_cast<char>('0' + m / 10);
+    txt[6] = static_cast<char>('0' + m % 10);
+    txt[8] = static_cast<char>('0' + d / 10);
+    txt[9] = static_cast<char>('0' + d % 10);
     return txt;
 }
 

@@ -84,9 +84,7 @@ int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent, ModoRelato r
 
 std::string GeraNomeCursor(int modoExec, int *qtdCursores) {
     ++*qtdCursores;
-    char nome[32];
-    std::snprintf(nome, sizeof nome, "table_cursor%d%d", modoExec, *qtdCursores);
-    return nome;
+    return "table_cursor" + std::to_string(modoExec) + std::to_string(*qtdCursores);
 }
 
 CursorSql::CursorSql(int modoExec, int *qtdCursores, const std::string &sql,

@@ -25,12 +25,15 @@ constexpr const char *kSqlBase11Ferias =
     "AND BASES_CALC.I_COMPETENCIAS = :b_cptproc AND BASES_CALC.I_FUNCIONARIOS = :b_codfunc "
     "AND BASES_CALC.I_TIPOS_BASES = 11";
 
-// A 13th-salary calculation of the employee in the competence.
+// A 13th-salary calculation of the employee in the competence: one search per process type
+// (a list of them on the key makes SQLite build a temporary table on every call).
+#define T9_CALCULO_13(tipo)                                                                  \
+    "SELECT 1 FROM VIZIVARI.DADOS_CALC WHERE DADOS_CALC.I_ENTIDADES = :b_entidade "          \
+    "AND DADOS_CALC.I_FUNCIONARIOS = :b_codfunc AND DADOS_CALC.I_COMPETENCIAS = :b_cptproc " \
+    "AND DADOS_CALC.I_TIPOS_PROC = " tipo " AND DADOS_CALC.I_PROCESSAMENTOS = 1"
 constexpr const char *kSqlTem13Salario =
-    "SELECT 'S' FROM VIZIVARI.DADOS_CALC "
-    "WHERE DADOS_CALC.I_ENTIDADES = :b_entidade AND DADOS_CALC.I_FUNCIONARIOS = :b_codfunc "
-    "AND DADOS_CALC.I_COMPETENCIAS = :b_cptproc AND DADOS_CALC.I_TIPOS_PROC IN (51, 52) "
-    "AND DADOS_CALC.I_PROCESSAMENTOS = 1 LIMIT 1";
+    "SELECT 'S' WHERE EXISTS (" T9_CALCULO_13("51") ") OR EXISTS (" T9_CALCULO_13("52") ")";
+#undef T9_CALCULO_13
 
 // The employee's monthly calculation of the competence, not marked for the GFIP.
 constexpr const char *kSqlMensalSemGfip =

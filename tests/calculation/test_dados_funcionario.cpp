@@ -381,6 +381,27 @@ TEST_F(DadosFuncionarioMes, DependantsOfTheCompetence) {
     EXPECT_EQ('S', m->recebepensao);
 }
 
+TEST_F(DadosFuncionarioMes, AGroupWithoutADependantAndNoIncomeTaxMarkCountZero) {
+    banco.Executa(
+        "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (100, 'A');"
+        "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO) VALUES (100, '2015-06-01');"
+        "INSERT INTO DEPENDENTES (I_PESSOAS, I_DEPENDENTES, GRAU) VALUES (10, 100, 1);"
+        "INSERT INTO DEPENDENTES_FUNC (I_ENTIDADES, I_FUNCIONARIOS, I_DEPENDENTES, DEP_IRRF,"
+        " I_TIPOS_SALFAM) VALUES (1, 10, 100, 'N', '2')");
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_TRUE(ctx) << gMsgUltErro;
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    for (int &g : m->depsalfam) g = 9;  // left by an earlier employee
+    m->depirrf = 9;
+    EXPECT_EQ(1, CarregaDadosFuncionario(ctx));
+    EXPECT_EQ(0, m->depsalfam[0]);
+    EXPECT_EQ(1, m->depsalfam[1]);
+    EXPECT_EQ(0, m->depsalfam[2]);
+    EXPECT_EQ(0, m->depsalfam[3]);
+    EXPECT_EQ(0, m->depirrf);
+    EXPECT_EQ(1, m->numfildep);
+}
+
 TEST_F(DadosFuncionarioMes, WithoutDependantsOrPension) {
     banco.Executa(
         "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST, I_INSTITUIDOR)"

@@ -292,6 +292,16 @@ TEST_F(Contagem, SameCountWithAndWithoutAProgressControl) {
     T9DestroiJanela(controle);
 }
 
+TEST_F(Contagem, WithoutAHostFilterTheCountEqualsTheCountThroughTheHistoryRows) {
+    ContextoCalculo *ctx = Prepara();
+    ContaFuncionarios(ctx);
+    const int semFiltro = ctx->totalFunc;
+    ctx->filtroFunc = "1 = 1";  // a filter keeps the joins of the rows in force
+    ContaFuncionarios(ctx);
+    EXPECT_EQ(2, semFiltro);  // 14 has no salary history, 12 comes after the month
+    EXPECT_EQ(semFiltro, ctx->totalFunc);
+}
+
 TEST_F(Contagem, OtherKindsCountOnlyForTheProgressControl) {
     ContextoCalculo *ctx = Prepara(TIPO_FORMULA_OCORR);
     ctx->totalFunc = 77;

@@ -105,22 +105,39 @@ void CarregaOrganograma(ContextoCalculo *ctx) {
 
 namespace {
 
-// The counts of an employee with no dependant named for the contract are all 0: the
-// dependants' counts below only count those rows.
-bool SemDependentes(const ContextoCalculo *ctx, int codFunc) {
-    int qtd = 0;
-    return SqlSeleciona(
-               "SELECT COUNT(*) FROM DEPENDENTES_FUNC WHERE I_ENTIDADES = :b_entidade"
-               " AND I_FUNCIONARIOS = :b_codfunc",
-               {ctx->entidade, codFunc}, {&qtd}) &&
-           qtd == 0;
+// The employee's dependant rows for the contract, read once: how many, and how many in each
+// family-allowance group and marked for income tax. A count below only counts rows of its
+// group (of the mark), so it is 0 without asking where there is none. When the read failed
+// every count is asked (lida false).
+struct DependentesDoContrato {
+    bool lida = false;
+    int total = 0;
+    int porGrupo[4] = {};
+    int irrf = 0;
+};
+
+DependentesDoContrato LeDependentesDoContrato(const ContextoCalculo *ctx, int codFunc) {
+    DependentesDoContrato d;
+    d.lida = SqlSeleciona(
+        "SELECT COUNT(*), IFNULL(SUM(I_TIPOS_SALFAM = '1'), 0), IFNULL(SUM(I_TIPOS_SALFAM = '2'),"
+        " 0), IFNULL(SUM(I_TIPOS_SALFAM = '3'), 0), IFNULL(SUM(I_TIPOS_SALFAM = '4'), 0),"
+        " IFNULL(SUM(DEP_IRRF = 'S'), 0) FROM DEPENDENTES_FUNC WHERE I_ENTIDADES = :b_entidade"
+        " AND I_FUNCIONARIOS = :b_codfunc",
+        {ctx->entidade, codFunc},
+        {&d.total, &d.porGrupo[0], &d.porGrupo[1], &d.porGrupo[2], &d.porGrupo[3], &d.irrf});
+    return d;
 }
 
 // The family-allowance groups, the income-tax dependants and the living dependants.
-void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFunc) {
+void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFunc,
+                         const DependentesDoContrato &d) {
     char cptfin[24];
     TextoFimCompetencia(ctx, cptfin);
     for (int g = 0; g < 4; ++g) {
+        if (d.lida && d.porGrupo[g] == 0) {
+            m->depsalfam[g] = 0;
+            continue;
+        }
         if (!SqlSeleciona("SELECT DBF_GETDEPSALFAM(:b_entidade, :b_codfunc, DATE(:b_cptproc),"
                           " :b_tipo)",
                           {ctx->entidade, codFunc, ctx->cptProc,
@@ -130,8 +147,10 @@ void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFu
     }
     char fimMes[11];
     TextoFimMes(ctx, fimMes);  // the last day of the competence month
-    if (!SqlSeleciona("SELECT DBF_GETDEPIRRF(:b_entidade, :b_codfunc, :b_fimCptDepIrrf)",
-                      {ctx->entidade, codFunc, fimMes}, {&m->depirrf}))
+    if (d.lida && d.irrf == 0)
+        m->depirrf = 0;
+    else if (!SqlSeleciona("SELECT DBF_GETDEPIRRF(:b_entidade, :b_codfunc, :b_fimCptDepIrrf)",
+                           {ctx->entidade, codFunc, fimMes}, {&m->depirrf}))
         m->depirrf = 0;
     if (!SqlSeleciona("SELECT IFNULL(COUNT(*), 0) FROM DEPENDENTES_FUNC"
                       " JOIN PESSOAS_FISICAS ON PESSOAS_FISICAS.I_PESSOAS ="
@@ -150,11 +169,12 @@ void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFu
 void ContaDependentes(ContextoCalculo *ctx) {
     DadosMesFuncionario *m = ctx->stDadosMes.get();
     int codFunc = ctx->stFun->i_funcionarios;
-    if (SemDependentes(ctx, codFunc)) {
+    DependentesDoContrato d = LeDependentesDoContrato(ctx, codFunc);
+    if (d.lida && d.total == 0) {
         for (int &g : m->depsalfam) g = 0;
         m->depirrf = m->numfildep = 0;
     } else {
-        ContaCadaDependente(ctx, m, codFunc);
+        ContaCadaDependente(ctx, m, codFunc, d);
     }
     int instituidor = 0;
     if (!SqlSeleciona("SELECT IFNULL(I_INSTITUIDOR, 0) FROM BENEFICIARIOS"

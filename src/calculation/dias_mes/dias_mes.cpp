@@ -19,7 +19,10 @@ constexpr int kInicioAuxMatEmpregador = 19991130;
 constexpr int kFimAuxMatEmpregador = 20030901;
 
 void CopiaData(char (&txt)[11], int data) {
-    std::snprintf(txt, sizeof txt, "%s", ConverteDataStr(data).c_str());
+    const std::string s = ConverteDataStr(data);  // ten characters
+    const size_t n = s.size() < sizeof txt ? s.size() : sizeof txt - 1;
+    std::memcpy(txt, s.data(), n);
+    txt[n] = '\0';
 }
 
 // Step 1: the counters this computation fills start at zero.

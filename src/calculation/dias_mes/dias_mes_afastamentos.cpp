@@ -199,12 +199,15 @@ int ContaRescisaoNoInicio(ApuracaoMes *a) {
 
 int ClasseInicio(ApuracaoMes *a) {
     ContextoCalculo *ctx = a->ctx;
+    // The class first: the day it began only matters for another class than none or working
+    // (the two routines answer from the same lookup, which a working employee then runs once).
     int classe = 0;
-    char data[11];
-    if (!SqlSeleciona("SELECT IFNULL(DBF_GETTIPOAFAST(1, :b_entidade, :b_codfunc, :b_dini, 'S'),"
-                      " 0), IFNULL(DBF_GETDATAAFAST(1, :b_entidade, :b_codfunc, :b_dini, 'S'),"
+    char data[11] = "";
+    ClasseNoDia(*a, a->txtInicio, &classe);
+    if (classe != AFAST_NENHUM && classe != AFAST_TRABALHANDO &&
+        !SqlSeleciona("SELECT IFNULL(DBF_GETDATAAFAST(1, :b_entidade, :b_codfunc, :b_dini, 'S'),"
                       " DATE(:b_dini))",
-                      {ctx->entidade, a->codFunc, a->txtInicio}, {&classe, data}))
+                      {ctx->entidade, a->codFunc, a->txtInicio}, {data}))
         classe = 0;
     int dataAfast = ConverteStrData(data);
     if (classe == AFAST_NENHUM || classe == AFAST_TRABALHANDO || !VerificaData(dataAfast)) {

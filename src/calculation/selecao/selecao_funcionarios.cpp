@@ -169,13 +169,17 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " IFNULL(hfp.prev_estadual, '') AS prevestprinc,"
            " IFNULL(hfp.prev_federal, '') AS prevfedprinc,"
            // the latest termination of either kind (the two tables of vw_rescisoes, each
-           // searched by its key)
-           " IFNULL((SELECT t.dt_canc_resc FROM (SELECT r.i_rescisoes, r.dt_canc_resc FROM"
-           " vizivari.rescisoes r WHERE r.i_entidades = f.i_entidades AND r.i_funcionarios ="
-           " f.i_funcionarios UNION ALL SELECT ra.i_rescisoes, ra.dt_canc_resc FROM"
-           " vizivari.rescisoes_autonomo ra WHERE ra.i_entidades = f.i_entidades AND"
-           " ra.i_funcionarios = f.i_funcionarios) t ORDER BY t.i_rescisoes DESC LIMIT 1),"
-           " '1900-01-01') AS dtreintegra,"
+           // searched by its key); its sort opens a temporary table on every row, so it runs
+           // only for an employee who has a termination (without one it gave NULL)
+           " IFNULL(CASE WHEN EXISTS (SELECT 1 FROM vizivari.rescisoes r0 WHERE r0.i_entidades ="
+           " f.i_entidades AND r0.i_funcionarios = f.i_funcionarios) OR EXISTS (SELECT 1 FROM"
+           " vizivari.rescisoes_autonomo ra0 WHERE ra0.i_entidades = f.i_entidades AND"
+           " ra0.i_funcionarios = f.i_funcionarios) THEN (SELECT t.dt_canc_resc FROM (SELECT"
+           " r.i_rescisoes, r.dt_canc_resc FROM vizivari.rescisoes r WHERE r.i_entidades ="
+           " f.i_entidades AND r.i_funcionarios = f.i_funcionarios UNION ALL SELECT"
+           " ra.i_rescisoes, ra.dt_canc_resc FROM vizivari.rescisoes_autonomo ra WHERE"
+           " ra.i_entidades = f.i_entidades AND ra.i_funcionarios = f.i_funcionarios) t ORDER BY"
+           " t.i_rescisoes DESC LIMIT 1) END, '1900-01-01') AS dtreintegra,"
            " IFNULL((SELECT ha.salario FROM vizivari.hist_salariais ha WHERE " +
            EmVigor("ha", "hist_salariais", d.antesCpt) + "), " + salc +
            ") AS salcptant,"
@@ -195,8 +199,13 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " f.conselheiro_tutelar, " +
            ExprPagaPensao(d) +
            ", 0 AS recebepensao, 0 AS ordcalc_grupos, '' AS ordcalc_inst_benef, 0 AS ordcalc_func,"
+           // the routine counts the employee's absences: without one it is 0 without running
+           // its statement
+           " CASE WHEN EXISTS (SELECT 1 FROM vizivari.afastamentos ax WHERE ax.i_entidades ="
+           " f.i_entidades AND ax.i_funcionarios = f.i_funcionarios) THEN"
            " dbf_GetDiasIsentoINSSAfastAuxDoenca(f.i_entidades, f.i_funcionarios, " +
-           std::to_string(ctx->tipoProc) + ", DATE(" + Q(d.cpt) + ")) AS afasauxdoencaisentoinss";
+           std::to_string(ctx->tipoProc) + ", DATE(" + Q(d.cpt) +
+           ")) ELSE 0 END AS afasauxdoencaisentoinss";
 }
 
 std::string Origem(const DatasSelecao &d) {
