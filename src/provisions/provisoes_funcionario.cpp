@@ -94,14 +94,11 @@ const char kSqlExcluiProvisao[] =
     "I_PROCESSAMENTOS = :b_codproc AND TIPO_CALCULO = :b_tipocalculo";
 
 // The employee's movements of the processing, by event, with their event's provision class
-// (-1 without an EVENTOS row) and provision configuration.
+// (-1 without an EVENTOS row); their provision configuration is the run's lists' (read once).
 const char kSqlMovimentos[] =
-    "SELECT M.I_EVENTOS, M.VLR_CALC, M.TIPO_PD, M.CLASSIF_EVENTO, IFNULL(E.CLASSIF_PROVISAO, -1), "
-    "EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE C.I_EVENTOS = M.I_EVENTOS "
-    "AND C.TIPO_PROVISAO = 1), EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE "
-    "C.I_EVENTOS = M.I_EVENTOS AND C.TIPO_PROVISAO = 2) FROM VIZIVARI.MOVIMENTOS M LEFT JOIN "
-    "VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS WHERE " T9_DO_PROCESSAMENTO(
-        "M") " ORDER BY M.I_EVENTOS";
+    "SELECT M.I_EVENTOS, M.VLR_CALC, M.TIPO_PD, M.CLASSIF_EVENTO, IFNULL(E.CLASSIF_PROVISAO, -1) "
+    "FROM VIZIVARI.MOVIMENTOS M LEFT JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS "
+    "WHERE " T9_DO_PROCESSAMENTO("M") " ORDER BY M.I_EVENTOS";
 // The employee's rows of the charges' bases (of vacation and of the 13th salary) in the
 // processing.
 const char kSqlBases[] =
