@@ -10,6 +10,7 @@
 #include "provisions/codigos_provisao.h"
 #include "provisions/gravacao_provisoes.h"
 #include "provisions/medias_provisao.h"
+#include "provisions/provisoes_funcionario.h"
 
 #include <cmath>
 #include <string>
@@ -101,11 +102,10 @@ char SwitchEfetivo(ContextoCalculo *ctx, char desconsidera) {
     int &sem = ctx->stEstadoProv->avos13.semAfastamentos;
     if (sem < 0) {
         int tem = 1;
-        SqlSeleciona(
-            kSqlAfastamentosAno,
-            {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(UltimoDiaCompetencia(ctx)),
-             ConverteDataStr(MontaData(ctx->anoProc, 1, 1))},
-            {&tem});
+        SqlSeleciona(kSqlAfastamentosAno,
+                     {ctx->entidade, ctx->stFun->i_funcionarios, DatasDoAnoProv(ctx).fimMes,
+                      DatasDoAnoProv(ctx).janeiro},
+                     {&tem});
         sem = tem ? 0 : 1;
     }
     return sem == 1 ? FLAG_NAO : FLAG_SIM;
@@ -133,28 +133,13 @@ bool GanhaAvo(ContextoCalculo *ctx, char desconsidera, char rescMes) {
     return ctx->mesProc == 1 ? atual > 0 : atual > AvosAnterior(ctx, desconsidera);
 }
 
-// The dates of the year the balances are read with.
-struct Datas13 {
-    std::string anterior, janeiro, dezembro, fimAno;
-    int ano = 0;
-};
-Datas13 DatasDoAno(const ContextoCalculo *ctx) {
-    Datas13 d;
-    d.ano = ctx->anoProc;
-    d.anterior = ConverteDataStr(PrimeiroDiaMesAnterior(ctx->competencia));
-    d.janeiro = ConverteDataStr(MontaData(d.ano, 1, 1));
-    d.dezembro = ConverteDataStr(MontaData(d.ano, 12, 1));
-    d.fimAno = ConverteDataStr(MontaData(d.ano, 12, 31));
-    return d;
-}
-
 struct Saldos13 {
     double anterior = 0.0, aBaixar = 0.0, pago = 0.0, saldoAno = 0.0, acumuladoMedias = 0.0;
 };
 Saldos13 LeSaldos13(ContextoCalculo *ctx, int subtipo, bool ajusta, bool baixa, bool quita,
                     bool media) {
     ChavesProvisao k(ctx);
-    Datas13 d = DatasDoAno(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     Saldos13 s;
     if (!ajusta && !baixa && !quita && !media) return s;
     SqlSeleciona(kSqlSaldos13,
@@ -209,7 +194,7 @@ int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
         (x >= 0 ? a5 : a6) = std::fabs(x);
     }
     ChavesProvisao k(ctx);
-    Datas13 d = DatasDoAno(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double c22 = 0.0, c23 = 0.0;
     if (!SqlSeleciona(kSqlAdiantamentos, {k.entidade, k.funcionario, d.janeiro, d.fimAno},
                       {&c22, &c23}))
@@ -267,7 +252,7 @@ int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, cha
     const Mes13 m = SituacaoMes(ctx, outroProc13, rescMes, justaCausa, temPagto13, pago13Mes);
     const DadosFuncionario &f = *ctx->stFun;
     ChavesProvisao chaves(ctx);
-    Datas13 d = DatasDoAno(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double saldos[kEncargosProv][3] = {};
     const bool ajusta = m.direito && m.ajustavel;
     SqlSeleciona(

@@ -193,13 +193,12 @@ struct Situacao {
 
 Situacao LeSituacao(ContextoCalculo *ctx) {
     ChavesProvisao k(ctx);
-    const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
-    const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[7] = {};
     Situacao s;
     if (!SqlSeleciona(
             kSqlSituacao,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro, d.fimAno},
             {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
         return s;
     s.outroProcFer = Flag(v[0]);
@@ -248,16 +247,30 @@ void PreparaMesFuncionario(ContextoCalculo *ctx) {
 
 }  // namespace
 
+const DatasAnoProv &DatasDoAnoProv(ContextoCalculo *ctx) {
+    DatasAnoProv &d = ctx->stEstadoProv->datas;
+    if (d.competencia == ctx->competencia && d.ano == ctx->anoProc && d.mes == ctx->mesProc)
+        return d;
+    d.competencia = ctx->competencia;
+    d.ano = ctx->anoProc;
+    d.mes = ctx->mesProc;
+    d.anterior = ConverteDataStr(PrimeiroDiaMesAnterior(ctx->competencia));
+    d.janeiro = ConverteDataStr(MontaData(d.ano, 1, 1));
+    d.dezembro = ConverteDataStr(MontaData(d.ano, 12, 1));
+    d.fimAno = ConverteDataStr(MontaData(d.ano, 12, 31));
+    d.fimMes = ConverteDataStr(UltimoDiaCompetencia(ctx));
+    return d;
+}
+
 int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     ChavesProvisao k(ctx);
     k.tipoProc = tipoProc;
     k.codProc = codProc;
-    const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
-    const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     if (!SqlSeleciona(
             kSqlBloqueios,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro, d.fimAno},
             {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
         return PROV_RECALC_FALHA;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
