@@ -35,6 +35,17 @@ const char kSqlSaldos13[] =
     "V.SUBTIPO_CALCULO = 5 AND V.TIPO_PROVISAO BETWEEN 1 AND 4 AND V.I_COMPETENCIAS >= "
     ":b_janeiro AND V.I_COMPETENCIAS <= :b_anterior) ELSE 0 END";
 
+// Whether the table has a 13th-salary row of the employee in the year: without one every
+// balance of the year is 0 and none is asked (the balances read only such rows).
+#define T9_LINHAS_13_DO_ANO(tabela)                                                          \
+    "SELECT EXISTS (SELECT 1 FROM VIZIVARI." tabela                                          \
+    " WHERE I_ENTIDADES = :b_entidade AND "                                                  \
+    "I_FUNCIONARIOS = :b_codfunc AND TIPO_CALCULO = 2 AND I_COMPETENCIAS >= :b_janeiro AND " \
+    "I_COMPETENCIAS <= :b_fimano)"
+const char kSqlValores13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_VALORES");
+const char kSqlEncargos13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS");
+#undef T9_LINHAS_13_DO_ANO
+
 // The year's advances paid (class 22, earnings) and deducted (class 23).
 const char kSqlAdiantamentos[] =
     "SELECT IFNULL(SUM(CASE WHEN CLASSIF_EVENTO = 22 AND TIPO_PD = 'P' THEN VLR_CALC ELSE 0 END), "
@@ -133,6 +144,15 @@ bool GanhaAvo(ContextoCalculo *ctx, char desconsidera, char rescMes) {
     return ctx->mesProc == 1 ? atual > 0 : atual > AvosAnterior(ctx, desconsidera);
 }
 
+// Asked right before the balances, so that the rows the run has written count; a failed ask
+// reads the balances.
+bool TemLinhas13DoAno(ContextoCalculo *ctx, const char *sql) {
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    int tem = 1;
+    SqlSeleciona(sql, {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno}, {&tem});
+    return tem != 0;
+}
+
 struct Saldos13 {
     double anterior = 0.0, aBaixar = 0.0, pago = 0.0, saldoAno = 0.0, acumuladoMedias = 0.0;
 };
@@ -142,6 +162,7 @@ Saldos13 LeSaldos13(ContextoCalculo *ctx, int subtipo, bool ajusta, bool baixa, 
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     Saldos13 s;
     if (!ajusta && !baixa && !quita && !media) return s;
+    if (!TemLinhas13DoAno(ctx, kSqlValores13DoAno)) return s;
     SqlSeleciona(kSqlSaldos13,
                  {ajusta ? 1 : 0, k.entidade, k.funcionario, subtipo, d.anterior, d.janeiro, d.ano,
                   baixa ? 1 : 0, k.competencia, quita ? 1 : 0, d.dezembro, media ? 1 : 0},
@@ -255,13 +276,14 @@ int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, cha
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double saldos[kEncargosProv][3] = {};
     const bool ajusta = m.direito && m.ajustavel;
-    SqlSeleciona(
-        kSqlSaldosEncargos13,
-        {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, d.anterior, d.janeiro, d.ano,
-         m.baixa ? 1 : 0, chaves.competencia, m.quita ? 1 : 0, d.dezembro},
-        {&saldos[0][0], &saldos[0][1], &saldos[0][2], &saldos[1][0], &saldos[1][1], &saldos[1][2],
-         &saldos[2][0], &saldos[2][1], &saldos[2][2], &saldos[3][0], &saldos[3][1], &saldos[3][2],
-         &saldos[4][0], &saldos[4][1], &saldos[4][2], &saldos[5][0], &saldos[5][1], &saldos[5][2]});
+    if ((ajusta || m.baixa || m.quita) && TemLinhas13DoAno(ctx, kSqlEncargos13DoAno))
+        SqlSeleciona(kSqlSaldosEncargos13,
+                     {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, d.anterior, d.janeiro,
+                      d.ano, m.baixa ? 1 : 0, chaves.competencia, m.quita ? 1 : 0, d.dezembro},
+                     {&saldos[0][0], &saldos[0][1], &saldos[0][2], &saldos[1][0], &saldos[1][1],
+                      &saldos[1][2], &saldos[2][0], &saldos[2][1], &saldos[2][2], &saldos[3][0],
+                      &saldos[3][1], &saldos[3][2], &saldos[4][0], &saldos[4][1], &saldos[4][2],
+                      &saldos[5][0], &saldos[5][1], &saldos[5][2]});
     for (int k = 1; k <= kEncargosProv; ++k) {
         const double *saldo = saldos[k - 1];
         double base = (Sim(naoProv13) ? 0.0 : base13) +
