@@ -88,6 +88,17 @@ const char kSqlBloqueios[] =
     "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2") ", "
     T9_CABECALHO("1") ", " T9_CABECALHO("2");
 
+// Whether the processing has any row of the employee's provisions (a header, an amount or a
+// charge of either kind): without one nothing is locked and nothing is to be deleted.
+#define T9_TEM_LINHA(A)                                                                  \
+    "EXISTS (SELECT 1 FROM VIZIVARI." A                                                  \
+    " X WHERE X.I_ENTIDADES = :b_entidade AND "                                          \
+    "X.I_FUNCIONARIOS = :b_codfunc AND X.TIPO_CALCULO IN (1, 2) AND X.I_COMPETENCIAS = " \
+    ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
+const char kSqlTemProvisoes[] = "SELECT " T9_TEM_LINHA("PROVISOES") " OR " T9_TEM_LINHA(
+    "PROVISOES_VALORES") " OR " T9_TEM_LINHA("PROVISOES_ENCARGOS");
+#undef T9_TEM_LINHA
+
 const char kSqlExcluiProvisao[] =
     "DELETE FROM VIZIVARI.PROVISOES WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = "
     ":b_codfunc AND I_COMPETENCIAS = :b_cptproc AND I_TIPOS_PROC = :b_tipoproc AND "
@@ -266,6 +277,12 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     ChavesProvisao k(ctx);
     k.tipoProc = tipoProc;
     k.codProc = codProc;
+    int linhas = 1;
+    if (SqlSeleciona(kSqlTemProvisoes,
+                     {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc},
+                     {&linhas}) &&
+        !linhas)
+        return PROV_RECALC_AMBOS;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     if (!SqlSeleciona(
