@@ -89,14 +89,19 @@ const char kSqlBloqueios[] =
     T9_CABECALHO("1") ", " T9_CABECALHO("2");
 
 // Whether the processing has any row of the employee's provisions (a header, an amount or a
-// charge of either kind): without one nothing is locked and nothing is to be deleted.
-#define T9_TEM_LINHA(A)                                                                  \
-    "EXISTS (SELECT 1 FROM VIZIVARI." A                                                  \
-    " X WHERE X.I_ENTIDADES = :b_entidade AND "                                          \
-    "X.I_FUNCIONARIOS = :b_codfunc AND X.TIPO_CALCULO IN (1, 2) AND X.I_COMPETENCIAS = " \
+// charge of either kind): without one nothing is locked and nothing is to be deleted. Each kind
+// is its own key seek (an IN list on the key would build a table at every run of the
+// statement).
+#define T9_TEM_LINHA(A, tipo)                                  \
+    "EXISTS (SELECT 1 FROM VIZIVARI." A                        \
+    " X WHERE X.I_ENTIDADES = :b_entidade AND "                \
+    "X.I_FUNCIONARIOS = :b_codfunc AND X.TIPO_CALCULO = " tipo \
+    " AND X.I_COMPETENCIAS = "                                 \
     ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
-const char kSqlTemProvisoes[] = "SELECT " T9_TEM_LINHA("PROVISOES") " OR " T9_TEM_LINHA(
-    "PROVISOES_VALORES") " OR " T9_TEM_LINHA("PROVISOES_ENCARGOS");
+#define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
+const char kSqlTemProvisoes[] = "SELECT " T9_TEM_LINHAS("PROVISOES") " OR " T9_TEM_LINHAS(
+    "PROVISOES_VALORES") " OR " T9_TEM_LINHAS("PROVISOES_ENCARGOS");
+#undef T9_TEM_LINHAS
 #undef T9_TEM_LINHA
 
 const char kSqlExcluiProvisao[] =
