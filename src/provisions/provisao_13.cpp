@@ -35,15 +35,17 @@ const char kSqlSaldos13[] =
     "V.SUBTIPO_CALCULO = 5 AND V.TIPO_PROVISAO BETWEEN 1 AND 4 AND V.I_COMPETENCIAS >= "
     ":b_janeiro AND V.I_COMPETENCIAS <= :b_anterior) ELSE 0 END";
 
-// Whether the table has a 13th-salary row of the employee in the year: without one every
-// balance of the year is 0 and none is asked (the balances read only such rows).
-#define T9_LINHAS_13_DO_ANO(tabela)                                                          \
+// Whether the table has a 13th-salary row of the employee in the year (of the part, for the
+// parts' amounts): without one every balance of the year is 0 and none is asked (the balances
+// read only such rows).
+#define T9_LINHAS_13_DO_ANO(tabela, extra)                                                   \
     "SELECT EXISTS (SELECT 1 FROM VIZIVARI." tabela                                          \
     " WHERE I_ENTIDADES = :b_entidade AND "                                                  \
     "I_FUNCIONARIOS = :b_codfunc AND TIPO_CALCULO = 2 AND I_COMPETENCIAS >= :b_janeiro AND " \
-    "I_COMPETENCIAS <= :b_fimano)"
-const char kSqlValores13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_VALORES");
-const char kSqlEncargos13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS");
+    "I_COMPETENCIAS <= :b_fimano" extra ")"
+const char kSqlValores13DoAno[] =
+    T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", " AND SUBTIPO_CALCULO = :b_subtipo");
+const char kSqlEncargos13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "");
 #undef T9_LINHAS_13_DO_ANO
 
 // The year's advances paid (class 22, earnings) and deducted (class 23).
@@ -146,11 +148,20 @@ bool GanhaAvo(ContextoCalculo *ctx, char desconsidera, char rescMes) {
 
 // Asked right before the balances, so that the rows the run has written count; a failed ask
 // reads the balances.
-bool TemLinhas13DoAno(ContextoCalculo *ctx, const char *sql) {
-    const DatasAnoProv &d = DatasDoAnoProv(ctx);
+bool Existe(const char *sql, std::initializer_list<Entrada> chaves) {
     int tem = 1;
-    SqlSeleciona(sql, {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno}, {&tem});
+    SqlSeleciona(sql, chaves, {&tem});
     return tem != 0;
+}
+bool TemValores13DoAno(ContextoCalculo *ctx, int subtipo) {
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    return Existe(kSqlValores13DoAno,
+                  {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno, subtipo});
+}
+bool TemEncargos13DoAno(ContextoCalculo *ctx) {
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    return Existe(kSqlEncargos13DoAno,
+                  {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno});
 }
 
 struct Saldos13 {
@@ -162,7 +173,7 @@ Saldos13 LeSaldos13(ContextoCalculo *ctx, int subtipo, bool ajusta, bool baixa, 
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     Saldos13 s;
     if (!ajusta && !baixa && !quita && !media) return s;
-    if (!TemLinhas13DoAno(ctx, kSqlValores13DoAno)) return s;
+    if (!TemValores13DoAno(ctx, subtipo)) return s;
     SqlSeleciona(kSqlSaldos13,
                  {ajusta ? 1 : 0, k.entidade, k.funcionario, subtipo, d.anterior, d.janeiro, d.ano,
                   baixa ? 1 : 0, k.competencia, quita ? 1 : 0, d.dezembro, media ? 1 : 0},
@@ -276,7 +287,7 @@ int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, cha
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double saldos[kEncargosProv][3] = {};
     const bool ajusta = m.direito && m.ajustavel;
-    if ((ajusta || m.baixa || m.quita) && TemLinhas13DoAno(ctx, kSqlEncargos13DoAno))
+    if ((ajusta || m.baixa || m.quita) && TemEncargos13DoAno(ctx))
         SqlSeleciona(kSqlSaldosEncargos13,
                      {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, d.anterior, d.janeiro,
                       d.ano, m.baixa ? 1 : 0, chaves.competencia, m.quita ? 1 : 0, d.dezembro},
