@@ -24,10 +24,12 @@ namespace {
 // ?1 entity, ?2 employee, ?3 kind, ?4 part or charge, ?5 first and ?6 last competence,
 // ?7 period (NULL: any), ?8 process type and ?9 processing (NULL: any), ?10 accruals counted
 // (0 or 1), ?11 payments: 0 left out, 1 subtracted, -1 added (what was paid, positive), ?12
-// the one kind of payment to count (NULL: each).
+// the one kind of payment to count (NULL: each). The kinds are compared one by one: a list of
+// three or more constants after IN builds a table at every run of the statement.
 #define T9_SALDO(tabela, parte, valor)                                                            \
-    "SELECT IFNULL(SUM(CASE WHEN TIPO_PROVISAO IN (1, 2, 5) THEN ?10 * " valor                    \
-    " WHEN TIPO_PROVISAO IN (3, 4, 6) THEN -?10 * " valor                                         \
+    "SELECT IFNULL(SUM(CASE WHEN TIPO_PROVISAO = 1 OR TIPO_PROVISAO = 2 OR TIPO_PROVISAO = 5 "    \
+    "THEN ?10 * " valor                                                                           \
+    " WHEN TIPO_PROVISAO = 3 OR TIPO_PROVISAO = 4 OR TIPO_PROVISAO = 6 THEN -?10 * " valor        \
     " WHEN TIPO_PROVISAO >= 100 AND (?12 IS NULL OR TIPO_PROVISAO = ?12) THEN -?11 * " valor      \
     " ELSE 0 END), 0) FROM " tabela                                                               \
     " WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND TIPO_CALCULO = ?3 AND " parte            \

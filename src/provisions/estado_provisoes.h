@@ -56,6 +56,16 @@ struct LeituraPeriodoProv {
     bool saldoAPagar = false;            // days of the period are still to be paid at the last day
 };
 
+// The dates of the competence's year the balances and the situation are read with, as texts:
+// made once for a competence (and year) and kept until another is asked.
+struct DatasAnoProv {
+    int competencia = 0;  // YYYYMMDD they were made for, with its year and month; 0 none yet
+    int ano = 0, mes = 0;
+    std::string anterior;                   // the first day of the month before the competence
+    std::string janeiro, dezembro, fimAno;  // 1 January, 1 December and 31 December of the year
+    std::string fimMes;                     // the competence month's last day
+};
+
 struct EstadoProvisoes {
     // The run's.
     char naoProv13 = 'N';             // PARAMETROS_FOLHA.NAOPROV_13
@@ -66,7 +76,8 @@ struct EstadoProvisoes {
     // The events CONFIG_PROVISOES_EVENTOS configures for vacation and for the 13th salary, by
     // code.
     std::vector<int> configFerias, config13;
-    std::string marca;  // the timestamp the calculations are marked with
+    std::string marca;   // the timestamp the calculations are marked with
+    DatasAnoProv datas;  // of the run's competence (DatasDoAnoProv)
 
     // The current employee's, refilled for each one.
     std::vector<MovimentoProv> movimentos;  // by event code

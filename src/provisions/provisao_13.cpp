@@ -10,6 +10,7 @@
 #include "provisions/codigos_provisao.h"
 #include "provisions/gravacao_provisoes.h"
 #include "provisions/medias_provisao.h"
+#include "provisions/provisoes_funcionario.h"
 
 #include <cmath>
 #include <string>
@@ -33,6 +34,19 @@ const char kSqlSaldos13[] =
     "V.I_ENTIDADES = :b_entidade AND V.I_FUNCIONARIOS = :b_codfunc AND V.TIPO_CALCULO = 2 AND "
     "V.SUBTIPO_CALCULO = 5 AND V.TIPO_PROVISAO BETWEEN 1 AND 4 AND V.I_COMPETENCIAS >= "
     ":b_janeiro AND V.I_COMPETENCIAS <= :b_anterior) ELSE 0 END";
+
+// Whether the table has a 13th-salary row of the employee in the year (of the part, for the
+// parts' amounts): without one every balance of the year is 0 and none is asked (the balances
+// read only such rows).
+#define T9_LINHAS_13_DO_ANO(tabela, extra)                                                   \
+    "SELECT EXISTS (SELECT 1 FROM VIZIVARI." tabela                                          \
+    " WHERE I_ENTIDADES = :b_entidade AND "                                                  \
+    "I_FUNCIONARIOS = :b_codfunc AND TIPO_CALCULO = 2 AND I_COMPETENCIAS >= :b_janeiro AND " \
+    "I_COMPETENCIAS <= :b_fimano" extra ")"
+const char kSqlValores13DoAno[] =
+    T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", " AND SUBTIPO_CALCULO = :b_subtipo");
+const char kSqlEncargos13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "");
+#undef T9_LINHAS_13_DO_ANO
 
 // The year's advances paid (class 22, earnings) and deducted (class 23).
 const char kSqlAdiantamentos[] =
@@ -101,11 +115,10 @@ char SwitchEfetivo(ContextoCalculo *ctx, char desconsidera) {
     int &sem = ctx->stEstadoProv->avos13.semAfastamentos;
     if (sem < 0) {
         int tem = 1;
-        SqlSeleciona(
-            kSqlAfastamentosAno,
-            {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(UltimoDiaCompetencia(ctx)),
-             ConverteDataStr(MontaData(ctx->anoProc, 1, 1))},
-            {&tem});
+        SqlSeleciona(kSqlAfastamentosAno,
+                     {ctx->entidade, ctx->stFun->i_funcionarios, DatasDoAnoProv(ctx).fimMes,
+                      DatasDoAnoProv(ctx).janeiro},
+                     {&tem});
         sem = tem ? 0 : 1;
     }
     return sem == 1 ? FLAG_NAO : FLAG_SIM;
@@ -133,19 +146,22 @@ bool GanhaAvo(ContextoCalculo *ctx, char desconsidera, char rescMes) {
     return ctx->mesProc == 1 ? atual > 0 : atual > AvosAnterior(ctx, desconsidera);
 }
 
-// The dates of the year the balances are read with.
-struct Datas13 {
-    std::string anterior, janeiro, dezembro, fimAno;
-    int ano = 0;
-};
-Datas13 DatasDoAno(const ContextoCalculo *ctx) {
-    Datas13 d;
-    d.ano = ctx->anoProc;
-    d.anterior = ConverteDataStr(PrimeiroDiaMesAnterior(ctx->competencia));
-    d.janeiro = ConverteDataStr(MontaData(d.ano, 1, 1));
-    d.dezembro = ConverteDataStr(MontaData(d.ano, 12, 1));
-    d.fimAno = ConverteDataStr(MontaData(d.ano, 12, 31));
-    return d;
+// Asked right before the balances, so that the rows the run has written count; a failed ask
+// reads the balances.
+bool Existe(const char *sql, std::initializer_list<Entrada> chaves) {
+    int tem = 1;
+    SqlSeleciona(sql, chaves, {&tem});
+    return tem != 0;
+}
+bool TemValores13DoAno(ContextoCalculo *ctx, int subtipo) {
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    return Existe(kSqlValores13DoAno,
+                  {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno, subtipo});
+}
+bool TemEncargos13DoAno(ContextoCalculo *ctx) {
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    return Existe(kSqlEncargos13DoAno,
+                  {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno});
 }
 
 struct Saldos13 {
@@ -154,9 +170,10 @@ struct Saldos13 {
 Saldos13 LeSaldos13(ContextoCalculo *ctx, int subtipo, bool ajusta, bool baixa, bool quita,
                     bool media) {
     ChavesProvisao k(ctx);
-    Datas13 d = DatasDoAno(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     Saldos13 s;
     if (!ajusta && !baixa && !quita && !media) return s;
+    if (!TemValores13DoAno(ctx, subtipo)) return s;
     SqlSeleciona(kSqlSaldos13,
                  {ajusta ? 1 : 0, k.entidade, k.funcionario, subtipo, d.anterior, d.janeiro, d.ano,
                   baixa ? 1 : 0, k.competencia, quita ? 1 : 0, d.dezembro, media ? 1 : 0},
@@ -209,7 +226,7 @@ int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
         (x >= 0 ? a5 : a6) = std::fabs(x);
     }
     ChavesProvisao k(ctx);
-    Datas13 d = DatasDoAno(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double c22 = 0.0, c23 = 0.0;
     if (!SqlSeleciona(kSqlAdiantamentos, {k.entidade, k.funcionario, d.janeiro, d.fimAno},
                       {&c22, &c23}))
@@ -267,16 +284,17 @@ int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, cha
     const Mes13 m = SituacaoMes(ctx, outroProc13, rescMes, justaCausa, temPagto13, pago13Mes);
     const DadosFuncionario &f = *ctx->stFun;
     ChavesProvisao chaves(ctx);
-    Datas13 d = DatasDoAno(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double saldos[kEncargosProv][3] = {};
     const bool ajusta = m.direito && m.ajustavel;
-    SqlSeleciona(
-        kSqlSaldosEncargos13,
-        {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, d.anterior, d.janeiro, d.ano,
-         m.baixa ? 1 : 0, chaves.competencia, m.quita ? 1 : 0, d.dezembro},
-        {&saldos[0][0], &saldos[0][1], &saldos[0][2], &saldos[1][0], &saldos[1][1], &saldos[1][2],
-         &saldos[2][0], &saldos[2][1], &saldos[2][2], &saldos[3][0], &saldos[3][1], &saldos[3][2],
-         &saldos[4][0], &saldos[4][1], &saldos[4][2], &saldos[5][0], &saldos[5][1], &saldos[5][2]});
+    if ((ajusta || m.baixa || m.quita) && TemEncargos13DoAno(ctx))
+        SqlSeleciona(kSqlSaldosEncargos13,
+                     {ajusta ? 1 : 0, chaves.entidade, chaves.funcionario, d.anterior, d.janeiro,
+                      d.ano, m.baixa ? 1 : 0, chaves.competencia, m.quita ? 1 : 0, d.dezembro},
+                     {&saldos[0][0], &saldos[0][1], &saldos[0][2], &saldos[1][0], &saldos[1][1],
+                      &saldos[1][2], &saldos[2][0], &saldos[2][1], &saldos[2][2], &saldos[3][0],
+                      &saldos[3][1], &saldos[3][2], &saldos[4][0], &saldos[4][1], &saldos[4][2],
+                      &saldos[5][0], &saldos[5][1], &saldos[5][2]});
     for (int k = 1; k <= kEncargosProv; ++k) {
         const double *saldo = saldos[k - 1];
         double base = (Sim(naoProv13) ? 0.0 : base13) +

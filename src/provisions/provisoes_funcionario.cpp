@@ -88,20 +88,33 @@ const char kSqlBloqueios[] =
     "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2") ", "
     T9_CABECALHO("1") ", " T9_CABECALHO("2");
 
+// Whether the processing has any row of the employee's provisions (a header, an amount or a
+// charge of either kind): without one nothing is locked and nothing is to be deleted. Each kind
+// is its own key seek (an IN list on the key would build a table at every run of the
+// statement).
+#define T9_TEM_LINHA(A, tipo)                                  \
+    "EXISTS (SELECT 1 FROM VIZIVARI." A                        \
+    " X WHERE X.I_ENTIDADES = :b_entidade AND "                \
+    "X.I_FUNCIONARIOS = :b_codfunc AND X.TIPO_CALCULO = " tipo \
+    " AND X.I_COMPETENCIAS = "                                 \
+    ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
+#define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
+const char kSqlTemProvisoes[] = "SELECT " T9_TEM_LINHAS("PROVISOES") " OR " T9_TEM_LINHAS(
+    "PROVISOES_VALORES") " OR " T9_TEM_LINHAS("PROVISOES_ENCARGOS");
+#undef T9_TEM_LINHAS
+#undef T9_TEM_LINHA
+
 const char kSqlExcluiProvisao[] =
     "DELETE FROM VIZIVARI.PROVISOES WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = "
     ":b_codfunc AND I_COMPETENCIAS = :b_cptproc AND I_TIPOS_PROC = :b_tipoproc AND "
     "I_PROCESSAMENTOS = :b_codproc AND TIPO_CALCULO = :b_tipocalculo";
 
 // The employee's movements of the processing, by event, with their event's provision class
-// (-1 without an EVENTOS row) and provision configuration.
+// (-1 without an EVENTOS row); their provision configuration is the run's lists' (read once).
 const char kSqlMovimentos[] =
-    "SELECT M.I_EVENTOS, M.VLR_CALC, M.TIPO_PD, M.CLASSIF_EVENTO, IFNULL(E.CLASSIF_PROVISAO, -1), "
-    "EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE C.I_EVENTOS = M.I_EVENTOS "
-    "AND C.TIPO_PROVISAO = 1), EXISTS (SELECT 1 FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS C WHERE "
-    "C.I_EVENTOS = M.I_EVENTOS AND C.TIPO_PROVISAO = 2) FROM VIZIVARI.MOVIMENTOS M LEFT JOIN "
-    "VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS WHERE " T9_DO_PROCESSAMENTO(
-        "M") " ORDER BY M.I_EVENTOS";
+    "SELECT M.I_EVENTOS, M.VLR_CALC, M.TIPO_PD, M.CLASSIF_EVENTO, IFNULL(E.CLASSIF_PROVISAO, -1) "
+    "FROM VIZIVARI.MOVIMENTOS M LEFT JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS "
+    "WHERE " T9_DO_PROCESSAMENTO("M") " ORDER BY M.I_EVENTOS";
 // The employee's rows of the charges' bases (of vacation and of the 13th salary) in the
 // processing.
 const char kSqlBases[] =
@@ -196,13 +209,12 @@ struct Situacao {
 
 Situacao LeSituacao(ContextoCalculo *ctx) {
     ChavesProvisao k(ctx);
-    const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
-    const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[7] = {};
     Situacao s;
     if (!SqlSeleciona(
             kSqlSituacao,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro, d.fimAno},
             {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
         return s;
     s.outroProcFer = Flag(v[0]);
@@ -251,16 +263,36 @@ void PreparaMesFuncionario(ContextoCalculo *ctx) {
 
 }  // namespace
 
+const DatasAnoProv &DatasDoAnoProv(ContextoCalculo *ctx) {
+    DatasAnoProv &d = ctx->stEstadoProv->datas;
+    if (d.competencia == ctx->competencia && d.ano == ctx->anoProc && d.mes == ctx->mesProc)
+        return d;
+    d.competencia = ctx->competencia;
+    d.ano = ctx->anoProc;
+    d.mes = ctx->mesProc;
+    d.anterior = ConverteDataStr(PrimeiroDiaMesAnterior(ctx->competencia));
+    d.janeiro = ConverteDataStr(MontaData(d.ano, 1, 1));
+    d.dezembro = ConverteDataStr(MontaData(d.ano, 12, 1));
+    d.fimAno = ConverteDataStr(MontaData(d.ano, 12, 31));
+    d.fimMes = ConverteDataStr(UltimoDiaCompetencia(ctx));
+    return d;
+}
+
 int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     ChavesProvisao k(ctx);
     k.tipoProc = tipoProc;
     k.codProc = codProc;
-    const std::string inicioAno = ConverteDataStr(MontaData(ctx->anoProc, 1, 1));
-    const std::string fimAno = ConverteDataStr(MontaData(ctx->anoProc, 12, 31));
+    int linhas = 1;
+    if (SqlSeleciona(kSqlTemProvisoes,
+                     {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc},
+                     {&linhas}) &&
+        !linhas)
+        return PROV_RECALC_AMBOS;
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     if (!SqlSeleciona(
             kSqlBloqueios,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, inicioAno, fimAno},
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro, d.fimAno},
             {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
         return PROV_RECALC_FALHA;
     // Deleting a header removes its amounts and events; a kind without one has nothing to

@@ -17,6 +17,10 @@ struct ContextoCalculo;
 // and answers a ProvARecalcular: the kinds to compute, or 0 when a statement failed.
 int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc);
 
+// The dates of the year of the competence (ctx->competencia, ctx->anoProc), made on the
+// first ask for that competence and kept in the provisions state.
+const DatasAnoProv &DatasDoAnoProv(ContextoCalculo *ctx);
+
 // Reads the employee's movements of the processing with their events' provision settings
 // into the provisions state. 1 or 0.
 int CarregaMovimentosProvisao(ContextoCalculo *ctx);
