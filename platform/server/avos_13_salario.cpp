@@ -20,12 +20,14 @@ const char *const kAdmissao =
     "SELECT DT_ADMISSAO FROM FUNCIONARIOS WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2";
 // The absences that touch [?3, ?4] whose days are not worked for the 13th salary: military
 // service (4), sickness paid by the social security (6 after its first days, 12), unpaid
-// leave (7), termination (8) and retirement (9).
+// leave (7), termination (8) and retirement (9). The classes are compared one by one: a list of
+// three or more constants after IN builds a table at every run of the statement.
 const char *const kAfastamentos =
     "SELECT t.CLASSIF, a.DT_AFASTAMENTO, a.DT_ULTIMO_DIA FROM AFASTAMENTOS a"
     " JOIN TIPOS_AFAST t ON t.I_TIPOS_AFAST = a.I_TIPOS_AFAST"
     " WHERE a.I_ENTIDADES = ?1 AND a.I_FUNCIONARIOS = ?2 AND a.DT_AFASTAMENTO <= ?4"
-    " AND (a.DT_ULTIMO_DIA IS NULL OR a.DT_ULTIMO_DIA >= ?3) AND t.CLASSIF IN (4, 6, 7, 8, 9, 12)";
+    " AND (a.DT_ULTIMO_DIA IS NULL OR a.DT_ULTIMO_DIA >= ?3) AND (t.CLASSIF = 4 OR t.CLASSIF = 6"
+    " OR t.CLASSIF = 7 OR t.CLASSIF = 8 OR t.CLASSIF = 9 OR t.CLASSIF = 12)";
 
 long Dias(int data) {
     return DiasDesdeEpoca(data / 10000, data / 100 % 100, data % 100);

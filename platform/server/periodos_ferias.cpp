@@ -9,10 +9,12 @@
 namespace {
 
 // Ledger entries of PERIODOS_FERIAS: 1 credits the right; 2, 3 and 4 are debits of both
-// balances; 5 (enjoyed ahead, not yet paid) is a debit of the days still to enjoy only.
+// balances; 5 (enjoyed ahead, not yet paid) is a debit of the days still to enjoy only. The
+// kinds are compared one by one (an IN list of three constants builds a table at every run).
 const char *const kSaldo =
     "SELECT IFNULL(SUM(CASE WHEN TIPO = 1 THEN NUM_DIAS"
-    " WHEN TIPO IN (2, 3, 4) OR (TIPO = 5 AND ?4 = 'G') THEN -NUM_DIAS ELSE 0 END), 0)"
+    " WHEN TIPO = 2 OR TIPO = 3 OR TIPO = 4 OR (TIPO = 5 AND ?4 = 'G') THEN -NUM_DIAS ELSE 0 END),"
+    " 0)"
     " FROM PERIODOS_FERIAS WHERE I_ENTIDADES = ?1 AND I_FUNCIONARIOS = ?2 AND I_PERIODOS = ?3"
     " AND (?5 IS NULL OR DT_PERIODO <= ?5) AND (IFNULL(?6, 0) = 0 OR TIPO = ?6)";
 

@@ -49,7 +49,7 @@ const char *const kDiasProvisao =
     " 0),"
     " (SELECT IFNULL(SUM(F.NUM_DIAS), 0) FROM PERIODOS_FERIAS F WHERE F.I_ENTIDADES ="
     " P.I_ENTIDADES AND F.I_FUNCIONARIOS = P.I_FUNCIONARIOS AND F.I_PERIODOS = P.I_PERIODOS AND"
-    " F.TIPO IN (2, 3, 4) AND F.DT_PERIODO <= ?4)"
+    " (F.TIPO = 2 OR F.TIPO = 3 OR F.TIPO = 4) AND F.DT_PERIODO <= ?4)"
     " FROM PERIODOS P WHERE P.I_ENTIDADES = ?1 AND P.I_FUNCIONARIOS = ?2 AND P.I_PERIODOS = ?3";
 
 // ?1 entity, ?2 employee: the day of the latest termination not cancelled, and the class and

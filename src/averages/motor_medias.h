@@ -24,6 +24,11 @@ enum ClassifMedVant {
     MDV_PERCENTUAL = '4',
 };
 
+// The SQL test that a movement's process type (the column named) is one an average reads: the
+// monthly payroll (11), the complementary (42) or the vacation (80). Compared one by one: a
+// list of three constants after IN builds a table at every run of the statement.
+#define T9_PROC_DAS_MEDIAS(coluna) "(" coluna " = 11 OR " coluna " = 42 OR " coluna " = 80)"
+
 // The competence texts that exclude nothing when there is no enjoyment window.
 constexpr const char *kSemJanelaIni = "2999-12-01";
 constexpr const char *kSemJanelaFim = "1900-01-01";

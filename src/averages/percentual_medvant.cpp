@@ -23,27 +23,29 @@ const char kSqlFolhaGravada[] =
 // The movements of the composing event in the period, outside the enjoyment window, that no
 // averages row of this averages event took (unless it is a non-termination movement of a
 // termination's processing).
-#define T9_MOVIMENTOS_PERCENTUAL(M)                                                        \
-    "FROM VIZIVARI.MOVIMENTOS " M " WHERE " M ".I_ENTIDADES = :b_entidade AND " M          \
-    ".I_FUNCIONARIOS = :b_codfunc AND " M ".I_TIPOS_PROC IN (11, 42, 80) AND " M           \
-    ".I_COMPETENCIAS >= :b_aamm_ini AND " M ".I_COMPETENCIAS <= :b_aamm_fin AND NOT (" M   \
-    ".I_COMPETENCIAS >= :b_cpt_gozo_ferias_ini AND " M                                     \
-    ".I_COMPETENCIAS <= :b_cpt_gozo_ferias_fin) AND " M                                    \
-    ".I_EVENTOS = :b_evento AND "                                                          \
-    "(NOT EXISTS (SELECT 1 FROM VIZIVARI.MEDIASVANT_MOV SMED WHERE SMED.I_ENTIDADES = " M  \
-    ".I_ENTIDADES AND SMED.I_TIPOS_PROC = " M ".I_TIPOS_PROC AND SMED.I_COMPETENCIAS = " M \
-    ".I_COMPETENCIAS AND SMED.I_PROCESSAMENTOS = " M                                       \
-    ".I_PROCESSAMENTOS AND "                                                               \
-    "SMED.I_FUNCIONARIOS = " M                                                             \
-    ".I_FUNCIONARIOS AND SMED.I_EVENTOS_MEDIAS = :b_eventoMdv "                            \
-    "AND SMED.I_EVENTOS = " M ".I_EVENTOS) OR (" M                                         \
-    ".MOV_RESC = 'N' AND EXISTS (SELECT 1 "                                                \
-    "FROM VIZIVARI.RESCISOES_PROC SRP WHERE SRP.I_ENTIDADES = " M                          \
-    ".I_ENTIDADES AND "                                                                    \
-    "SRP.I_FUNCIONARIOS = " M ".I_FUNCIONARIOS AND SRP.I_TIPOS_PROC = " M                  \
-    ".I_TIPOS_PROC "                                                                       \
-    "AND SRP.I_COMPETENCIAS = " M ".I_COMPETENCIAS AND SRP.I_PROCESSAMENTOS = " M          \
-    ".I_PROCESSAMENTOS)))"
+#define T9_MOVIMENTOS_PERCENTUAL(M)                                                              \
+    "FROM VIZIVARI.MOVIMENTOS " M " WHERE " M ".I_ENTIDADES = :b_entidade AND " M                \
+    ".I_FUNCIONARIOS = :b_codfunc AND " T9_PROC_DAS_MEDIAS(                                      \
+        M ".I_TIPOS_PROC") " AND " M ".I_COMPETENCIAS >= :b_aamm_ini AND " M                     \
+                           ".I_COMPETENCIAS <= :b_aamm_fin AND NOT (" M                          \
+                           ".I_COMPETENCIAS >= :b_cpt_gozo_ferias_ini AND " M                    \
+                           ".I_COMPETENCIAS <= :b_cpt_gozo_ferias_fin) AND " M                   \
+                           ".I_EVENTOS = :b_evento AND "                                         \
+                           "(NOT EXISTS (SELECT 1 FROM VIZIVARI.MEDIASVANT_MOV SMED WHERE "      \
+                           "SMED.I_ENTIDADES = " M ".I_ENTIDADES AND SMED.I_TIPOS_PROC = " M     \
+                           ".I_TIPOS_PROC AND SMED.I_COMPETENCIAS = " M                          \
+                           ".I_COMPETENCIAS AND SMED.I_PROCESSAMENTOS = " M                      \
+                           ".I_PROCESSAMENTOS AND "                                              \
+                           "SMED.I_FUNCIONARIOS = " M                                            \
+                           ".I_FUNCIONARIOS AND SMED.I_EVENTOS_MEDIAS = :b_eventoMdv "           \
+                           "AND SMED.I_EVENTOS = " M ".I_EVENTOS) OR (" M                        \
+                           ".MOV_RESC = 'N' AND EXISTS (SELECT 1 "                               \
+                           "FROM VIZIVARI.RESCISOES_PROC SRP WHERE SRP.I_ENTIDADES = " M         \
+                           ".I_ENTIDADES AND "                                                   \
+                           "SRP.I_FUNCIONARIOS = " M ".I_FUNCIONARIOS AND SRP.I_TIPOS_PROC = " M \
+                           ".I_TIPOS_PROC "                                                      \
+                           "AND SRP.I_COMPETENCIAS = " M                                         \
+                           ".I_COMPETENCIAS AND SRP.I_PROCESSAMENTOS = " M ".I_PROCESSAMENTOS)))"
 
 // The sum ('1') or the highest ('2') percentage, and the months that have one.
 const char kSqlSomaPercentual[] =

@@ -41,7 +41,8 @@ const char kSqlLicencasMaternidade[] =
     "SELECT T.CLASSIF, A.DT_AFASTAMENTO, IFNULL(A.DT_ULTIMO_DIA, :b_datafin),"
     " IFNULL(A.REQ_BENEF, ' ') FROM VIZIVARI.AFASTAMENTOS A JOIN VIZIVARI.TIPOS_AFAST T"
     " ON T.I_TIPOS_AFAST = A.I_TIPOS_AFAST WHERE A.I_ENTIDADES = :b_entidade"
-    " AND A.I_FUNCIONARIOS = :b_codfunc AND T.CLASSIF IN (5, 18, 19, 20)"
+    " AND A.I_FUNCIONARIOS = :b_codfunc"
+    " AND (T.CLASSIF = 5 OR T.CLASSIF = 18 OR T.CLASSIF = 19 OR T.CLASSIF = 20)"
     " AND A.DT_AFASTAMENTO BETWEEN :b_dataini AND :b_datafin ORDER BY A.DT_AFASTAMENTO";
 // The days of the window absent on maternity-type leave, class by class.
 const char kSqlDiasMaternidade[] =

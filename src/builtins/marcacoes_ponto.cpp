@@ -31,7 +31,7 @@ const char kSqlFrequenciaFuncao[] =
     " AND (:b_periodo = 0 OR (CASE WHEN :b_horaIni > :b_horaFin"
     " THEN HORA_APURACAO >= :b_horaIni OR HORA_APURACAO <= :b_horaFin"
     " ELSE HORA_APURACAO BETWEEN :b_horaIni AND :b_horaFin END) = (:b_periodo = 2))"
-    " AND :b_periodo IN (0, 1, 2)";
+    " AND (:b_periodo = 0 OR :b_periodo = 1 OR :b_periodo = 2)";
 
 const char kSqlFuncaoMarc[] =
     "SELECT IFNULL(I_FUNCOES_RELOG, 0)" T9_MARCAS_DO_DIA " AND I_SEQUENCIAL = :b_sequencial";

@@ -25,8 +25,9 @@ const char kSqlDespesas[] =
     ":b_entidade AND FSD.I_FUNCIONARIOS = :b_codfunc AND FSD.DT_INICIAL = :b_cpt AND "
     "((:b_tipo = 1 AND FSD.TIPO_DESP_PLANO_SAUDE = '1') OR (:b_tipo = 2 AND "
     "FSD.TIPO_DESP_PLANO_SAUDE = '2') OR (:b_tipo = 3 AND FSD.TIPO_DESP_PLANO_SAUDE = '3') OR "
-    "(:b_tipo NOT IN (1, 2, 3))) AND ((:b_benef = 1 AND FS.I_PESSOAS_FUNC IS NULL AND "
-    "FS.I_DEPENDENTES IS NULL) OR (:b_benef = 2 AND FS.I_PESSOAS_FUNC IS NOT NULL AND "
+    "NOT (:b_tipo = 1 OR :b_tipo = 2 OR :b_tipo = 3)) AND "
+    "((:b_benef = 1 AND FS.I_PESSOAS_FUNC IS NULL AND FS.I_DEPENDENTES IS NULL) OR (:b_benef = 2 "
+    "AND FS.I_PESSOAS_FUNC IS NOT NULL AND "
     "FS.I_DEPENDENTES IS NOT NULL) OR :b_benef = 0) AND (((FS.I_PLANOS_SAUDE = :b_plano) AND "
     "(:b_prestador > 0)) OR (:b_plano = 0))";
 

@@ -38,7 +38,7 @@ const char kSqlVariaveis[] =
 const char kSqlVariaveisMensais[] =
     " OR (V.I_TIPOS_PROC = 11 AND V.I_PROCESSAMENTOS = 1 AND V.I_EVENTOS NOT IN "
     "(SELECT MVE.I_EVENTOS FROM VIZIVARI.MEDIASVANT_EVE MVE JOIN VIZIVARI.MEDIASVANT M "
-    "ON M.I_EVENTOS = MVE.I_EVENTOS_MEDIAS WHERE M.GRUPO IN ('2', '3', '4')))";
+    "ON M.I_EVENTOS = MVE.I_EVENTOS_MEDIAS WHERE M.GRUPO = '2' OR M.GRUPO = '3' OR M.GRUPO = '4'))";
 // A month of whole absence whose FGTS base is not integral: only the events marked for it.
 const char kSqlVariaveisFgts[] =
     " AND V.I_EVENTOS IN (SELECT E.I_EVENTOS FROM VIZIVARI.EVENTOS E "
