@@ -2,6 +2,7 @@
 // sizing of its per-code arrays and the per-employee reset.
 #include "calculation/contexto.h"
 
+#include "calculation/selecao/selecao_antecipada.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
 #include "formula/estado_formula.h"
@@ -310,6 +311,7 @@ ContextoCalculo *DestroiCalculo(ContextoCalculo *ctx) {
     ctx->stOpcoes.reset();
     ctx->stTaxasProv.reset();
     ctx->stEstadoProv.reset();
+    ctx->stSelecaoFolha.reset();
     ctx->stValLegais.reset();
     ctx->stFun.reset();
     ctx->stDadosMes.reset();

@@ -48,6 +48,7 @@
 #include <vector>
 
 struct EstadoFormula;
+struct SelecaoFolha;
 struct ProgramaFormula;
 
 // The kind of formula a run calculates.
@@ -219,6 +220,9 @@ struct ContextoCalculo {
     std::unique_ptr<DadosAltSalarial> stAltSal;  // salary-change runs only
     const PagtoAnterior *stPagtoAnt = nullptr;   // the host's previous payment; null when none
     std::unique_ptr<EstadoFormula> stFormula;    // the interpreter (created by its subsystem)
+    // The payroll passes' rows kept for the provisions run after them (selecao_antecipada.h);
+    // null where no provisions run follows the passes.
+    std::unique_ptr<SelecaoFolha> stSelecaoFolha;
 
     // Run lists of the averages.
     std::vector<EventoMedVant> stEveComposicaoMedVant;  // stPri/stUltEveComposicaoMedVant

@@ -18,6 +18,7 @@
 #include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/drivers/verificacao_rescisao.h"
 #include "calculation/preparacao/preparacao.h"
+#include "calculation/selecao/selecao_antecipada.h"
 #include "common/estado_processo.h"
 #include "db/sessao.h"
 #include "interface/argumentos_calculo.h"
@@ -87,9 +88,13 @@ int ExecutaFolha(const OpcoesContexto &o, HJANELA hwndMostra, int modo,
     if (!CarregaDadosCalculo(ctx)) return 0;
     MostraJanela(hwndMostra, ctx);
     int r = 1;
+    const bool provisoes = o.tipoProc != TIPO_PROC_41 && o.simulado != SIMULADO_SIM;
+    // the provisions select among the employees the passes read: their rows are kept for it
+    if (provisoes && modo != MODO_PROV_SOMENTE)
+        ctx->stSelecaoFolha = std::make_unique<SelecaoFolha>();
     if (modo != MODO_PROV_SOMENTE) r = ResolveLoteProcessamento(ctx) && CalcFuncionarios(ctx);
-    if (r == 1 && o.tipoProc != TIPO_PROC_41 && o.simulado != SIMULADO_SIM)
-        r = ExecutaProvisoes(ctx, o.competencia, o.tipoProc, o.codProc, modo);
+    if (r == 1 && provisoes) r = ExecutaProvisoes(ctx, o.competencia, o.tipoProc, o.codProc, modo);
+    ctx->stSelecaoFolha.reset();
     return r;
 }
 

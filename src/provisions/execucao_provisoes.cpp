@@ -194,7 +194,7 @@ std::string CondicaoProvisoes(const ContextoCalculo *ctx, int modo) {
 
 // Step 10: the row into stFun as the employee fetch fills it, but for the calculation order
 // and the month's vacation base the payroll left; the month caches and the one-third rate.
-void CarregaFuncionario(ContextoCalculo *ctx, const SelecaoAntecipada &selecao, size_t i) {
+void CarregaFuncionario(ContextoCalculo *ctx, const SelecaoFiltrada &selecao, size_t i) {
     DadosFuncionario *f = ctx->stFun.get();
     const int ordcalc = f->ordcalc_func;
     const double baseFerias = f->baseFeriasMes;
@@ -322,7 +322,8 @@ int ExecutaLaco(ContextoCalculo *ctx, const InicioProvisoes &in, int modo) {
     LeConfiguracao(ctx);
     if (marca.Falhou()) return 0;  // no provision is computed on rates or events half read
 
-    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, CondicaoProvisoes(ctx, modo).c_str()));
+    // after the payroll's passes, their kept rows of the employees the condition selects
+    SelecaoFiltrada selecao(ctx, CondicaoProvisoes(ctx, modo).c_str());
     if (!selecao.completa()) return 0;
     const int total = ctx->totalFunc > 0 ? ctx->totalFunc : static_cast<int>(selecao.linhas());
     const int totalAntes = ctx->totalFunc;

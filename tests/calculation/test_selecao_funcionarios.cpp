@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -541,6 +543,76 @@ TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {
     selecao.Carrega(ctx, 2);
     EXPECT_EQ(3, ctx->stFun->i_funcionarios);
     EXPECT_EQ(0, ctx->qtdCursores);
+}
+
+// The provisions after the payroll's passes take the passes' kept rows of the employees their
+// condition selects: the same rows, byte for byte and in the same order, as the selection read
+// anew gives; where the kept rows cannot give them (an employee the passes did not read, a
+// codes' statement that fails, rows marked unusable) the selection is read anew.
+TEST_F(Selecao, TheKeptRowsOfThePayrollPassesAreThoseTheSelectionGivesAnew) {
+    banco.Executa(
+        "UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8;"  // 8 comes first
+        "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS,"
+        " I_FUNCIONARIOS) VALUES (1, 11, '2024-03-01', 1, 5)");
+    struct Caso {
+        const char *nome, *filtroFunc, *extra;
+        bool emProvisao, valida, daFolha;
+    } casos[] = {
+        {"every employee", "", "", false, true, true},
+        {"one calculated but left out", "", "f.i_funcionarios <> 3", false, true, true},
+        {"a condition on a table", "",
+         "EXISTS (SELECT 1 FROM vizivari.dados_calc x WHERE"
+         " x.i_entidades = f.i_entidades AND x.i_funcionarios = f.i_funcionarios)",
+         false, true, true},
+        {"a host filter", "f.i_funcionarios IN (1, 8, 13, 14)", "f.i_funcionarios <> 13", false,
+         true, true},
+        // the provisions' rule also takes 5, terminated in the month: the passes did not read him
+        {"a temporary contract terminated in the month", "", "", true, true, false},
+        // a filter on a column of the full selection: the codes' statement cannot run it
+        {"a host filter on a column's name", "temoutrosfun = 'N'", "", false, true, false},
+        {"rows marked unusable", "", "", false, false, false},
+    };
+    ASSERT_TRUE(banco.Conecta());
+    for (const Caso &k : casos) {
+        ContextoTeste local;
+        ContextoCalculo *ctx =
+            CriaCalculoFolha(local.get(), Opcoes(TIPO_PROC_MENSAL, k.filtroFunc), nullptr);
+        ASSERT_TRUE(ctx) << k.nome;
+        ctx->totalFunc = 14;
+        CapturaCaixas caixas;
+        auto folha = std::make_unique<SelecaoFolha>();
+        folha->colunas = ColunasSqlFuncionarios(ctx);
+        for (const char *passe : {"hf.func_princ IS NOT NULL", "hf.func_princ IS NULL"})
+            folha->passes.emplace_back(ctx, MontaSqlFuncionarios(ctx, passe));
+        folha->valida = k.valida;
+        ctx->stSelecaoFolha = std::move(folha);
+        ctx->emProvisao = k.emProvisao ? 1 : 0;
+        SelecaoAntecipada anew(ctx, MontaSqlFuncionarios(ctx, k.extra));
+        SelecaoFiltrada filtrada(ctx, k.extra);
+        EXPECT_TRUE(anew.completa()) << k.nome;
+        EXPECT_TRUE(filtrada.completa()) << k.nome;
+        EXPECT_EQ(k.daFolha, filtrada.daFolha()) << k.nome;
+        EXPECT_TRUE(caixas.caixas.empty()) << k.nome;
+        EXPECT_EQ(0, ctx->qtdCursores) << k.nome;
+        ASSERT_EQ(anew.linhas(), filtrada.linhas()) << k.nome;
+        EXPECT_LT(0u, anew.linhas()) << k.nome;
+        for (size_t i = 0; i < anew.linhas(); ++i) {
+            anew.Carrega(ctx, i);
+            const DadosFuncionario esperado = *ctx->stFun;
+            const int afastEsperado = ctx->stDadosMes->afasauxdoencaisentoinss;
+            *ctx->stFun = DadosFuncionario();
+            filtrada.Carrega(ctx, i);
+            EXPECT_EQ(0, std::memcmp(&esperado, ctx->stFun.get(), sizeof esperado))
+                << k.nome << ", row " << i << ", employee " << esperado.i_funcionarios;
+            EXPECT_EQ(afastEsperado, ctx->stDadosMes->afasauxdoencaisentoinss) << k.nome;
+        }
+        bool comCinco = false;
+        for (size_t i = 0; i < filtrada.linhas(); ++i) {
+            filtrada.Carrega(ctx, i);
+            comCinco = comCinco || ctx->stFun->i_funcionarios == 5;
+        }
+        EXPECT_EQ(k.emProvisao, comCinco) << k.nome;
+    }
 }
 
 TEST_F(Selecao, TheTextStaysWithinTheSizeItsPartsAllow) {

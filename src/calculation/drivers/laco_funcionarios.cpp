@@ -16,6 +16,7 @@
 #include "results/gravacao.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,22 @@ int ProcessaFuncionario(ContextoCalculo *ctx) {
     return ponto.Confirma();
 }
 
+// The pass's rows into the kept ones of the provisions run that follows, when there is one;
+// after an error (a row not read, an employee failed, a pass not run) none is usable.
+void GuardaPasse(ContextoCalculo *ctx, SelecaoAntecipada *selecao, bool erro) {
+    SelecaoFolha *folha = ctx->stSelecaoFolha.get();
+    if (!folha || !folha->valida) return;
+    const std::string colunas = ColunasSqlFuncionarios(ctx);
+    if (erro || ctx->tipoFormula != TIPO_FORMULA_EVENTO || ctx->stResc->dadres->rescisao != 0 ||
+        (!folha->passes.empty() && colunas != folha->colunas)) {
+        folha->valida = false;
+        folha->passes.clear();
+        return;
+    }
+    folha->colunas = colunas;
+    folha->passes.push_back(std::move(*selecao));
+}
+
 // One pass over the selection with its condition, read ahead and closed before the first
 // employee. *erro: a fetch or an employee failed; the return is 0 when the loop must stop (an
 // employee failed or the user cancelled).
@@ -85,6 +102,7 @@ int ExecutaPasse(ContextoCalculo *ctx, const char *condicao, int *atual, int hor
     }
     if (!selecao.completa()) *erro = true;  // the pass ends; the next one still runs
     if (*erro) LiberaListasFunc(ctx);
+    GuardaPasse(ctx, &selecao, *erro);
     return seguir;
 }
 

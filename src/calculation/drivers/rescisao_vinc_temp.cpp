@@ -7,6 +7,7 @@
 #include "calculation/drivers/laco_funcionarios.h"
 #include "calculation/drivers/verificacao_rescisao.h"
 #include "calculation/preparacao/preparacao.h"
+#include "calculation/selecao/selecao_antecipada.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
@@ -203,6 +204,9 @@ void ExplicaFalha(const ContextoCalculo *ctx) {
 
 int GeraRescisaoVincTemp(ContextoCalculo *ctx) {
     if (JaRescindido(ctx)) return 1;
+    // the termination replaced and the one written change what the selection reads of this
+    // person's contracts: the payroll passes' kept rows are no longer those a new read gives
+    if (ctx->stSelecaoFolha) ctx->stSelecaoFolha->valida = false;
     int numero = NumeroRescisao(ctx);
     int resultado = 0;
     if (numero != 0) {

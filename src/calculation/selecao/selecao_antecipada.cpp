@@ -6,6 +6,7 @@
 #include "db/comandos.h"
 
 #include <type_traits>
+#include <unordered_map>
 
 namespace {
 
@@ -91,6 +92,7 @@ void SelecaoAntecipada::Guarda(const void *linha, size_t tam) {
     inicios_.push_back(
         static_cast<std::uint32_t>((blocos_.size() - 1) << kBitsDeslocamento | bloco.size()));
     Empacota(static_cast<const unsigned char *>(linha), tam, &bloco);
+    codigos_.push_back(static_cast<const LinhaSelecao *>(linha)->funcionario.i_funcionarios);
 }
 
 void SelecaoAntecipada::Carrega(ContextoCalculo *ctx, size_t i) const {
@@ -100,4 +102,38 @@ void SelecaoAntecipada::Carrega(ContextoCalculo *ctx, size_t i) const {
     Desempacota(bloco.data() + (inicio & (kTamanhoBloco - 1)),
                 reinterpret_cast<unsigned char *>(&linha), sizeof linha);
     DefineLinhaAtual(ctx, linha);
+}
+
+SelecaoFiltrada::SelecaoFiltrada(ContextoCalculo *ctx, const char *extra) {
+    const SelecaoFolha *folha = ctx->stSelecaoFolha.get();
+    if (folha && folha->valida && folha->colunas == ColunasSqlFuncionarios(ctx) &&
+        EscolheDaFolha(ctx, *folha, extra)) {
+        completa_ = true;
+        return;
+    }
+    escolhidas_.clear();
+    propria_ = std::make_unique<SelecaoAntecipada>(ctx, MontaSqlFuncionarios(ctx, extra));
+    completa_ = propria_->completa();
+    for (size_t i = 0; i < propria_->linhas(); ++i) escolhidas_.emplace_back(propria_.get(), i);
+}
+
+// The kept rows of the codes the statement selects, in its order: false (nothing chosen) when
+// it fails (silently: the full selection then runs and reports) or selects an employee the
+// passes did not read.
+bool SelecaoFiltrada::EscolheDaFolha(ContextoCalculo *ctx, const SelecaoFolha &folha,
+                                     const char *extra) {
+    std::unordered_map<int, std::pair<const SelecaoAntecipada *, size_t>> porCodigo;
+    for (const SelecaoAntecipada &passe : folha.passes)
+        for (size_t i = 0; i < passe.linhas(); ++i)
+            porCodigo.emplace(passe.codigo(i), std::make_pair(&passe, i));
+    CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, MontaSqlCodigosFuncionarios(ctx, extra), {},
+                     kSilencioso);
+    if (!cursor.aberto()) return false;
+    int codigo = 0, pagaPensao = 0;
+    while (cursor.Proxima({&codigo, &pagaPensao})) {
+        auto achado = porCodigo.find(codigo);
+        if (achado == porCodigo.end()) return false;
+        escolhidas_.push_back(achado->second);
+    }
+    return sqlca.sqlcode == SQLE_NOTFOUND;
 }

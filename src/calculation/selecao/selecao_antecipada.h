@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ContextoCalculo;
@@ -21,6 +23,8 @@ public:
     SelecaoAntecipada(ContextoCalculo *ctx, const std::string &sql);
 
     size_t linhas() const { return inicios_.size(); }
+    // The employee code of row i.
+    int codigo(size_t i) const { return codigos_[i]; }
     // False when the selection did not open or a fetch failed after the rows kept.
     bool completa() const { return completa_; }
     // Makes row i the current employee: the employee record and the month data the fetch
@@ -34,6 +38,42 @@ private:
     // the offset of row i.
     std::vector<std::vector<unsigned char>> blocos_;
     std::vector<std::uint32_t> inicios_;
+    std::vector<int> codigos_;
+    bool completa_ = false;
+};
+
+// The rows of the payroll's passes, kept for the provisions run that follows them in the same
+// context (the monthly payroll's export makes it before the passes and the passes fill it).
+// A row's values depend only on the selection's columns and joins (its text before the WHERE)
+// and on the tables they read; the passes write none of those tables but through a nested
+// termination run, which marks the rows unusable.
+struct SelecaoFolha {
+    std::string colunas;  // ColunasSqlFuncionarios as the passes built it
+    std::vector<SelecaoAntecipada> passes;
+    bool valida = true;  // false: a pass did not read all its rows or did not run, or a
+                         // termination was written
+};
+
+// The rows of the selection with the caller's condition, in its order: the payroll's kept rows
+// of the employees the codes' statement (MontaSqlCodigosFuncionarios) selects, when the
+// context holds valid ones built on the same columns and joins and they hold every employee
+// selected; else the selection read ahead anew (SelecaoAntecipada).
+class SelecaoFiltrada {
+public:
+    SelecaoFiltrada(ContextoCalculo *ctx, const char *extra);
+
+    size_t linhas() const { return escolhidas_.size(); }
+    bool completa() const { return completa_; }
+    // True when the rows are the payroll's kept ones.
+    bool daFolha() const { return !propria_; }
+    void Carrega(ContextoCalculo *ctx, size_t i) const {
+        escolhidas_[i].first->Carrega(ctx, escolhidas_[i].second);
+    }
+
+private:
+    bool EscolheDaFolha(ContextoCalculo *ctx, const SelecaoFolha &folha, const char *extra);
+    std::unique_ptr<SelecaoAntecipada> propria_;
+    std::vector<std::pair<const SelecaoAntecipada *, size_t>> escolhidas_;
     bool completa_ = false;
 };
 

@@ -361,21 +361,38 @@ size_t TamanhoPrevistoSqlFuncionarios(const ContextoCalculo *ctx, const char *ex
     return tam;
 }
 
-std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra) {
-    DatasSelecao d = MontaDatas(ctx);
-    std::string sql = ColunasPessoaContrato(d);
-    sql += ColunasSalarioVinculo(ctx, d);
-    sql += Origem(d);
-    sql += CondicoesHistoricos(ctx, d);
+namespace {
+
+// The WHERE clause (the host's filters and extra included) and the order of the selection.
+std::string CondicoesEOrdem(const ContextoCalculo *ctx, const DatasSelecao &d, const char *extra) {
+    std::string sql = CondicoesHistoricos(ctx, d);
     sql += CondicoesProvisaoTemporarios(ctx, d);
     sql += CondicoesContrato(ctx, d);
     if (!ctx->filtroFunc.empty()) sql += " AND ( " + ctx->filtroFunc + " )";
     if (!ctx->filtroVar.empty()) sql += CondicaoVariaveis(ctx);
     if (extra && *extra) sql += std::string(" AND ( ") + extra + " )";
     sql += " ORDER BY pagapensao DESC, f.i_funcionarios ASC";
+    return sql;
+}
+
+}  // namespace
+
+std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra) {
+    std::string sql = ColunasSqlFuncionarios(ctx) + CondicoesEOrdem(ctx, MontaDatas(ctx), extra);
     if (sql.size() > TamanhoPrevistoSqlFuncionarios(ctx, extra))
         AvisaErro("Problema na montagem do SQL!");
     return sql;
+}
+
+std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx) {
+    DatasSelecao d = MontaDatas(ctx);
+    return ColunasPessoaContrato(d) + ColunasSalarioVinculo(ctx, d) + Origem(d);
+}
+
+std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra) {
+    DatasSelecao d = MontaDatas(ctx);
+    return "SELECT f.i_funcionarios, " + ExprPagaPensao(d) + Origem(d) +
+           CondicoesEOrdem(ctx, d, extra);
 }
 
 namespace {

@@ -17,6 +17,16 @@ class CursorSql;
 // same.
 std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra);
 
+// The selection text up to its WHERE: the 79 columns and the joins, which alone make a row's
+// values (one row per employee: the history rows joined are those in force).
+std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx);
+
+// The selection with the same joins, conditions (the host's filters and extra included) and
+// order, but for the employee's code and pagapensao (the order's first key) only: the
+// employees MontaSqlFuncionarios(ctx, extra) selects, in its order, without computing their
+// other columns.
+std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra);
+
 // The size the selection's parts allow: a fixed part plus each filter and extra with its
 // surroundings.
 size_t TamanhoPrevistoSqlFuncionarios(const ContextoCalculo *ctx, const char *extra);
