@@ -66,14 +66,6 @@ struct DatasAnoProv {
     std::string fimMes;                     // the competence month's last day
 };
 
-// The year's advances of the 13th salary, paid (class 22, earnings) and deducted (class 23),
-// as the employee's situation read them with his other movements of the year.
-struct Adiantamentos13Prov {
-    bool lidos = false;  // false: not read for the employee (the 13th salary reads them itself)
-    int entidade = 0, funcionario = 0, ano = 0;  // whom and which year they are of
-    double pagos = 0.0, descontados = 0.0;
-};
-
 struct EstadoProvisoes {
     // The run's.
     char naoProv13 = 'N';             // PARAMETROS_FOLHA.NAOPROV_13
@@ -95,7 +87,6 @@ struct EstadoProvisoes {
     std::vector<DetalheSalarioProv> detalhesSalario;
     bool provisaoGravada[3] = {};  // the PROVISOES row of kind 1 (2) is written
     Avos13Prov avos13;
-    Adiantamentos13Prov adiantamentos13;
     std::vector<LeituraPeriodoProv> periodos;
 };
 

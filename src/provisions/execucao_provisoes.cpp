@@ -216,7 +216,6 @@ void ReiniciaEstadoFuncionario(EstadoProvisoes *e) {
     e->detalhesSalario.clear();
     e->provisaoGravada[0] = e->provisaoGravada[1] = e->provisaoGravada[2] = false;
     e->avos13 = Avos13Prov{};
-    e->adiantamentos13 = Adiantamentos13Prov{};
     e->periodos.clear();
 }
 

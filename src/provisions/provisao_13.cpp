@@ -48,8 +48,7 @@ const char kSqlValores13DoAno[] =
 const char kSqlEncargos13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "");
 #undef T9_LINHAS_13_DO_ANO
 
-// The year's advances paid (class 22, earnings) and deducted (class 23), when the situation
-// kept none.
+// The year's advances paid (class 22, earnings) and deducted (class 23).
 const char kSqlAdiantamentos[] =
     "SELECT IFNULL(SUM(CASE WHEN CLASSIF_EVENTO = 22 AND TIPO_PD = 'P' THEN VLR_CALC ELSE 0 END), "
     "0.00), IFNULL(SUM(CASE WHEN CLASSIF_EVENTO = 23 THEN VLR_CALC ELSE 0 END), 0.00) FROM "
@@ -76,21 +75,6 @@ double R2(double v) {
 
 bool Sim(char c) {
     return c == FLAG_SIM;
-}
-
-// The year's advances paid and deducted: those kept for the employee and the year, else read.
-int LeAdiantamentos13(ContextoCalculo *ctx, double *pagos, double *descontados) {
-    ChavesProvisao k(ctx);
-    const Adiantamentos13Prov &a = ctx->stEstadoProv->adiantamentos13;
-    if (a.lidos && a.entidade == k.entidade && a.funcionario == k.funcionario &&
-        a.ano == ctx->anoProc) {
-        *pagos = a.pagos;
-        *descontados = a.descontados;
-        return 1;
-    }
-    const DatasAnoProv &d = DatasDoAnoProv(ctx);
-    return SqlSeleciona(kSqlAdiantamentos, {k.entidade, k.funcionario, d.janeiro, d.fimAno},
-                        {pagos, descontados});
 }
 
 // The situation of the employee in the month, as the three operations read it.
@@ -222,16 +206,6 @@ double TaxaEncargo(const DadosFuncionario &f, int k, double prevfed, double prev
 
 }  // namespace
 
-void GuardaAdiantamentos13(ContextoCalculo *ctx, double pagos, double descontados) {
-    Adiantamentos13Prov &a = ctx->stEstadoProv->adiantamentos13;
-    a.lidos = true;
-    a.entidade = ctx->entidade;
-    a.funcionario = ctx->stFun->i_funcionarios;
-    a.ano = ctx->anoProc;
-    a.pagos = pagos;
-    a.descontados = descontados;
-}
-
 int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char justaCausa,
                   char temPagto13, char pago13Mes, double base13, char naoProv13) {
     const Mes13 m = SituacaoMes(ctx, outroProc13, rescMes, justaCausa, temPagto13, pago13Mes);
@@ -251,8 +225,12 @@ int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
         double x = s.pago - (a1 + a2 - a3 - a4 + s.saldoAno);
         (x >= 0 ? a5 : a6) = std::fabs(x);
     }
+    ChavesProvisao k(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double c22 = 0.0, c23 = 0.0;
-    if (!LeAdiantamentos13(ctx, &c22, &c23)) return 0;
+    if (!SqlSeleciona(kSqlAdiantamentos, {k.entidade, k.funcionario, d.janeiro, d.fimAno},
+                      {&c22, &c23}))
+        return 0;
     if (std::fabs(c22) >= kLimiarProvisao && std::fabs(c23) >= kLimiarProvisao &&
         std::fabs(c23 - c22) >= kLimiarProvisao)
         (c23 > c22 ? a8 : a9) = c23 - c22;

@@ -12,9 +12,6 @@ struct ContextoCalculo;
 // base. 1, or 0 when a write (or the read of the year's advances) failed.
 int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char justaCausa,
                   char temPagto13, char pago13Mes, double base13, char naoProv13);
-// Keeps the year's advances of the 13th salary paid and deducted, read with the employee's
-// situation, for the part on salary (which reads them itself when none are kept).
-void GuardaAdiantamentos13(ContextoCalculo *ctx, double pagos, double descontados);
 // The part on averages and advantages (SUBTIPO_CALCULO 5), from the provision events of
 // averages group '1'; their result rows stay in the provisions averages list.
 int CalcProv13Med(ContextoCalculo *ctx, char outroProc13, char rescMes, char justaCausa,

@@ -123,11 +123,11 @@ const char kSqlBases[] =
     "202) ORDER BY B.I_TIPOS_BASES, B.I_EVENTOS, B.I_SEQUENCIAIS";
 
 // A payment of the 13th salary by a movement (alias M) of the employee outside the
-// termination processings: the 13th-salary processing, or a 13th-salary event outside a
-// vacation or an advance.
-#define T9_PAGAMENTO_13(M)                                           \
+// termination processings: the 13th-salary processing, or a 13th-salary event (with the
+// condition extra) outside a vacation or an advance.
+#define T9_PAGAMENTO_13(M, extra)                                    \
     "((" M ".I_TIPOS_PROC = 52 OR (" M ".CLASSIF_EVENTO = 21 AND " M \
-    ".I_TIPOS_PROC NOT IN (51, 80))) AND NOT " T9_PROCESSAMENTO_RESCISAO(M, "") ")"
+    ".I_TIPOS_PROC NOT IN (51, 80)" extra ")) AND NOT " T9_PROCESSAMENTO_RESCISAO(M, "") ")"
 #define T9_OUTRO_PROCESSAMENTO(tipo)                                                           \
     "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES P JOIN VIZIVARI.PROVISOES_VALORES V ON "         \
     "V.I_ENTIDADES = P.I_ENTIDADES AND V.I_FUNCIONARIOS = P.I_FUNCIONARIOS AND "               \
@@ -148,33 +148,24 @@ const char kSqlBases[] =
     "IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > :b_cptproc AND "                      \
     "date(R.DT_RESCISAO, 'start of month') = :b_cptproc), 0)"
 
-// The employee's movements of the year (:b_janeiro to :b_fimano) read in one pass: whether one
-// of another processing pays the 13th salary (its event in EVENTOS, of provision class 1 or 2
-// for a 13th-salary event), and the year's advances paid (class 22, earnings) and deducted
-// (class 23). The payment is tested on the movement first (process, class, processing), so
-// that the event and the termination are looked up only for the movements that may pay.
-#define T9_MOVIMENTOS_DO_ANO \
-    "(SELECT IFNULL(MAX(CASE WHEN NOT (M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = "       \
-    ":b_tipoproc AND M.I_PROCESSAMENTOS = :b_codproc) AND (M.I_TIPOS_PROC = 52 OR "              \
-    "(M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (51, 80))) AND EXISTS (SELECT 1 FROM "     \
-    "VIZIVARI.EVENTOS E WHERE E.I_EVENTOS = M.I_EVENTOS AND (M.I_TIPOS_PROC = 52 OR "            \
-    "E.CLASSIF_PROVISAO IN (1, 2))) AND NOT " T9_PROCESSAMENTO_RESCISAO(                          \
-        "M", "") " THEN 1 ELSE 0 END), 0) AS PAGTO13, IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 22 " \
-    "AND M.TIPO_PD = 'P' THEN M.VLR_CALC ELSE 0 END), 0.00) AS PAGOS, IFNULL(SUM(CASE WHEN "     \
-    "M.CLASSIF_EVENTO = 23 THEN M.VLR_CALC ELSE 0 END), 0.00) AS DESCONTADOS FROM "              \
-    "VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND M.I_FUNCIONARIOS = :b_codfunc " \
-    "AND M.I_COMPETENCIAS >= :b_janeiro AND M.I_COMPETENCIAS <= :b_fimano) A"
-
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
 // processing of the competence and in this one, a 13th-salary payment of the year outside
 // this processing, the 13th salary paid in the competence (or by a termination of this
-// processing that ends the link), a termination in the month and its just cause, and the
-// year's advances paid and deducted.
+// processing that ends the link), a termination in the month and its just cause. The year's
+// payment repeats, on the movement alone, the part of its condition that needs neither the
+// event nor a termination: SQLite then tests it before the event's join and the termination's
+// subquery, which otherwise ran for every movement of the year.
 const char kSqlSituacao[] =
     "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
-        "2") ", " T9_NO_PROCESSAMENTO("2") ", A.PAGTO13, "
+        "2") ", " T9_NO_PROCESSAMENTO("2") ", "
+    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = "
+    "M.I_EVENTOS WHERE M.I_ENTIDADES = :b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND "
+    "M.I_COMPETENCIAS >= :b_inicioano AND M.I_COMPETENCIAS <= :b_fimano AND NOT "
+    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = "
+    ":b_codproc) AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND " T9_PAGAMENTO_13(
+        "M", " AND E.CLASSIF_PROVISAO IN (1, 2)") "), "
     "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
-    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13("M")
+    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13("M", "")
     ") OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
     "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
     "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = :b_entidade AND "
@@ -183,8 +174,7 @@ const char kSqlSituacao[] =
     "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
     "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = "
     "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = "
-    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES ", A.PAGOS, A.DESCONTADOS FROM "
-    T9_MOVIMENTOS_DO_ANO;
+    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES;
 
 #undef T9_ENCERRA_VINCULO
 #undef T9_PROCESSAMENTO_RESCISAO
@@ -197,7 +187,6 @@ const char kSqlSituacao[] =
 #undef T9_OUTRO_PROCESSAMENTO
 #undef T9_NO_PROCESSAMENTO
 #undef T9_RESCISAO_MES
-#undef T9_MOVIMENTOS_DO_ANO
 
 bool Configurado(const std::vector<int> &eventos, int evento) {
     return std::binary_search(eventos.begin(), eventos.end(), evento);
@@ -226,14 +215,12 @@ Situacao LeSituacao(ContextoCalculo *ctx) {
     ChavesProvisao k(ctx);
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[7] = {};
-    double pagos = 0.0, descontados = 0.0;
     Situacao s;
     if (!SqlSeleciona(
             kSqlSituacao,
             {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro, d.fimAno},
-            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &pagos, &descontados}))
+            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
         return s;
-    GuardaAdiantamentos13(ctx, pagos, descontados);
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
     s.outroProc13 = Flag(v[2]);
