@@ -42,14 +42,15 @@ const char kSqlFgtsPago[] =
 
 // The advances of the 13th salary (and their FGTS) paid in the start's year before the start
 // month, unless the opening balance was written before or the advance was deducted before
-// the start.
+// the start. The classes 21 to 23, tested on the movement alone, keep the event's join and the
+// later deduction's subquery off the other movements.
 #define T9_ANTES_DO_INICIO(M)                                                   \
     M ".I_ENTIDADES = :b_entidade AND " M ".I_FUNCIONARIOS = :b_codfunc AND " M \
       ".I_COMPETENCIAS < :b_inicio AND " M ".I_COMPETENCIAS >= :b_inicioano"
 const char kSqlSaldoInicial[] =
     "SELECT (SELECT IFNULL(SUM(CASE WHEN M.TIPO_PD = 'P' THEN M.VLR_CALC ELSE -M.VLR_CALC END), "
     "0.00) FROM VIZIVARI.MOVIMENTOS M JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS WHERE "
-    T9_ANTES_DO_INICIO("M") " AND ((M.I_TIPOS_PROC IN (51, 80) AND M.CLASSIF_EVENTO IN (21, 22) "
+    T9_ANTES_DO_INICIO("M") " AND M.CLASSIF_EVENTO BETWEEN 21 AND 23 AND ((M.I_TIPOS_PROC IN (51, 80) AND M.CLASSIF_EVENTO IN (21, 22) "
     "AND E.CLASSIF_PROVISAO IN (1, 2)) OR M.CLASSIF_EVENTO = 23) AND NOT EXISTS (SELECT 1 FROM "
     "VIZIVARI.PROVISOES_VALORES V WHERE V.I_ENTIDADES = :b_entidade AND V.I_FUNCIONARIOS = "
     ":b_codfunc AND V.TIPO_CALCULO = 2 AND V.TIPO_PROVISAO = 105) AND NOT EXISTS (SELECT 1 FROM "

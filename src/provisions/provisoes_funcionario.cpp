@@ -151,7 +151,10 @@ const char kSqlBases[] =
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
 // processing of the competence and in this one, a 13th-salary payment of the year outside
 // this processing, the 13th salary paid in the competence (or by a termination of this
-// processing that ends the link), a termination in the month and its just cause.
+// processing that ends the link), a termination in the month and its just cause. The year's
+// payment repeats, on the movement alone, the part of its condition that needs neither the
+// event nor a termination: SQLite then tests it before the event's join and the termination's
+// subquery, which otherwise ran for every movement of the year.
 const char kSqlSituacao[] =
     "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
         "2") ", " T9_NO_PROCESSAMENTO("2") ", "
@@ -159,7 +162,8 @@ const char kSqlSituacao[] =
     "M.I_EVENTOS WHERE M.I_ENTIDADES = :b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND "
     "M.I_COMPETENCIAS >= :b_inicioano AND M.I_COMPETENCIAS <= :b_fimano AND NOT "
     "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = "
-    ":b_codproc) AND " T9_PAGAMENTO_13("M", " AND E.CLASSIF_PROVISAO IN (1, 2)") "), "
+    ":b_codproc) AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND " T9_PAGAMENTO_13(
+        "M", " AND E.CLASSIF_PROVISAO IN (1, 2)") "), "
     "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
     "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13("M", "")
     ") OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "

@@ -162,3 +162,36 @@ TEST_F(Provisao13, WithoutTheSalaryPartNothingAccruesOnSalary) {
     EXPECT_EQ(0, banco.Numero("SELECT COUNT(*) FROM PROVISOES_ENCARGOS WHERE TIPO_CALCULO = 2"));
     EXPECT_EQ(2, banco.Numero("SELECT COUNT(*) FROM PROVISOES WHERE TIPO_CALCULO = 2"));
 }
+
+// A payment of the 13th salary earlier in the year stops the month's accrual on salary: a
+// 13th-salary event (class 21) of provision class 1 or 2 outside a vacation or an advance, or
+// any movement of the 13th-salary processing whose event is known; not an advance's, nor an
+// event of another provision class, nor an event the events table lacks.
+TEST_F(Provisao13, OnlyAPaymentOfThe13thEarlierInTheYearStopsTheMonthsAccrual) {
+    struct Caso {
+        const char *nome;
+        int tipoProc, proc, evento, classif;
+        double mensal;  // the March accrual on salary
+    } casos[] = {
+        {"a 13th-salary event of another monthly processing", 11, 2, EV_TESTE_13, 21, kSemLinha},
+        {"a 13th-salary event of an advance", 51, 1, EV_TESTE_13, 21, 275.0},
+        {"a 13th-salary event of another provision class", 11, 2, 60, 21, 275.0},
+        {"a salary movement of the 13th-salary processing", 52, 1, EV_TESTE_SALARIO, 1, kSemLinha},
+        {"an unknown event in the 13th-salary processing", 52, 1, 99, 1, 275.0},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        b.Executa(
+            "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ, COMPOE_HMES, "
+            "CLASSIF_EVENTO, CLASSIF_PROVISAO, DESATIVADO) VALUES "
+            "(60, '13 SALARIO SEM PROVISAO', 'P', 0, 'S', 'N', 21, 3, 'N')");
+        InsereFolha(b, "2024-02-01", c.tipoProc, c.proc, {{c.evento, 500.0, 'P', c.classif}});
+        InsereFolhaMensal(b, "2024-03-01", 3000.0);
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        EXPECT_DOUBLE_EQ(c.mensal, ValorProv(b, Cpt(3), k13, kSalario, kMensal)) << c.nome;
+    }
+}
