@@ -128,6 +128,15 @@ int CursorSql::Proxima(std::initializer_list<Saida> sai) {
     return Conclui(db_fetch(&sqlca, nome_.c_str(), vsai, ns), relato_);
 }
 
+int CursorSql::Proxima(const std::vector<Saida> &sai) {
+    if (!aberto_) return 0;
+    std::vector<VarSql> vsai;
+    vsai.reserve(sai.size());
+    for (const Saida &x : sai) vsai.push_back(x.var());
+    return Conclui(db_fetch(&sqlca, nome_.c_str(), vsai.data(), static_cast<int>(vsai.size())),
+                   relato_);
+}
+
 CursorSql::~CursorSql() {
     // Closing and dropping keep the code of the scan's last call, which callers may test.
     SQLCA salvo = sqlca;

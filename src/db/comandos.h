@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // An input value, copied: int, double, text (NULL pointer = SQL NULL), one character.
 class Entrada {
@@ -48,7 +49,8 @@ private:
     char c_[2] = {0, 0};
 };
 
-// Nullable inputs. The text as an input, or NULL when nulo. The text must outlive the statement's call.
+// Nullable inputs. The text as an input, or NULL when nulo. The text must outlive the statement's
+// call.
 inline Entrada TextoOuNulo(const std::string &texto, bool nulo) {
     return nulo ? Entrada::Nulo() : Entrada(texto);
 }
@@ -141,6 +143,7 @@ public:
     bool aberto() const { return aberto_; }
     // FETCH RELATIVE 1 into the outputs: 1 when a row came (VerificaSqlOk).
     int Proxima(std::initializer_list<Saida> sai);
+    int Proxima(const std::vector<Saida> &sai);
 
 private:
     void Abre(const std::string &sql, std::initializer_list<Entrada> ent);

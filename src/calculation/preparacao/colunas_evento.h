@@ -5,6 +5,11 @@
 #ifndef TRIVENA_CALCULATION_COLUNAS_EVENTO_H
 #define TRIVENA_CALCULATION_COLUNAS_EVENTO_H
 
+#include "calculation/contexto.h"
+#include "db/comandos.h"
+
+#include <vector>
+
 #define T9_COLUNAS_EVENTO                                                               \
     "SELECT E.I_EVENTOS, E.NOME, E.TIPO_PD, E.TAXA, E.COMPOE_LIQ, E.COMPOE_HMES, "      \
     "E.CLASSIF_EVENTO, E.GRUPO_PROVISAO, E.CLASSIF_PROVISAO, E.DESATIVADO, "            \
@@ -14,5 +19,34 @@
     "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 1), 0) AS TPROVFER, "    \
     "IFNULL((SELECT CPE.TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS CPE "      \
     "WHERE CPE.I_EVENTOS = E.I_EVENTOS AND CPE.TIPO_PROVISAO = 2), 0) AS TPROV13 "
+
+// The outputs of those 24 columns: the code, the record's fields and the deactivation flag; a
+// statement with more columns appends its own outputs.
+inline std::vector<Saida> SaidasColunasEvento(int *codigo, DadosEvento &e, char *desativado) {
+    return {codigo,
+            &e.nome,
+            Saida::Caractere(&e.tipo_pd),
+            &e.taxa,
+            Saida::Caractere(&e.compoe_liq),
+            Saida::Caractere(&e.compoe_hmes),
+            &e.classif_evento,
+            &e.grupo_provisao,
+            &e.classif_provisao,
+            Saida::Caractere(desativado),
+            &e.baixa,
+            &e.prov,
+            &e.ajupos,
+            &e.ajuneg,
+            &e.estorno,
+            &e.distpos,
+            &e.distneg,
+            &e.abono,
+            &e.ferprop,
+            &e.fervenc,
+            &e.fercol,
+            &e.pmort13,
+            &e.tprovfer,
+            &e.tprov13};
+}
 
 #endif

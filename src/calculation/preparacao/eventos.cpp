@@ -136,31 +136,7 @@ void LeEventos(ContextoCalculo *ctx, std::vector<int> *eventoMedia) {
     char desativado = 0;
     for (;;) {
         DadosEvento &e = *ev;
-        if (!cur.Proxima({&codigo,
-                          &e.nome,
-                          Saida::Caractere(&e.tipo_pd),
-                          &e.taxa,
-                          Saida::Caractere(&e.compoe_liq),
-                          Saida::Caractere(&e.compoe_hmes),
-                          &e.classif_evento,
-                          &e.grupo_provisao,
-                          &e.classif_provisao,
-                          Saida::Caractere(&desativado),
-                          &e.baixa,
-                          &e.prov,
-                          &e.ajupos,
-                          &e.ajuneg,
-                          &e.estorno,
-                          &e.distpos,
-                          &e.distneg,
-                          &e.abono,
-                          &e.ferprop,
-                          &e.fervenc,
-                          &e.fercol,
-                          &e.pmort13,
-                          &e.tprovfer,
-                          &e.tprov13}))
-            break;
+        if (!cur.Proxima(SaidasColunasEvento(&codigo, e, &desativado))) break;
         if (!ExisteCodigo(ctx, codigo)) {
             AvisaCodigoForaDoCalculo(codigo);
             *ev = DadosEvento();

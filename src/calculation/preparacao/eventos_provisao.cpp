@@ -82,41 +82,13 @@ void LeEventosProvisao(ContextoCalculo *ctx) {
         int codigo = 0, ordem = 0, media = 0;
         char desativado = 0, adiant = 0;
         DadosEvento e;
-        if (!cur.Proxima({&codigo,
-                          &e.nome,
-                          Saida::Caractere(&e.tipo_pd),
-                          &e.taxa,
-                          Saida::Caractere(&e.compoe_liq),
-                          Saida::Caractere(&e.compoe_hmes),
-                          &e.classif_evento,
-                          &e.grupo_provisao,
-                          &e.classif_provisao,
-                          Saida::Caractere(&desativado),
-                          &e.baixa,
-                          &e.prov,
-                          &e.ajupos,
-                          &e.ajuneg,
-                          &e.estorno,
-                          &e.distpos,
-                          &e.distneg,
-                          &e.abono,
-                          &e.ferprop,
-                          &e.fervenc,
-                          &e.fercol,
-                          &e.pmort13,
-                          &e.tprovfer,
-                          &e.tprov13,
-                          Saida::Caractere(&e.agrupa),
-                          Saida::Caractere(&e.classifMdv),
-                          Saida::Caractere(&e.periodoMdv),
-                          Saida::Caractere(&e.grupoMdv),
-                          Saida::Caractere(&e.mes_janeiro),
-                          Saida::Caractere(&e.buscar_base),
-                          Saida::Caractere(&adiant),
-                          &ordem,
-                          &media,
-                          Saida::Caractere(&e.media_sobre_media)}))
-            break;
+        std::vector<Saida> saidas = SaidasColunasEvento(&codigo, e, &desativado);
+        saidas.insert(saidas.end(), {Saida::Caractere(&e.agrupa), Saida::Caractere(&e.classifMdv),
+                                     Saida::Caractere(&e.periodoMdv), Saida::Caractere(&e.grupoMdv),
+                                     Saida::Caractere(&e.mes_janeiro),
+                                     Saida::Caractere(&e.buscar_base), Saida::Caractere(&adiant),
+                                     &ordem, &media, Saida::Caractere(&e.media_sobre_media)});
+        if (!cur.Proxima(saidas)) break;
         if (!ExisteCodigo(ctx, codigo)) {
             AvisaForaDoCalculo(codigo);
             continue;
