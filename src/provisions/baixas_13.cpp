@@ -112,13 +112,8 @@ int InsereDetalhe(ContextoCalculo *ctx, int subtipo, int tipo, const MovimentoPr
                                     k.codProc, tipo, m.evento, m.vlrCalc});
 }
 
-// The 13th-salary charges: each base with the class of its charge event, and its TIPO_BASE.
-struct Encargo13 {
-    int base;
-    int classeEncargo;
-    int tipoBase;
-};
-const Encargo13 kEncargos13[] = {
+// The 13th-salary charges.
+const EncargoBaixa kEncargos13[] = {
     {BS_FGTS13, CLASSIF_EVE_FGTS13, ENC_PROV_FGTS},
     {BS_INSS13, CLASSIF_EVE_INSS13, ENC_PROV_INSS},
     {BS_PREVEST13, CLASSIF_EVE_PREVEST13, ENC_PROV_PREVEST},
@@ -127,8 +122,8 @@ const Encargo13 kEncargos13[] = {
     {BS_FFINANC13, CLASSIF_EVE_FFINANC13, ENC_PROV_FFINANC},
 };
 
-const Encargo13 *EncargoDaBase(int base) {
-    for (const Encargo13 &e : kEncargos13)
+const EncargoBaixa *EncargoDaBase(int base) {
+    for (const EncargoBaixa &e : kEncargos13)
         if (e.base == base) return &e;
     return nullptr;
 }
@@ -147,8 +142,8 @@ bool TemMovimento(const EstadoProvisoes &e, int evento) {
 
 // The base row counts: a base of a charge whose charge event the processing has, and (but
 // in a bases-only run) an event with a movement in the processing.
-const Encargo13 *BaseConta(const ContextoCalculo *ctx, const BaseProv &b) {
-    const Encargo13 *enc = EncargoDaBase(b.base);
+const EncargoBaixa *BaseConta(const ContextoCalculo *ctx, const BaseProv &b) {
+    const EncargoBaixa *enc = EncargoDaBase(b.base);
     const EstadoProvisoes &e = *ctx->stEstadoProv;
     if (!enc || !TemClasse(e, enc->classeEncargo)) return nullptr;
     if (ctx->homolognet == 0 && !TemMovimento(e, b.evento)) return nullptr;
@@ -214,7 +209,7 @@ int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc
     const EstadoProvisoes &e = *ctx->stEstadoProv;
     // A base counts only with its charge's event in the processing.
     bool temEncargo = false;
-    for (const Encargo13 &enc : kEncargos13)
+    for (const EncargoBaixa &enc : kEncargos13)
         temEncargo = temEncargo || TemClasse(e, enc.classeEncargo);
     if (!temEncargo) return 1;
     const bool adiantamento = ProcessamentoAdiantamento(ctx->tipoProc);
@@ -222,7 +217,7 @@ int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc
     double baseAdiant = 0.0;
     bool temLinha = false;
     for (const BaseProv &b : BasesProvisao(ctx)) {
-        const Encargo13 *enc = BaseConta(ctx, b);
+        const EncargoBaixa *enc = BaseConta(ctx, b);
         if (!enc) continue;
         temLinha = true;
         if (adiantamento) {
@@ -262,7 +257,7 @@ int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc
 
     ChavesProvisao k(ctx);
     for (const BaseProv &b : BasesProvisao(ctx)) {
-        const Encargo13 *enc = BaseConta(ctx, b);
+        const EncargoBaixa *enc = BaseConta(ctx, b);
         if (!enc || (adiantamento && enc->base != BS_FGTS13)) continue;
         const int tipo = adiantamento ? PROV_PAGTO_13_ADIANT : PROV_PAGTO_13;
         if (!SqlExecuta(kSqlDetalheEncargo, {k.entidade, k.funcionario, k.competencia, k.tipoProc,

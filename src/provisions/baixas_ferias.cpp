@@ -124,13 +124,8 @@ bool TemPagamentoFerias(const EstadoProvisoes &e) {
     return false;
 }
 
-// The vacation charges: each base with the class of its charge event, and its TIPO_BASE.
-struct EncargoFerias {
-    int base;
-    int classeEncargo;
-    int tipoBase;
-};
-const EncargoFerias kEncargosFerias[] = {
+// The vacation charges.
+const EncargoBaixa kEncargosFerias[] = {
     {BS_FGTS, CLASSIF_EVE_FGTS, ENC_PROV_FGTS},
     {BS_INSS, CLASSIF_EVE_INSS, ENC_PROV_INSS},
     {BS_PREVEST, CLASSIF_EVE_PREVEST, ENC_PROV_PREVEST},
@@ -141,8 +136,8 @@ const EncargoFerias kEncargosFerias[] = {
 
 // The charge of a base row that counts: its charge event is in the processing and its event
 // has a movement there.
-const EncargoFerias *EncargoDaLinha(const EstadoProvisoes &e, int base, int evento) {
-    for (const EncargoFerias &enc : kEncargosFerias) {
+const EncargoBaixa *EncargoDaLinha(const EstadoProvisoes &e, int base, int evento) {
+    for (const EncargoBaixa &enc : kEncargosFerias) {
         if (enc.base != base) continue;
         bool classe = false, movimento = false;
         for (const MovimentoProv &m : e.movimentos) {
@@ -166,7 +161,7 @@ int GravaEncargosPeriodo(ContextoCalculo *ctx, int periodo, const std::vector<Li
     const EstadoProvisoes &e = *ctx->stEstadoProv;
     double total[kEncargosProv + 1] = {};
     for (const LinhaBase &l : linhas)
-        if (const EncargoFerias *enc = EncargoDaLinha(e, l.base, l.evento))
+        if (const EncargoBaixa *enc = EncargoDaLinha(e, l.base, l.evento))
             total[enc->tipoBase] += l.valor;
     for (int k = 1; k <= kEncargosProv; ++k) {
         const double encargo = k == ENC_PROV_FGTS ? fgts : total[k] * taxa[k] / 100;
@@ -178,7 +173,7 @@ int GravaEncargosPeriodo(ContextoCalculo *ctx, int periodo, const std::vector<Li
     }
     ChavesProvisao chaves(ctx);
     for (const LinhaBase &l : linhas) {
-        const EncargoFerias *enc = EncargoDaLinha(e, l.base, l.evento);
+        const EncargoBaixa *enc = EncargoDaLinha(e, l.base, l.evento);
         if (!enc) continue;
         if (!SqlExecuta(kSqlDetalheEncargo,
                         {chaves.entidade, chaves.funcionario, chaves.competencia, chaves.tipoProc,

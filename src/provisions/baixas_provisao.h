@@ -8,6 +8,14 @@
 
 struct ContextoCalculo;
 
+// A charge the write-offs settle: the base it is computed on, the class of its charge event and
+// its TIPO_BASE in the charges' rows.
+struct EncargoBaixa {
+    int base;
+    int classeEncargo;
+    int tipoBase;
+};
+
 int GravaBaixasProv13(ContextoCalculo *ctx, char naoProv13);
 int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc_prevest,
                           double perc_pmun, double perc_assist, double perc_ffinanc,
