@@ -12,29 +12,32 @@ namespace {
 
 // The rows of a kind the processing's payments wrote: "part kind seq amount", and their
 // event detail "part kind seq event value"; the charges "kind charge amount base".
+// The payment rows (TIPO_PROVISAO 100 and over) of a table for a kind and process type, each
+// line the columns given, sorted and joined by "; ".
+std::string LinhasDePagamento(BancoTeste &b, const char *linha, const char *tabela, int tipoCalculo,
+                              int tipoProc) {
+    return b.Texto("SELECT IFNULL(GROUP_CONCAT(L, '; '), '') FROM (SELECT " + std::string(linha) +
+                   " AS L FROM " + tabela + " WHERE TIPO_CALCULO = " + std::to_string(tipoCalculo) +
+                   " AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
+                   " AND TIPO_PROVISAO >= 100 ORDER BY L)");
+}
 std::string Valores(BancoTeste &b, int tipoCalculo, int tipoProc) {
-    return b.Texto(
-        "SELECT IFNULL(GROUP_CONCAT(L, '; '), '') FROM (SELECT SUBTIPO_CALCULO || ' ' || "
-        "TIPO_PROVISAO || ' ' || I_SEQUENCIAIS || ' ' || VLR_PROVISAO AS L FROM "
-        "PROVISOES_VALORES WHERE TIPO_CALCULO = " +
-        std::to_string(tipoCalculo) + " AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
-        " AND TIPO_PROVISAO >= 100 ORDER BY L)");
+    return LinhasDePagamento(b,
+                             "SUBTIPO_CALCULO || ' ' || TIPO_PROVISAO || ' ' || I_SEQUENCIAIS || "
+                             "' ' || VLR_PROVISAO",
+                             "PROVISOES_VALORES", tipoCalculo, tipoProc);
 }
 std::string Detalhe(BancoTeste &b, int tipoCalculo, int tipoProc) {
-    return b.Texto(
-        "SELECT IFNULL(GROUP_CONCAT(L, '; '), '') FROM (SELECT SUBTIPO_CALCULO || ' ' || "
-        "TIPO_PROVISAO || ' ' || I_SEQUENCIAIS || ' ' || I_EVENTOS || ' ' || VLR_EVENTO AS L "
-        "FROM PROVISOES_VALORES_EVENTOS WHERE TIPO_CALCULO = " +
-        std::to_string(tipoCalculo) + " AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
-        " AND TIPO_PROVISAO >= 100 ORDER BY L)");
+    return LinhasDePagamento(b,
+                             "SUBTIPO_CALCULO || ' ' || TIPO_PROVISAO || ' ' || I_SEQUENCIAIS || "
+                             "' ' || I_EVENTOS || ' ' || VLR_EVENTO",
+                             "PROVISOES_VALORES_EVENTOS", tipoCalculo, tipoProc);
 }
 std::string Encargos(BancoTeste &b, int tipoCalculo, int tipoProc) {
-    return b.Texto(
-        "SELECT IFNULL(GROUP_CONCAT(L, '; '), '') FROM (SELECT TIPO_PROVISAO || ' ' || "
-        "TIPO_BASE || ' ' || VLR_ENCARGO || ' ' || IFNULL(VLR_BASE_CALCULO, '-') AS L FROM "
-        "PROVISOES_ENCARGOS WHERE TIPO_CALCULO = " +
-        std::to_string(tipoCalculo) + " AND I_TIPOS_PROC = " + std::to_string(tipoProc) +
-        " AND TIPO_PROVISAO >= 100 ORDER BY L)");
+    return LinhasDePagamento(b,
+                             "TIPO_PROVISAO || ' ' || TIPO_BASE || ' ' || VLR_ENCARGO || ' ' || "
+                             "IFNULL(VLR_BASE_CALCULO, '-')",
+                             "PROVISOES_ENCARGOS", tipoCalculo, tipoProc);
 }
 
 // The fixture with the events of the cases: a deduction of the 13th salary (class 74), its
