@@ -26,6 +26,12 @@ namespace {
 constexpr size_t kCapacidadeCache = 256;
 constexpr int kEsperaPadraoMs = 10000;
 
+// SQLite's memory statistics off, set when the program loads (before anything in the process
+// opens a database, which is when SQLite still takes it): with them on, every allocation of
+// every statement takes a global lock to count itself, a large share of a payroll run, and
+// nothing here reads them (sqlite3_memory_used and a soft heap limit need them).
+const int kSemEstatisticaMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 struct Preparado {
     sqlite3_stmt *st = nullptr;
     bool dml = false;
