@@ -44,6 +44,9 @@ namespace {
       ".I_COMPETENCIAS = :b_cptproc AND " A ".I_TIPOS_PROC = :b_tipoproc AND " A \
       ".I_PROCESSAMENTOS = :b_codproc"
 
+// An OR of EXISTS terms in a result column runs every term; as the condition of a CASE it stops
+// at the first true one (the terms are never NULL, so the answer is the same 1 or 0).
+//
 // Vacation is locked by a row of the processing that belongs to a closed acquisition period
 // (closed for provisions, or closed by this processing), or by a closed header. The 13th
 // salary is locked, when the processing has rows of it, by a 13th-salary payment of the year
@@ -70,9 +73,9 @@ namespace {
     " X WHERE " T9_DO_PROCESSAMENTO("X") " AND X.TIPO_CALCULO = 2)"
 
 const char kSqlBloqueios[] =
-    "SELECT " T9_PERIODO_FECHADO("PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO(
-        "PROVISOES_ENCARGOS") " OR " T9_CABECALHO_FECHADO("1") ", "
-    "((" T9_TEM_13("PROVISOES_VALORES") " OR " T9_TEM_13("PROVISOES_ENCARGOS") ") AND ("
+    "SELECT CASE WHEN " T9_PERIODO_FECHADO("PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO(
+        "PROVISOES_ENCARGOS") " OR " T9_CABECALHO_FECHADO("1") " THEN 1 ELSE 0 END, "
+    "CASE WHEN ((" T9_TEM_13("PROVISOES_VALORES") " OR " T9_TEM_13("PROVISOES_ENCARGOS") ") AND ("
     "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
     "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "
     "M.I_COMPETENCIAS <= :b_fimano AND M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (80, 51) "
@@ -85,7 +88,8 @@ const char kSqlBloqueios[] =
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
-    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2") ", "
+    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2") " THEN 1 "
+    "ELSE 0 END, "
     T9_CABECALHO("1") ", " T9_CABECALHO("2");
 
 // Whether the processing has any row of the employee's provisions (a header, an amount or a
@@ -99,8 +103,8 @@ const char kSqlBloqueios[] =
     " AND X.I_COMPETENCIAS = "                                 \
     ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
 #define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
-const char kSqlTemProvisoes[] = "SELECT " T9_TEM_LINHAS("PROVISOES") " OR " T9_TEM_LINHAS(
-    "PROVISOES_VALORES") " OR " T9_TEM_LINHAS("PROVISOES_ENCARGOS");
+const char kSqlTemProvisoes[] = "SELECT CASE WHEN " T9_TEM_LINHAS("PROVISOES") " OR " T9_TEM_LINHAS(
+    "PROVISOES_VALORES") " OR " T9_TEM_LINHAS("PROVISOES_ENCARGOS") " THEN 1 ELSE 0 END";
 #undef T9_TEM_LINHAS
 #undef T9_TEM_LINHA
 
