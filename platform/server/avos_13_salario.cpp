@@ -1,10 +1,12 @@
-// DBF_GETAVOS13: the 13th-salary months (avos) an employee has earned in a year up to a day.
+// DBF_GETAVOS13: the 13th-salary months (avos) an employee has earned in a year up to a day;
+// DBF_GETAVOS13MESES: which months they are.
 #include "server/calendario.h"
 #include "server/rotinas.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 namespace {
@@ -56,56 +58,71 @@ bool MarcaAusencias(sqlite3 *db, sqlite3_value **argv, int ini, int fim,
     return rc == SQLITE_DONE;
 }
 
-// DBF_GETAVOS13(entity, employee, day, termination 'S'/'N', disregard absences 'S'/'N'): the
-// months of the day's year, from January or the admission up to the day, with 15 days or
-// more worked; with 'N' as the last flag the days of the absences above are not worked. The
-// termination flag says the day is a termination's; the count is the same either way. 0
-// before the admission or for an employee not found; NULL when the day is no date.
-void FnAvos13(sqlite3_context *ctx, int, sqlite3_value **argv) {
+// The months of the day's year, from January or the admission up to the day, with 15 days or
+// more worked (entity, employee, day, termination 'S'/'N', disregard absences 'S'/'N'): bit
+// k - 1 of *meses for month k. With 'N' as the last flag the days of the absences above are
+// not worked. The termination flag says the day is a termination's; the count is the same
+// either way. No month before the admission or for an employee not found. 0 when the day is
+// no date, -1 when a read failed (the error is the result), 1 when *meses is set.
+int MesesComAvo(sqlite3_context *ctx, sqlite3_value **argv, unsigned *meses) {
+    *meses = 0;
     const int fim = ArgData(argv[2]);
-    if (!fim) {
-        sqlite3_result_null(ctx);
-        return;
-    }
+    if (!fim) return 0;
     sqlite3 *db = sqlite3_context_db_handle(ctx);
     int admissao = 0;
     {
         ConsultaRotina q(db, kAdmissao);
         if (!q.ok()) {
             sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-            return;
+            return -1;
         }
         sqlite3_bind_value(q.st(), 1, argv[0]);
         sqlite3_bind_value(q.st(), 2, argv[1]);
         if (sqlite3_step(q.st()) == SQLITE_ROW) admissao = Coluna(q.st(), 0);
     }
     const int ini = std::max(fim / 10000 * 10000 + 101, admissao);
-    if (!admissao || fim < ini) {
-        sqlite3_result_int(ctx, 0);
-        return;
-    }
+    if (!admissao || fim < ini) return 1;
     std::vector<char> ausente(Dias(fim) - Dias(ini) + 1, 0);
     if (ArgTexto(argv[4]) != "S" && !MarcaAusencias(db, argv, ini, fim, &ausente)) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-        return;
+        return -1;
     }
     // Month by month: the days of each month in the span that were worked.
     const long primeiro = Dias(ini), ultimo = Dias(fim);
-    int avos = 0, a = ini / 10000, m = ini / 100 % 100;
+    int a = ini / 10000, m = ini / 100 % 100;
     for (long inicioMes = primeiro; inicioMes <= ultimo;) {
         const long proximo = DiasDesdeEpoca(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
         const long fimMes = std::min(proximo - 1, ultimo);
         int trabalhados = 0;
         for (long dia = inicioMes; dia <= fimMes; ++dia)
             if (!ausente[dia - primeiro]) ++trabalhados;
-        if (trabalhados >= kDiasMesAvos) ++avos;
+        if (trabalhados >= kDiasMesAvos) *meses |= 1u << (m - 1);
         inicioMes = proximo;
         if (++m > 12) {
             m = 1;
             ++a;
         }
     }
-    sqlite3_result_int(ctx, avos);
+    return 1;
+}
+
+// DBF_GETAVOS13(entity, employee, day, termination, disregard absences): how many months
+// MesesComAvo gives; NULL when the day is no date.
+void FnAvos13(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    unsigned meses = 0;
+    const int r = MesesComAvo(ctx, argv, &meses);
+    if (r == 0) sqlite3_result_null(ctx);
+    if (r > 0) sqlite3_result_int(ctx, static_cast<int>(std::bitset<12>(meses).count()));
+}
+
+// DBF_GETAVOS13MESES(the same arguments): the months themselves, bit k - 1 for month k, so
+// that one read answers the avos up to the day and those up to the end of any month before
+// the day's; NULL when the day is no date.
+void FnMesesAvos13(sqlite3_context *ctx, int, sqlite3_value **argv) {
+    unsigned meses = 0;
+    const int r = MesesComAvo(ctx, argv, &meses);
+    if (r == 0) sqlite3_result_null(ctx);
+    if (r > 0) sqlite3_result_int(ctx, static_cast<int>(meses));
 }
 
 }  // namespace
@@ -113,4 +130,6 @@ void FnAvos13(sqlite3_context *ctx, int, sqlite3_value **argv) {
 void RegistraRotinasAvos13(sqlite3 *db) {
     sqlite3_create_function(db, "DBF_GETAVOS13", 5, SQLITE_UTF8, nullptr, FnAvos13, nullptr,
                             nullptr);
+    sqlite3_create_function(db, "DBF_GETAVOS13MESES", 5, SQLITE_UTF8, nullptr, FnMesesAvos13,
+                            nullptr, nullptr);
 }

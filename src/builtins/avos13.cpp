@@ -7,13 +7,24 @@
 #include "common/datas.h"
 #include "db/comandos.h"
 
+#include <bitset>
+
 namespace {
 
 const char kSqlAvos13[] =
     "SELECT IFNULL(VIZIVARI.DBF_GETAVOS13(:b_entidade, :b_codfunc, :b_data, :b_res, "
     ":b_desconsideraAfastamentos), 0) FROM VIZIVARI.DUMMY";
 
+// The months that earned an avo, bit k - 1 for month k, of the same count.
+const char kSqlMesesAvos13[] =
+    "SELECT IFNULL(VIZIVARI.DBF_GETAVOS13MESES(:b_entidade, :b_codfunc, :b_data, :b_res, "
+    ":b_desconsideraAfastamentos), 0) FROM VIZIVARI.DUMMY";
+
 constexpr int kVazio = -1;
+
+int Conta(unsigned meses) {
+    return static_cast<int>(std::bitset<12>(meses).count());
+}
 
 char Flag(char c) {
     return c == 'S' ? 'S' : 'N';
@@ -58,4 +69,25 @@ int RetornaAvos13(ContextoCalculo *ctx, int mes, char desconsideraAfast, char se
     m->avos13Mes = mes;
     m->avos13Resc = semResc;
     return avos;
+}
+
+bool RetornaAvos13ComAnterior(ContextoCalculo *ctx, int mes, char desconsideraAfast, char semResc,
+                              int *atual, int *anterior) {
+    if (mes < 1 || mes > 12) return false;
+    char res = 'N';
+    const int data = DataAvos(ctx, mes, Flag(semResc), &res);
+    // The months before the day's month count alike to its day and to their own last day
+    // only in the same year.
+    if (data / 10000 != ctx->anoProc || data / 100 % 100 != mes) return false;
+    int meses = 0;
+    *atual = *anterior = 0;
+    if (!SqlSeleciona(kSqlMesesAvos13,
+                      {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(data),
+                       Entrada::Caractere(res), Entrada::Caractere(Flag(desconsideraAfast))},
+                      {&meses}))
+        return true;
+    const unsigned bits = static_cast<unsigned>(meses);
+    *atual = Conta(bits);
+    *anterior = Conta(bits & ((1u << (mes - 1)) - 1));
+    return true;
 }

@@ -12,4 +12,12 @@ struct ContextoCalculo;
 // failed query is not kept.
 int RetornaAvos13(ContextoCalculo *ctx, int mes, char desconsideraAfast, char semResc);
 
+// The same avos of month mes in *atual and in *anterior those of the month before (up to its
+// last day, without termination; 0 for January), from one count of the months
+// (DBF_GETAVOS13MESES), when the day the month's avos are counted to is in that month of the
+// competence year; false otherwise (a termination's day in another month), and nothing is
+// read. Both 0 when the query fails. The month data's answers are neither read nor kept.
+bool RetornaAvos13ComAnterior(ContextoCalculo *ctx, int mes, char desconsideraAfast, char semResc,
+                              int *atual, int *anterior);
+
 #endif

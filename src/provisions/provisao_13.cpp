@@ -125,13 +125,22 @@ char SwitchEfetivo(ContextoCalculo *ctx, char desconsidera) {
 }
 
 // avos of the competence month (counted to the termination in a month of termination) and
-// of the month before, with the absence switch; each asked of the database once per employee.
+// of the month before, with the absence switch; each asked of the database once per employee,
+// both from one count of the months when the competence month's day is in it.
 int AvosAtual(ContextoCalculo *ctx, char desconsidera, char rescMes) {
     desconsidera = SwitchEfetivo(ctx, desconsidera);
-    int &v = ctx->stEstadoProv->avos13.atual[Sim(desconsidera) ? 1 : 0];
-    if (v < 0)
-        v = RetornaAvos13(ctx, ctx->mesProc, desconsidera, Sim(rescMes) ? FLAG_NAO : FLAG_SIM);
-    return v;
+    Avos13Prov &a = ctx->stEstadoProv->avos13;
+    const int i = Sim(desconsidera) ? 1 : 0;
+    if (a.atual[i] >= 0) return a.atual[i];
+    const char semResc = Sim(rescMes) ? FLAG_NAO : FLAG_SIM;
+    int anterior = 0;
+    if (RetornaAvos13ComAnterior(ctx, ctx->mesProc, desconsidera, semResc, &a.atual[i],
+                                 &anterior)) {
+        if (a.anterior[i] < 0) a.anterior[i] = anterior;
+    } else {
+        a.atual[i] = RetornaAvos13(ctx, ctx->mesProc, desconsidera, semResc);
+    }
+    return a.atual[i];
 }
 int AvosAnterior(ContextoCalculo *ctx, char desconsidera) {
     desconsidera = SwitchEfetivo(ctx, desconsidera);

@@ -77,4 +77,34 @@ TEST_F(Avos13, TheLastMonthAskedIsKeptWithOneAnswerPerAbsenceSwitch) {
     EXPECT_EQ(-1, m.avos13S);
 }
 
+// One count gives the month's avos and the month before's, as the two asks give them, when the
+// day counted to is in the month; a termination's day in another month is not answered.
+TEST_F(Avos13, TheMonthAndTheMonthBeforeFromOneCount) {
+    ContextoCalculo *c = t.ctx();
+    struct Caso {
+        int rescisao;  // 0: none
+        char trabalhado, desconsidera, semResc;
+        int mes;
+        bool responde;
+    };
+    const Caso casos[] = {
+        {0, 'S', 'N', 'S', 3, true},         {0, 'S', 'S', 'S', 3, true},
+        {0, 'S', 'N', 'S', 1, true},         {0, 'S', 'N', 'S', 12, true},
+        {20240614, 'S', 'N', 'N', 6, true},  {20240615, 'N', 'N', 'N', 6, true},
+        {20240615, 'S', 'S', 'S', 6, true},  {20240601, 'N', 'N', 'N', 6, false},
+        {20240310, 'S', 'N', 'N', 6, false}, {20240101, 'N', 'N', 'N', 1, true},
+    };
+    for (const Caso &k : casos) {
+        if (k.rescisao) Rescisao(k.rescisao, k.trabalhado);
+        int atual = -1, anterior = -1;
+        ASSERT_EQ(k.responde,
+                  RetornaAvos13ComAnterior(c, k.mes, k.desconsidera, k.semResc, &atual, &anterior))
+            << k.rescisao << " " << k.mes;
+        if (!k.responde) continue;
+        EXPECT_EQ(RetornaAvos13(c, k.mes, k.desconsidera, k.semResc), atual) << k.mes;
+        const int antes = k.mes > 1 ? RetornaAvos13(c, k.mes - 1, k.desconsidera, 'S') : 0;
+        EXPECT_EQ(antes, anterior) << k.rescisao << " " << k.mes;
+    }
+}
+
 }  // namespace

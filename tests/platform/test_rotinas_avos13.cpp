@@ -61,4 +61,20 @@ TEST_F(RotinasAvos13, MonthsWithFifteenDaysWorked) {
     for (const Caso &c : casos) EXPECT_EQ(c.esperado, TextoExpressaoSql(c.expr)) << c.expr;
 }
 
+// The months themselves, bit k - 1 for month k: how many they are is DBF_GETAVOS13's answer.
+TEST_F(RotinasAvos13, TheMonthsThatEarnedAnAvo) {
+    const Caso casos[] = {
+        {"DBF_GETAVOS13MESES(1, 1, '2024-06-30', 'N', 'S')", "63"},    // January to June
+        {"DBF_GETAVOS13MESES(1, 1, '2024-06-30', 'N', 'N')", "61"},    // not February
+        {"DBF_GETAVOS13MESES(1, 1, '2024-06-14', 'S', 'S')", "31"},    // June's 14 days
+        {"DBF_GETAVOS13MESES(1, 2, '2024-12-31', 'N', 'N')", "4092"},  // March on
+        {"DBF_GETAVOS13MESES(1, 3, '2024-12-31', 'N', 'N')", "4088"},  // April on
+        {"DBF_GETAVOS13MESES(1, 2, '2024-02-29', 'N', 'N')", "0"},
+        {"DBF_GETAVOS13MESES(1, 4, '2024-06-30', 'N', 'N')", "47"},  // not May
+        {"DBF_GETAVOS13MESES(1, 9, '2024-06-30', 'N', 'N')", "0"},
+        {"DBF_GETAVOS13MESES(1, 1, NULL, 'N', 'N')", "nulo"},
+    };
+    for (const Caso &c : casos) EXPECT_EQ(c.esperado, TextoExpressaoSql(c.expr)) << c.expr;
+}
+
 }  // namespace
