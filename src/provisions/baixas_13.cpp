@@ -270,6 +270,8 @@ int GravaBaixasEncargos13(ContextoCalculo *ctx, double perc_prevfed, double perc
 int GravaSaldoIniProv13(ContextoCalculo *ctx) {
     const int inicial = ctx->stParam->dt_inicial;
     if (!VerificaData(inicial)) return 1;
+    // A start in January leaves no month of its year before it: nothing to carry, nothing read.
+    if (RetornaMes(inicial) == 1) return 1;
     ChavesProvisao k(ctx);
     const std::string inicio = ConverteDataStr(PrimeiroDiaMes(inicial));
     const std::string inicioAno = ConverteDataStr(MontaData(RetornaAno(inicial), 1, 1));

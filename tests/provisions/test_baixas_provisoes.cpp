@@ -192,6 +192,28 @@ TEST(BaixasProvisoes, TheOpeningBalanceOfTheAdvancesIsWrittenOnce) {
     ReiniciaEstadoProcesso();
 }
 
+// A start in January has no month of its year before it: the advances of the year before
+// and those of January itself make no opening balance.
+TEST(BaixasProvisoes, AStartInJanuaryHasNoOpeningBalance) {
+    ReiniciaEstadoProcesso();
+    CapturaCaixas caixas;
+    BancoTeste b;
+    InsereCenarioBaixas(b);
+    b.Executa("UPDATE CONFIG_PROVISAO SET DT_INICIAL = '2024-01-15'");
+    InsereFolha(b, "2023-11-01", 51, 1,
+                {{EV_TESTE_ADIANT_13, 777.0, 'P', 22}, {EV_TESTE_FGTS13, 60.0, 'P', 3}});
+    InsereFolha(b, "2024-01-01", 80, 1,
+                {{EV_TESTE_ADIANT_13, 1000.0, 'P', 22}, {EV_TESTE_FGTS13, 80.0, 'P', 3}});
+    InsereFolhaMensal(b, "2024-02-01", 3000.0);
+    std::string erro;
+    ASSERT_EQ(1, Provisiona(b, 20240201, 11, 1, &erro)) << erro;
+    EXPECT_EQ(0, b.Numero("SELECT COUNT(*) FROM PROVISOES_VALORES WHERE TIPO_PROVISAO = 105"));
+    EXPECT_EQ(0, b.Numero("SELECT COUNT(*) FROM PROVISOES_ENCARGOS WHERE TIPO_PROVISAO = 105"));
+    EXPECT_EQ(1, b.Numero("SELECT COUNT(*) FROM PROVISOES_VALORES WHERE I_COMPETENCIAS = "
+                          "'2024-02-01' AND TIPO_PROVISAO = 1 AND SUBTIPO_CALCULO = 4"));
+    ReiniciaEstadoProcesso();
+}
+
 // Vacation paid, by period, part and kind of payment, with its events.
 TEST(BaixasProvisoes, VacationPaidIsWrittenOffByPeriodAndPart) {
     ReiniciaEstadoProcesso();
