@@ -6,6 +6,7 @@
 #define TRIVENA_PROVISIONS_ESTADO_PROVISOES_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A movement of the employee in the processing, with what the provisions ask of its event.
@@ -76,6 +77,9 @@ struct EstadoProvisoes {
     // The events CONFIG_PROVISOES_EVENTOS configures for vacation and for the 13th salary, by
     // code.
     std::vector<int> configFerias, config13;
+    // Every event's provision class (CLASSIF_PROVISAO, -1 when NULL), by code: what the
+    // movements of each employee are read with.
+    std::vector<std::pair<int, int>> classesProvisao;
     std::string marca;   // the timestamp the calculations are marked with
     DatasAnoProv datas;  // of the run's competence (DatasDoAnoProv)
 

@@ -70,6 +70,8 @@ const char kSqlAgora[] = "SELECT strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime
 const char kSqlConfigurados[] =
     "SELECT I_EVENTOS, TIPO_PROVISAO FROM VIZIVARI.CONFIG_PROVISOES_EVENTOS WHERE TIPO_PROVISAO "
     "IN (1, 2) ORDER BY I_EVENTOS";
+const char kSqlClassesProvisao[] =
+    "SELECT I_EVENTOS, IFNULL(CLASSIF_PROVISAO, -1) FROM VIZIVARI.EVENTOS ORDER BY I_EVENTOS";
 const char kSqlContaProvisoes[] =
     "SELECT IFNULL(COUNT(1), 0) FROM VIZIVARI.PROVISOES WHERE I_ENTIDADES = :b_entidade AND "
     "I_FUNCIONARIOS = :b_codfunc AND I_COMPETENCIAS = :b_cptproc";
@@ -139,7 +141,8 @@ void LeTaxas(ContextoCalculo *ctx) {
     }
 }
 
-// The events configured for each provision and the run's moment, read once.
+// The events configured for each provision, every event's provision class and the run's
+// moment, read once.
 void LeConfiguracao(ContextoCalculo *ctx) {
     EstadoProvisoes &e = *ctx->stEstadoProv;
     e.configFerias.clear();
@@ -149,6 +152,12 @@ void LeConfiguracao(ContextoCalculo *ctx) {
         int evento = 0, tipo = 0;
         while (cur.Proxima({&evento, &tipo}))
             (tipo == CALC_PROV_FERIAS ? e.configFerias : e.config13).push_back(evento);
+    }
+    e.classesProvisao.clear();
+    {
+        CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlClassesProvisao);
+        int evento = 0, classe = 0;
+        while (cur.Proxima({&evento, &classe})) e.classesProvisao.emplace_back(evento, classe);
     }
     e.marca.clear();
     SqlSeleciona(kSqlAgora, {}, {&e.marca});

@@ -14,6 +14,7 @@
 #include "provisions/provisao_ferias.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace {
@@ -113,11 +114,10 @@ const char kSqlExcluiProvisao[] =
     ":b_codfunc AND I_COMPETENCIAS = :b_cptproc AND I_TIPOS_PROC = :b_tipoproc AND "
     "I_PROCESSAMENTOS = :b_codproc AND TIPO_CALCULO = :b_tipocalculo";
 
-// The employee's movements of the processing, by event, with their event's provision class
-// (-1 without an EVENTOS row); their provision configuration is the run's lists' (read once).
+// The employee's movements of the processing, by event; their event's provision class and
+// configuration are the run's lists' (read once).
 const char kSqlMovimentos[] =
-    "SELECT M.I_EVENTOS, M.VLR_CALC, M.TIPO_PD, M.CLASSIF_EVENTO, IFNULL(E.CLASSIF_PROVISAO, -1) "
-    "FROM VIZIVARI.MOVIMENTOS M LEFT JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = M.I_EVENTOS "
+    "SELECT M.I_EVENTOS, M.VLR_CALC, M.TIPO_PD, M.CLASSIF_EVENTO FROM VIZIVARI.MOVIMENTOS M "
     "WHERE " T9_DO_PROCESSAMENTO("M") " ORDER BY M.I_EVENTOS";
 // The employee's rows of the charges' bases (of vacation and of the 13th salary) in the
 // processing.
@@ -194,6 +194,13 @@ const char kSqlSituacao[] =
 
 bool Configurado(const std::vector<int> &eventos, int evento) {
     return std::binary_search(eventos.begin(), eventos.end(), evento);
+}
+
+// The event's provision class; -1 without an EVENTOS row.
+int ClasseProvisao(const EstadoProvisoes &e, int evento) {
+    auto it = std::lower_bound(e.classesProvisao.begin(), e.classesProvisao.end(),
+                               std::make_pair(evento, INT_MIN));
+    return it != e.classesProvisao.end() && it->first == evento ? it->second : -1;
 }
 
 char Flag(int v) {
@@ -320,8 +327,8 @@ int CarregaMovimentosProvisao(ContextoCalculo *ctx) {
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlMovimentos,
                   {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc});
     MovimentoProv m;
-    while (cur.Proxima({&m.evento, &m.vlrCalc, Saida::Caractere(&m.tipoPd), &m.classifEvento,
-                        &m.classifProvisao})) {
+    while (cur.Proxima({&m.evento, &m.vlrCalc, Saida::Caractere(&m.tipoPd), &m.classifEvento})) {
+        m.classifProvisao = ClasseProvisao(e, m.evento);
         m.configFerias = Configurado(e.configFerias, m.evento);
         m.config13 = Configurado(e.config13, m.evento);
         e.movimentos.push_back(m);
