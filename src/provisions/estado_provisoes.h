@@ -92,6 +92,8 @@ struct EstadoProvisoes {
     bool provisaoGravada[3] = {};  // the PROVISOES row of kind 1 (2) is written
     Avos13Prov avos13;
     std::vector<LeituraPeriodoProv> periodos;
+    // 1: the employee has a row in RESCISOES or RESCISOES_AUTONOMO, 0 none; -1 not asked.
+    int temRescisao = -1;
 };
 
 #endif

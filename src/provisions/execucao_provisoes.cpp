@@ -226,6 +226,7 @@ void ReiniciaEstadoFuncionario(EstadoProvisoes *e) {
     e->provisaoGravada[0] = e->provisaoGravada[1] = e->provisaoGravada[2] = false;
     e->avos13 = Avos13Prov{};
     e->periodos.clear();
+    e->temRescisao = -1;
 }
 
 // Step 13: the calculation provisioned (and, in a vacation processing, the month's payroll).

@@ -29,11 +29,16 @@ namespace {
     ".I_ENTIDADES AND RR.I_FUNCIONARIOS = " R ".I_FUNCIONARIOS AND RR.I_RESCISOES = " R       \
     ".I_RESCISOES), 'N') = 'N')))"
 
+// Every read of the employee's terminations (VW_RESCISOES) is asked only when he has one
+// (:b_temresc = 1, TemRescisao): without one each finds no row, and the constant term keeps
+// SQLite from opening the view's union at all.
+#define T9_TEM_RESCISAO ":b_temresc = 1"
+
 // The processing of a movement (alias M) is a termination's.
 #define T9_PROCESSAMENTO_RESCISAO(M, condicao)                                                \
     "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "    \
     "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "            \
-    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = " M                                \
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = " M        \
     ".I_ENTIDADES AND RP.I_FUNCIONARIOS = " M ".I_FUNCIONARIOS AND RP.I_TIPOS_PROC = " M      \
     ".I_TIPOS_PROC AND RP.I_COMPETENCIAS = " M ".I_COMPETENCIAS AND RP.I_PROCESSAMENTOS = " M \
     ".I_PROCESSAMENTOS" condicao ")"
@@ -85,7 +90,7 @@ const char kSqlBloqueios[] =
         "M", " AND " T9_ENCERRA_VINCULO("R")) ") OR "
     "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
     "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
-    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = :b_entidade AND "
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = :b_entidade AND "
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
@@ -145,11 +150,13 @@ const char kSqlBases[] =
         "V") " AND V.TIPO_CALCULO = " tipo " AND V.TIPO_PROVISAO < 100)"
 // The employee's termination of the competence month not cancelled by its first day: 2 when
 // one is for just cause (RAIS reason 10), 1 when there is one, 0 when none.
-#define T9_RESCISAO_MES                                                                         \
-    "IFNULL((SELECT MAX(CASE WHEN IFNULL(MR.MOTIVO_RAIS, '0') = '10' THEN 2 ELSE 1 END) FROM "  \
-    "VIZIVARI.VW_RESCISOES R LEFT JOIN VIZIVARI.MOTIVOS_RESC MR ON MR.I_MOTIVOS_RESC = "        \
-    "R.I_MOTIVOS_RESC WHERE R.I_ENTIDADES = :b_entidade AND R.I_FUNCIONARIOS = :b_codfunc AND " \
-    "IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > :b_cptproc AND "                      \
+#define T9_RESCISAO_MES                                                                        \
+    "IFNULL((SELECT MAX(CASE WHEN IFNULL(MR.MOTIVO_RAIS, '0') = '10' THEN 2 ELSE 1 END) FROM " \
+    "VIZIVARI.VW_RESCISOES R LEFT JOIN VIZIVARI.MOTIVOS_RESC MR ON MR.I_MOTIVOS_RESC = "       \
+    "R.I_MOTIVOS_RESC WHERE " T9_TEM_RESCISAO                                                  \
+    " AND R.I_ENTIDADES = :b_entidade AND "                                                    \
+    "R.I_FUNCIONARIOS = :b_codfunc AND "                                                       \
+    "IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > :b_cptproc AND "                     \
     "date(R.DT_RESCISAO, 'start of month') = :b_cptproc), 0)"
 
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
@@ -172,7 +179,7 @@ const char kSqlSituacao[] =
     "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13("M", "")
     ") OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
     "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
-    "R.I_RESCISOES = RP.I_RESCISOES WHERE RP.I_ENTIDADES = :b_entidade AND "
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = :b_entidade AND "
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS = :b_cptproc AND "
     "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
@@ -181,6 +188,7 @@ const char kSqlSituacao[] =
     "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES;
 
 #undef T9_ENCERRA_VINCULO
+#undef T9_TEM_RESCISAO
 #undef T9_PROCESSAMENTO_RESCISAO
 #undef T9_DO_PROCESSAMENTO
 #undef T9_PERIODO_FECHADO
@@ -191,6 +199,24 @@ const char kSqlSituacao[] =
 #undef T9_OUTRO_PROCESSAMENTO
 #undef T9_NO_PROCESSAMENTO
 #undef T9_RESCISAO_MES
+
+const char kSqlTemRescisao[] =
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES WHERE I_ENTIDADES = :b_entidade "
+    "AND I_FUNCIONARIOS = :b_codfunc) OR EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES_AUTONOMO WHERE "
+    "I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc) THEN 1 ELSE 0 END";
+
+// Whether the employee has a termination row (VW_RESCISOES reads both tables), asked once for
+// him; a failed ask reads as one.
+int TemRescisao(ContextoCalculo *ctx) {
+    int &tem = ctx->stEstadoProv->temRescisao;
+    if (tem < 0) {
+        int v = 1;
+        if (!SqlSeleciona(kSqlTemRescisao, {ctx->entidade, ctx->stFun->i_funcionarios}, {&v}))
+            v = 1;
+        tem = v ? 1 : 0;
+    }
+    return tem;
+}
 
 bool Configurado(const std::vector<int> &eventos, int evento) {
     return std::binary_search(eventos.begin(), eventos.end(), evento);
@@ -227,10 +253,10 @@ Situacao LeSituacao(ContextoCalculo *ctx) {
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[7] = {};
     Situacao s;
-    if (!SqlSeleciona(
-            kSqlSituacao,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro, d.fimAno},
-            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
+    if (!SqlSeleciona(kSqlSituacao,
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
+                       d.fimAno, TemRescisao(ctx)},
+                      {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
         return s;
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
@@ -305,10 +331,10 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
         return PROV_RECALC_AMBOS;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
-    if (!SqlSeleciona(
-            kSqlBloqueios,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro, d.fimAno},
-            {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
+    if (!SqlSeleciona(kSqlBloqueios,
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
+                       d.fimAno, TemRescisao(ctx)},
+                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
         return PROV_RECALC_FALHA;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.

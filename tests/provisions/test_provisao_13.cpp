@@ -121,6 +121,11 @@ TEST_F(Provisao13, LosingTheRightWritesTheBalanceOff) {
          "(5, '1', '10'); INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, "
          "I_RESCISOES, I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 1, 1, 5, "
          "'2024-03-20')"},
+        {"just cause, in the other terminations' table",
+         "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS, MOTIVO_RAIS) VALUES "
+         "(5, '1', '10'); INSERT INTO RESCISOES_AUTONOMO (I_ENTIDADES, I_FUNCIONARIOS, "
+         "I_RESCISOES, I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 1, 1, 5, "
+         "'2024-03-20')"},
     };
     for (const Caso &c : casos) {
         BancoTeste b;
