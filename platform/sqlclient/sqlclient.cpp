@@ -17,7 +17,9 @@
 #include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 SQLCA sqlca;
 
@@ -55,7 +57,9 @@ struct Sessao {
     sqlite3 *db = nullptr;
     EstadoServidor estado;
     std::string usuarioSessao = "admin";  // user taken by SET SESSION AUTHORIZATION
-    std::unordered_map<std::string, Preparado> cache;
+    // The cache's texts live in usoRecente (its nodes never move); the map's keys view them,
+    // so a lookup by a caller's text copies nothing.
+    std::unordered_map<std::string_view, Preparado> cache;
     std::list<std::string> usoRecente;  // most recent first
     std::map<std::string, Cursor> cursores;
     bool transacaoPerdida = false;
@@ -69,32 +73,47 @@ Sessao gSessao;
 
 // The cache entries last found, by the address of the text they were asked with: callers pass
 // their statements as constant texts, so the same address comes back and the lookup needs no
-// copy or hash of the text. An entry is taken only when the text at that address is still
-// its statement's, so a buffer reused for another text never matches; all are forgotten
-// whenever the cache drops an entry.
+// hash of the text. An entry is taken only when the text at that address is still its
+// statement's, so a buffer reused for another text never matches. Each address has two
+// places, the latest first: a buffer that holds two texts by turns (two statements built at
+// run time into the same storage) finds both. All are forgotten whenever the cache drops an
+// entry.
 struct Recente {
     const char *texto = nullptr;
-    const std::string *chave = nullptr;
+    const char *chave = nullptr;  // the cache's own copy of the text
     Preparado *preparado = nullptr;
 };
-constexpr size_t kRecentes = 128;
-Recente gRecentes[kRecentes];
+constexpr int kBitsRecentes = 9;
+constexpr size_t kRecentes = size_t{1} << kBitsRecentes;
+Recente gRecentes[kRecentes][2];
 
-Recente &RecenteDe(const char *sql) {
-    return gRecentes[(reinterpret_cast<uintptr_t>(sql) >> 4) % kRecentes];
+// The places of an address: the product's top bits, so that texts laid out next to each other
+// fall apart.
+Recente *RecentesDe(const char *sql) {
+    const uint64_t a = reinterpret_cast<uintptr_t>(sql);
+    return gRecentes[(a * 0x9E3779B97F4A7C15ull) >> (64 - kBitsRecentes)];
 }
 
 void EsqueceRecentes() {
-    for (Recente &r : gRecentes) r = Recente{};
+    for (auto &par : gRecentes) par[0] = par[1] = Recente{};
+}
+
+bool ServeRecente(const Recente &r, const char *sql) {
+    return r.texto == sql && std::strcmp(r.chave, sql) == 0;
 }
 
 // The cache entry of the text, or NULL.
 Preparado *BuscaNoCache(const char *sql) {
-    Recente &r = RecenteDe(sql);
-    if (r.texto == sql && std::strcmp(r.chave->c_str(), sql) == 0) return r.preparado;
-    auto it = gSessao.cache.find(sql);
+    Recente *r = RecentesDe(sql);
+    if (ServeRecente(r[0], sql)) return r[0].preparado;
+    if (ServeRecente(r[1], sql)) {
+        std::swap(r[0], r[1]);
+        return r[0].preparado;
+    }
+    auto it = gSessao.cache.find(std::string_view(sql));
     if (it == gSessao.cache.end()) return nullptr;
-    r = Recente{sql, &it->first, &it->second};  // element addresses stay valid until erased
+    r[1] = r[0];
+    r[0] = Recente{sql, it->first.data(), &it->second};  // valid until the entry is erased
     return &it->second;
 }
 
@@ -174,7 +193,7 @@ void EvitaCacheCheio() {
         bool removido = false;
         while (it != gSessao.usoRecente.begin()) {
             --it;
-            auto ent = gSessao.cache.find(*it);
+            auto ent = gSessao.cache.find(std::string_view(*it));
             if (ent != gSessao.cache.end() && !ent->second.emUso) {
                 sqlite3_finalize(ent->second.st);
                 EsqueceRecentes();
@@ -234,7 +253,7 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
         EvitaCacheCheio();
         if (gSessao.cache.size() < kCapacidadeCache) {
             gSessao.usoRecente.push_front(sql);
-            Preparado &p = gSessao.cache[sql];
+            Preparado &p = gSessao.cache[std::string_view(gSessao.usoRecente.front())];
             p.st = st;
             p.dml = dml;
             p.emUso = true;
