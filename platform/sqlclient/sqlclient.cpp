@@ -175,11 +175,12 @@ bool EncerraTransacaoSemTrabalho() {
     return sqlite3_exec(gSessao.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// A cached statement is only reset: its bindings stay, never read again, since every use binds
+// all of its inputs before it steps (a statement whose inputs fail to bind is not stepped).
 void Finaliza(Comando &c) {
     if (!c.st) return;
     if (c.cache) {
         sqlite3_reset(c.st);
-        sqlite3_clear_bindings(c.st);
         c.cache->emUso = false;
     } else {
         sqlite3_finalize(c.st);
@@ -267,8 +268,8 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
 }
 
 // Binds the inputs. copia: texts are copied, for a cursor that runs after the call; otherwise
-// they are bound where they lie (numbers are always copied), alive until the statement is
-// reset at the end of the call.
+// they are bound where they lie (numbers are always copied), read only while the call steps:
+// what stays bound after the reset that ends it is replaced before the next step.
 int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia) {
     int esperado = sqlite3_bind_parameter_count(st);
     if (nent != esperado)
@@ -610,7 +611,6 @@ int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
         return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
                       "O cursor " + it->first + " já está aberto.");
     sqlite3_reset(cur.cmd.st);
-    sqlite3_clear_bindings(cur.cmd.st);
     if (int r = Vincula(ca, cur.cmd.st, ent, nent, true)) return r;
     if (int r = IniciaTransacao(ca)) return r;
     cur.aberto = true;
