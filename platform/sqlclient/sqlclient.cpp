@@ -20,6 +20,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 SQLCA sqlca;
 
@@ -34,14 +35,31 @@ constexpr int kEsperaPadraoMs = 10000;
 // nothing here reads them (sqlite3_memory_used and a soft heap limit need them).
 const int kSemEstatisticaMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
+// What one input of a cached statement holds since it was last bound: a statement keeps its
+// bindings from one use to the next, so an input given the same value again is left as it is.
+// A text is known by its bytes (up to kTextoVinculado of them) and by where it lies when it
+// was bound in place: such a binding is kept only for the same place, where the caller's text
+// is alive during the call.
+constexpr int kTextoVinculado = 32;
+enum TipoVinculo { VINCULO_DESCONHECIDO = -1, VINCULO_NULO = -2 };  // besides a TipoVarSql
+struct Vinculo {
+    int tipo = VINCULO_DESCONHECIDO;
+    bool copia = false;           // the text was copied by SQLite
+    const void *local = nullptr;  // where a text bound in place lies
+    long long inteiro = 0;        // an int, or a double's bits
+    int tam = 0;                  // a text's bytes
+    char texto[kTextoVinculado] = {};
+};
+
 struct Preparado {
     sqlite3_stmt *st = nullptr;
     bool dml = false;
     bool emUso = false;
     std::list<std::string>::iterator posicao;
+    std::vector<Vinculo> vinculos;  // by input
 };
 
-// A statement in use: either an entry of the cache or one of its own.
+// A statement in use: either an entry of the cache or one of its own (bound in full).
 struct Comando {
     sqlite3_stmt *st = nullptr;
     bool dml = false;
@@ -188,6 +206,11 @@ void Finaliza(Comando &c) {
     c = Comando{};
 }
 
+// The record of a statement's bindings: only a cached statement keeps one.
+std::vector<Vinculo> *VinculosDe(Comando &c) {
+    return c.cache ? &c.cache->vinculos : nullptr;
+}
+
 void EvitaCacheCheio() {
     while (gSessao.cache.size() >= kCapacidadeCache) {
         auto it = gSessao.usoRecente.end();
@@ -267,47 +290,104 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
     return 0;
 }
 
+// The text an input binds, and its length; NULL for a number or NULL.
+const char *TextoDe(const VarSql &v, int *tam) {
+    if (!v.dado) return nullptr;
+    switch (v.tipo) {
+        case DT_STRING: {
+            const char *t = static_cast<const char *>(v.dado);
+            *tam = static_cast<int>(std::strlen(t));
+            return t;
+        }
+        case DT_FIXCHAR: *tam = 1; return static_cast<const char *>(v.dado);
+        case DT_TEXTO: {
+            const auto *t = static_cast<const std::string *>(v.dado);
+            *tam = static_cast<int>(t->size());
+            return t->data();
+        }
+        default: return nullptr;
+    }
+}
+
+// An int, or a double's bits (-0.0 and 0.0 apart).
+long long NumeroDe(const VarSql &v) {
+    if (v.tipo == DT_INT) return *static_cast<const int *>(v.dado);
+    long long bits = 0;
+    std::memcpy(&bits, v.dado, sizeof(double));
+    return bits;
+}
+
+int TipoVinculoDe(const VarSql &v) {
+    return v.dado ? static_cast<int>(v.tipo) : static_cast<int>(VINCULO_NULO);
+}
+
+// Whether the binding held is the one the input asks for (texto, tam: its text).
+bool MesmoVinculo(const Vinculo &a, const VarSql &v, bool copia, const char *texto, int tam) {
+    if (a.tipo != TipoVinculoDe(v)) return false;
+    if (a.tipo == VINCULO_NULO) return true;
+    if (!texto) return a.inteiro == NumeroDe(v);
+    if (a.tam != tam || tam > kTextoVinculado) return false;
+    // a text bound in place is valid only where it lay; a cursor needs a copy of its own
+    if (!a.copia && (copia || a.local != texto)) return false;
+    return std::memcmp(a.texto, texto, static_cast<size_t>(tam)) == 0;
+}
+
+// Records the binding the input was given.
+void GuardaVinculo(Vinculo *a, const VarSql &v, bool copia, const char *texto, int tam) {
+    a->tipo = TipoVinculoDe(v);
+    a->copia = copia;
+    a->local = texto;
+    a->tam = tam;
+    if (texto) {
+        if (tam <= kTextoVinculado) std::memcpy(a->texto, texto, static_cast<size_t>(tam));
+    } else if (v.dado) {
+        a->inteiro = NumeroDe(v);
+    }
+}
+
+int VinculaUm(sqlite3_stmt *st, int i, const VarSql &v, bool copia) {
+    if (!v.dado) return sqlite3_bind_null(st, i);
+    auto destino = copia ? SQLITE_TRANSIENT : SQLITE_STATIC;
+    switch (v.tipo) {
+        case DT_INT: return sqlite3_bind_int(st, i, *static_cast<const int *>(v.dado));
+        case DT_DOUBLE: return sqlite3_bind_double(st, i, *static_cast<const double *>(v.dado));
+        case DT_STRING:
+            return sqlite3_bind_text(st, i, static_cast<const char *>(v.dado), -1, destino);
+        case DT_FIXCHAR:
+            return sqlite3_bind_text(st, i, static_cast<const char *>(v.dado), 1, destino);
+        case DT_TEXTO: {
+            const auto *s = static_cast<const std::string *>(v.dado);
+            return sqlite3_bind_text(st, i, s->data(), static_cast<int>(s->size()), destino);
+        }
+    }
+    return SQLITE_OK;
+}
+
 // Binds the inputs. copia: texts are copied, for a cursor that runs after the call; otherwise
 // they are bound where they lie (numbers are always copied), read only while the call steps:
-// what stays bound after the reset that ends it is replaced before the next step.
-int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia) {
+// what stays bound after the reset that ends it is replaced before the next step. A cached
+// statement (vinculos, one per input) binds only the inputs whose value changed.
+int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia,
+            std::vector<Vinculo> *vinculos) {
     int esperado = sqlite3_bind_parameter_count(st);
     if (nent != esperado)
         return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
                       "O número de variáveis de entrada (" + std::to_string(nent) +
                           ") difere do número pedido pelo comando (" + std::to_string(esperado) +
                           ").");
-    auto destino = copia ? SQLITE_TRANSIENT : SQLITE_STATIC;
+    if (vinculos && vinculos->size() != static_cast<size_t>(nent)) vinculos->assign(nent, {});
     for (int i = 0; i < nent; ++i) {
-        const VarSql &v = ent[i];
-        int rc = SQLITE_OK;
-        if (!v.dado) {
-            rc = sqlite3_bind_null(st, i + 1);
-        } else {
-            switch (v.tipo) {
-                case DT_INT:
-                    rc = sqlite3_bind_int(st, i + 1, *static_cast<const int *>(v.dado));
-                    break;
-                case DT_DOUBLE:
-                    rc = sqlite3_bind_double(st, i + 1, *static_cast<const double *>(v.dado));
-                    break;
-                case DT_STRING:
-                    rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), -1,
-                                           destino);
-                    break;
-                case DT_FIXCHAR:
-                    rc =
-                        sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1, destino);
-                    break;
-                case DT_TEXTO: {
-                    const auto *s = static_cast<const std::string *>(v.dado);
-                    rc = sqlite3_bind_text(st, i + 1, s->data(), static_cast<int>(s->size()),
-                                           destino);
-                    break;
-                }
-            }
+        if (!vinculos) {
+            if (int rc = VinculaUm(st, i + 1, ent[i], copia)) return FalhaSqlite(ca, rc);
+            continue;
         }
-        if (rc != SQLITE_OK) return FalhaSqlite(ca, rc);
+        int tam = 0;
+        const char *texto = TextoDe(ent[i], &tam);
+        Vinculo &atual = (*vinculos)[i];
+        if (MesmoVinculo(atual, ent[i], copia, texto, tam)) continue;
+        atual.tipo = VINCULO_DESCONHECIDO;  // until the binding succeeds
+        if (int rc = VinculaUm(st, i + 1, ent[i], copia)) return FalhaSqlite(ca, rc);
+        GuardaVinculo(&atual, ent[i], copia, texto, tam);
     }
     return 0;
 }
@@ -535,7 +615,7 @@ int db_select_into(SQLCA *ca, const char *sql, const VarSql *ent, int nent, cons
                    int nsai) {
     Comando c;
     if (int r = Prepara(ca, sql, &c)) return r;
-    int codigo = Vincula(ca, c.st, ent, nent, false);
+    int codigo = Vincula(ca, c.st, ent, nent, false, VinculosDe(c));
     if (codigo == 0) codigo = IniciaTransacao(ca);
     if (codigo == 0) {
         int rc = sqlite3_step(c.st);
@@ -564,7 +644,7 @@ int db_select_into(SQLCA *ca, const char *sql, const VarSql *ent, int nent, cons
 int db_execute(SQLCA *ca, const char *sql, const VarSql *ent, int nent) {
     Comando c;
     if (int r = Prepara(ca, sql, &c)) return r;
-    int codigo = Vincula(ca, c.st, ent, nent, false);
+    int codigo = Vincula(ca, c.st, ent, nent, false, VinculosDe(c));
     if (codigo == 0) codigo = IniciaTransacao(ca);
     if (codigo == 0) {
         int rc;
@@ -611,7 +691,7 @@ int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
         return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
                       "O cursor " + it->first + " já está aberto.");
     sqlite3_reset(cur.cmd.st);
-    if (int r = Vincula(ca, cur.cmd.st, ent, nent, true)) return r;
+    if (int r = Vincula(ca, cur.cmd.st, ent, nent, true, VinculosDe(cur.cmd))) return r;
     if (int r = IniciaTransacao(ca)) return r;
     cur.aberto = true;
     ca->rowcount = 0;
