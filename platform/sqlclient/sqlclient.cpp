@@ -409,9 +409,12 @@ bool LeDouble(const char *txt, size_t tam, double *valor) {
     return r.ec == std::errc() && r.ptr == fim;
 }
 
-// Reads column i into v: 0, SQLE_TRUNCATED or a failure code.
+// Reads column i into v: 0, SQLE_TRUNCATED or a failure code. The column is read through its
+// value, taken once: the connection is used by one thread at a time (no mutex of its own), so
+// the value needs none of the locking each sqlite3_column_ call goes through.
 int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
-    int tipo = sqlite3_column_type(st, i);
+    sqlite3_value *valor = sqlite3_column_value(st, i);
+    int tipo = sqlite3_value_type(valor);
     if (tipo == SQLITE_NULL)
         return Define(ca, SQLE_NO_INDICATOR, SQLE_NO_INDICATOR,
                       "Resultado NULL sem variável indicadora (coluna " + std::to_string(i + 1) +
@@ -423,7 +426,7 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
         case DT_DOUBLE: {
             double d;
             if (tipo == SQLITE_INTEGER) {
-                sqlite3_int64 n = sqlite3_column_int64(st, i);
+                sqlite3_int64 n = sqlite3_value_int64(valor);
                 if (v.tipo == DT_DOUBLE) {
                     *static_cast<double *>(v.dado) = static_cast<double>(n);
                     return 0;
@@ -436,10 +439,10 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
                 return 0;
             }
             if (tipo == SQLITE_FLOAT) {
-                d = sqlite3_column_double(st, i);
+                d = sqlite3_value_double(valor);
             } else {
-                const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-                if (!LeDouble(t, static_cast<size_t>(sqlite3_column_bytes(st, i)), &d))
+                const char *t = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+                if (!LeDouble(t, static_cast<size_t>(sqlite3_value_bytes(valor)), &d))
                     return Define(ca, SQLE_CONVERSION_ERROR, SQLE_CONVERSION_ERROR,
                                   "Não foi possível converter o texto da coluna " +
                                       std::to_string(i + 1) + " em número.");
@@ -456,15 +459,15 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
             return 0;
         }
         case DT_TEXTO: {
-            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            const char *t = reinterpret_cast<const char *>(sqlite3_value_text(valor));
             static_cast<std::string *>(v.dado)->assign(
-                t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+                t ? t : "", static_cast<size_t>(sqlite3_value_bytes(valor)));
             return 0;
         }
         case DT_STRING:
         case DT_FIXCHAR: {
-            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-            size_t tam = static_cast<size_t>(sqlite3_column_bytes(st, i));
+            const char *t = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+            size_t tam = static_cast<size_t>(sqlite3_value_bytes(valor));
             if (v.tipo == DT_FIXCHAR) {
                 *static_cast<char *>(v.dado) = tam ? t[0] : ' ';
                 return tam > 1 ? SQLE_TRUNCATED : 0;
