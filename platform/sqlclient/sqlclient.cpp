@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstring>
 #include <list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,6 +70,11 @@ struct Cursor {
     bool aberto = false;
 };
 
+struct CursorNomeado {
+    std::string nome;
+    Cursor cursor;
+};
+
 struct Sessao {
     sqlite3 *db = nullptr;
     EstadoServidor estado;
@@ -78,8 +82,8 @@ struct Sessao {
     // The cache's texts live in usoRecente (its nodes never move); the map's keys view them,
     // so a lookup by a caller's text copies nothing.
     std::unordered_map<std::string_view, Preparado> cache;
-    std::list<std::string> usoRecente;  // most recent first
-    std::map<std::string, Cursor> cursores;
+    std::list<std::string> usoRecente;    // most recent first
+    std::vector<CursorNomeado> cursores;  // a few at a time: searched by name
     bool transacaoPerdida = false;
     std::string ultimaMensagem;
     bool escritaAoIniciar = false;   // implicit transactions begin with the write lock
@@ -182,9 +186,22 @@ int IniciaTransacao(SQLCA *ca) {
 }
 
 bool CursorAberto() {
-    for (const auto &par : gSessao.cursores)
-        if (par.second.aberto) return true;
+    for (const CursorNomeado &c : gSessao.cursores)
+        if (c.cursor.aberto) return true;
     return false;
+}
+
+// The cursor declared with the name, or NULL.
+CursorNomeado *AchaCursor(const char *nome) {
+    const char *n = nome ? nome : "";
+    for (CursorNomeado &c : gSessao.cursores)
+        if (c.nome == n) return &c;
+    return nullptr;
+}
+
+void RemoveCursor(CursorNomeado *c) {
+    if (c != &gSessao.cursores.back()) std::swap(*c, gSessao.cursores.back());
+    gSessao.cursores.pop_back();
 }
 
 // Ends the open transaction when it holds no work: a statement in progress keeps it.
@@ -496,7 +513,7 @@ int LeLinha(SQLCA *ca, sqlite3_stmt *st, const VarSql *sai, int nsai) {
 }
 
 void FechaTudo() {
-    for (auto &par : gSessao.cursores) Finaliza(par.second.cmd);
+    for (CursorNomeado &c : gSessao.cursores) Finaliza(c.cursor.cmd);
     gSessao.cursores.clear();
     for (auto &par : gSessao.cache) sqlite3_finalize(par.second.st);
     EsqueceRecentes();
@@ -669,30 +686,29 @@ int db_execute(SQLCA *ca, const char *sql, const VarSql *ent, int nent) {
 int db_declare(SQLCA *ca, const char *cursor, const char *sql) {
     if (!gSessao.db) return NaoConectado(ca);
     std::string nome = cursor ? cursor : "";
-    auto it = gSessao.cursores.find(nome);
-    if (it != gSessao.cursores.end()) {
-        if (it->second.aberto)
+    if (CursorNomeado *ja = AchaCursor(cursor)) {
+        if (ja->cursor.aberto)
             return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
                           "O cursor " + nome + " já está aberto.");
-        Finaliza(it->second.cmd);
-        gSessao.cursores.erase(it);
+        Finaliza(ja->cursor.cmd);
+        RemoveCursor(ja);
     }
     Comando c;
     if (int r = Prepara(ca, sql, &c)) return r;
-    gSessao.cursores[nome].cmd = c;
+    gSessao.cursores.push_back(CursorNomeado{std::move(nome), Cursor{c, false}});
     return Sucesso(ca);
 }
 
 int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end())
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado)
         return Define(ca, SQLE_CURSOR_NOT_DECLARED, SQLE_CURSOR_NOT_DECLARED,
                       std::string("O cursor não foi declarado: ") + (cursor ? cursor : ""));
-    Cursor &cur = it->second;
+    Cursor &cur = achado->cursor;
     if (cur.aberto)
         return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
-                      "O cursor " + it->first + " já está aberto.");
+                      "O cursor " + achado->nome + " já está aberto.");
     sqlite3_reset(cur.cmd.st);
     if (int r = Vincula(ca, cur.cmd.st, ent, nent, true, VinculosDe(cur.cmd))) return r;
     if (int r = IniciaTransacao(ca)) return r;
@@ -703,11 +719,11 @@ int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
 
 int db_fetch(SQLCA *ca, const char *cursor, const VarSql *sai, int nsai) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end() || !it->second.aberto)
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado || !achado->cursor.aberto)
         return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
                       std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
-    sqlite3_stmt *st = it->second.cmd.st;
+    sqlite3_stmt *st = achado->cursor.cmd.st;
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return Sucesso(ca, SQLE_NOTFOUND);
     if (rc != SQLITE_ROW) {
@@ -725,23 +741,23 @@ int db_fetch(SQLCA *ca, const char *cursor, const VarSql *sai, int nsai) {
 
 int db_close(SQLCA *ca, const char *cursor) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end() || !it->second.aberto)
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado || !achado->cursor.aberto)
         return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
                       std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
-    sqlite3_reset(it->second.cmd.st);
-    it->second.aberto = false;
+    sqlite3_reset(achado->cursor.cmd.st);
+    achado->cursor.aberto = false;
     return Sucesso(ca);
 }
 
 int db_drop(SQLCA *ca, const char *cursor) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end())
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado)
         return Define(ca, SQLE_CURSOR_NOT_DECLARED, SQLE_CURSOR_NOT_DECLARED,
                       std::string("O cursor não foi declarado: ") + (cursor ? cursor : ""));
-    Finaliza(it->second.cmd);
-    gSessao.cursores.erase(it);
+    Finaliza(achado->cursor.cmd);
+    RemoveCursor(achado);
     return Sucesso(ca);
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -220,6 +221,29 @@ TEST_F(ClienteSql, CursorsFetchUntilTheEnd) {
     EXPECT_EQ(0, db_drop(&sqlca, "c1"));
     EXPECT_EQ(SQLE_CURSOR_NOT_DECLARED, db_open(&sqlca, "c1", nullptr, 0));
     EXPECT_EQ(0, db_drop(&sqlca, "c2"));
+}
+
+// Cursors are found by name whatever was declared or dropped around them; a name declared
+// again takes the new statement.
+TEST_F(ClienteSql, CursorsAreFoundByNameAfterOthersAreDropped) {
+    ASSERT_EQ(0, db_declare(&sqlca, "a", "SELECT 1"));
+    ASSERT_EQ(0, db_declare(&sqlca, "b", "SELECT 2"));
+    ASSERT_EQ(0, db_declare(&sqlca, "c", "SELECT 3"));
+    EXPECT_EQ(0, db_drop(&sqlca, "a"));
+    ASSERT_EQ(0, db_declare(&sqlca, "b", "SELECT 20"));
+    int v = 0;
+    VarSql s{DT_INT, &v, 0};
+    for (auto [nome, valor] : {std::pair<const char *, int>{"c", 3}, {"b", 20}}) {
+        ASSERT_EQ(0, db_open(&sqlca, nome, nullptr, 0)) << nome;
+        ASSERT_EQ(0, db_fetch(&sqlca, nome, &s, 1)) << nome;
+        EXPECT_EQ(valor, v) << nome;
+    }
+    EXPECT_EQ(SQLE_CURSOR_NOT_DECLARED, db_open(&sqlca, "a", nullptr, 0));
+    EXPECT_EQ(SQLE_CURSOR_ALREADY_OPEN, db_declare(&sqlca, "c", "SELECT 4"));
+    for (const char *nome : {"b", "c"}) {
+        EXPECT_EQ(0, db_close(&sqlca, nome));
+        EXPECT_EQ(0, db_drop(&sqlca, nome));
+    }
 }
 
 TEST_F(ClienteSql, ManyDistinctStatementsOutgrowTheCache) {
