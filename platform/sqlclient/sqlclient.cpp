@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <cstring>
 #include <list>
-#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 SQLCA sqlca;
 
@@ -32,14 +34,31 @@ constexpr int kEsperaPadraoMs = 10000;
 // nothing here reads them (sqlite3_memory_used and a soft heap limit need them).
 const int kSemEstatisticaMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
+// What one input of a cached statement holds since it was last bound: a statement keeps its
+// bindings from one use to the next, so an input given the same value again is left as it is.
+// A text is known by its bytes (up to kTextoVinculado of them) and by where it lies when it
+// was bound in place: such a binding is kept only for the same place, where the caller's text
+// is alive during the call.
+constexpr int kTextoVinculado = 32;
+enum TipoVinculo { VINCULO_DESCONHECIDO = -1, VINCULO_NULO = -2 };  // besides a TipoVarSql
+struct Vinculo {
+    int tipo = VINCULO_DESCONHECIDO;
+    bool copia = false;           // the text was copied by SQLite
+    const void *local = nullptr;  // where a text bound in place lies
+    long long inteiro = 0;        // an int, or a double's bits
+    int tam = 0;                  // a text's bytes
+    char texto[kTextoVinculado] = {};
+};
+
 struct Preparado {
     sqlite3_stmt *st = nullptr;
     bool dml = false;
     bool emUso = false;
     std::list<std::string>::iterator posicao;
+    std::vector<Vinculo> vinculos;  // by input
 };
 
-// A statement in use: either an entry of the cache or one of its own.
+// A statement in use: either an entry of the cache or one of its own (bound in full).
 struct Comando {
     sqlite3_stmt *st = nullptr;
     bool dml = false;
@@ -51,13 +70,20 @@ struct Cursor {
     bool aberto = false;
 };
 
+struct CursorNomeado {
+    std::string nome;
+    Cursor cursor;
+};
+
 struct Sessao {
     sqlite3 *db = nullptr;
     EstadoServidor estado;
     std::string usuarioSessao = "admin";  // user taken by SET SESSION AUTHORIZATION
-    std::unordered_map<std::string, Preparado> cache;
-    std::list<std::string> usoRecente;  // most recent first
-    std::map<std::string, Cursor> cursores;
+    // The cache's texts live in usoRecente (its nodes never move); the map's keys view them,
+    // so a lookup by a caller's text copies nothing.
+    std::unordered_map<std::string_view, Preparado> cache;
+    std::list<std::string> usoRecente;    // most recent first
+    std::vector<CursorNomeado> cursores;  // a few at a time: searched by name
     bool transacaoPerdida = false;
     std::string ultimaMensagem;
     bool escritaAoIniciar = false;   // implicit transactions begin with the write lock
@@ -69,32 +95,47 @@ Sessao gSessao;
 
 // The cache entries last found, by the address of the text they were asked with: callers pass
 // their statements as constant texts, so the same address comes back and the lookup needs no
-// copy or hash of the text. An entry is taken only when the text at that address is still
-// its statement's, so a buffer reused for another text never matches; all are forgotten
-// whenever the cache drops an entry.
+// hash of the text. An entry is taken only when the text at that address is still its
+// statement's, so a buffer reused for another text never matches. Each address has two
+// places, the latest first: a buffer that holds two texts by turns (two statements built at
+// run time into the same storage) finds both. All are forgotten whenever the cache drops an
+// entry.
 struct Recente {
     const char *texto = nullptr;
-    const std::string *chave = nullptr;
+    const char *chave = nullptr;  // the cache's own copy of the text
     Preparado *preparado = nullptr;
 };
-constexpr size_t kRecentes = 128;
-Recente gRecentes[kRecentes];
+constexpr int kBitsRecentes = 9;
+constexpr size_t kRecentes = size_t{1} << kBitsRecentes;
+Recente gRecentes[kRecentes][2];
 
-Recente &RecenteDe(const char *sql) {
-    return gRecentes[(reinterpret_cast<uintptr_t>(sql) >> 4) % kRecentes];
+// The places of an address: the product's top bits, so that texts laid out next to each other
+// fall apart.
+Recente *RecentesDe(const char *sql) {
+    const uint64_t a = reinterpret_cast<uintptr_t>(sql);
+    return gRecentes[(a * 0x9E3779B97F4A7C15ull) >> (64 - kBitsRecentes)];
 }
 
 void EsqueceRecentes() {
-    for (Recente &r : gRecentes) r = Recente{};
+    for (auto &par : gRecentes) par[0] = par[1] = Recente{};
+}
+
+bool ServeRecente(const Recente &r, const char *sql) {
+    return r.texto == sql && std::strcmp(r.chave, sql) == 0;
 }
 
 // The cache entry of the text, or NULL.
 Preparado *BuscaNoCache(const char *sql) {
-    Recente &r = RecenteDe(sql);
-    if (r.texto == sql && std::strcmp(r.chave->c_str(), sql) == 0) return r.preparado;
-    auto it = gSessao.cache.find(sql);
+    Recente *r = RecentesDe(sql);
+    if (ServeRecente(r[0], sql)) return r[0].preparado;
+    if (ServeRecente(r[1], sql)) {
+        std::swap(r[0], r[1]);
+        return r[0].preparado;
+    }
+    auto it = gSessao.cache.find(std::string_view(sql));
     if (it == gSessao.cache.end()) return nullptr;
-    r = Recente{sql, &it->first, &it->second};  // element addresses stay valid until erased
+    r[1] = r[0];
+    r[0] = Recente{sql, it->first.data(), &it->second};  // valid until the entry is erased
     return &it->second;
 }
 
@@ -145,9 +186,22 @@ int IniciaTransacao(SQLCA *ca) {
 }
 
 bool CursorAberto() {
-    for (const auto &par : gSessao.cursores)
-        if (par.second.aberto) return true;
+    for (const CursorNomeado &c : gSessao.cursores)
+        if (c.cursor.aberto) return true;
     return false;
+}
+
+// The cursor declared with the name, or NULL.
+CursorNomeado *AchaCursor(const char *nome) {
+    const char *n = nome ? nome : "";
+    for (CursorNomeado &c : gSessao.cursores)
+        if (c.nome == n) return &c;
+    return nullptr;
+}
+
+void RemoveCursor(CursorNomeado *c) {
+    if (c != &gSessao.cursores.back()) std::swap(*c, gSessao.cursores.back());
+    gSessao.cursores.pop_back();
 }
 
 // Ends the open transaction when it holds no work: a statement in progress keeps it.
@@ -156,16 +210,22 @@ bool EncerraTransacaoSemTrabalho() {
     return sqlite3_exec(gSessao.db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// A cached statement is only reset: its bindings stay, never read again, since every use binds
+// all of its inputs before it steps (a statement whose inputs fail to bind is not stepped).
 void Finaliza(Comando &c) {
     if (!c.st) return;
     if (c.cache) {
         sqlite3_reset(c.st);
-        sqlite3_clear_bindings(c.st);
         c.cache->emUso = false;
     } else {
         sqlite3_finalize(c.st);
     }
     c = Comando{};
+}
+
+// The record of a statement's bindings: only a cached statement keeps one.
+std::vector<Vinculo> *VinculosDe(Comando &c) {
+    return c.cache ? &c.cache->vinculos : nullptr;
 }
 
 void EvitaCacheCheio() {
@@ -174,7 +234,7 @@ void EvitaCacheCheio() {
         bool removido = false;
         while (it != gSessao.usoRecente.begin()) {
             --it;
-            auto ent = gSessao.cache.find(*it);
+            auto ent = gSessao.cache.find(std::string_view(*it));
             if (ent != gSessao.cache.end() && !ent->second.emUso) {
                 sqlite3_finalize(ent->second.st);
                 EsqueceRecentes();
@@ -234,7 +294,7 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
         EvitaCacheCheio();
         if (gSessao.cache.size() < kCapacidadeCache) {
             gSessao.usoRecente.push_front(sql);
-            Preparado &p = gSessao.cache[sql];
+            Preparado &p = gSessao.cache[std::string_view(gSessao.usoRecente.front())];
             p.st = st;
             p.dml = dml;
             p.emUso = true;
@@ -247,47 +307,104 @@ int Prepara(SQLCA *ca, const char *sql, Comando *c) {
     return 0;
 }
 
+// The text an input binds, and its length; NULL for a number or NULL.
+const char *TextoDe(const VarSql &v, int *tam) {
+    if (!v.dado) return nullptr;
+    switch (v.tipo) {
+        case DT_STRING: {
+            const char *t = static_cast<const char *>(v.dado);
+            *tam = static_cast<int>(std::strlen(t));
+            return t;
+        }
+        case DT_FIXCHAR: *tam = 1; return static_cast<const char *>(v.dado);
+        case DT_TEXTO: {
+            const auto *t = static_cast<const std::string *>(v.dado);
+            *tam = static_cast<int>(t->size());
+            return t->data();
+        }
+        default: return nullptr;
+    }
+}
+
+// An int, or a double's bits (-0.0 and 0.0 apart).
+long long NumeroDe(const VarSql &v) {
+    if (v.tipo == DT_INT) return *static_cast<const int *>(v.dado);
+    long long bits = 0;
+    std::memcpy(&bits, v.dado, sizeof(double));
+    return bits;
+}
+
+int TipoVinculoDe(const VarSql &v) {
+    return v.dado ? static_cast<int>(v.tipo) : static_cast<int>(VINCULO_NULO);
+}
+
+// Whether the binding held is the one the input asks for (texto, tam: its text).
+bool MesmoVinculo(const Vinculo &a, const VarSql &v, bool copia, const char *texto, int tam) {
+    if (a.tipo != TipoVinculoDe(v)) return false;
+    if (a.tipo == VINCULO_NULO) return true;
+    if (!texto) return a.inteiro == NumeroDe(v);
+    if (a.tam != tam || tam > kTextoVinculado) return false;
+    // a text bound in place is valid only where it lay; a cursor needs a copy of its own
+    if (!a.copia && (copia || a.local != texto)) return false;
+    return std::memcmp(a.texto, texto, static_cast<size_t>(tam)) == 0;
+}
+
+// Records the binding the input was given.
+void GuardaVinculo(Vinculo *a, const VarSql &v, bool copia, const char *texto, int tam) {
+    a->tipo = TipoVinculoDe(v);
+    a->copia = copia;
+    a->local = texto;
+    a->tam = tam;
+    if (texto) {
+        if (tam <= kTextoVinculado) std::memcpy(a->texto, texto, static_cast<size_t>(tam));
+    } else if (v.dado) {
+        a->inteiro = NumeroDe(v);
+    }
+}
+
+int VinculaUm(sqlite3_stmt *st, int i, const VarSql &v, bool copia) {
+    if (!v.dado) return sqlite3_bind_null(st, i);
+    auto destino = copia ? SQLITE_TRANSIENT : SQLITE_STATIC;
+    switch (v.tipo) {
+        case DT_INT: return sqlite3_bind_int(st, i, *static_cast<const int *>(v.dado));
+        case DT_DOUBLE: return sqlite3_bind_double(st, i, *static_cast<const double *>(v.dado));
+        case DT_STRING:
+            return sqlite3_bind_text(st, i, static_cast<const char *>(v.dado), -1, destino);
+        case DT_FIXCHAR:
+            return sqlite3_bind_text(st, i, static_cast<const char *>(v.dado), 1, destino);
+        case DT_TEXTO: {
+            const auto *s = static_cast<const std::string *>(v.dado);
+            return sqlite3_bind_text(st, i, s->data(), static_cast<int>(s->size()), destino);
+        }
+    }
+    return SQLITE_OK;
+}
+
 // Binds the inputs. copia: texts are copied, for a cursor that runs after the call; otherwise
-// they are bound where they lie (numbers are always copied), alive until the statement is
-// reset at the end of the call.
-int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia) {
+// they are bound where they lie (numbers are always copied), read only while the call steps:
+// what stays bound after the reset that ends it is replaced before the next step. A cached
+// statement (vinculos, one per input) binds only the inputs whose value changed.
+int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia,
+            std::vector<Vinculo> *vinculos) {
     int esperado = sqlite3_bind_parameter_count(st);
     if (nent != esperado)
         return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
                       "O número de variáveis de entrada (" + std::to_string(nent) +
                           ") difere do número pedido pelo comando (" + std::to_string(esperado) +
                           ").");
-    auto destino = copia ? SQLITE_TRANSIENT : SQLITE_STATIC;
+    if (vinculos && vinculos->size() != static_cast<size_t>(nent)) vinculos->assign(nent, {});
     for (int i = 0; i < nent; ++i) {
-        const VarSql &v = ent[i];
-        int rc = SQLITE_OK;
-        if (!v.dado) {
-            rc = sqlite3_bind_null(st, i + 1);
-        } else {
-            switch (v.tipo) {
-                case DT_INT:
-                    rc = sqlite3_bind_int(st, i + 1, *static_cast<const int *>(v.dado));
-                    break;
-                case DT_DOUBLE:
-                    rc = sqlite3_bind_double(st, i + 1, *static_cast<const double *>(v.dado));
-                    break;
-                case DT_STRING:
-                    rc = sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), -1,
-                                           destino);
-                    break;
-                case DT_FIXCHAR:
-                    rc =
-                        sqlite3_bind_text(st, i + 1, static_cast<const char *>(v.dado), 1, destino);
-                    break;
-                case DT_TEXTO: {
-                    const auto *s = static_cast<const std::string *>(v.dado);
-                    rc = sqlite3_bind_text(st, i + 1, s->data(), static_cast<int>(s->size()),
-                                           destino);
-                    break;
-                }
-            }
+        if (!vinculos) {
+            if (int rc = VinculaUm(st, i + 1, ent[i], copia)) return FalhaSqlite(ca, rc);
+            continue;
         }
-        if (rc != SQLITE_OK) return FalhaSqlite(ca, rc);
+        int tam = 0;
+        const char *texto = TextoDe(ent[i], &tam);
+        Vinculo &atual = (*vinculos)[i];
+        if (MesmoVinculo(atual, ent[i], copia, texto, tam)) continue;
+        atual.tipo = VINCULO_DESCONHECIDO;  // until the binding succeeds
+        if (int rc = VinculaUm(st, i + 1, ent[i], copia)) return FalhaSqlite(ca, rc);
+        GuardaVinculo(&atual, ent[i], copia, texto, tam);
     }
     return 0;
 }
@@ -309,9 +426,12 @@ bool LeDouble(const char *txt, size_t tam, double *valor) {
     return r.ec == std::errc() && r.ptr == fim;
 }
 
-// Reads column i into v: 0, SQLE_TRUNCATED or a failure code.
+// Reads column i into v: 0, SQLE_TRUNCATED or a failure code. The column is read through its
+// value, taken once: the connection is used by one thread at a time (no mutex of its own), so
+// the value needs none of the locking each sqlite3_column_ call goes through.
 int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
-    int tipo = sqlite3_column_type(st, i);
+    sqlite3_value *valor = sqlite3_column_value(st, i);
+    int tipo = sqlite3_value_type(valor);
     if (tipo == SQLITE_NULL)
         return Define(ca, SQLE_NO_INDICATOR, SQLE_NO_INDICATOR,
                       "Resultado NULL sem variável indicadora (coluna " + std::to_string(i + 1) +
@@ -323,7 +443,7 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
         case DT_DOUBLE: {
             double d;
             if (tipo == SQLITE_INTEGER) {
-                sqlite3_int64 n = sqlite3_column_int64(st, i);
+                sqlite3_int64 n = sqlite3_value_int64(valor);
                 if (v.tipo == DT_DOUBLE) {
                     *static_cast<double *>(v.dado) = static_cast<double>(n);
                     return 0;
@@ -336,10 +456,10 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
                 return 0;
             }
             if (tipo == SQLITE_FLOAT) {
-                d = sqlite3_column_double(st, i);
+                d = sqlite3_value_double(valor);
             } else {
-                const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-                if (!LeDouble(t, static_cast<size_t>(sqlite3_column_bytes(st, i)), &d))
+                const char *t = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+                if (!LeDouble(t, static_cast<size_t>(sqlite3_value_bytes(valor)), &d))
                     return Define(ca, SQLE_CONVERSION_ERROR, SQLE_CONVERSION_ERROR,
                                   "Não foi possível converter o texto da coluna " +
                                       std::to_string(i + 1) + " em número.");
@@ -356,15 +476,15 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
             return 0;
         }
         case DT_TEXTO: {
-            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            const char *t = reinterpret_cast<const char *>(sqlite3_value_text(valor));
             static_cast<std::string *>(v.dado)->assign(
-                t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+                t ? t : "", static_cast<size_t>(sqlite3_value_bytes(valor)));
             return 0;
         }
         case DT_STRING:
         case DT_FIXCHAR: {
-            const char *t = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-            size_t tam = static_cast<size_t>(sqlite3_column_bytes(st, i));
+            const char *t = reinterpret_cast<const char *>(sqlite3_value_text(valor));
+            size_t tam = static_cast<size_t>(sqlite3_value_bytes(valor));
             if (v.tipo == DT_FIXCHAR) {
                 *static_cast<char *>(v.dado) = tam ? t[0] : ' ';
                 return tam > 1 ? SQLE_TRUNCATED : 0;
@@ -393,7 +513,7 @@ int LeLinha(SQLCA *ca, sqlite3_stmt *st, const VarSql *sai, int nsai) {
 }
 
 void FechaTudo() {
-    for (auto &par : gSessao.cursores) Finaliza(par.second.cmd);
+    for (CursorNomeado &c : gSessao.cursores) Finaliza(c.cursor.cmd);
     gSessao.cursores.clear();
     for (auto &par : gSessao.cache) sqlite3_finalize(par.second.st);
     EsqueceRecentes();
@@ -515,7 +635,7 @@ int db_select_into(SQLCA *ca, const char *sql, const VarSql *ent, int nent, cons
                    int nsai) {
     Comando c;
     if (int r = Prepara(ca, sql, &c)) return r;
-    int codigo = Vincula(ca, c.st, ent, nent, false);
+    int codigo = Vincula(ca, c.st, ent, nent, false, VinculosDe(c));
     if (codigo == 0) codigo = IniciaTransacao(ca);
     if (codigo == 0) {
         int rc = sqlite3_step(c.st);
@@ -544,7 +664,7 @@ int db_select_into(SQLCA *ca, const char *sql, const VarSql *ent, int nent, cons
 int db_execute(SQLCA *ca, const char *sql, const VarSql *ent, int nent) {
     Comando c;
     if (int r = Prepara(ca, sql, &c)) return r;
-    int codigo = Vincula(ca, c.st, ent, nent, false);
+    int codigo = Vincula(ca, c.st, ent, nent, false, VinculosDe(c));
     if (codigo == 0) codigo = IniciaTransacao(ca);
     if (codigo == 0) {
         int rc;
@@ -566,33 +686,31 @@ int db_execute(SQLCA *ca, const char *sql, const VarSql *ent, int nent) {
 int db_declare(SQLCA *ca, const char *cursor, const char *sql) {
     if (!gSessao.db) return NaoConectado(ca);
     std::string nome = cursor ? cursor : "";
-    auto it = gSessao.cursores.find(nome);
-    if (it != gSessao.cursores.end()) {
-        if (it->second.aberto)
+    if (CursorNomeado *ja = AchaCursor(cursor)) {
+        if (ja->cursor.aberto)
             return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
                           "O cursor " + nome + " já está aberto.");
-        Finaliza(it->second.cmd);
-        gSessao.cursores.erase(it);
+        Finaliza(ja->cursor.cmd);
+        RemoveCursor(ja);
     }
     Comando c;
     if (int r = Prepara(ca, sql, &c)) return r;
-    gSessao.cursores[nome].cmd = c;
+    gSessao.cursores.push_back(CursorNomeado{std::move(nome), Cursor{c, false}});
     return Sucesso(ca);
 }
 
 int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end())
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado)
         return Define(ca, SQLE_CURSOR_NOT_DECLARED, SQLE_CURSOR_NOT_DECLARED,
                       std::string("O cursor não foi declarado: ") + (cursor ? cursor : ""));
-    Cursor &cur = it->second;
+    Cursor &cur = achado->cursor;
     if (cur.aberto)
         return Define(ca, SQLE_CURSOR_ALREADY_OPEN, SQLE_CURSOR_ALREADY_OPEN,
-                      "O cursor " + it->first + " já está aberto.");
+                      "O cursor " + achado->nome + " já está aberto.");
     sqlite3_reset(cur.cmd.st);
-    sqlite3_clear_bindings(cur.cmd.st);
-    if (int r = Vincula(ca, cur.cmd.st, ent, nent, true)) return r;
+    if (int r = Vincula(ca, cur.cmd.st, ent, nent, true, VinculosDe(cur.cmd))) return r;
     if (int r = IniciaTransacao(ca)) return r;
     cur.aberto = true;
     ca->rowcount = 0;
@@ -601,11 +719,11 @@ int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
 
 int db_fetch(SQLCA *ca, const char *cursor, const VarSql *sai, int nsai) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end() || !it->second.aberto)
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado || !achado->cursor.aberto)
         return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
                       std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
-    sqlite3_stmt *st = it->second.cmd.st;
+    sqlite3_stmt *st = achado->cursor.cmd.st;
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return Sucesso(ca, SQLE_NOTFOUND);
     if (rc != SQLITE_ROW) {
@@ -623,23 +741,23 @@ int db_fetch(SQLCA *ca, const char *cursor, const VarSql *sai, int nsai) {
 
 int db_close(SQLCA *ca, const char *cursor) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end() || !it->second.aberto)
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado || !achado->cursor.aberto)
         return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
                       std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
-    sqlite3_reset(it->second.cmd.st);
-    it->second.aberto = false;
+    sqlite3_reset(achado->cursor.cmd.st);
+    achado->cursor.aberto = false;
     return Sucesso(ca);
 }
 
 int db_drop(SQLCA *ca, const char *cursor) {
     if (!gSessao.db) return NaoConectado(ca);
-    auto it = gSessao.cursores.find(cursor ? cursor : "");
-    if (it == gSessao.cursores.end())
+    CursorNomeado *achado = AchaCursor(cursor);
+    if (!achado)
         return Define(ca, SQLE_CURSOR_NOT_DECLARED, SQLE_CURSOR_NOT_DECLARED,
                       std::string("O cursor não foi declarado: ") + (cursor ? cursor : ""));
-    Finaliza(it->second.cmd);
-    gSessao.cursores.erase(it);
+    Finaliza(achado->cursor.cmd);
+    RemoveCursor(achado);
     return Sucesso(ca);
 }
 

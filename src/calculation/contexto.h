@@ -41,6 +41,7 @@
 #include "provisions/estado_provisoes.h"
 #include "provisions/periodo_aquisitivo.h"
 #include "provisions/taxas_encargos.h"
+#include "results/provisao_bases.h"
 
 #include <array>
 #include <memory>
@@ -255,10 +256,12 @@ struct ContextoCalculo {
                                           // doubly linked list), kept for the whole run
 
     // What the run-wide lookups read once per run: the brackets of the legal tables in force
-    // at the competence (by kind of table), and the cash-regime answer of a month.
+    // at the competence (by kind of table), the cash-regime answer of a month and the base
+    // types' provision flags.
     TabelasLegaisVigentes stTabelasLegais;
     RegimeCaixaLido stRegimeCaixa;
     TiposCaracteristicasLidos stTiposCaract;  // the characteristics' data types asked so far
+    ProvisaoBases stProvisaoBases;            // read at the run's first base row
 
     // ==== Per-code arrays: tamEve entries each, all sized by DimensionaPorCodigo ====
     // By event or occurrence code 1..tamEve-1 (what the set-up loaded):

@@ -5,7 +5,9 @@
 #include "db/erro_sql.h"
 #include "db/sessao.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -84,7 +86,13 @@ int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent, ModoRelato r
 
 std::string GeraNomeCursor(int modoExec, int *qtdCursores) {
     ++*qtdCursores;
-    return "table_cursor" + std::to_string(modoExec) + std::to_string(*qtdCursores);
+    static constexpr char kPrefixo[] = "table_cursor";
+    char nome[sizeof kPrefixo + 24];
+    std::memcpy(nome, kPrefixo, sizeof kPrefixo - 1);
+    char *fim = nome + sizeof nome;
+    char *p = std::to_chars(nome + sizeof kPrefixo - 1, fim, modoExec).ptr;
+    p = std::to_chars(p, fim, *qtdCursores).ptr;
+    return std::string(nome, p);
 }
 
 CursorSql::CursorSql(int modoExec, int *qtdCursores, const std::string &sql,

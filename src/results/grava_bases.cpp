@@ -87,8 +87,7 @@ constexpr const char *kSqlPagoPeriodo =
     "I_TIPOS_BASES, I_SEQUENCIAIS, I_EVENTOS, VLR_BASE, PROVISAO)"
 #define T9_VALORES_BASE                                                                    \
     " VALUES (:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc, :b_codfunc, :b_tipobase, " \
-    ":b_sequencial, :b_evento, :b_vlrbase, (SELECT TIPOS_BASES.PROVISAO "                  \
-    "FROM VIZIVARI.TIPOS_BASES WHERE TIPOS_BASES.I_TIPOS_BASES = :b_tipobase))"
+    ":b_sequencial, :b_evento, :b_vlrbase, :b_provisao)"
 
 constexpr const char *kSqlInsereBase =
     "INSERT INTO VIZIVARI.BASES_CALC " T9_COLUNAS_BASE T9_VALORES_BASE;
@@ -111,6 +110,11 @@ constexpr const char *kSqlCopiaFeriasHn =
 
 #undef T9_COLUNAS_BASE
 #undef T9_VALORES_BASE
+
+// The base types' provision flags, NULL marked apart (a flag may be any text).
+constexpr const char *kSqlProvisaoBases =
+    "SELECT TIPOS_BASES.I_TIPOS_BASES, TIPOS_BASES.PROVISAO IS NULL, "
+    "IFNULL(TIPOS_BASES.PROVISAO, '') FROM VIZIVARI.TIPOS_BASES";
 
 // A contribution strictly between -0.01 and 0.01 is not written.
 bool Desprezivel(double v) {
@@ -352,11 +356,35 @@ double Consome(Resto *r, double valor) {
     return d;
 }
 
+// Reads the base types' provision flags for the run, once; 0 when the read failed (it is
+// tried again at the next row).
+int LeProvisaoBases(ContextoCalculo *ctx) {
+    ProvisaoBases &p = ctx->stProvisaoBases;
+    if (p.lida) return 1;
+    p.valor.assign(kColunasBases, std::string());
+    p.nula.assign(kColunasBases, 1);
+    int base = 0, nula = 1;
+    std::string valor;
+    CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, kSqlProvisaoBases);
+    if (!cursor.aberto()) return 0;
+    while (cursor.Proxima({&base, &nula, &valor})) {
+        if (!ExisteBase(base)) continue;
+        p.valor[base] = valor;
+        p.nula[base] = nula != 0;
+    }
+    if (sqlca.sqlcode != SQLE_NOTFOUND) return 0;
+    p.lida = true;
+    return 1;
+}
+
 int InsereLinha(GravacaoBases &g, const char *sql, int evento, double valor) {
     ContextoCalculo *ctx = g.ctx;
+    if (!LeProvisaoBases(ctx)) return 0;
+    const ProvisaoBases &p = ctx->stProvisaoBases;
     return SqlExecuta(
         sql, {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios,
-              g.base, g.sequencial, evento ? Entrada(evento) : Entrada::Nulo(), valor});
+              g.base, g.sequencial, evento ? Entrada(evento) : Entrada::Nulo(), valor,
+              TextoOuNulo(p.valor[g.base], p.nula[g.base])});
 }
 
 // The row procedure: the row's sequence number, its deduction, the base row, the GFIP marker

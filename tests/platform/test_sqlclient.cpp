@@ -9,6 +9,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+
 namespace {
 
 class ClienteSql : public ::testing::Test {
@@ -107,6 +111,64 @@ TEST_F(ClienteSql, HostVariablesFollowTheirFirstOccurrence) {
     EXPECT_EQ(1, r);
 }
 
+// A statement keeps its bindings from one use to the next; each use reads the values it is
+// given now, whatever the earlier uses gave and wherever their texts lay.
+TEST_F(ClienteSql, EachUseReadsTheInputsItIsGiven) {
+    const char *sql = "SELECT typeof(:b_v) || ':' || quote(:b_v)";
+    std::string r;
+    VarSql s{DT_TEXTO, &r, 0};
+    auto Le = [&](VarSql e) {
+        r = "?";
+        EXPECT_EQ(0, db_select_into(&sqlca, sql, &e, 1, &s, 1));
+        return r;
+    };
+    int i = 1;
+    double d = 0.0;
+    char buf[48] = "ab";
+    char outro[48] = "ab";
+    char c = 'S';
+    std::string texto = "xy";
+    EXPECT_EQ("integer:1", Le({DT_INT, &i, 0}));
+    EXPECT_EQ("integer:1", Le({DT_INT, &i, 0}));
+    i = 2;
+    EXPECT_EQ("integer:2", Le({DT_INT, &i, 0}));
+    EXPECT_EQ("real:0.0", Le({DT_DOUBLE, &d, 0}));
+    d = 2.5;
+    EXPECT_EQ("real:2.5", Le({DT_DOUBLE, &d, 0}));
+    EXPECT_EQ("null:NULL", Le({DT_INT, nullptr, 0}));
+    EXPECT_EQ("text:'ab'", Le({DT_STRING, buf, 0}));
+    std::strcpy(buf, "cd");  // the same place, another text
+    EXPECT_EQ("text:'cd'", Le({DT_STRING, buf, 0}));
+    std::strcpy(outro, "cd");  // the same text elsewhere, the first place reused
+    std::strcpy(buf, "zz");
+    EXPECT_EQ("text:'cd'", Le({DT_STRING, outro, 0}));
+    // longer than what is remembered of a text: told apart by its last byte
+    std::strcpy(buf, "0123456789012345678901234567890123456789a");
+    EXPECT_EQ(std::string("text:'") + buf + "'", Le({DT_STRING, buf, 0}));
+    buf[40] = 'b';
+    EXPECT_EQ(std::string("text:'") + buf + "'", Le({DT_STRING, buf, 0}));
+    EXPECT_EQ("text:'S'", Le({DT_FIXCHAR, &c, 1}));
+    EXPECT_EQ("text:'xy'", Le({DT_TEXTO, &texto, 0}));
+    texto = "x";
+    EXPECT_EQ("text:'x'", Le({DT_TEXTO, &texto, 0}));
+    EXPECT_EQ("integer:2", Le({DT_INT, &i, 0}));
+
+    // A cursor on the same text copies what a one-row select left bound in place, so the
+    // caller's buffer may change before the fetch.
+    std::strcpy(buf, "pq");
+    EXPECT_EQ("text:'pq'", Le({DT_STRING, buf, 0}));
+    VarSql e{DT_STRING, buf, 0};
+    ASSERT_EQ(0, db_declare(&sqlca, "c1", sql));
+    ASSERT_EQ(0, db_open(&sqlca, "c1", &e, 1));
+    std::strcpy(buf, "##");
+    ASSERT_EQ(0, db_fetch(&sqlca, "c1", &s, 1));
+    EXPECT_EQ("text:'pq'", r);
+    EXPECT_EQ(0, db_close(&sqlca, "c1"));
+    EXPECT_EQ(0, db_drop(&sqlca, "c1"));
+    std::strcpy(buf, "pq");
+    EXPECT_EQ("text:'pq'", Le({DT_STRING, buf, 0}));
+}
+
 TEST_F(ClienteSql, NothingCommitsUnlessCommitIsCalled) {
     EXPECT_EQ(0, Executa("INSERT INTO T (ID) VALUES (20)"));
     EXPECT_EQ(0, db_rollback(&sqlca));
@@ -159,6 +221,29 @@ TEST_F(ClienteSql, CursorsFetchUntilTheEnd) {
     EXPECT_EQ(0, db_drop(&sqlca, "c1"));
     EXPECT_EQ(SQLE_CURSOR_NOT_DECLARED, db_open(&sqlca, "c1", nullptr, 0));
     EXPECT_EQ(0, db_drop(&sqlca, "c2"));
+}
+
+// Cursors are found by name whatever was declared or dropped around them; a name declared
+// again takes the new statement.
+TEST_F(ClienteSql, CursorsAreFoundByNameAfterOthersAreDropped) {
+    ASSERT_EQ(0, db_declare(&sqlca, "a", "SELECT 1"));
+    ASSERT_EQ(0, db_declare(&sqlca, "b", "SELECT 2"));
+    ASSERT_EQ(0, db_declare(&sqlca, "c", "SELECT 3"));
+    EXPECT_EQ(0, db_drop(&sqlca, "a"));
+    ASSERT_EQ(0, db_declare(&sqlca, "b", "SELECT 20"));
+    int v = 0;
+    VarSql s{DT_INT, &v, 0};
+    for (auto [nome, valor] : {std::pair<const char *, int>{"c", 3}, {"b", 20}}) {
+        ASSERT_EQ(0, db_open(&sqlca, nome, nullptr, 0)) << nome;
+        ASSERT_EQ(0, db_fetch(&sqlca, nome, &s, 1)) << nome;
+        EXPECT_EQ(valor, v) << nome;
+    }
+    EXPECT_EQ(SQLE_CURSOR_NOT_DECLARED, db_open(&sqlca, "a", nullptr, 0));
+    EXPECT_EQ(SQLE_CURSOR_ALREADY_OPEN, db_declare(&sqlca, "c", "SELECT 4"));
+    for (const char *nome : {"b", "c"}) {
+        EXPECT_EQ(0, db_close(&sqlca, nome));
+        EXPECT_EQ(0, db_drop(&sqlca, nome));
+    }
 }
 
 TEST_F(ClienteSql, ManyDistinctStatementsOutgrowTheCache) {

@@ -156,6 +156,33 @@ TEST_F(GravaBases, VacationPeriodRowsAndTheBaseTypesProvision) {
                      "ORDER BY I_TIPOS_BASES"));
 }
 
+// The base types' flags are copied as they are stored (any text, NULL, no row). A failed read
+// of them fails the writer before its first row, and is tried again at its next call.
+TEST_F(GravaBases, TheBaseTypesFlagsAsStoredAndAFailedReadOfThem) {
+    Executa("INSERT INTO TIPOS_BASES (I_TIPOS_BASES, PROVISAO) VALUES (8, 'xy'), (9, NULL)");
+    NovaExecucao(TIPO_PROC_MENSAL);
+    Compoe(5, 3, 100.0);
+    Compoe(8, 4, 40.0);
+    Compoe(9, 6, 30.0);
+    Compoe(10, 7, 20.0);
+    ASSERT_EQ(1, GravaBasesCalc(ctx));
+    EXPECT_EQ((Textos{"5:S", "8:xy", "9:-", "10:-"}),
+              Linhas("SELECT I_TIPOS_BASES || ':' || IFNULL(PROVISAO, '-') FROM BASES_CALC "
+                     "ORDER BY I_TIPOS_BASES"));
+
+    NovaExecucao(TIPO_PROC_MENSAL);
+    Executa("ALTER TABLE TIPOS_BASES RENAME TO TIPOS_BASES_X");
+    Compoe(5, 3, 100.0);
+    caixas->caixas.clear();
+    EXPECT_EQ(0, GravaBasesCalc(ctx));
+    EXPECT_FALSE(caixas->caixas.empty());  // reported
+    EXPECT_TRUE(Bases().empty());
+    Executa("ALTER TABLE TIPOS_BASES_X RENAME TO TIPOS_BASES");
+    ASSERT_EQ(1, GravaBasesCalc(ctx));
+    EXPECT_EQ((Textos{"5:S"}),
+              Linhas("SELECT I_TIPOS_BASES || ':' || IFNULL(PROVISAO, '-') FROM BASES_CALC"));
+}
+
 TEST_F(GravaBases, AVacationRunWritesEveryRowForItsPeriod) {
     NovaExecucao(TIPO_PROC_FERIAS);
     ctx->stFerias->dadfer->ferias = 1;
