@@ -69,13 +69,26 @@ const char kSqlDiasNoLocal[] =
     " AND I_LOCAIS_TRAB = :b_local AND DT_INICIAL <= :b_dfin"
     " AND IFNULL(DT_FINAL, :b_dini) >= :b_dini";
 
-// The working days from ini to fim by DBF_GETDIASUTEIS; 0 when it fails.
-int DiasUteisEntre(int ini, int fim, char sabado) {
+// The working days from ini to fim by DBF_GETDIASUTEIS; 0 when it fails. A count the run has
+// already read is taken from the month data (a failure is not kept: it is asked again).
+int DiasUteisEntre(ContextoCalculo *ctx, int ini, int fim, char sabado) {
+    std::vector<DiasUteisLidos> *lidos = ctx->stDadosMes ? &ctx->stDadosMes->diasUteis : nullptr;
+    if (lidos)
+        for (const DiasUteisLidos &d : *lidos)
+            if (d.ini == ini && d.fim == fim && d.sabado == sabado) return d.dias;
     int dias = 0;
     if (!SqlSeleciona(kSqlDiasUteis,
                       {ConverteDataStr(ini), ConverteDataStr(fim), Entrada::Caractere(sabado)},
                       {&dias}))
         return 0;
+    if (lidos && lidos->size() < kDiasUteisGuardados) {
+        DiasUteisLidos d;
+        d.ini = ini;
+        d.fim = fim;
+        d.sabado = sabado;
+        d.dias = dias;
+        lidos->push_back(d);
+    }
     return dias;
 }
 
@@ -85,16 +98,16 @@ int DiasUteis(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a)
     int ini = a.arg_inteiros[0] <= 0 ? ctx->competencia : AmpliaDataInicio(a.arg_inteiros[0]);
     int fim = a.arg_inteiros[1] <= 0 ? FimCompetencia(ctx) : AmpliaDataInicio(a.arg_inteiros[1]);
     if (!VerificaData(ini) || !VerificaData(fim)) return 0;
-    return DiasUteisEntre(ini, fim, FlagArgumento(a.arg_alfanums[2], kSabadoUtilPadrao));
+    return DiasUteisEntre(ctx, ini, fim, FlagArgumento(a.arg_alfanums[2], kSabadoUtilPadrao));
 }
 
 // DIASUTEISCALC30(date, Saturday flag): from the date to the 30th day of its month counted from
 // the month's first (into March for February).
-int DiasUteisCalc30(ContextoCalculo *, EstadoFormula *, const ArgumentosChamada &a) {
+int DiasUteisCalc30(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamada &a) {
     int ini = AmpliaDataInicio(a.arg_inteiros[0]);
     if (!VerificaData(ini)) return 0;
     int fim = SomaDias(ini / 100 * 100 + 1, kDiasMesComercial - 1);
-    return DiasUteisEntre(ini, fim, FlagArgumento(a.arg_alfanums[1], kSabadoUtilPadrao));
+    return DiasUteisEntre(ctx, ini, fim, FlagArgumento(a.arg_alfanums[1], kSabadoUtilPadrao));
 }
 
 // FERIADOSSEM(optional-holidays flag): holidays of the Monday-to-Sunday week of the

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,29 @@ TEST_F(DiasUteis, WorkingDaysOfTheThirtyDayMonth) {
         {"DIASUTEISCALC30(202403, VAZIO)", 25},
         {"DIASUTEISCALC30(202413, \"S\")", 0},
     });
+}
+
+// The run keeps the counts it read: a span asked again, by another employee or with the other
+// Saturday flag, gives what a first read of it gives, beyond the spans kept as well.
+TEST_F(DiasUteis, WorkingDaysAskedAgainInTheRun) {
+    EXPECT_EQ(20, Roda("DIASUTEIS(0, 0, \"N\")"));
+    t.ctx()->stFun->i_funcionarios = 11;
+    EXPECT_EQ(20, Roda("DIASUTEIS(0, 0, \"N\")"));
+    EXPECT_EQ(25, Roda("DIASUTEIS(0, 0, \"S\")"));
+    EXPECT_EQ(21, Roda("DIASUTEISCALC30(202405, \"N\")"));
+    EXPECT_EQ(21, Roda("DIASUTEIS(20240501, 20240530, \"N\")"));
+    // 40 spans from New Year's Day: to January 2nd .. 31st, then to February 1st .. 10th.
+    auto span = [](int n) {
+        int fim = n <= 30 ? 20240101 + n : 20240200 + (n - 30);
+        return "DIASUTEIS(20240101, " + std::to_string(fim) + ", \"N\")";
+    };
+    std::vector<int> primeira;
+    for (int n = 1; n <= 40; ++n) primeira.push_back(Roda(span(n)));
+    EXPECT_EQ(22, primeira[29]);  // all January: 23 weekdays less New Year's Day
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(primeira[n - 1], Roda(span(n)));
+    }
 }
 
 TEST_F(DiasUteis, DaysOnTransfersUpToTheCompetencesEnd) {

@@ -334,6 +334,31 @@ std::vector<Cenario> Cenarios() {
             .Linhas(Atestado("2024-03-04", "2024-03-07")),
         Cenario("medical certificate not returned", "diastrab=30 diasatestado=7")
             .Linhas(Atestado("2024-03-25", nullptr)),
+        // Rows ending on the day before the month or on its first day.
+        Cenario("an absence ended the day before the month", "diastrab=30")
+            .Linhas(Afast("2024-02-10", "2024-02-29", 6)),
+        Cenario("an absence ended on the month's first day",
+                "diastrab=29 afasauxdoenc=1 dtAfast[6]=20240301")
+            .Linhas(Afast("2024-02-10", "2024-03-01", 6)),
+        Cenario("a termination cancelled on the month's first day", "diastrab=30")
+            .Linhas(RescisaoBanco("2024-02-10", "2024-03-01")),
+        Cenario("a termination cancelled on the month's second day", "diastrab=29")
+            .Linhas(RescisaoBanco("2024-02-10", "2024-03-02")),
+        Cenario("a transfer returned the day before the month", "diastrab=30")
+            .Linhas(Transf(1, 'C', "2024-01-01", "2024-02-29", 2)),
+        Cenario("a transfer returned on the month's first day", "diastrab=29 cedidocomonus=1")
+            .Linhas(Transf(1, 'C', "2024-01-01", "2024-03-01", 2)),
+        Cenario("a certificate whose return is the month's first day", "diastrab=30")
+            .Linhas(Atestado("2024-02-27", "2024-03-01")),
+        Cenario("a certificate whose return is the month's second day",
+                "diastrab=30 diasatestado=1")
+            .Linhas(Atestado("2024-02-27", "2024-03-02")),
+        Cenario("a stored vacation ended the day before the month", "diastrab=30")
+            .Linhas(FeriasBanco(1, "2024-02-10", "2024-02-29")),
+        Cenario("a stored vacation ended on the month's first day", "diastrab=29 diasferias=1")
+            .Linhas(FeriasBanco(1, "2024-02-10", "2024-03-01")),
+        Cenario("an absence begun on the month's last day", "diastrab=30 dtAfast[6]=20240331")
+            .Linhas(Afast("2024-03-31", nullptr, 6)),
     };
     // The leave counter of every class, from the 5th to the 14th.
     const std::pair<int, const char *> classes[] = {

@@ -1,13 +1,14 @@
 // The current employee's month data: worked, vacation and leave days, dependants, the
 // built-ins' per-employee caches and the totals of the employee's events; and the leave
 // counters by absence class. It also keeps, for the whole run, the organogram configurations
-// the run has read.
+// and the working-day counts the run has read.
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
 #include "calculation/dados_mes/consultas_funcionario.h"
 #include "common/flag_sn.h"
 
+#include <cstddef>
 #include <vector>
 
 constexpr int kClassesAfast = 22;  // absence classes 0 to 21 of dtAfast
@@ -57,6 +58,14 @@ struct NiveisOrganograma {
     int niveis = 0;
     int digitos[kNiveisOrganograma] = {};
 };
+
+// A working-day count of a span (dates YYYYMMDD, both included) with its Saturday flag.
+struct DiasUteisLidos {
+    int ini = 0, fim = 0;
+    char sabado = 0;
+    int dias = 0;
+};
+constexpr size_t kDiasUteisGuardados = 32;
 
 struct DadosMesFuncionario {
     int diastrab = 0;
@@ -108,6 +117,11 @@ struct DadosMesFuncionario {
     // employee first needs it (CarregaOrganograma), never cleared between employees. Bound:
     // one entry (72 bytes) per configuration the run's employees use.
     std::vector<NiveisOrganograma> configsOrgan;
+    // Not the employee's either: the working days DBF_GETDIASUTEIS answered so far in the run,
+    // by span and Saturday flag. The count depends on those and the holidays alone, which the
+    // run never writes. Bound: kDiasUteisGuardados entries (16 bytes each); a span beyond them
+    // is asked every time.
+    std::vector<DiasUteisLidos> diasUteis;
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and

@@ -227,6 +227,10 @@ int DiasEntre(int ini, int fim) {
 }
 
 int ClasseNoDia(const ApuracaoMes &a, const char *dia, int *classe) {
+    if (TrabalhandoSemLer(a, dia)) {
+        *classe = AFAST_TRABALHANDO;
+        return 1;
+    }
     *classe = 0;
     if (SqlSeleciona("SELECT IFNULL(DBF_GETTIPOAFAST(1, :b_entidade, :b_codfunc, :b_dini, 'S'), 0)",
                      {a.ctx->entidade, a.codFunc, dia}, {classe}))
@@ -239,6 +243,7 @@ int CalcDiasMes(ContextoCalculo *ctx) {
     ApuracaoMes a;
     a.ctx = ctx;
     DefineMes(&a);
+    LeOcorrenciasMes(&a);
     ZeraContadores(a.m);
     ContaDiasFerias(&a);
     DefinePeriodoContado(&a);
@@ -246,7 +251,8 @@ int CalcDiasMes(ContextoCalculo *ctx) {
     ContaAtestados(&a);
     if (ContaRescisaoNoInicio(&a)) return 1;
     int inicioVarredura = ClasseInicio(&a);
-    VarreAfastamentos(&a, inicioVarredura);
+    // Without an absence in the month no row of the scan has a day of the period.
+    if (a.ocorre.afastamento || !PeriodoNoMes(a)) VarreAfastamentos(&a, inicioVarredura);
     if (a.pula) return 0;
     DefinePagtoAuxMat(&a);
     if (!a.leuAfastamento) ContaSemAfastamento(&a);

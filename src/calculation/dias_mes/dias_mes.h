@@ -21,6 +21,13 @@ enum TipoCessao {
     RECEBIDO_SEM_ONUS = 2,  // received from another body without burden
 };
 
+// Whether the month's tables hold a row for the employee in the competence month (see
+// LeOcorrenciasMes): false says the steps that read that table would find nothing. True until
+// read, and when the read failed.
+struct OcorrenciasMes {
+    bool ferias = true, rescisao = true, afastamento = true, transferencia = true, atestado = true;
+};
+
 struct ApuracaoMes {
     ContextoCalculo *ctx = nullptr;
     DadosMesFuncionario *m = nullptr;
@@ -46,6 +53,7 @@ struct ApuracaoMes {
     bool recebido = false;        // a transfer received without burden, in a monthly run
     char beneficio = ' ';         // REQ_BENEF of the maternity-type absence
     bool leuAfastamento = false;  // the absence scan read a row of the period
+    OcorrenciasMes ocorre;
 };
 
 // Days from ini to fim, both included; 0 when fim is before ini.
@@ -53,6 +61,14 @@ int DiasEntre(int ini, int fim);
 // The absence class on a day (DBF_GETTIPOAFAST); 0 in *classe and a 0 result when the lookup
 // failed.
 int ClasseNoDia(const ApuracaoMes &a, const char *dia, int *classe);
+
+// Reads OcorrenciasMes for the competence month (the month's texts set).
+void LeOcorrenciasMes(ApuracaoMes *a);
+// The counted period lies inside the competence month (as the texts compare).
+bool PeriodoNoMes(const ApuracaoMes &a);
+// The day (one of the month's texts) is inside the month, and neither a termination nor an
+// absence touches the month: the employee is working on it (DBF_GETTIPOAFAST would say 1).
+bool TrabalhandoSemLer(const ApuracaoMes &a, const char *dia);
 
 // Vacation days of the month, the vacation flags and the collective-vacation excess.
 void ContaDiasFerias(ApuracaoMes *a);

@@ -121,6 +121,11 @@ void ContaFeriasDoCalculo(ApuracaoMes *a) {
 
 // The month's vacations of the database, in runs without a vacation of their own.
 void ContaFeriasDoMes(ApuracaoMes *a) {
+    if (!a->ocorre.ferias) {  // no vacation touches the month: no day, neither flag
+        a->m->diasferias = 0;
+        a->feriasAntes = a->feriasFimMes = false;
+        return;
+    }
     ContextoCalculo *ctx = a->ctx;
     if (!SqlSeleciona("SELECT DBF_GETDIASFERIAS(:b_entidade, :b_codfunc, :b_dsit)",
                       {ctx->entidade, a->codFunc, a->txtCompetencia}, {&a->m->diasferias}))

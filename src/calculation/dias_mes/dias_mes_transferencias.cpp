@@ -71,6 +71,10 @@ void LimitaCedidoSemOnus(ApuracaoMes *a) {
 int ContaTransferencias(ApuracaoMes *a) {
     ContextoCalculo *ctx = a->ctx;
     DadosMesFuncionario *m = a->m;
+    if (!a->ocorre.transferencia && PeriodoNoMes(*a)) {  // the cursor would find no row
+        LimitaCedidoSemOnus(a);
+        return 1;
+    }
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kTransferencias,
                   {a->txtInicio, a->txtFim, ctx->entidade, a->codFunc});
     char tipo = 0, onus = 0;
@@ -98,6 +102,7 @@ int ContaTransferencias(ApuracaoMes *a) {
 }
 
 void ContaAtestados(ApuracaoMes *a) {
+    if (!a->ocorre.atestado && PeriodoNoMes(*a)) return;  // the cursor would find no row
     ContextoCalculo *ctx = a->ctx;
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kAtestados,
                   {a->txtFim, ctx->entidade, a->codFunc, a->txtInicio});
