@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -507,6 +508,31 @@ TEST_F(Selecao, TheHistoryRowInForceIsTheLatestNotAfterItsInstantToTheMillisecon
     EXPECT_EQ(9, f.ocorrencia_sefip);  // the employment row of March 1st
     EXPECT_EQ('S', f.optfgtsmesant);   // the row in force before March
     EXPECT_EQ('N', f.optante_fgts);
+}
+
+TEST_F(Selecao, TheMainContractsRowInForceIsItsLatestNotAfterTheEnd) {
+    // contract 14 reads the funds of its main contract 1 from 1's row in force at the end of
+    // the period: the change at its last millisecond counts, the one after it does not
+    for (auto [instante, fundoAss, fundoPrev] :
+         {std::tuple<const char *, char, char>{"2024-03-31 23:59:59.999", 'S', 'S'},
+          {"2024-04-01 00:00:00.000", 'N', 'N'}})
+        banco.Executa(
+            std::string("INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS,"
+                        " DT_ALTERACOES, OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL,"
+                        " FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, FORMA_PAGTO, I_VINCULOS, I_GRUPOS,"
+                        " I_CONFIG_ORGAN, I_ORGANOGRAMAS, OCORRENCIA_SEFIP) SELECT I_ENTIDADES,"
+                        " I_FUNCIONARIOS, '") +
+            instante + "', OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL, '" + fundoAss +
+            "', '" + fundoPrev +
+            "', FUNDO_FINANC, FORMA_PAGTO, I_VINCULOS, I_GRUPOS, I_CONFIG_ORGAN,"
+            " I_ORGANOGRAMAS, OCORRENCIA_SEFIP FROM HIST_FUNCIONARIOS WHERE I_FUNCIONARIOS = 1"
+            " ORDER BY DT_ALTERACOES DESC LIMIT 1");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    DadosFuncionario s = Um(ctx, 14);
+    EXPECT_EQ(1, s.func_princ);
+    EXPECT_EQ('S', s.fundoassprinc);
+    EXPECT_EQ('S', s.fundoprevprinc);  // 'N' in the row it replaced
 }
 
 TEST_F(Selecao, TheSelectionReadAheadHoldsTheCursorsRowsInTheirOrder) {

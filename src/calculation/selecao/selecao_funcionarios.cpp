@@ -68,13 +68,24 @@ std::string ExprSalario(const DatasSelecao &d) {
            "), 0) ELSE 0 END ELSE hs.salario END";
 }
 
-// The row of a history table in force at an instant, for the employee of the row (its
-// subquery's alias is the row's with a v).
+// The row of a history table in force at an instant (the latest change not after it) for an
+// entity and an employee, found by its rowid: one reverse seek on the table's key
+// (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, unique) in its subquery, whose alias is the
+// row's with a v, and the row read by that rowid. It is the row whose DT_ALTERACOES equals
+// DataEmVigor's answer, without seeking the key a second time; none when there is none or a
+// key is NULL.
+std::string LinhaEmVigor(const char *alias, const char *tabela, const std::string &entidade,
+                         const std::string &funcionario, const std::string &instante) {
+    std::string a = alias, v = a + "v";
+    return a + ".rowid = (SELECT " + v + ".rowid FROM vizivari." + tabela + " " + v + " WHERE " +
+           v + ".i_entidades = " + entidade + " AND " + v + ".i_funcionarios = " + funcionario +
+           " AND " + v + ".dt_alteracoes <= " + instante + " ORDER BY " + v +
+           ".dt_alteracoes DESC LIMIT 1)";
+}
+
+// The row of a history table in force at an instant, for the employee of the row.
 std::string EmVigor(const char *alias, const char *tabela, const std::string &instante) {
-    std::string a = alias;
-    return a + ".i_entidades = f.i_entidades AND " + a + ".i_funcionarios = f.i_funcionarios AND " +
-           a + ".dt_alteracoes = " +
-           DataEmVigor(tabela, a + "v", "f.i_entidades", "f.i_funcionarios", Q(instante));
+    return LinhaEmVigor(alias, tabela, "f.i_entidades", "f.i_funcionarios", Q(instante));
 }
 
 // Columns 1 to 37.
@@ -228,10 +239,9 @@ std::string Origem(const DatasSelecao &d) {
            " vizivari.hist_funcionarios hf"
            " JOIN vizivari.vinculos v ON v.i_vinculos = hf.i_vinculos"
            // the main contract's employment history row in force
-           " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON hfp.i_entidades = hf.i_entidades"
-           " AND hfp.i_funcionarios = hf.func_princ AND hfp.dt_alteracoes = " +
-           DataEmVigor("hist_funcionarios", "hfpv", "hf.i_entidades", "hf.func_princ",
-                       Q(d.fimHora));
+           " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON " +
+           LinhaEmVigor("hfp", "hist_funcionarios", "hf.i_entidades", "hf.func_princ",
+                        Q(d.fimHora));
 }
 
 // WHERE 1 and 2: the history rows in force, and no closed calculation of the processing.
