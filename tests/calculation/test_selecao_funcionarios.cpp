@@ -571,6 +571,30 @@ TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {
     EXPECT_EQ(0, ctx->qtdCursores);
 }
 
+TEST_F(Selecao, AFetchFailureKeepsTheRowsBeforeItInTheSelectionsOrder) {
+    // employee 6's row fails; the instituting employee of the pension comes first
+    struct Caso {
+        int instituidor;
+        std::vector<int> mantidos;
+    } casos[] = {{8, {8, 1, 2, 3}}, {6, {}}, {1, {1, 2, 3}}};
+    banco.Executa(
+        "UPDATE HIST_FUNCIONARIOS SET OCORRENCIA_SEFIP = 5000000000 WHERE I_FUNCIONARIOS = 6");
+    for (const Caso &k : casos) {
+        Altera("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = " + std::to_string(k.instituidor));
+        ContextoCalculo *ctx = Folha();
+        ASSERT_TRUE(ctx);
+        CapturaCaixas caixas;
+        SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, ""));
+        EXPECT_FALSE(selecao.completa()) << k.instituidor;
+        EXPECT_EQ(1u, caixas.caixas.size()) << k.instituidor;  // reported once
+        std::vector<int> mantidos;
+        for (size_t i = 0; i < selecao.linhas(); ++i) mantidos.push_back(selecao.codigo(i));
+        EXPECT_EQ(k.mantidos, mantidos) << k.instituidor;
+        EXPECT_EQ(0, ctx->qtdCursores);
+        ReiniciaEstadoProcesso();
+    }
+}
+
 // The provisions after the payroll's passes take the passes' kept rows of the employees their
 // condition selects: the same rows, byte for byte and in the same order, as the selection read
 // anew gives; where the kept rows cannot give them (an employee the passes did not read, a

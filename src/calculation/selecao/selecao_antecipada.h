@@ -32,6 +32,12 @@ public:
     void Carrega(ContextoCalculo *ctx, size_t i) const;
 
 private:
+    SelecaoAntecipada() = default;
+    // Reads every row of sql, a failure reported when it happens; with pagaPensao, silently
+    // and with each row's pagapensao (1 or 0) beside it. True when it read them all.
+    bool Le(ContextoCalculo *ctx, const std::string &sql, std::vector<char> *pagaPensao);
+    // The rows read by the employee code put in the selection's order.
+    void PoeNaOrdem(const std::vector<char> &pagaPensao);
     void Guarda(const void *linha, size_t tam);
     // The rows packed one after the other in blocks of a fixed size (no row straddles two),
     // so the store grows without ever copying what it holds; inicios_[i] is the block and

@@ -373,22 +373,29 @@ size_t TamanhoPrevistoSqlFuncionarios(const ContextoCalculo *ctx, const char *ex
 
 namespace {
 
-// The WHERE clause (the host's filters and extra included) and the order of the selection.
-std::string CondicoesEOrdem(const ContextoCalculo *ctx, const DatasSelecao &d, const char *extra) {
+// The selection's order, and its second key alone: the employee code, unique in the entity
+// (one row per employee), which the scan of FUNCIONARIOS on its key gives without a sort.
+const char kOrdemSelecao[] = " ORDER BY pagapensao DESC, f.i_funcionarios ASC";
+const char kOrdemCodigo[] = " ORDER BY f.i_funcionarios ASC";
+
+// The WHERE clause (the host's filters and extra included) and an order.
+std::string CondicoesEOrdem(const ContextoCalculo *ctx, const DatasSelecao &d, const char *extra,
+                            const char *ordem) {
     std::string sql = CondicoesHistoricos(ctx, d);
     sql += CondicoesProvisaoTemporarios(ctx, d);
     sql += CondicoesContrato(ctx, d);
     if (!ctx->filtroFunc.empty()) sql += " AND ( " + ctx->filtroFunc + " )";
     if (!ctx->filtroVar.empty()) sql += CondicaoVariaveis(ctx);
     if (extra && *extra) sql += std::string(" AND ( ") + extra + " )";
-    sql += " ORDER BY pagapensao DESC, f.i_funcionarios ASC";
+    sql += ordem;
     return sql;
 }
 
 }  // namespace
 
 std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra) {
-    std::string sql = ColunasSqlFuncionarios(ctx) + CondicoesEOrdem(ctx, MontaDatas(ctx), extra);
+    std::string sql =
+        ColunasSqlFuncionarios(ctx) + CondicoesEOrdem(ctx, MontaDatas(ctx), extra, kOrdemSelecao);
     if (sql.size() > TamanhoPrevistoSqlFuncionarios(ctx, extra))
         AvisaErro("Problema na montagem do SQL!");
     return sql;
@@ -402,7 +409,13 @@ std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx) {
 std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra) {
     DatasSelecao d = MontaDatas(ctx);
     return "SELECT f.i_funcionarios, " + ExprPagaPensao(d) + Origem(d) +
-           CondicoesEOrdem(ctx, d, extra);
+           CondicoesEOrdem(ctx, d, extra, kOrdemCodigo);
+}
+
+std::string SqlFuncionariosPorCodigo(const std::string &sql) {
+    const size_t n = sizeof kOrdemSelecao - 1;
+    if (sql.size() < n || sql.compare(sql.size() - n, n, kOrdemSelecao) != 0) return "";
+    return sql.substr(0, sql.size() - n) + kOrdemCodigo;
 }
 
 namespace {
@@ -419,7 +432,7 @@ int Data(const char *texto) {
 
 }  // namespace
 
-int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
+int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor, int *pagaPensao) {
     if (!cursor->aberto()) return LEITURA_FALHA;
     DadosFuncionario *f = ctx->stFun.get();
     char nascimento[11], opcaoFgts[11], base[11], admissao[11], fimVinculo[11], reintegra[11];
@@ -498,7 +511,7 @@ int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
                               &f->adic_ferias_diferenciado,
                               Saida::Caractere(&f->existeadicferias),
                               Saida::Caractere(&f->conselheiro_tutelar),
-                              nada,
+                              pagaPensao,
                               nada,
                               nada,
                               nada,

@@ -21,11 +21,18 @@ std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra);
 // values (one row per employee: the history rows joined are those in force).
 std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx);
 
-// The selection with the same joins, conditions (the host's filters and extra included) and
-// order, but for the employee's code and pagapensao (the order's first key) only: the
-// employees MontaSqlFuncionarios(ctx, extra) selects, in its order, without computing their
-// other columns.
+// The selection with the same joins and conditions (the host's filters and extra included),
+// but for the employee's code and pagapensao (the first key of the selection's order) only and
+// ordered by the code alone: the employees MontaSqlFuncionarios(ctx, extra) selects, without
+// computing their other columns; those with pagapensao 1 first, each group in the order read,
+// are in the selection's order.
 std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra);
+
+// A text of MontaSqlFuncionarios ordered by the employee code alone (the second key of its
+// order, unique in the entity: no sort of the rows' columns), "" when sql does not end with
+// the selection's order. Its rows with pagapensao 1 first, each group in the order read, are
+// those of sql in sql's order.
+std::string SqlFuncionariosPorCodigo(const std::string &sql);
 
 // The size the selection's parts allow: a fixed part plus each filter and extra with its
 // surroundings.
@@ -39,8 +46,8 @@ enum LeituraFuncionario {
 };
 
 // Fetches the next row of the selection into stFun (and its sickness-aid days into
-// stDadosMes): a LeituraFuncionario.
-int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor);
+// stDadosMes), and its pagapensao into *pagaPensao unless NULL: a LeituraFuncionario.
+int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor, int *pagaPensao = nullptr);
 
 // The DT_ALTERACOES of the row of a history table in force at an instant (an SQL expression)
 // for an entity and an employee (SQL expressions of the outer rows): the latest one not after
