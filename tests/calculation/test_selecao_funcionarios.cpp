@@ -665,6 +665,48 @@ TEST_F(Selecao, TheKeptRowsOfThePayrollPassesAreThoseTheSelectionGivesAnew) {
     }
 }
 
+// Without host filters the codes' statement reads FUNCIONARIOS alone: an employee the joins
+// leave out (here 2, without a salary row in force) is one the passes did not keep, so the
+// selection is read anew and gives the same rows.
+TEST_F(Selecao, AnEmployeeLeftOutOnlyByTheJoinsMakesTheProvisionsReadTheSelectionAnew) {
+    banco.Executa("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8");  // 8 comes first
+    struct Caso {
+        const char *nome, *apaga;
+        bool daFolha;
+    } casos[] = {
+        {"every employee with his rows", "", true},
+        {"one without a salary row in force", "DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 2",
+         false},
+    };
+    for (const Caso &k : casos) {
+        if (*k.apaga) Altera(k.apaga);
+        ContextoTeste local;
+        ASSERT_TRUE(banco.Conecta());
+        ContextoCalculo *ctx = CriaCalculoFolha(local.get(), Opcoes(TIPO_PROC_MENSAL), nullptr);
+        ASSERT_TRUE(ctx) << k.nome;
+        ctx->totalFunc = 14;
+        auto folha = std::make_unique<SelecaoFolha>();
+        folha->colunas = ColunasSqlFuncionarios(ctx);
+        for (const char *passe : {"hf.func_princ IS NOT NULL", "hf.func_princ IS NULL"})
+            folha->passes.emplace_back(ctx, MontaSqlFuncionarios(ctx, passe));
+        ctx->stSelecaoFolha = std::move(folha);
+        SelecaoAntecipada anew(ctx, MontaSqlFuncionarios(ctx, ""));
+        SelecaoFiltrada filtrada(ctx, "");
+        EXPECT_TRUE(filtrada.completa()) << k.nome;
+        EXPECT_EQ(k.daFolha, filtrada.daFolha()) << k.nome;
+        ASSERT_EQ(anew.linhas(), filtrada.linhas()) << k.nome;
+        for (size_t i = 0; i < anew.linhas(); ++i) {
+            anew.Carrega(ctx, i);
+            const DadosFuncionario esperado = *ctx->stFun;
+            filtrada.Carrega(ctx, i);
+            EXPECT_EQ(0, std::memcmp(&esperado, ctx->stFun.get(), sizeof esperado))
+                << k.nome << ", row " << i << ", employee " << esperado.i_funcionarios;
+        }
+        EXPECT_EQ(8, anew.codigo(0)) << k.nome;
+        ReiniciaEstadoProcesso();
+    }
+}
+
 TEST_F(Selecao, TheTextStaysWithinTheSizeItsPartsAllow) {
     banco.Executa(
         "INSERT INTO CONFIG_PROVISAO VALUES (1, '2020-01-01', 'S');"

@@ -83,41 +83,42 @@ SelecaoAntecipada::SelecaoAntecipada(ContextoCalculo *ctx, const std::string &sq
     // Silently: after any failure the rows read are dropped and the text is read as given,
     // which reports it and keeps the rows before it in the selection's order, as before.
     std::string porCodigo = SqlFuncionariosPorCodigo(sql);
-    std::vector<char> pagaPensao;
-    if (!porCodigo.empty() && Le(ctx, porCodigo, &pagaPensao)) {
-        PoeNaOrdem(pagaPensao);
+    if (!porCodigo.empty() && Le(ctx, porCodigo, true)) {
+        PoeNaOrdem();
     } else {
         *this = SelecaoAntecipada();
-        completa_ = Le(ctx, sql, nullptr);
+        completa_ = Le(ctx, sql, false);
     }
     DefineLinhaAtual(ctx, antes);
 }
 
-bool SelecaoAntecipada::Le(ContextoCalculo *ctx, const std::string &sql,
-                           std::vector<char> *pagaPensao) {
+bool SelecaoAntecipada::Le(ContextoCalculo *ctx, const std::string &sql, bool silencioso) {
     CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, sql, {},
-                     pagaPensao ? kSilencioso : kRelataErro);
+                     silencioso ? kSilencioso : kRelataErro);
     for (;;) {
         DefineLinhaAtual(ctx, LinhaSelecao());  // nothing of one row is kept with the next
         int paga = 0;
-        int lido = LeProximoFuncionario(ctx, &cursor, pagaPensao ? &paga : nullptr);
+        int lido = LeProximoFuncionario(ctx, &cursor, &paga);
         if (lido != LEITURA_LIDO) return lido == LEITURA_FIM;
         LinhaSelecao linha = LinhaAtual(ctx);
         Guarda(&linha, sizeof linha);
-        if (pagaPensao) pagaPensao->push_back(paga == 1);
+        pagaPensao_.push_back(paga == 1);
     }  // the cursor is closed, uncounted and dropped on return
 }
 
-void SelecaoAntecipada::PoeNaOrdem(const std::vector<char> &pagaPensao) {
-    std::vector<size_t> ordem = OrdemDaSelecao(pagaPensao);
+void SelecaoAntecipada::PoeNaOrdem() {
+    std::vector<size_t> ordem = OrdemDaSelecao(pagaPensao_);
     std::vector<std::uint32_t> inicios(ordem.size());
     std::vector<int> codigos(ordem.size());
+    std::vector<char> pagaPensao(ordem.size());
     for (size_t i = 0; i < ordem.size(); ++i) {
         inicios[i] = inicios_[ordem[i]];
         codigos[i] = codigos_[ordem[i]];
+        pagaPensao[i] = pagaPensao_[ordem[i]];
     }
     inicios_.swap(inicios);
     codigos_.swap(codigos);
+    pagaPensao_.swap(pagaPensao);
     completa_ = true;
 }
 
@@ -167,15 +168,16 @@ bool SelecaoFiltrada::EscolheDaFolha(ContextoCalculo *ctx, const SelecaoFolha &f
     CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, MontaSqlCodigosFuncionarios(ctx, extra), {},
                      kSilencioso);
     if (!cursor.aberto()) return false;
-    // the statement reads by the employee code: its rows put in the selection's order
+    // the statement reads by the employee code: its rows put in the selection's order by the
+    // kept rows' pagapensao (a column of the kept rows like any other)
     std::vector<std::pair<const SelecaoAntecipada *, size_t>> lidas;
     std::vector<char> pagaPensao;
-    int codigo = 0, paga = 0;
-    while (cursor.Proxima({&codigo, &paga})) {
+    int codigo = 0;
+    while (cursor.Proxima({&codigo})) {
         auto achado = porCodigo.find(codigo);
         if (achado == porCodigo.end()) return false;
         lidas.push_back(achado->second);
-        pagaPensao.push_back(paga == 1);
+        pagaPensao.push_back(achado->second.first->pagaPensao(achado->second.second));
     }
     if (sqlca.sqlcode != SQLE_NOTFOUND) return false;
     for (size_t i : OrdemDaSelecao(pagaPensao)) escolhidas_.push_back(lidas[i]);

@@ -244,18 +244,21 @@ std::string Origem(const DatasSelecao &d) {
                         Q(d.fimHora));
 }
 
-// WHERE 1 and 2: the history rows in force, and no closed calculation of the processing.
-std::string CondicoesHistoricos(const ContextoCalculo *ctx, const DatasSelecao &d) {
-    std::string s = " WHERE " + EmVigor("hc", "hist_cargos", d.fimHora) + " AND " +
-                    EmVigor("hs", "hist_salariais", d.fimHora) + " AND " +
-                    EmVigor("hf", "hist_funcionarios", d.fimHora);
-    if (ctx->modoExec == MODO_EXEC_NORMAL || ctx->modoExec == MODO_EXEC_VINC_TEMP)
-        s += " AND NOT EXISTS (SELECT 1 FROM vizivari.dados_calc dc WHERE dc.i_entidades ="
-             " f.i_entidades AND dc.i_funcionarios = f.i_funcionarios AND dc.i_processamentos = " +
-             std::to_string(ctx->codProc) + " AND dc.i_competencias = " + Q(d.cpt) +
-             " AND dc.i_tipos_proc = " + std::to_string(ctx->tipoProc) +
-             " AND dc.dt_fechamento IS NOT NULL)";
-    return s;
+// WHERE 1: the history rows in force (the joins' conditions).
+std::string CondicoesHistoricos(const DatasSelecao &d) {
+    return " AND " + EmVigor("hc", "hist_cargos", d.fimHora) + " AND " +
+           EmVigor("hs", "hist_salariais", d.fimHora) + " AND " +
+           EmVigor("hf", "hist_funcionarios", d.fimHora);
+}
+
+// WHERE 2: no closed calculation of the processing.
+std::string CondicaoCalculoFechado(const ContextoCalculo *ctx, const DatasSelecao &d) {
+    if (ctx->modoExec != MODO_EXEC_NORMAL && ctx->modoExec != MODO_EXEC_VINC_TEMP) return "";
+    return " AND NOT EXISTS (SELECT 1 FROM vizivari.dados_calc dc WHERE dc.i_entidades ="
+           " f.i_entidades AND dc.i_funcionarios = f.i_funcionarios AND dc.i_processamentos = " +
+           std::to_string(ctx->codProc) + " AND dc.i_competencias = " + Q(d.cpt) +
+           " AND dc.i_tipos_proc = " + std::to_string(ctx->tipoProc) +
+           " AND dc.dt_fechamento IS NOT NULL)";
 }
 
 // The terminations of the employee with a condition of their own.
@@ -378,17 +381,19 @@ namespace {
 const char kOrdemSelecao[] = " ORDER BY pagapensao DESC, f.i_funcionarios ASC";
 const char kOrdemCodigo[] = " ORDER BY f.i_funcionarios ASC";
 
-// The WHERE clause (the host's filters and extra included) and an order.
+// The WHERE clause (the host's filters and extra included; the joins' conditions only with
+// juncoes) and an order. Every condition begins with " AND " and the contract's are never
+// empty: the first AND becomes the WHERE.
 std::string CondicoesEOrdem(const ContextoCalculo *ctx, const DatasSelecao &d, const char *extra,
-                            const char *ordem) {
-    std::string sql = CondicoesHistoricos(ctx, d);
+                            const char *ordem, bool juncoes = true) {
+    std::string sql = juncoes ? CondicoesHistoricos(d) : "";
+    sql += CondicaoCalculoFechado(ctx, d);
     sql += CondicoesProvisaoTemporarios(ctx, d);
     sql += CondicoesContrato(ctx, d);
     if (!ctx->filtroFunc.empty()) sql += " AND ( " + ctx->filtroFunc + " )";
     if (!ctx->filtroVar.empty()) sql += CondicaoVariaveis(ctx);
     if (extra && *extra) sql += std::string(" AND ( ") + extra + " )";
-    sql += ordem;
-    return sql;
+    return " WHERE" + sql.substr(std::strlen(" AND")) + ordem;
 }
 
 }  // namespace
@@ -408,8 +413,11 @@ std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx) {
 
 std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra) {
     DatasSelecao d = MontaDatas(ctx);
-    return "SELECT f.i_funcionarios, " + ExprPagaPensao(d) + Origem(d) +
-           CondicoesEOrdem(ctx, d, extra, kOrdemCodigo);
+    // A host filter may name any table of the selection: with one, the joins stay.
+    if (!ctx->filtroFunc.empty() || !ctx->filtroVar.empty())
+        return "SELECT f.i_funcionarios" + Origem(d) + CondicoesEOrdem(ctx, d, extra, kOrdemCodigo);
+    return "SELECT f.i_funcionarios FROM vizivari.funcionarios f" +
+           CondicoesEOrdem(ctx, d, extra, kOrdemCodigo, false);
 }
 
 std::string SqlFuncionariosPorCodigo(const std::string &sql) {

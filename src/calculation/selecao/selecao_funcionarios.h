@@ -21,11 +21,14 @@ std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra);
 // values (one row per employee: the history rows joined are those in force).
 std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx);
 
-// The selection with the same joins and conditions (the host's filters and extra included),
-// but for the employee's code and pagapensao (the first key of the selection's order) only and
-// ordered by the code alone: the employees MontaSqlFuncionarios(ctx, extra) selects, without
-// computing their other columns; those with pagapensao 1 first, each group in the order read,
-// are in the selection's order.
+// The employee codes of the selection's conditions (the host's filters and extra included),
+// ordered by the code, without computing the columns. With a host filter, which may name any
+// of its tables, the joins stay and the codes are those MontaSqlFuncionarios(ctx, extra)
+// selects. Without one, FUNCIONARIOS is read alone (extra names its columns, qualified by f,
+// and its own subqueries) and the joins' conditions are left out: every employee the
+// selection selects, and besides those it leaves out only for the joins (no history row in
+// force at the end of the period, a missing person, position or bond), none of whom a read of
+// the selection can have kept.
 std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra);
 
 // A text of MontaSqlFuncionarios ordered by the employee code alone (the second key of its
