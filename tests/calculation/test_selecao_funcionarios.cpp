@@ -510,6 +510,29 @@ TEST_F(Selecao, TheHistoryRowInForceIsTheLatestNotAfterItsInstantToTheMillisecon
     EXPECT_EQ('N', f.optante_fgts);
 }
 
+TEST_F(Selecao, TheSalaryBeforeTheCompetenceIsThatOfTheEndsRowWhenItChangedByThen) {
+    // the month before ends at 2024-02-29 23:59:59.000: a row in force at the end dated then
+    // is also the one in force before the competence; one a millisecond later is not
+    struct Caso {
+        const char *ultima;
+        double salc, salcptant;
+    } casos[] = {{"2024-02-29 23:59:59.000", 10, 10}, {"2024-02-29 23:59:59.001", 20, 5}};
+    for (const Caso &k : casos) {
+        Altera(
+            "DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 2 AND DT_ALTERACOES >="
+            " '2024-02-01'");
+        InsereHistSalarial(banco, 1, 2, "2024-02-10 00:00:00.000", 5);
+        InsereHistSalarial(banco, 1, 2, k.ultima, k.salc);
+        db_rollback(&sqlca);
+        ContextoCalculo *ctx = Folha();
+        ASSERT_TRUE(ctx);
+        DadosFuncionario f = Um(ctx, 2);
+        EXPECT_EQ(k.salc, f.salc) << k.ultima;
+        EXPECT_EQ(k.salcptant, f.salcptant) << k.ultima;
+        ReiniciaEstadoProcesso();
+    }
+}
+
 TEST_F(Selecao, TheMainContractsRowInForceIsItsLatestNotAfterTheEnd) {
     // contract 14 reads the funds of its main contract 1 from 1's row in force at the end of
     // the period: the change at its last millisecond counts, the one after it does not

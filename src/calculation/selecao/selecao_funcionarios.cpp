@@ -88,6 +88,21 @@ std::string EmVigor(const char *alias, const char *tabela, const std::string &in
     return LinhaEmVigor(alias, tabela, "f.i_entidades", "f.i_funcionarios", Q(instante));
 }
 
+// A column of the row of a history table in force one second before the competence (alias
+// alias), beside the employee's row of that table in force at the end of the period (alias
+// atual). When the end is not before that instant, the row in force at the end is also the
+// one in force then if its change came by then (it is the latest change up to the end, and
+// the changes up to that instant are among those): its column is read without the seek.
+std::string ColunaAntesCpt(const char *atual, const char *alias, const char *tabela,
+                           const char *coluna, const DatasSelecao &d) {
+    std::string a = alias, c = std::string(".") + coluna;
+    std::string busca = "(SELECT " + a + c + " FROM vizivari." + tabela + " " + a + " WHERE " +
+                        EmVigor(alias, tabela, d.antesCpt) + ")";
+    if (d.fimHora < d.antesCpt) return busca;
+    return "CASE WHEN " + std::string(atual) + ".dt_alteracoes <= " + Q(d.antesCpt) + " THEN " +
+           atual + c + " ELSE " + busca + " END";
+}
+
 // Columns 1 to 37.
 std::string ColunasPessoaContrato(const DatasSelecao &d) {
     return "SELECT p.i_pessoas, p.nome, IFNULL(pf.dt_nascimento, '1900-01-01'),"
@@ -191,8 +206,8 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " ra.i_rescisoes, ra.dt_canc_resc FROM vizivari.rescisoes_autonomo ra WHERE"
            " ra.i_entidades = f.i_entidades AND ra.i_funcionarios = f.i_funcionarios) t ORDER BY"
            " t.i_rescisoes DESC LIMIT 1) END, '1900-01-01') AS dtreintegra,"
-           " IFNULL((SELECT ha.salario FROM vizivari.hist_salariais ha WHERE " +
-           EmVigor("ha", "hist_salariais", d.antesCpt) + "), " + salc +
+           " IFNULL(" +
+           ColunaAntesCpt("hs", "ha", "hist_salariais", "salario", d) + ", " + salc +
            ") AS salcptant,"
            " CASE WHEN EXISTS (SELECT 1 FROM vizivari.estagios e WHERE e.i_entidades ="
            " f.i_entidades AND e.i_funcionarios = f.i_funcionarios AND e.dt_inicial <= " +
@@ -200,9 +215,9 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            ") THEN 'S' ELSE 'N' END AS estagiario, " + ExprCargoFerias(d) +
            ", IFNULL(f.total_pensao, 0), IFNULL(f.total_pensao_fgts, 0),"
            " IFNULL(hs.controla_jornada_parc, ''),"
-           " IFNULL((SELECT ho.optante_fgts FROM vizivari.hist_funcionarios ho WHERE " +
-           EmVigor("ho", "hist_funcionarios", d.antesCpt) +
-           "), hf.optante_fgts) AS optfgtsmesant, " + ExprOutrosContratos(d) +
+           " IFNULL(" +
+           ColunaAntesCpt("hf", "ho", "hist_funcionarios", "optante_fgts", d) +
+           ", hf.optante_fgts) AS optfgtsmesant, " + ExprOutrosContratos(d) +
            ", hf.fundo_financ, IFNULL(hfp.fundo_financ, '') AS fundofinancprinc,"
            " IFNULL(f.tipo_pens, ''), CASE WHEN f.i_pessoas_juridicas IS NOT NULL THEN 'S'"
            " ELSE 'N' END AS mei, v.adic_ferias_diferenciado, CASE WHEN"
