@@ -266,14 +266,20 @@ std::string CondicoesHistoricos(const DatasSelecao &d) {
            EmVigor("hf", "hist_funcionarios", d.fimHora);
 }
 
-// WHERE 2: no closed calculation of the processing.
+// WHERE 2: no closed calculation of the processing. A processing of the entity (the only one
+// selected) without any closed calculation has none for any of its employees: that
+// uncorrelated test runs once per execution, and the employee's seek only when it fails.
 std::string CondicaoCalculoFechado(const ContextoCalculo *ctx, const DatasSelecao &d) {
     if (ctx->modoExec != MODO_EXEC_NORMAL && ctx->modoExec != MODO_EXEC_VINC_TEMP) return "";
-    return " AND NOT EXISTS (SELECT 1 FROM vizivari.dados_calc dc WHERE dc.i_entidades ="
-           " f.i_entidades AND dc.i_funcionarios = f.i_funcionarios AND dc.i_processamentos = " +
-           std::to_string(ctx->codProc) + " AND dc.i_competencias = " + Q(d.cpt) +
-           " AND dc.i_tipos_proc = " + std::to_string(ctx->tipoProc) +
-           " AND dc.dt_fechamento IS NOT NULL)";
+    const std::string proc = std::to_string(ctx->codProc), tipo = std::to_string(ctx->tipoProc);
+    return " AND (NOT EXISTS (SELECT 1 FROM vizivari.dados_calc dz WHERE dz.i_entidades = " +
+           std::to_string(ctx->entidade) + " AND dz.i_tipos_proc = " + tipo +
+           " AND dz.i_competencias = " + Q(d.cpt) + " AND dz.i_processamentos = " + proc +
+           " AND dz.dt_fechamento IS NOT NULL) OR NOT EXISTS (SELECT 1 FROM vizivari.dados_calc"
+           " dc WHERE dc.i_entidades = f.i_entidades AND dc.i_funcionarios = f.i_funcionarios AND"
+           " dc.i_processamentos = " +
+           proc + " AND dc.i_competencias = " + Q(d.cpt) + " AND dc.i_tipos_proc = " + tipo +
+           " AND dc.dt_fechamento IS NOT NULL))";
 }
 
 // The terminations of the employee with a condition of their own.
