@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -509,6 +510,54 @@ TEST_F(Selecao, TheHistoryRowInForceIsTheLatestNotAfterItsInstantToTheMillisecon
     EXPECT_EQ('N', f.optante_fgts);
 }
 
+TEST_F(Selecao, TheSalaryBeforeTheCompetenceIsThatOfTheEndsRowWhenItChangedByThen) {
+    // the month before ends at 2024-02-29 23:59:59.000: a row in force at the end dated then
+    // is also the one in force before the competence; one a millisecond later is not
+    struct Caso {
+        const char *ultima;
+        double salc, salcptant;
+    } casos[] = {{"2024-02-29 23:59:59.000", 10, 10}, {"2024-02-29 23:59:59.001", 20, 5}};
+    for (const Caso &k : casos) {
+        Altera(
+            "DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 2 AND DT_ALTERACOES >="
+            " '2024-02-01'");
+        InsereHistSalarial(banco, 1, 2, "2024-02-10 00:00:00.000", 5);
+        InsereHistSalarial(banco, 1, 2, k.ultima, k.salc);
+        db_rollback(&sqlca);
+        ContextoCalculo *ctx = Folha();
+        ASSERT_TRUE(ctx);
+        DadosFuncionario f = Um(ctx, 2);
+        EXPECT_EQ(k.salc, f.salc) << k.ultima;
+        EXPECT_EQ(k.salcptant, f.salcptant) << k.ultima;
+        ReiniciaEstadoProcesso();
+    }
+}
+
+TEST_F(Selecao, TheMainContractsRowInForceIsItsLatestNotAfterTheEnd) {
+    // contract 14 reads the funds of its main contract 1 from 1's row in force at the end of
+    // the period: the change at its last millisecond counts, the one after it does not
+    for (auto [instante, fundoAss, fundoPrev] :
+         {std::tuple<const char *, char, char>{"2024-03-31 23:59:59.999", 'S', 'S'},
+          {"2024-04-01 00:00:00.000", 'N', 'N'}})
+        banco.Executa(
+            std::string("INSERT INTO HIST_FUNCIONARIOS (I_ENTIDADES, I_FUNCIONARIOS,"
+                        " DT_ALTERACOES, OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL,"
+                        " FUNDO_ASS, FUNDO_PREV, FUNDO_FINANC, FORMA_PAGTO, I_VINCULOS, I_GRUPOS,"
+                        " I_CONFIG_ORGAN, I_ORGANOGRAMAS, OCORRENCIA_SEFIP) SELECT I_ENTIDADES,"
+                        " I_FUNCIONARIOS, '") +
+            instante + "', OPTANTE_FGTS, CATEGORIA, PREV_FEDERAL, PREV_ESTADUAL, '" + fundoAss +
+            "', '" + fundoPrev +
+            "', FUNDO_FINANC, FORMA_PAGTO, I_VINCULOS, I_GRUPOS, I_CONFIG_ORGAN,"
+            " I_ORGANOGRAMAS, OCORRENCIA_SEFIP FROM HIST_FUNCIONARIOS WHERE I_FUNCIONARIOS = 1"
+            " ORDER BY DT_ALTERACOES DESC LIMIT 1");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    DadosFuncionario s = Um(ctx, 14);
+    EXPECT_EQ(1, s.func_princ);
+    EXPECT_EQ('S', s.fundoassprinc);
+    EXPECT_EQ('S', s.fundoprevprinc);  // 'N' in the row it replaced
+}
+
 TEST_F(Selecao, TheSelectionReadAheadHoldsTheCursorsRowsInTheirOrder) {
     banco.Executa("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8");  // 8 comes first
     ContextoCalculo *ctx = Folha();
@@ -543,6 +592,30 @@ TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {
     selecao.Carrega(ctx, 2);
     EXPECT_EQ(3, ctx->stFun->i_funcionarios);
     EXPECT_EQ(0, ctx->qtdCursores);
+}
+
+TEST_F(Selecao, AFetchFailureKeepsTheRowsBeforeItInTheSelectionsOrder) {
+    // employee 6's row fails; the instituting employee of the pension comes first
+    struct Caso {
+        int instituidor;
+        std::vector<int> mantidos;
+    } casos[] = {{8, {8, 1, 2, 3}}, {6, {}}, {1, {1, 2, 3}}};
+    banco.Executa(
+        "UPDATE HIST_FUNCIONARIOS SET OCORRENCIA_SEFIP = 5000000000 WHERE I_FUNCIONARIOS = 6");
+    for (const Caso &k : casos) {
+        Altera("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = " + std::to_string(k.instituidor));
+        ContextoCalculo *ctx = Folha();
+        ASSERT_TRUE(ctx);
+        CapturaCaixas caixas;
+        SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, ""));
+        EXPECT_FALSE(selecao.completa()) << k.instituidor;
+        EXPECT_EQ(1u, caixas.caixas.size()) << k.instituidor;  // reported once
+        std::vector<int> mantidos;
+        for (size_t i = 0; i < selecao.linhas(); ++i) mantidos.push_back(selecao.codigo(i));
+        EXPECT_EQ(k.mantidos, mantidos) << k.instituidor;
+        EXPECT_EQ(0, ctx->qtdCursores);
+        ReiniciaEstadoProcesso();
+    }
 }
 
 // The provisions after the payroll's passes take the passes' kept rows of the employees their
@@ -612,6 +685,48 @@ TEST_F(Selecao, TheKeptRowsOfThePayrollPassesAreThoseTheSelectionGivesAnew) {
             comCinco = comCinco || ctx->stFun->i_funcionarios == 5;
         }
         EXPECT_EQ(k.emProvisao, comCinco) << k.nome;
+    }
+}
+
+// Without host filters the codes' statement reads FUNCIONARIOS alone: an employee the joins
+// leave out (here 2, without a salary row in force) is one the passes did not keep, so the
+// selection is read anew and gives the same rows.
+TEST_F(Selecao, AnEmployeeLeftOutOnlyByTheJoinsMakesTheProvisionsReadTheSelectionAnew) {
+    banco.Executa("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8");  // 8 comes first
+    struct Caso {
+        const char *nome, *apaga;
+        bool daFolha;
+    } casos[] = {
+        {"every employee with his rows", "", true},
+        {"one without a salary row in force", "DELETE FROM HIST_SALARIAIS WHERE I_FUNCIONARIOS = 2",
+         false},
+    };
+    for (const Caso &k : casos) {
+        if (*k.apaga) Altera(k.apaga);
+        ContextoTeste local;
+        ASSERT_TRUE(banco.Conecta());
+        ContextoCalculo *ctx = CriaCalculoFolha(local.get(), Opcoes(TIPO_PROC_MENSAL), nullptr);
+        ASSERT_TRUE(ctx) << k.nome;
+        ctx->totalFunc = 14;
+        auto folha = std::make_unique<SelecaoFolha>();
+        folha->colunas = ColunasSqlFuncionarios(ctx);
+        for (const char *passe : {"hf.func_princ IS NOT NULL", "hf.func_princ IS NULL"})
+            folha->passes.emplace_back(ctx, MontaSqlFuncionarios(ctx, passe));
+        ctx->stSelecaoFolha = std::move(folha);
+        SelecaoAntecipada anew(ctx, MontaSqlFuncionarios(ctx, ""));
+        SelecaoFiltrada filtrada(ctx, "");
+        EXPECT_TRUE(filtrada.completa()) << k.nome;
+        EXPECT_EQ(k.daFolha, filtrada.daFolha()) << k.nome;
+        ASSERT_EQ(anew.linhas(), filtrada.linhas()) << k.nome;
+        for (size_t i = 0; i < anew.linhas(); ++i) {
+            anew.Carrega(ctx, i);
+            const DadosFuncionario esperado = *ctx->stFun;
+            filtrada.Carrega(ctx, i);
+            EXPECT_EQ(0, std::memcmp(&esperado, ctx->stFun.get(), sizeof esperado))
+                << k.nome << ", row " << i << ", employee " << esperado.i_funcionarios;
+        }
+        EXPECT_EQ(8, anew.codigo(0)) << k.nome;
+        ReiniciaEstadoProcesso();
     }
 }
 

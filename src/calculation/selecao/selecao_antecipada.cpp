@@ -59,6 +59,17 @@ void Desempacota(const unsigned char *q, unsigned char *p, size_t n) {
     }
 }
 
+// The positions of rows read by the employee code in the selection's order (pagapensao DESC,
+// code): those that pay a pension first, each group in the order read.
+std::vector<size_t> OrdemDaSelecao(const std::vector<char> &pagaPensao) {
+    std::vector<size_t> ordem;
+    ordem.reserve(pagaPensao.size());
+    for (int grupo : {1, 0})
+        for (size_t i = 0; i < pagaPensao.size(); ++i)
+            if (pagaPensao[i] == grupo) ordem.push_back(i);
+    return ordem;
+}
+
 }  // namespace
 
 SelecaoAntecipada::SelecaoAntecipada(ContextoCalculo *ctx, const std::string &sql) {
@@ -67,20 +78,48 @@ SelecaoAntecipada::SelecaoAntecipada(ContextoCalculo *ctx, const std::string &sq
     // employees) and 4 bytes of its start, in 64 KiB blocks: some 9 MB for 50,000 employees
     // of the demo.
     LinhaSelecao antes = LinhaAtual(ctx);
-    {
-        CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, sql);
-        for (;;) {
-            DefineLinhaAtual(ctx, LinhaSelecao());  // nothing of one row is kept with the next
-            int lido = LeProximoFuncionario(ctx, &cursor);
-            if (lido != LEITURA_LIDO) {
-                completa_ = lido == LEITURA_FIM;
-                break;
-            }
-            LinhaSelecao linha = LinhaAtual(ctx);
-            Guarda(&linha, sizeof linha);
-        }
-    }  // the cursor is closed, uncounted and dropped here
+    // The selection's order sorts every row with all its columns: read by the employee code
+    // (its second key, which the scan of FUNCIONARIOS' key gives) and put in that order here.
+    // Silently: after any failure the rows read are dropped and the text is read as given,
+    // which reports it and keeps the rows before it in the selection's order, as before.
+    std::string porCodigo = SqlFuncionariosPorCodigo(sql);
+    if (!porCodigo.empty() && Le(ctx, porCodigo, true)) {
+        PoeNaOrdem();
+    } else {
+        *this = SelecaoAntecipada();
+        completa_ = Le(ctx, sql, false);
+    }
     DefineLinhaAtual(ctx, antes);
+}
+
+bool SelecaoAntecipada::Le(ContextoCalculo *ctx, const std::string &sql, bool silencioso) {
+    CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, sql, {},
+                     silencioso ? kSilencioso : kRelataErro);
+    for (;;) {
+        DefineLinhaAtual(ctx, LinhaSelecao());  // nothing of one row is kept with the next
+        int paga = 0;
+        int lido = LeProximoFuncionario(ctx, &cursor, &paga);
+        if (lido != LEITURA_LIDO) return lido == LEITURA_FIM;
+        LinhaSelecao linha = LinhaAtual(ctx);
+        Guarda(&linha, sizeof linha);
+        pagaPensao_.push_back(paga == 1);
+    }  // the cursor is closed, uncounted and dropped on return
+}
+
+void SelecaoAntecipada::PoeNaOrdem() {
+    std::vector<size_t> ordem = OrdemDaSelecao(pagaPensao_);
+    std::vector<std::uint32_t> inicios(ordem.size());
+    std::vector<int> codigos(ordem.size());
+    std::vector<char> pagaPensao(ordem.size());
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        inicios[i] = inicios_[ordem[i]];
+        codigos[i] = codigos_[ordem[i]];
+        pagaPensao[i] = pagaPensao_[ordem[i]];
+    }
+    inicios_.swap(inicios);
+    codigos_.swap(codigos);
+    pagaPensao_.swap(pagaPensao);
+    completa_ = true;
 }
 
 void SelecaoAntecipada::Guarda(const void *linha, size_t tam) {
@@ -129,11 +168,18 @@ bool SelecaoFiltrada::EscolheDaFolha(ContextoCalculo *ctx, const SelecaoFolha &f
     CursorSql cursor(ctx->modoExec, &ctx->qtdCursores, MontaSqlCodigosFuncionarios(ctx, extra), {},
                      kSilencioso);
     if (!cursor.aberto()) return false;
-    int codigo = 0, pagaPensao = 0;
-    while (cursor.Proxima({&codigo, &pagaPensao})) {
+    // the statement reads by the employee code: its rows put in the selection's order by the
+    // kept rows' pagapensao (a column of the kept rows like any other)
+    std::vector<std::pair<const SelecaoAntecipada *, size_t>> lidas;
+    std::vector<char> pagaPensao;
+    int codigo = 0;
+    while (cursor.Proxima({&codigo})) {
         auto achado = porCodigo.find(codigo);
         if (achado == porCodigo.end()) return false;
-        escolhidas_.push_back(achado->second);
+        lidas.push_back(achado->second);
+        pagaPensao.push_back(achado->second.first->pagaPensao(achado->second.second));
     }
-    return sqlca.sqlcode == SQLE_NOTFOUND;
+    if (sqlca.sqlcode != SQLE_NOTFOUND) return false;
+    for (size_t i : OrdemDaSelecao(pagaPensao)) escolhidas_.push_back(lidas[i]);
+    return true;
 }

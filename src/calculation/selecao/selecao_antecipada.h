@@ -23,8 +23,9 @@ public:
     SelecaoAntecipada(ContextoCalculo *ctx, const std::string &sql);
 
     size_t linhas() const { return inicios_.size(); }
-    // The employee code of row i.
+    // The employee code of row i, and whether its pagapensao is 1.
     int codigo(size_t i) const { return codigos_[i]; }
+    bool pagaPensao(size_t i) const { return pagaPensao_[i] != 0; }
     // False when the selection did not open or a fetch failed after the rows kept.
     bool completa() const { return completa_; }
     // Makes row i the current employee: the employee record and the month data the fetch
@@ -32,6 +33,12 @@ public:
     void Carrega(ContextoCalculo *ctx, size_t i) const;
 
 private:
+    SelecaoAntecipada() = default;
+    // Reads every row of sql, a failure reported when it happens unless silencioso. True
+    // when it read them all.
+    bool Le(ContextoCalculo *ctx, const std::string &sql, bool silencioso);
+    // The rows read by the employee code put in the selection's order.
+    void PoeNaOrdem();
     void Guarda(const void *linha, size_t tam);
     // The rows packed one after the other in blocks of a fixed size (no row straddles two),
     // so the store grows without ever copying what it holds; inicios_[i] is the block and
@@ -39,6 +46,7 @@ private:
     std::vector<std::vector<unsigned char>> blocos_;
     std::vector<std::uint32_t> inicios_;
     std::vector<int> codigos_;
+    std::vector<char> pagaPensao_;  // each row's pagapensao: 1 (true) or 0
     bool completa_ = false;
 };
 
@@ -55,9 +63,10 @@ struct SelecaoFolha {
 };
 
 // The rows of the selection with the caller's condition, in its order: the payroll's kept rows
-// of the employees the codes' statement (MontaSqlCodigosFuncionarios) selects, when the
-// context holds valid ones built on the same columns and joins and they hold every employee
-// selected; else the selection read ahead anew (SelecaoAntecipada).
+// of the employees the codes' statement (MontaSqlCodigosFuncionarios) selects, those whose
+// kept pagapensao is 1 first, each group in code order, when the context holds valid ones
+// built on the same columns and joins and they hold every employee selected; else the
+// selection read ahead anew (SelecaoAntecipada).
 class SelecaoFiltrada {
 public:
     SelecaoFiltrada(ContextoCalculo *ctx, const char *extra);

@@ -68,13 +68,39 @@ std::string ExprSalario(const DatasSelecao &d) {
            "), 0) ELSE 0 END ELSE hs.salario END";
 }
 
-// The row of a history table in force at an instant, for the employee of the row (its
-// subquery's alias is the row's with a v).
+// The row of a history table in force at an instant (the latest change not after it) for an
+// entity and an employee, found by its rowid: one reverse seek on the table's key
+// (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, unique) in its subquery, whose alias is the
+// row's with a v, and the row read by that rowid. It is the row whose DT_ALTERACOES equals
+// DataEmVigor's answer, without seeking the key a second time; none when there is none or a
+// key is NULL.
+std::string LinhaEmVigor(const char *alias, const char *tabela, const std::string &entidade,
+                         const std::string &funcionario, const std::string &instante) {
+    std::string a = alias, v = a + "v";
+    return a + ".rowid = (SELECT " + v + ".rowid FROM vizivari." + tabela + " " + v + " WHERE " +
+           v + ".i_entidades = " + entidade + " AND " + v + ".i_funcionarios = " + funcionario +
+           " AND " + v + ".dt_alteracoes <= " + instante + " ORDER BY " + v +
+           ".dt_alteracoes DESC LIMIT 1)";
+}
+
+// The row of a history table in force at an instant, for the employee of the row.
 std::string EmVigor(const char *alias, const char *tabela, const std::string &instante) {
-    std::string a = alias;
-    return a + ".i_entidades = f.i_entidades AND " + a + ".i_funcionarios = f.i_funcionarios AND " +
-           a + ".dt_alteracoes = " +
-           DataEmVigor(tabela, a + "v", "f.i_entidades", "f.i_funcionarios", Q(instante));
+    return LinhaEmVigor(alias, tabela, "f.i_entidades", "f.i_funcionarios", Q(instante));
+}
+
+// A column of the row of a history table in force one second before the competence (alias
+// alias), beside the employee's row of that table in force at the end of the period (alias
+// atual). When the end is not before that instant, the row in force at the end is also the
+// one in force then if its change came by then (it is the latest change up to the end, and
+// the changes up to that instant are among those): its column is read without the seek.
+std::string ColunaAntesCpt(const char *atual, const char *alias, const char *tabela,
+                           const char *coluna, const DatasSelecao &d) {
+    std::string a = alias, c = std::string(".") + coluna;
+    std::string busca = "(SELECT " + a + c + " FROM vizivari." + tabela + " " + a + " WHERE " +
+                        EmVigor(alias, tabela, d.antesCpt) + ")";
+    if (d.fimHora < d.antesCpt) return busca;
+    return "CASE WHEN " + std::string(atual) + ".dt_alteracoes <= " + Q(d.antesCpt) + " THEN " +
+           atual + c + " ELSE " + busca + " END";
 }
 
 // Columns 1 to 37.
@@ -180,8 +206,8 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " ra.i_rescisoes, ra.dt_canc_resc FROM vizivari.rescisoes_autonomo ra WHERE"
            " ra.i_entidades = f.i_entidades AND ra.i_funcionarios = f.i_funcionarios) t ORDER BY"
            " t.i_rescisoes DESC LIMIT 1) END, '1900-01-01') AS dtreintegra,"
-           " IFNULL((SELECT ha.salario FROM vizivari.hist_salariais ha WHERE " +
-           EmVigor("ha", "hist_salariais", d.antesCpt) + "), " + salc +
+           " IFNULL(" +
+           ColunaAntesCpt("hs", "ha", "hist_salariais", "salario", d) + ", " + salc +
            ") AS salcptant,"
            " CASE WHEN EXISTS (SELECT 1 FROM vizivari.estagios e WHERE e.i_entidades ="
            " f.i_entidades AND e.i_funcionarios = f.i_funcionarios AND e.dt_inicial <= " +
@@ -189,9 +215,9 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            ") THEN 'S' ELSE 'N' END AS estagiario, " + ExprCargoFerias(d) +
            ", IFNULL(f.total_pensao, 0), IFNULL(f.total_pensao_fgts, 0),"
            " IFNULL(hs.controla_jornada_parc, ''),"
-           " IFNULL((SELECT ho.optante_fgts FROM vizivari.hist_funcionarios ho WHERE " +
-           EmVigor("ho", "hist_funcionarios", d.antesCpt) +
-           "), hf.optante_fgts) AS optfgtsmesant, " + ExprOutrosContratos(d) +
+           " IFNULL(" +
+           ColunaAntesCpt("hf", "ho", "hist_funcionarios", "optante_fgts", d) +
+           ", hf.optante_fgts) AS optfgtsmesant, " + ExprOutrosContratos(d) +
            ", hf.fundo_financ, IFNULL(hfp.fundo_financ, '') AS fundofinancprinc,"
            " IFNULL(f.tipo_pens, ''), CASE WHEN f.i_pessoas_juridicas IS NOT NULL THEN 'S'"
            " ELSE 'N' END AS mei, v.adic_ferias_diferenciado, CASE WHEN"
@@ -228,24 +254,32 @@ std::string Origem(const DatasSelecao &d) {
            " vizivari.hist_funcionarios hf"
            " JOIN vizivari.vinculos v ON v.i_vinculos = hf.i_vinculos"
            // the main contract's employment history row in force
-           " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON hfp.i_entidades = hf.i_entidades"
-           " AND hfp.i_funcionarios = hf.func_princ AND hfp.dt_alteracoes = " +
-           DataEmVigor("hist_funcionarios", "hfpv", "hf.i_entidades", "hf.func_princ",
-                       Q(d.fimHora));
+           " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON " +
+           LinhaEmVigor("hfp", "hist_funcionarios", "hf.i_entidades", "hf.func_princ",
+                        Q(d.fimHora));
 }
 
-// WHERE 1 and 2: the history rows in force, and no closed calculation of the processing.
-std::string CondicoesHistoricos(const ContextoCalculo *ctx, const DatasSelecao &d) {
-    std::string s = " WHERE " + EmVigor("hc", "hist_cargos", d.fimHora) + " AND " +
-                    EmVigor("hs", "hist_salariais", d.fimHora) + " AND " +
-                    EmVigor("hf", "hist_funcionarios", d.fimHora);
-    if (ctx->modoExec == MODO_EXEC_NORMAL || ctx->modoExec == MODO_EXEC_VINC_TEMP)
-        s += " AND NOT EXISTS (SELECT 1 FROM vizivari.dados_calc dc WHERE dc.i_entidades ="
-             " f.i_entidades AND dc.i_funcionarios = f.i_funcionarios AND dc.i_processamentos = " +
-             std::to_string(ctx->codProc) + " AND dc.i_competencias = " + Q(d.cpt) +
-             " AND dc.i_tipos_proc = " + std::to_string(ctx->tipoProc) +
-             " AND dc.dt_fechamento IS NOT NULL)";
-    return s;
+// WHERE 1: the history rows in force (the joins' conditions).
+std::string CondicoesHistoricos(const DatasSelecao &d) {
+    return " AND " + EmVigor("hc", "hist_cargos", d.fimHora) + " AND " +
+           EmVigor("hs", "hist_salariais", d.fimHora) + " AND " +
+           EmVigor("hf", "hist_funcionarios", d.fimHora);
+}
+
+// WHERE 2: no closed calculation of the processing. A processing of the entity (the only one
+// selected) without any closed calculation has none for any of its employees: that
+// uncorrelated test runs once per execution, and the employee's seek only when it fails.
+std::string CondicaoCalculoFechado(const ContextoCalculo *ctx, const DatasSelecao &d) {
+    if (ctx->modoExec != MODO_EXEC_NORMAL && ctx->modoExec != MODO_EXEC_VINC_TEMP) return "";
+    const std::string proc = std::to_string(ctx->codProc), tipo = std::to_string(ctx->tipoProc);
+    return " AND (NOT EXISTS (SELECT 1 FROM vizivari.dados_calc dz WHERE dz.i_entidades = " +
+           std::to_string(ctx->entidade) + " AND dz.i_tipos_proc = " + tipo +
+           " AND dz.i_competencias = " + Q(d.cpt) + " AND dz.i_processamentos = " + proc +
+           " AND dz.dt_fechamento IS NOT NULL) OR NOT EXISTS (SELECT 1 FROM vizivari.dados_calc"
+           " dc WHERE dc.i_entidades = f.i_entidades AND dc.i_funcionarios = f.i_funcionarios AND"
+           " dc.i_processamentos = " +
+           proc + " AND dc.i_competencias = " + Q(d.cpt) + " AND dc.i_tipos_proc = " + tipo +
+           " AND dc.dt_fechamento IS NOT NULL))";
 }
 
 // The terminations of the employee with a condition of their own.
@@ -363,22 +397,31 @@ size_t TamanhoPrevistoSqlFuncionarios(const ContextoCalculo *ctx, const char *ex
 
 namespace {
 
-// The WHERE clause (the host's filters and extra included) and the order of the selection.
-std::string CondicoesEOrdem(const ContextoCalculo *ctx, const DatasSelecao &d, const char *extra) {
-    std::string sql = CondicoesHistoricos(ctx, d);
+// The selection's order, and its second key alone: the employee code, unique in the entity
+// (one row per employee), which the scan of FUNCIONARIOS on its key gives without a sort.
+const char kOrdemSelecao[] = " ORDER BY pagapensao DESC, f.i_funcionarios ASC";
+const char kOrdemCodigo[] = " ORDER BY f.i_funcionarios ASC";
+
+// The WHERE clause (the host's filters and extra included; the joins' conditions only with
+// juncoes) and an order. Every condition begins with " AND " and the contract's are never
+// empty: the first AND becomes the WHERE.
+std::string CondicoesEOrdem(const ContextoCalculo *ctx, const DatasSelecao &d, const char *extra,
+                            const char *ordem, bool juncoes = true) {
+    std::string sql = juncoes ? CondicoesHistoricos(d) : "";
+    sql += CondicaoCalculoFechado(ctx, d);
     sql += CondicoesProvisaoTemporarios(ctx, d);
     sql += CondicoesContrato(ctx, d);
     if (!ctx->filtroFunc.empty()) sql += " AND ( " + ctx->filtroFunc + " )";
     if (!ctx->filtroVar.empty()) sql += CondicaoVariaveis(ctx);
     if (extra && *extra) sql += std::string(" AND ( ") + extra + " )";
-    sql += " ORDER BY pagapensao DESC, f.i_funcionarios ASC";
-    return sql;
+    return " WHERE" + sql.substr(std::strlen(" AND")) + ordem;
 }
 
 }  // namespace
 
 std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra) {
-    std::string sql = ColunasSqlFuncionarios(ctx) + CondicoesEOrdem(ctx, MontaDatas(ctx), extra);
+    std::string sql =
+        ColunasSqlFuncionarios(ctx) + CondicoesEOrdem(ctx, MontaDatas(ctx), extra, kOrdemSelecao);
     if (sql.size() > TamanhoPrevistoSqlFuncionarios(ctx, extra))
         AvisaErro("Problema na montagem do SQL!");
     return sql;
@@ -391,8 +434,17 @@ std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx) {
 
 std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra) {
     DatasSelecao d = MontaDatas(ctx);
-    return "SELECT f.i_funcionarios, " + ExprPagaPensao(d) + Origem(d) +
-           CondicoesEOrdem(ctx, d, extra);
+    // A host filter may name any table of the selection: with one, the joins stay.
+    if (!ctx->filtroFunc.empty() || !ctx->filtroVar.empty())
+        return "SELECT f.i_funcionarios" + Origem(d) + CondicoesEOrdem(ctx, d, extra, kOrdemCodigo);
+    return "SELECT f.i_funcionarios FROM vizivari.funcionarios f" +
+           CondicoesEOrdem(ctx, d, extra, kOrdemCodigo, false);
+}
+
+std::string SqlFuncionariosPorCodigo(const std::string &sql) {
+    const size_t n = sizeof kOrdemSelecao - 1;
+    if (sql.size() < n || sql.compare(sql.size() - n, n, kOrdemSelecao) != 0) return "";
+    return sql.substr(0, sql.size() - n) + kOrdemCodigo;
 }
 
 namespace {
@@ -409,7 +461,7 @@ int Data(const char *texto) {
 
 }  // namespace
 
-int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
+int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor, int *pagaPensao) {
     if (!cursor->aberto()) return LEITURA_FALHA;
     DadosFuncionario *f = ctx->stFun.get();
     char nascimento[11], opcaoFgts[11], base[11], admissao[11], fimVinculo[11], reintegra[11];
@@ -488,7 +540,7 @@ int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor) {
                               &f->adic_ferias_diferenciado,
                               Saida::Caractere(&f->existeadicferias),
                               Saida::Caractere(&f->conselheiro_tutelar),
-                              nada,
+                              pagaPensao,
                               nada,
                               nada,
                               nada,

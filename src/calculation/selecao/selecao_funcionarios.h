@@ -21,11 +21,21 @@ std::string MontaSqlFuncionarios(ContextoCalculo *ctx, const char *extra);
 // values (one row per employee: the history rows joined are those in force).
 std::string ColunasSqlFuncionarios(const ContextoCalculo *ctx);
 
-// The selection with the same joins, conditions (the host's filters and extra included) and
-// order, but for the employee's code and pagapensao (the order's first key) only: the
-// employees MontaSqlFuncionarios(ctx, extra) selects, in its order, without computing their
-// other columns.
+// The employee codes of the selection's conditions (the host's filters and extra included),
+// ordered by the code, without computing the columns. With a host filter, which may name any
+// of its tables, the joins stay and the codes are those MontaSqlFuncionarios(ctx, extra)
+// selects. Without one, FUNCIONARIOS is read alone (extra names its columns, qualified by f,
+// and its own subqueries) and the joins' conditions are left out: every employee the
+// selection selects, and besides those it leaves out only for the joins (no history row in
+// force at the end of the period, a missing person, position or bond), none of whom a read of
+// the selection can have kept.
 std::string MontaSqlCodigosFuncionarios(const ContextoCalculo *ctx, const char *extra);
+
+// A text of MontaSqlFuncionarios ordered by the employee code alone (the second key of its
+// order, unique in the entity: no sort of the rows' columns), "" when sql does not end with
+// the selection's order. Its rows with pagapensao 1 first, each group in the order read, are
+// those of sql in sql's order.
+std::string SqlFuncionariosPorCodigo(const std::string &sql);
 
 // The size the selection's parts allow: a fixed part plus each filter and extra with its
 // surroundings.
@@ -39,8 +49,8 @@ enum LeituraFuncionario {
 };
 
 // Fetches the next row of the selection into stFun (and its sickness-aid days into
-// stDadosMes): a LeituraFuncionario.
-int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor);
+// stDadosMes), and its pagapensao into *pagaPensao unless NULL: a LeituraFuncionario.
+int LeProximoFuncionario(ContextoCalculo *ctx, CursorSql *cursor, int *pagaPensao = nullptr);
 
 // The DT_ALTERACOES of the row of a history table in force at an instant (an SQL expression)
 // for an entity and an employee (SQL expressions of the outer rows): the latest one not after
