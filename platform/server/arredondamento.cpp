@@ -20,6 +20,7 @@ constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxPotencia = 22;
+constexpr double kMaiorInteiroForma = 1e15;  // whole numbers below it have at most 15 digits
 
 // The decimal form of a finite positive value: its digits (leading zeros included) and how
 // many of them stand before the decimal point (value = 0.digitos x 10^antesDoPonto).
@@ -71,11 +72,23 @@ double Escala(long long inteiro, int escala) {
     return v;
 }
 
+// Whether valor already has no more than casas decimals: it is the double nearest to a whole
+// number k of 10^-casas, k of at most 15 digits. Its decimal form (10 decimals, or 15
+// significant digits) is then k's digits followed by zeros, which the rounding keeps, and
+// k / 10^casas is valor again: it is its own rounding, without writing it out.
+bool JaArredondado(double valor, int casas) {
+    if (casas < 0 || casas > kMaxDecimaisForma) return false;
+    const double p = kPotencias10[casas];
+    const double k = valor * p;
+    return std::fabs(k) < kMaiorInteiroForma && k == std::nearbyint(k) && k / p == valor;
+}
+
 }  // namespace
 
 double ArredondaDecimal(double valor, int casas) {
     if (valor == 0.0 || !std::isfinite(valor)) return 0.0;
     casas = std::max(-kLimiteCasas, std::min(kLimiteCasas, casas));
+    if (JaArredondado(valor, casas)) return valor;
     const FormaDecimal f = FormaDoValor(std::fabs(valor));
     const int manter = f.antesDoPonto + casas;  // digits whose place is at least 10^-casas
     if (manter < 0) return 0.0;

@@ -39,6 +39,16 @@ TEST(DbfRound, HalvesGoAwayFromZeroOnTheDecimalForm) {
         {6e-11, 10, 1e-10},
         // 15 significant digits are coarser than 10 decimals here: ...012345 rounds up.
         {123456789.01234499, 5, 123456789.01235},
+        // Values that already have no more decimals than asked are themselves; one unit of
+        // the last place beside them still goes through the decimal form.
+        {3000.0, 2, 3000.0},
+        {-46.61, 2, -46.61},
+        {0.29, 10, 0.29},
+        {123456789012.34, 2, 123456789012.34},
+        {std::nextafter(0.285, 1.0), 2, 0.29},
+        {std::nextafter(0.285, 0.0), 2, 0.29},
+        {std::nextafter(2.34, 0.0), 2, 2.34},
+        {1e15, 0, 1e15},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(c.esperado, ArredondaDecimal(c.valor, c.casas)) << c.valor << " " << c.casas;

@@ -117,7 +117,7 @@ void InsereAumentoMaio(BancoTeste &banco) {
 
 void ProvisionaMeses(BancoTeste &banco, int ultimoMes) {
     for (int m = 1; m <= ultimoMes; ++m) {
-        char cpt[16];
+        char cpt[24];  // room for any int the compiler assumes m may be
         std::snprintf(cpt, sizeof cpt, "2024-%02d-01", m);
         InsereFolhaMensal(banco, cpt, m < 5 ? 3000.0 : 3600.0);
         std::string erro;
