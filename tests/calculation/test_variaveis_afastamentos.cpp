@@ -133,6 +133,43 @@ TEST_F(ListaFuncionario, WholeMonthAbsenceDecidesWhichVariablesCount) {
     }
 }
 
+// The month covered by absences of several types: each type with days in the month counts,
+// whether its code is the lowest, the highest or between those of the month; types whose
+// absences lie outside the month (below, between and above them) add nothing.
+TEST_F(ListaFuncionario, AbsencesOfSeveralTypesCoverTheMonthTogether) {
+    struct Caso {
+        const char *descricao;
+        int classifBaixo;                   // type 3: 1 to 15 March
+        const char *buscaVarAlto;           // type 9: from 16 March, open
+        double var1N, var1S, var2N, var2S;  // -2: not in the list
+    } casos[] = {
+        {"two sickness absences", 6, "'N'", -1, -1, -2, -2},
+        {"a work accident with the lowest type", 3, "'N'", -1, -1, 20, -1},
+        {"the highest type lets the variables through", 6, "'S'", 10, 10, 20, 20},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.descricao);
+        ReiniciaEstadoProcesso();
+        banco.Executa("DELETE FROM AFASTAMENTOS; DELETE FROM TIPOS_AFAST; DELETE FROM VARIAVEIS;");
+        Variavel(1, 10.0);
+        Variavel(2, 20.0);
+        Afastamento(1, 6, "'S'", "2024-02-01", "2024-02-29");  // ends the day before
+        Afastamento(3, k.classifBaixo, "'N'", "2024-03-01", "2024-03-15");
+        Afastamento(5, 6, "'S'", "2024-01-10", "2024-01-20");
+        Afastamento(9, 6, k.buscaVarAlto, "2024-03-16", nullptr);
+        Afastamento(12, 6, "'S'", "2023-06-01", "2023-06-30");
+        ContextoTeste novo;
+        ASSERT_TRUE(banco.Conecta());
+        ASSERT_TRUE(CriaFolha(novo, TIPO_PROC_MENSAL));
+        ASSERT_EQ(1, CarregaDadosCalculo(novo.get()));
+        ExecutaRollback();
+        novo->stFun->i_funcionarios = 1;
+        CarregaVariaveisAfastFgts(novo.get());
+        EXPECT_EQ(std::make_pair(k.var1N, k.var1S), ValorVariavel(novo.get(), 1));
+        EXPECT_EQ(std::make_pair(k.var2N, k.var2S), ValorVariavel(novo.get(), 2));
+    }
+}
+
 TEST_F(ListaFuncionario, InformedTerminationItemsTakeTheirValuesWithoutAFormula) {
     ContextoCalculo *ctx = Prepara();
     ctx->stResc->dadres->rescisao = 1;

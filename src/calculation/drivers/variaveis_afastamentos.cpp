@@ -8,6 +8,7 @@
 #include "common/numeros.h"
 #include "db/comandos.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -16,10 +17,12 @@ const char kSqlDiasAfast[] =
     "SELECT IFNULL(VIZIVARI.DBF_GETDIASAFAST(:b_entidade, :b_codfunc, :b_dini, :b_dfin, 'N', "
     "'S', :b_classif, :b_tipo_afast, 'N', 'S'), 0) FROM VIZIVARI.DUMMY";
 
-// Whether an absence touches the month at all: without one, the days of every absence type
-// are 0 (the days above count these rows) and nothing is asked per type.
+// The absences that touch the month: how many, and the lowest and highest of their types.
+// The days above count only these rows, of the type asked, so a type outside that range has
+// 0 days and is not asked (without an absence, none is).
 const char kSqlAfastadoNoMes[] =
-    "SELECT COUNT(*) FROM VIZIVARI.AFASTAMENTOS WHERE I_ENTIDADES = :b_entidade AND "
+    "SELECT COUNT(*), IFNULL(MIN(I_TIPOS_AFAST), 0), IFNULL(MAX(I_TIPOS_AFAST), 0) FROM "
+    "VIZIVARI.AFASTAMENTOS WHERE I_ENTIDADES = :b_entidade AND "
     "I_FUNCIONARIOS = :b_codfunc AND DT_AFASTAMENTO <= :b_dfin AND "
     "(DT_ULTIMO_DIA IS NULL OR DT_ULTIMO_DIA >= :b_dini)";
 
@@ -70,12 +73,22 @@ int AnexaNaLista(ContextoCalculo *ctx, int evento) {
     return p;
 }
 
-// An absence touches the month (or the test failed, and each type is asked).
-bool AfastadoNoMes(const ContextoCalculo *ctx, int codfunc, const std::string &fim) {
-    int qtd = 1;
-    if (!SqlSeleciona(kSqlAfastadoNoMes, {ctx->entidade, codfunc, fim, ctx->cptProc}, {&qtd}))
-        return true;
-    return qtd > 0;
+// The range of the absence types that touch the month: empty (min > max) without an
+// absence; every type when the read failed.
+struct TiposNoMes {
+    int min = INT_MIN, max = INT_MAX;
+    bool Contem(int tipo) const { return tipo >= min && tipo <= max; }
+};
+
+TiposNoMes AfastamentosNoMes(const ContextoCalculo *ctx, int codfunc, const std::string &fim) {
+    int qtd = 0, min = 0, max = 0;
+    if (!SqlSeleciona(kSqlAfastadoNoMes, {ctx->entidade, codfunc, fim, ctx->cptProc},
+                      {&qtd, &min, &max}))
+        return TiposNoMes();
+    TiposNoMes r;
+    r.min = qtd > 0 ? min : 1;
+    r.max = qtd > 0 ? max : 0;
+    return r;
 }
 
 // What the absences of the month leave of the variables.
@@ -91,9 +104,9 @@ AfastamentosMes VerificaAfastamentos(ContextoCalculo *ctx) {
     int codfunc = ctx->stFun->i_funcionarios;
     bool afastMes = true, buscaVar = false;
     int total = 0;
-    const bool afastado = AfastadoNoMes(ctx, codfunc, fim);
+    const TiposNoMes tipos = AfastamentosNoMes(ctx, codfunc, fim);
     for (const TipoAfast &t : ctx->stTipoAfast) {
-        if (!afastado) break;
+        if (!tipos.Contem(t.i_tipos_afast)) continue;  // 0 days
         int dias = 0;
         if (!SqlSeleciona(kSqlDiasAfast,
                           {ctx->entidade, codfunc, ctx->cptProc, fim, t.classif, t.i_tipos_afast},
