@@ -199,7 +199,7 @@ double ValorEvento(ContextoCalculo *ctx, const ArgumentosChamada &args, bool cal
 
 double BasePropria(ContextoCalculo *ctx, int base, const Alvo &a) {
     double v = ctx->basesCalc[0][base];
-    ctx->baseUsadaEve[base] = 1;
+    MarcaBaseUsada(ctx, base);
     if (!a.regimeCaixa) return v;
     int codFunc = ctx->stFun->i_funcionarios;
     v += SomaBasesMovPagto(ctx, codFunc, a.dataPagto, 'B', base, ctx->tipoProc, 0, "");

@@ -155,7 +155,7 @@ double ValorBasePerFer(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCh
     if (!Competencia(ctx, a.arg_inteiros[3], &competencia)) return 0.0;
     if (tipo == ctx->tipoProc && competencia == ctx->competencia && proc == ctx->codProc &&
         outros == 0) {
-        ctx->baseUsadaEve[base] = 1;
+        MarcaBaseUsada(ctx, base);
         return ctx->basesCalc[periodo][base];
     }
     const std::string cpt = ConverteDataStr(competencia);

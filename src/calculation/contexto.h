@@ -330,7 +330,8 @@ struct ContextoCalculo {
 
     // ==== Per-call scratch: what one event's calculation or one sort works with ====
     int posAtual = 0;                      // position of the event or occurrence being calculated
-    int baseUsadaEve[kColunasBases] = {};  // bases read by the current event
+    int baseUsadaEve[kColunasBases] = {};  // bases read by the current event (MarcaBaseUsada)
+    bool eveUsouBase = false;              // some baseUsadaEve is set
     // Working counts of the dependency sort, by base.
     int qtdEveCompoeBase[kColunasBases] = {};
     int baseOrdenada[kColunasBases] = {};
@@ -360,6 +361,11 @@ inline bool ExisteCodigo(const ContextoCalculo *ctx, int codigo) {
 // 1 when base is a calculation base (1..300).
 inline bool ExisteBase(int base) {
     return base > 0 && base <= kMaxBase;
+}
+// The current event read base: if it produces a value, the base is written for the employee.
+inline void MarcaBaseUsada(ContextoCalculo *ctx, int base) {
+    ctx->baseUsadaEve[base] = 1;
+    ctx->eveUsouBase = true;
 }
 
 // What a context is built with, by name: the keys of the run's processing and its switches.

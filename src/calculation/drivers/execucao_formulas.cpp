@@ -46,6 +46,13 @@ bool UltimoNaFila(const ContextoCalculo *ctx, int codigo) {
     return ctx->qtdPorUltimo > 0 && ctx->porUltimo[ctx->qtdPorUltimo - 1] == codigo;
 }
 
+// The bases the last event read, cleared for the next one (most events read none).
+void LimpaBasesUsadas(ContextoCalculo *ctx) {
+    if (!ctx->eveUsouBase) return;
+    std::memset(ctx->baseUsadaEve, 0, sizeof ctx->baseUsadaEve);
+    ctx->eveUsouBase = false;
+}
+
 // Steps of one event at position p: its rate, its formula, the thresholds, the marks and the
 // forced bases. 0 when its formula failed.
 int CalculaEvento(ContextoCalculo *ctx, int evento, int p, bool segundaPassagem) {
@@ -56,7 +63,7 @@ int CalculaEvento(ContextoCalculo *ctx, int evento, int p, bool segundaPassagem)
         double adic = ctx->stFun->adic_ferias_diferenciado;
         ev->taxaEve = adic != 0.0 ? adic : ev->taxa;
     }
-    std::memset(ctx->baseUsadaEve, 0, sizeof ctx->baseUsadaEve);
+    LimpaBasesUsadas(ctx);
     if (ctx->stParam->mostraMsg == FLAG_SIM) MostraDebug(ctx, evento, *ev);
     ctx->eveComValor[evento] = 0;
     if (!ExecutaFormulaEvento(ctx, evento)) return 0;
@@ -66,8 +73,8 @@ int CalculaEvento(ContextoCalculo *ctx, int evento, int p, bool segundaPassagem)
         ctx->vlrRef[p] = 0.0;
     } else if (segundaPassagem || !UltimoNaFila(ctx, evento)) {
         ctx->eveComValor[evento] = 1;
-        for (int b = 0; b <= kMaxBase; ++b)
-            if (ctx->baseUsadaEve[b]) ctx->baseUsadaFunc[b] = 1;
+        if (ctx->eveUsouBase)
+            for (int b = 0; b <= kMaxBase; ++b) ctx->baseUsadaFunc[b] |= ctx->baseUsadaEve[b];
     }
     if (ctx->vlrCalc[p] > 0.0) {
         if (ev->classif_evento == CLASSIF_EVE_FORCA_BS_INSS) ctx->gravaBase11 = 1;
