@@ -53,12 +53,12 @@ namespace {
 // An OR of EXISTS terms in a result column runs every term; as the condition of a CASE it stops
 // at the first true one (the terms are never NULL, so the answer is the same 1 or 0).
 //
-// Vacation is locked by a row of the processing that belongs to a closed acquisition period
-// (closed for provisions, or closed by this processing), or by a closed header. The 13th
-// salary is locked, when the processing has rows of it, by a 13th-salary payment of the year
-// in another processing (not of a vacation or advance, nor of a termination that ended the
-// link), by a termination that ended the link attached to the same process type and
-// processing of another month of the year, or by a closed header.
+// Vacation is locked by a closed header, or by a row of the processing that belongs to a
+// closed acquisition period (closed for provisions, or closed by this processing). The 13th
+// salary is locked by a closed header or, when the processing has rows of it, by a 13th-salary
+// payment of the year in another processing (not of a vacation or advance, nor of a
+// termination that ended the link), or by a termination that ended the link attached to the
+// same process type and processing of another month of the year.
 #define T9_PERIODO_FECHADO(A) \
     "EXISTS (SELECT 1 FROM VIZIVARI." A " V JOIN VIZIVARI.PERIODOS P ON P.I_ENTIDADES = "       \
     "V.I_ENTIDADES AND P.I_FUNCIONARIOS = V.I_FUNCIONARIOS AND P.I_PERIODOS = V.I_PERIODOS "    \
@@ -67,21 +67,33 @@ namespace {
     "V.I_ENTIDADES AND C.I_FUNCIONARIOS = V.I_FUNCIONARIOS AND C.I_PERIODOS = V.I_PERIODOS AND " \
     "C.I_TIPOS_PROC = V.I_TIPOS_PROC AND C.I_COMPETENCIAS = V.I_COMPETENCIAS AND "              \
     "C.I_PROCESSAMENTOS = V.I_PROCESSAMENTOS)))"
-#define T9_CABECALHO_FECHADO(tipo)                                           \
-    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO( \
-        "H") " AND H.TIPO_CALCULO = " tipo " AND H.DT_FECHAMENTO IS NOT NULL)"
-// The processing has the employee's header of the kind.
-#define T9_CABECALHO(tipo)                                                   \
-    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES H WHERE " T9_DO_PROCESSAMENTO( \
-        "H") " AND H.TIPO_CALCULO = " tipo ")"
+// The employee's header of the kind in the processing (alias H), joined to the one row of U.
+#define T9_CABECALHO(H, tipo)                                                  \
+    " LEFT JOIN VIZIVARI.PROVISOES " H " ON " T9_DO_PROCESSAMENTO(H) " AND " H \
+                                                                     ".TIPO_CALCULO = " tipo
 #define T9_TEM_13(A)                    \
     "EXISTS (SELECT 1 FROM VIZIVARI." A \
     " X WHERE " T9_DO_PROCESSAMENTO("X") " AND X.TIPO_CALCULO = 2)"
+// Any row of the employee's provisions in the processing (a header, an amount or a charge of
+// either kind): without one nothing is locked and nothing is to be deleted. Each kind is its
+// own key seek (an IN list on the key would build a table at every run of the statement).
+#define T9_TEM_LINHA(A, tipo)                                  \
+    "EXISTS (SELECT 1 FROM VIZIVARI." A                        \
+    " X WHERE X.I_ENTIDADES = :b_entidade AND "                \
+    "X.I_FUNCIONARIOS = :b_codfunc AND X.TIPO_CALCULO = " tipo \
+    " AND X.I_COMPETENCIAS = "                                 \
+    ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
+#define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
 
+// The locks of the two kinds and whether each has its header (H1 vacation, H2 13th salary,
+// each read once: unique by the key), in one row; no row when the processing has none of the
+// employee's provisions rows. The WHERE is jump-coded, so the first run stops after its seeks
+// and computes nothing else.
 const char kSqlBloqueios[] =
-    "SELECT CASE WHEN " T9_PERIODO_FECHADO("PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO(
-        "PROVISOES_ENCARGOS") " OR " T9_CABECALHO_FECHADO("1") " THEN 1 ELSE 0 END, "
-    "CASE WHEN ((" T9_TEM_13("PROVISOES_VALORES") " OR " T9_TEM_13("PROVISOES_ENCARGOS") ") AND ("
+    "SELECT CASE WHEN H1.DT_FECHAMENTO IS NOT NULL OR " T9_PERIODO_FECHADO(
+        "PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO("PROVISOES_ENCARGOS") " THEN 1 ELSE 0 END, "
+    "CASE WHEN H2.DT_FECHAMENTO IS NOT NULL OR ((" T9_TEM_13("PROVISOES_VALORES") " OR " T9_TEM_13(
+        "PROVISOES_ENCARGOS") ") AND ("
     "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
     "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "
     "M.I_COMPETENCIAS <= :b_fimano AND M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (80, 51) "
@@ -94,23 +106,11 @@ const char kSqlBloqueios[] =
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
-    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) OR " T9_CABECALHO_FECHADO("2") " THEN 1 "
-    "ELSE 0 END, "
-    T9_CABECALHO("1") ", " T9_CABECALHO("2");
-
-// Whether the processing has any row of the employee's provisions (a header, an amount or a
-// charge of either kind): without one nothing is locked and nothing is to be deleted. Each kind
-// is its own key seek (an IN list on the key would build a table at every run of the
-// statement).
-#define T9_TEM_LINHA(A, tipo)                                  \
-    "EXISTS (SELECT 1 FROM VIZIVARI." A                        \
-    " X WHERE X.I_ENTIDADES = :b_entidade AND "                \
-    "X.I_FUNCIONARIOS = :b_codfunc AND X.TIPO_CALCULO = " tipo \
-    " AND X.I_COMPETENCIAS = "                                 \
-    ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
-#define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
-const char kSqlTemProvisoes[] = "SELECT CASE WHEN " T9_TEM_LINHAS("PROVISOES") " OR " T9_TEM_LINHAS(
-    "PROVISOES_VALORES") " OR " T9_TEM_LINHAS("PROVISOES_ENCARGOS") " THEN 1 ELSE 0 END";
+    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) THEN 1 ELSE 0 END, "
+    "H1.I_ENTIDADES IS NOT NULL, H2.I_ENTIDADES IS NOT NULL FROM (SELECT 1) U" T9_CABECALHO(
+        "H1", "1") T9_CABECALHO("H2", "2") " WHERE H1.I_ENTIDADES IS NOT NULL OR "
+    "H2.I_ENTIDADES IS NOT NULL OR " T9_TEM_LINHAS("PROVISOES_VALORES") " OR " T9_TEM_LINHAS(
+        "PROVISOES_ENCARGOS");
 #undef T9_TEM_LINHAS
 #undef T9_TEM_LINHA
 
@@ -192,7 +192,6 @@ const char kSqlSituacao[] =
 #undef T9_PROCESSAMENTO_RESCISAO
 #undef T9_DO_PROCESSAMENTO
 #undef T9_PERIODO_FECHADO
-#undef T9_CABECALHO_FECHADO
 #undef T9_TEM_13
 #undef T9_CABECALHO
 #undef T9_PAGAMENTO_13
@@ -323,19 +322,13 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     ChavesProvisao k(ctx);
     k.tipoProc = tipoProc;
     k.codProc = codProc;
-    int linhas = 1;
-    if (SqlSeleciona(kSqlTemProvisoes,
-                     {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc},
-                     {&linhas}) &&
-        !linhas)
-        return PROV_RECALC_AMBOS;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     if (!SqlSeleciona(kSqlBloqueios,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
                        d.fimAno, TemRescisao(ctx)},
                       {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
-        return PROV_RECALC_FALHA;
+        return sqlca.sqlcode == SQLE_NOTFOUND ? PROV_RECALC_AMBOS : PROV_RECALC_FALHA;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.
     if (!bloqueioFerias && temFerias && !ExcluiProvisao(ctx, CALC_PROV_FERIAS))

@@ -255,8 +255,8 @@ TEST_F(ExecucaoProvisoes, TheRunOfTheEmployeesWithProvisionsLeavesTheOthersOut) 
 }
 
 // A kind whose provisions are locked is kept as it was; the other is computed again: vacation
-// by a row of a period closed by the processing, the 13th salary by a payment of it in another
-// processing of the year (not a vacation's or an advance's).
+// by a row of a period closed by the processing or by its closed header, the 13th salary by a
+// payment of it in another processing of the year (not a vacation's or an advance's).
 TEST_F(ExecucaoProvisoes, LockedKindsAreKeptTheOthersComputedAgain) {
     struct Caso {
         const char *nome, *sql;
@@ -265,6 +265,10 @@ TEST_F(ExecucaoProvisoes, LockedKindsAreKeptTheOthersComputedAgain) {
         {"nothing locked", "", false, false},
         {"a period closed by the processing",
          "INSERT INTO PERIODOS_CALCULO_FECHA VALUES (1, 1, 1, 11, '2024-03-01', 1)", true, false},
+        {"the vacation header closed",
+         "UPDATE PROVISOES SET DT_FECHAMENTO = '2024-04-05' WHERE I_COMPETENCIAS = '2024-03-01' "
+         "AND TIPO_CALCULO = 1",
+         true, false},
         {"the 13th salary paid in February",
          "INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, I_PROCESSAMENTOS, "
          "I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, COMPOE_LIQ, CLASSIF_EVENTO, "
