@@ -8,4 +8,9 @@ enum FlagSN : char {
     FLAG_NAO = 'N',
 };
 
+// 1 when a flag is set ('S').
+inline bool EhSim(char flag) {
+    return flag == FLAG_SIM;
+}
+
 #endif

@@ -6,6 +6,10 @@
 double TruncaDecimais(double valor, int casas);
 // Rounding half away from zero at casas decimals, as DBF_ROUND does; 0.0 stays 0.0.
 double ArredondaBanco(double valor, int casas);
+// An amount rounded to the cent.
+inline double ArredondaCentavos(double valor) {
+    return ArredondaBanco(valor, 2);
+}
 // 1 = Sunday to 7 = Saturday; an invalid date counts as 1800-01-01; 0 when the database's
 // calendar has no such date.
 int RetornaDiaSemana(int data);

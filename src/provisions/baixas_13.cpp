@@ -3,6 +3,7 @@
 // and the opening balance of the advances paid before the provisions started.
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 #include "provisions/baixas_provisao.h"
@@ -67,10 +68,6 @@ const char kSqlSaldoInicial[] =
 // A total counts when it lies outside (-0.005, 0.005).
 bool NaoNulo(double v) {
     return std::fabs(v) >= kLimiarProvisao;
-}
-
-bool Sim(char c) {
-    return c == FLAG_SIM;
 }
 
 bool ProcessamentoAdiantamento(int tipoProc) {
@@ -173,7 +170,7 @@ int GravaBaixasProv13(ContextoCalculo *ctx, char naoProv13) {
             medias += Sinal(m);
     }
     if (NaoNulo(salario)) {
-        if (Sim(naoProv13))
+        if (EhSim(naoProv13))
             medias += salario;
         else if (!GravaProvisaoValor(ctx, CALC_PROV_13, SUBTIPO_13_SALARIO, PROV_PAGTO_13, salario,
                                      kSemBaseProv, 0))
@@ -182,13 +179,13 @@ int GravaBaixasProv13(ContextoCalculo *ctx, char naoProv13) {
     if (NaoNulo(medias) && !GravaProvisaoValor(ctx, CALC_PROV_13, SUBTIPO_13_MEDIAS, PROV_PAGTO_13,
                                                medias, kSemBaseProv, 0))
         return 0;
-    const int subtipoSalario = Sim(naoProv13) ? SUBTIPO_13_MEDIAS : SUBTIPO_13_SALARIO;
+    const int subtipoSalario = EhSim(naoProv13) ? SUBTIPO_13_MEDIAS : SUBTIPO_13_SALARIO;
     if (NaoNulo(adiant) && !GravaProvisaoValor(ctx, CALC_PROV_13, subtipoSalario,
                                                PROV_PAGTO_13_ADIANT, adiant, kSemBaseProv, 0))
         return 0;
     // The events of each total written.
     const bool parteSalario =
-        (NaoNulo(salario) && !Sim(naoProv13)) || (NaoNulo(medias) && Sim(naoProv13));
+        (NaoNulo(salario) && !EhSim(naoProv13)) || (NaoNulo(medias) && EhSim(naoProv13));
     for (const MovimentoProv &m : e.movimentos) {
         if (m.classifProvisao < 0) continue;
         int r = 1;

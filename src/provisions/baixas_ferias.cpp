@@ -2,6 +2,7 @@
 // period, part and kind of payment, with their events; and, in a vacation processing, the
 // charges on the vacation bases of the periods its vacations belong to.
 #include "calculation/contexto.h"
+#include "common/flag_sn.h"
 #include "db/comandos.h"
 #include "provisions/baixas_provisao.h"
 #include "provisions/chaves_provisao.h"
@@ -79,10 +80,6 @@ bool NaoNulo(double v) {
     return std::fabs(v) >= kLimiarProvisao;
 }
 
-bool Sim(char c) {
-    return c == FLAG_SIM;
-}
-
 // A vacation payment movement's share of a period.
 struct Pagamento {
     int evento = 0, periodo = 0, classe = 0;
@@ -96,7 +93,7 @@ struct Destino {
     int subtipo = 0, tipo = 0;
 };
 Destino DestinoDaClasse(int classe, char naoProvFerias) {
-    const int salario = Sim(naoProvFerias) ? SUBTIPO_FER_MEDIAS : SUBTIPO_FER_SALARIO;
+    const int salario = EhSim(naoProvFerias) ? SUBTIPO_FER_MEDIAS : SUBTIPO_FER_SALARIO;
     switch (classe) {
         case CLASSIF_PROV_FER_SALARIO: return {salario, PROV_PAGTO_FERIAS};
         case CLASSIF_PROV_FER_MEDIAS: return {SUBTIPO_FER_MEDIAS, PROV_PAGTO_FERIAS};
@@ -213,7 +210,7 @@ int GravaBaixasProvFerias(ContextoCalculo *ctx, char naoProvFerias) {
                                     kSemBaseProv, porPeriodo.first))
                 return 0;
     for (const Pagamento &p : pagamentos) {
-        if (Sim(naoProvFerias) && ClasseSalario(p.classe)) continue;
+        if (EhSim(naoProvFerias) && ClasseSalario(p.classe)) continue;
         Destino d = DestinoDaClasse(p.classe, naoProvFerias);
         if (!d.tipo) continue;
         if (!SqlExecuta(kSqlDetalhe, {k.entidade, k.funcionario, k.competencia, d.subtipo,

@@ -87,6 +87,19 @@ inline char FlagDoEncargo(const DadosFuncionario &f, int tipoBase) {
     }
 }
 
+// The rate of a charge; the guardianship counsellors' federal charge is the employer's own.
+inline double TaxaEncargo(const DadosFuncionario &f, int k, double prevfed, double prevest,
+                          double pmun, double assist, double fgts, double ffinanc, double inss) {
+    switch (k) {
+        case ENC_PROV_INSS: return f.conselheiro_tutelar != FLAG_NAO ? inss : prevfed;
+        case ENC_PROV_PREVEST: return prevest;
+        case ENC_PROV_PREVMUN: return pmun;
+        case ENC_PROV_ASSIST: return assist;
+        case ENC_PROV_FGTS: return fgts;
+        default: return ffinanc;
+    }
+}
+
 // CLASSIF_PROVISAO of EVENTOS (classif_provisao of the event record), the classes the
 // provisions run gives a meaning.
 enum ClassifProvisao {

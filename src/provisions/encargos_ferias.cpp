@@ -1,6 +1,7 @@
 // The employer charges of the vacation provision per acquisition period: on the salary part,
 // the averages that compose each charge's base and the one-third bonus.
 #include "calculation/contexto.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 #include "provisions/chaves_provisao.h"
@@ -48,26 +49,6 @@ struct SaldosEncargo {
            acumuladoLiquidacao = 0, pagoLiquidacao = 0;
 };
 
-double R2(double v) {
-    return ArredondaBanco(v, 2);
-}
-
-bool Sim(char c) {
-    return c == FLAG_SIM;
-}
-
-double TaxaEncargo(const DadosFuncionario &f, int k, double prevfed, double prevest, double pmun,
-                   double assist, double fgts, double ffinanc, double inss) {
-    switch (k) {
-        case ENC_PROV_INSS: return f.conselheiro_tutelar != FLAG_NAO ? inss : prevfed;
-        case ENC_PROV_PREVEST: return prevest;
-        case ENC_PROV_PREVMUN: return pmun;
-        case ENC_PROV_ASSIST: return assist;
-        case ENC_PROV_FGTS: return fgts;
-        default: return ffinanc;
-    }
-}
-
 int GravaSeHouver(ContextoCalculo *ctx, int tipo, int k, double valor, int periodo) {
     if (valor <= kLimiarProvisao) return 1;
     return GravaProvisaoEncargo(ctx, CALC_PROV_FERIAS, tipo, k, valor, kSemBaseProv, periodo);
@@ -85,8 +66,8 @@ int CalcEncargosProvFerias(ContextoCalculo *ctx, int i, char outroProcFer, char 
     const EstadoProvisoes &e = *ctx->stEstadoProv;
     const int dir = p.per->diasDir;
     const int periodo = p.per->i_periodos;
-    const bool calcula = p.porta && !Sim(rescMes);
-    const bool ajusta = calcula && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento;
+    const bool calcula = p.porta && !EhSim(rescMes);
+    const bool ajusta = calcula && !EhSim(outroProcFer) && !p.leitura->feriasNoProcessamento;
     ChavesProvisao chaves(ctx);
     SaldosEncargo s[kEncargosProv];
     SqlSeleciona(
@@ -111,12 +92,12 @@ int CalcEncargosProvFerias(ContextoCalculo *ctx, int i, char outroProcFer, char 
     for (int k = 1; k <= kEncargosProv; ++k) {
         const SaldosEncargo &sk = s[k - 1];
         const int baseCalc = BaseDoEncargo(k, CALC_PROV_FERIAS);
-        double base = (Sim(naoProvFerias) ? 0.0 : basePeriodo) +
+        double base = (EhSim(naoProvFerias) ? 0.0 : basePeriodo) +
                       SomaMediasCompoemBase(ctx, CALC_PROV_FERIAS, baseCalc) * escala;
         const bool tercoCompoe = std::find(e.basesCompoeTerco.begin(), e.basesCompoeTerco.end(),
                                            baseCalc) != e.basesCompoeTerco.end();
         if (tercoCompoe)
-            base += (Sim(naoProvFerias) ? mediasTodas : basePeriodo + mediasTodas) * t / 100;
+            base += (EhSim(naoProvFerias) ? mediasTodas : basePeriodo + mediasTodas) * t / 100;
         const double taxa = TaxaEncargo(f, k, perc_prevfed, perc_prevest, perc_pmun, perc_assist,
                                         perc_fgts, perc_ffinanc, perc_inss);
         double t1 = 0, t2 = 0, t3 = 0, t4 = 0, t5 = 0, t6 = 0;
@@ -126,10 +107,11 @@ int CalcEncargosProvFerias(ContextoCalculo *ctx, int i, char outroProcFer, char 
                 base = 0.0;
             else
                 encargo = base * taxa / 100;
-            if (p.correndo && !Sim(outroProcFer)) t1 = R2(encargo * p.leitura->razao / dir);
+            if (p.correndo && !EhSim(outroProcFer))
+                t1 = ArredondaCentavos(encargo * p.leitura->razao / dir);
             if (ajusta) {
-                double d = R2(encargo * p.leitura->diasDevidos / dir -
-                              (t1 + sk.anterior + sk.pagoCompetencia));
+                double d = ArredondaCentavos(encargo * p.leitura->diasDevidos / dir -
+                                             (t1 + sk.anterior + sk.pagoCompetencia));
                 (d >= 0 ? t2 : t3) = std::fabs(d);
             }
             if (t1 + t2 - t3 == 0.0) t1 = t2 = t3 = 0.0;
@@ -137,7 +119,7 @@ int CalcEncargosProvFerias(ContextoCalculo *ctx, int i, char outroProcFer, char 
         if (p.baixa) t4 = std::max(0.0, sk.competencia + sk.pagoCompetencia);
         if (p.quita) {
             const double r = t1 + t2 - t3 - t4 + sk.liquidoLiquidacao;
-            if (sk.acumuladoLiquidacao >= -sk.pagoLiquidacao && !Sim(rescMes) &&
+            if (sk.acumuladoLiquidacao >= -sk.pagoLiquidacao && !EhSim(rescMes) &&
                 !p.ultimoProcessamento) {
                 // the provision covers what was paid: nothing to settle
             } else if (p.modoParcial) {

@@ -4,6 +4,7 @@
 #include "calculation/avos13.h"
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 #include "provisions/chaves_provisao.h"
@@ -69,14 +70,6 @@ const char kSqlSaldosEncargos13[] =
         "3") ", " T9_SALDOS_ENCARGO("4") ", " T9_SALDOS_ENCARGO("5") ", " T9_SALDOS_ENCARGO("6");
 #undef T9_SALDOS_ENCARGO
 
-double R2(double v) {
-    return ArredondaBanco(v, 2);
-}
-
-bool Sim(char c) {
-    return c == FLAG_SIM;
-}
-
 // The situation of the employee in the month, as the three operations read it.
 struct Mes13 {
     int mes = 0;
@@ -91,13 +84,14 @@ Mes13 SituacaoMes(const ContextoCalculo *ctx, char outroProc13, char rescMes, ch
     const DadosFuncionario &f = *ctx->stFun;
     Mes13 m;
     m.mes = ctx->mesProc;
-    m.direito = Sim(f.decimo_terc) && !Sim(f.estagiario) && !Sim(temPagto13) && !Sim(justaCausa);
-    m.ajustavel =
-        m.mes != 1 && !Sim(outroProc13) && !Sim(rescMes) && ctx->tipoProc != TIPO_PROC_13_SALARIO;
-    m.baixa = (m.mes != 1 && !Sim(temPagto13) && !Sim(outroProc13) &&
-               (!Sim(f.decimo_terc) || Sim(f.estagiario))) ||
-              Sim(justaCausa);
-    m.quita = Sim(pago13Mes);
+    m.direito =
+        EhSim(f.decimo_terc) && !EhSim(f.estagiario) && !EhSim(temPagto13) && !EhSim(justaCausa);
+    m.ajustavel = m.mes != 1 && !EhSim(outroProc13) && !EhSim(rescMes) &&
+                  ctx->tipoProc != TIPO_PROC_13_SALARIO;
+    m.baixa = (m.mes != 1 && !EhSim(temPagto13) && !EhSim(outroProc13) &&
+               (!EhSim(f.decimo_terc) || EhSim(f.estagiario))) ||
+              EhSim(justaCausa);
+    m.quita = EhSim(pago13Mes);
     return m;
 }
 
@@ -111,7 +105,7 @@ const char kSqlAfastamentosAno[] =
 // The absence switch the avos are asked with: 'S' reads as 'N' when no absence could change
 // them.
 char SwitchEfetivo(ContextoCalculo *ctx, char desconsidera) {
-    if (!Sim(desconsidera)) return FLAG_NAO;
+    if (!EhSim(desconsidera)) return FLAG_NAO;
     int &sem = ctx->stEstadoProv->avos13.semAfastamentos;
     if (sem < 0) {
         int tem = 1;
@@ -130,9 +124,9 @@ char SwitchEfetivo(ContextoCalculo *ctx, char desconsidera) {
 int AvosAtual(ContextoCalculo *ctx, char desconsidera, char rescMes) {
     desconsidera = SwitchEfetivo(ctx, desconsidera);
     Avos13Prov &a = ctx->stEstadoProv->avos13;
-    const int i = Sim(desconsidera) ? 1 : 0;
+    const int i = EhSim(desconsidera) ? 1 : 0;
     if (a.atual[i] >= 0) return a.atual[i];
-    const char semResc = Sim(rescMes) ? FLAG_NAO : FLAG_SIM;
+    const char semResc = EhSim(rescMes) ? FLAG_NAO : FLAG_SIM;
     int anterior = 0;
     if (RetornaAvos13ComAnterior(ctx, ctx->mesProc, desconsidera, semResc, &a.atual[i],
                                  &anterior)) {
@@ -144,7 +138,7 @@ int AvosAtual(ContextoCalculo *ctx, char desconsidera, char rescMes) {
 }
 int AvosAnterior(ContextoCalculo *ctx, char desconsidera) {
     desconsidera = SwitchEfetivo(ctx, desconsidera);
-    int &v = ctx->stEstadoProv->avos13.anterior[Sim(desconsidera) ? 1 : 0];
+    int &v = ctx->stEstadoProv->avos13.anterior[EhSim(desconsidera) ? 1 : 0];
     if (v < 0)
         v = ctx->mesProc > 1 ? RetornaAvos13(ctx, ctx->mesProc - 1, desconsidera, FLAG_SIM) : 0;
     return v;
@@ -200,32 +194,19 @@ int GravaEncargoSeHouver(ContextoCalculo *ctx, int tipo, int tipoBase, double va
     return GravaProvisaoEncargo(ctx, CALC_PROV_13, tipo, tipoBase, valor, kSemBaseProv, 0);
 }
 
-// The rate of a charge; the guardianship counsellors' federal charge is the employer's own.
-double TaxaEncargo(const DadosFuncionario &f, int k, double prevfed, double prevest, double pmun,
-                   double assist, double fgts, double ffinanc, double inss) {
-    switch (k) {
-        case ENC_PROV_INSS: return f.conselheiro_tutelar != FLAG_NAO ? inss : prevfed;
-        case ENC_PROV_PREVEST: return prevest;
-        case ENC_PROV_PREVMUN: return pmun;
-        case ENC_PROV_ASSIST: return assist;
-        case ENC_PROV_FGTS: return fgts;
-        default: return ffinanc;
-    }
-}
-
 }  // namespace
 
 int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char justaCausa,
                   char temPagto13, char pago13Mes, double base13, char naoProv13) {
     const Mes13 m = SituacaoMes(ctx, outroProc13, rescMes, justaCausa, temPagto13, pago13Mes);
-    const bool provisiona = !Sim(naoProv13);
+    const bool provisiona = !EhSim(naoProv13);
     double a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, a6 = 0, a8 = 0, a9 = 0;
     Saldos13 s = LeSaldos13(ctx, SUBTIPO_13_SALARIO, provisiona && m.direito && m.ajustavel,
                             provisiona && m.baixa, m.quita, false);
     if (provisiona && m.direito) {
-        if (GanhaAvo(ctx, FLAG_NAO, rescMes)) a1 = R2(base13 / 12);
+        if (GanhaAvo(ctx, FLAG_NAO, rescMes)) a1 = ArredondaCentavos(base13 / 12);
         if (m.ajustavel) {
-            double d = R2(AvosAnterior(ctx, FLAG_NAO) * base13 / 12) - s.anterior;
+            double d = ArredondaCentavos(AvosAnterior(ctx, FLAG_NAO) * base13 / 12) - s.anterior;
             (d >= 0 ? a2 : a3) = std::fabs(d);
         }
     }
@@ -267,11 +248,12 @@ int CalcProv13Med(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
                   char temPagto13, char pago13Mes) {
     LimpaAcumuladorMedVant(ctx);
     const Mes13 m = SituacaoMes(ctx, outroProc13, rescMes, justaCausa, temPagto13, pago13Mes);
-    const bool acumula = m.direito && !Sim(outroProc13) && GanhaAvo(ctx, FLAG_NAO, rescMes);
+    const bool acumula = m.direito && !EhSim(outroProc13) && GanhaAvo(ctx, FLAG_NAO, rescMes);
     double soma = 0.0, m1 = 0.0, m4 = 0.0, m5 = 0.0, m6 = 0.0;
     if (acumula) soma = SomaMediasProvisao(ctx, '1', 0);
     Saldos13 s = LeSaldos13(ctx, SUBTIPO_13_MEDIAS, false, m.baixa, m.quita, acumula);
-    if (acumula) m1 = R2(AvosAtual(ctx, FLAG_NAO, rescMes) * soma / 12) - s.acumuladoMedias;
+    if (acumula)
+        m1 = ArredondaCentavos(AvosAtual(ctx, FLAG_NAO, rescMes) * soma / 12) - s.acumuladoMedias;
     if (m.baixa) m4 = s.aBaixar;
     if (m.quita) {
         double x = s.pago - (m1 - m4 + s.saldoAno);
@@ -306,7 +288,7 @@ int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, cha
                       &saldos[5][0], &saldos[5][1], &saldos[5][2]});
     for (int k = 1; k <= kEncargosProv; ++k) {
         const double *saldo = saldos[k - 1];
-        double base = (Sim(naoProv13) ? 0.0 : base13) +
+        double base = (EhSim(naoProv13) ? 0.0 : base13) +
                       SomaMediasCompoemBase(ctx, CALC_PROV_13, BaseDoEncargo(k, CALC_PROV_13));
         const double taxa = TaxaEncargo(f, k, perc_prevfed, perc_prevest, perc_pmun, perc_assist,
                                         perc_fgts13, perc_ffinanc, perc_inss);
@@ -323,7 +305,7 @@ int CalcEncargosProv13(ContextoCalculo *ctx, char outroProc13, char rescMes, cha
             if (encargo != 0.0 && GanhaAvo(ctx, desconsidera, rescMes)) t1 = encargo / 12;
             if (m.ajustavel) {
                 const int avos = encargo != 0.0 ? AvosAnterior(ctx, desconsidera) : 0;
-                double dif = R2(avos * encargo / 12) - saldo[0];
+                double dif = ArredondaCentavos(avos * encargo / 12) - saldo[0];
                 (dif >= 0 ? t2 : t3) = std::fabs(dif);
             }
         }

@@ -5,6 +5,7 @@
 #include "calculation/contexto.h"
 #include "common/datas.h"
 #include "common/estado_processo.h"
+#include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
 #include "provisions/chaves_provisao.h"
@@ -111,14 +112,6 @@ const char kSqlAjusteTerco[] =
     ":b_codfunc AND V.TIPO_CALCULO = 1 AND V.I_PERIODOS = :b_periodo AND V.SUBTIPO_CALCULO = 3 AND "
     "V.TIPO_PROVISAO BETWEEN 1 AND 3 AND V.I_COMPETENCIAS < :b_cptproc) ELSE 0 END";
 
-double R2(double v) {
-    return ArredondaBanco(v, 2);
-}
-
-bool Sim(char c) {
-    return c == FLAG_SIM;
-}
-
 void AvisaPeriodosDemais(int funcionario) {
     char msg[200];
     std::snprintf(msg, sizeof msg,
@@ -181,7 +174,7 @@ PeriodoFeriasProv PeriodoDaProvisao(ContextoCalculo *ctx, int i, char outroProcF
     LeituraPeriodoProv &l = e.periodos[i];
     const int ultimo = UltimoDiaCompetencia(ctx);
     const int resc = ctx->stResc->dadres->dt_rescisao;
-    const bool comResc = Sim(rescMes) && VerificaData(resc);
+    const bool comResc = EhSim(rescMes) && VerificaData(resc);
     if (!l.lida) {
         ChavesProvisao k(ctx);
         int aqui = 0, suspenso = 0, aPagar = 0;
@@ -201,13 +194,13 @@ PeriodoFeriasProv PeriodoDaProvisao(ContextoCalculo *ctx, int i, char outroProcF
     const DadosMesFuncionario &m = *ctx->stDadosMes;
     const DadosFuncionario &f = *ctx->stFun;
     p.correndo = per.dt_aquis_ini <= ultimo && per.dt_aquis_fin >= ctx->competencia;
-    p.portaInicial = m.suspferfimcpt == FLAG_NAO && !l.suspenso && !Sim(f.estagiario) &&
+    p.portaInicial = m.suspferfimcpt == FLAG_NAO && !l.suspenso && !EhSim(f.estagiario) &&
                      m.cedidocomonus + m.recebidosemonus < 30;
     const bool cancelado = per.dtCanc != kDataNula && per.dtCanc <= ultimo;
-    p.porta = p.portaInicial && !(Sim(justaCausa) && p.correndo) && !cancelado;
-    p.baixa = (Sim(justaCausa) && per.dt_aquis_ini <= ultimo && per.dt_aquis_fin >= ultimo) ||
-              (!Sim(outroProcFer) && cancelado);
-    p.quita = Sim(rescMes) || l.feriasNoProcessamento;
+    p.porta = p.portaInicial && !(EhSim(justaCausa) && p.correndo) && !cancelado;
+    p.baixa = (EhSim(justaCausa) && per.dt_aquis_ini <= ultimo && per.dt_aquis_fin >= ultimo) ||
+              (!EhSim(outroProcFer) && cancelado);
+    p.quita = EhSim(rescMes) || l.feriasNoProcessamento;
     p.modoParcial = l.saldoAPagar;
     p.ultimoProcessamento = per.mes_ferias != 0 && per.mes_ferias == per.qtdProc;
     p.anterior = ConverteDataStr(PrimeiroDiaMesAnterior(ctx->competencia));
@@ -221,7 +214,7 @@ PeriodoFeriasProv PeriodoDaProvisao(ContextoCalculo *ctx, int i, char outroProcF
 void LiquidacaoPeriodo(const PeriodoFeriasProv &p, char rescMes, double saldo, double pago,
                        double *positiva, double *negativa) {
     *positiva = *negativa = 0.0;
-    if (saldo >= pago && !Sim(rescMes) && !p.ultimoProcessamento) return;
+    if (saldo >= pago && !EhSim(rescMes) && !p.ultimoProcessamento) return;
     const double x = pago - saldo;
     if (p.modoParcial)
         *positiva = std::max(x, 0.0);
@@ -259,19 +252,19 @@ int CalcProvFeriasSal(ContextoCalculo *ctx, int i, char outroProcFer, char rescM
                       double basePeriodo, char naoProvFerias) {
     const PeriodoFeriasProv p = PeriodoDaProvisao(ctx, i, outroProcFer, rescMes, justaCausa);
     const int dir = p.per->diasDir;
-    const bool provisiona = !Sim(naoProvFerias);
+    const bool provisiona = !EhSim(naoProvFerias);
     const bool ajusta =
-        provisiona && p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento;
+        provisiona && p.porta && !EhSim(outroProcFer) && !p.leitura->feriasNoProcessamento;
     SaldosFerias s = LeSaldos(ctx, p, SUBTIPO_FER_SALARIO, ajusta, provisiona && p.baixa, p.quita);
     ValoresParte v;
     if (provisiona && p.porta) {
-        if (p.correndo) v.mensal = R2(basePeriodo * p.leitura->razao / dir);
+        if (p.correndo) v.mensal = ArredondaCentavos(basePeriodo * p.leitura->razao / dir);
         if (ajusta)
-            Ajuste(R2(basePeriodo * p.diasDevidosSalario / dir -
-                      (v.mensal + s.anterior - s.pagoAteCompetencia)),
+            Ajuste(ArredondaCentavos(basePeriodo * p.diasDevidosSalario / dir -
+                                     (v.mensal + s.anterior - s.pagoAteCompetencia)),
                    &v);
         if (v.mensal + v.ajustePos - v.ajusteNeg == 0.0) v.mensal = v.ajustePos = v.ajusteNeg = 0;
-        if (Sim(rescMes)) v.ajustePos = v.ajusteNeg = 0;
+        if (EhSim(rescMes)) v.ajustePos = v.ajusteNeg = 0;
     }
     if (provisiona && p.baixa) v.baixa = std::max(0.0, s.saldoCompetencia - s.pagoAteCompetencia);
     if (p.quita)
@@ -300,7 +293,7 @@ int CalcProvFeriasMed(ContextoCalculo *ctx, int i, char outroProcFer, char rescM
     double baseMedias = 0.0;
     if (p.portaInicial) baseMedias = dir * SomaMediasProvisao(ctx, '2', periodo) / 30.0;
     const bool ajusta =
-        p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento && !Sim(rescMes);
+        p.porta && !EhSim(outroProcFer) && !p.leitura->feriasNoProcessamento && !EhSim(rescMes);
     SaldosFerias s = LeSaldos(ctx, p, SUBTIPO_FER_MEDIAS, ajusta, p.baixa, p.quita);
     ValoresParte v;
     if (ajusta)
@@ -333,17 +326,17 @@ int CalcProvTercoFerias(ContextoCalculo *ctx, int i, char outroProcFer, char res
                   Entrada::Caractere(naoProvFerias)},
                  {&s1, &s2, &s3});
     const bool ajusta =
-        p.porta && !Sim(outroProcFer) && !p.leitura->feriasNoProcessamento && !Sim(rescMes);
+        p.porta && !EhSim(outroProcFer) && !p.leitura->feriasNoProcessamento && !EhSim(rescMes);
     SaldosFerias s = LeSaldos(ctx, p, SUBTIPO_FER_TERCO, false, p.baixa, p.quita);
     ValoresParte v;
     double ajustePos = 0.0, ajusteNeg = 0.0;
     if (p.porta) {
-        if (s1 != 0.0) v.mensal = R2(s1 * t / 100);
+        if (s1 != 0.0) v.mensal = ArredondaCentavos(s1 * t / 100);
         if (ajusta) {
             double r = CalcAjusteTercoFerias(ctx, periodo, t, naoProvFerias);
             (r >= 0 ? ajustePos : ajusteNeg) = std::fabs(r);
-            v.ajustePos = R2(s2 * t / 100);
-            v.ajusteNeg = R2(s3 * t / 100);
+            v.ajustePos = ArredondaCentavos(s2 * t / 100);
+            v.ajusteNeg = ArredondaCentavos(s3 * t / 100);
         }
         if (v.mensal + v.ajustePos - v.ajusteNeg == 0.0) v.mensal = v.ajustePos = v.ajusteNeg = 0;
     }
@@ -363,7 +356,7 @@ int CalcProvTercoFerias(ContextoCalculo *ctx, int i, char outroProcFer, char res
         if (!GravaProvisaoValor(ctx, CALC_PROV_FERIAS, SUBTIPO_FER_TERCO, PROV_MENSAL, v.mensal, s1,
                                 periodo))
             return 0;
-        if (!Sim(naoProvFerias) &&
+        if (!EhSim(naoProvFerias) &&
             !GravaProvisaoValorEventos(ctx, CALC_PROV_FERIAS, SUBTIPO_FER_TERCO, PROV_MENSAL,
                                        periodo))
             return 0;
