@@ -1,7 +1,8 @@
 // The 24 columns every statement that loads event records selects, in the order the record
 // is read (E is EVENTOS): code, name, classifications, rate and deactivation, the twelve
 // provision roles as constants 0 and the two provision types of CONFIG_PROVISOES_EVENTOS (the
-// type, or 0 when the event is not configured for it). The statement adds its FROM.
+// type, or 0 when the event is not configured for it). The statement adds its FROM. Beside
+// them, the row of an averages event's composition both composition loaders read.
 #ifndef TRIVENA_CALCULATION_COLUNAS_EVENTO_H
 #define TRIVENA_CALCULATION_COLUNAS_EVENTO_H
 
@@ -47,6 +48,22 @@ inline std::vector<Saida> SaidasColunasEvento(int *codigo, DadosEvento &e, char 
             &e.pmort13,
             &e.tprovfer,
             &e.tprov13};
+}
+
+// The next row of a composition statement (event, period, value, proportional, base type,
+// updating rule, level, the level's value) into c: a base type outside the bases reads as 0,
+// and the value to update by is the level's (rule '4') or the minimum wage (rule '3').
+inline bool ProximaComposicao(CursorSql &cur, const ContextoCalculo *ctx, ComposicaoMedVant *c) {
+    double vlrNivel = 0.0;
+    if (!cur.Proxima({&c->evento, Saida::Caractere(&c->periodo), Saida::Caractere(&c->valor),
+                      Saida::Caractere(&c->proporcional), &c->i_tipos_bases,
+                      Saida::Caractere(&c->atualizar_valor), &c->cod_nivel, &vlrNivel}))
+        return false;
+    if (c->i_tipos_bases != 0 && !ExisteBase(c->i_tipos_bases)) c->i_tipos_bases = 0;
+    c->vlr_nivel = c->atualizar_valor == '4'   ? vlrNivel
+                   : c->atualizar_valor == '3' ? ctx->stValLegais->vlr_sal_min
+                                               : 0.0;
+    return true;
 }
 
 #endif

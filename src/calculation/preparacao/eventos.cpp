@@ -171,16 +171,9 @@ void CarregaComposicao(ContextoCalculo *ctx, int codigo, int eventoMedia,
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlComposicao,
                   {ctx->entidade, cptfin, eventoMedia});
     ComposicaoMedVant c;
-    double vlrNivel = 0.0;
-    while (cur.Proxima({&c.evento, Saida::Caractere(&c.periodo), Saida::Caractere(&c.valor),
-                        Saida::Caractere(&c.proporcional), &c.i_tipos_bases,
-                        Saida::Caractere(&c.atualizar_valor), &c.cod_nivel, &vlrNivel})) {
+    while (ProximaComposicao(cur, ctx, &c)) {
         DadosEvento *composto = Evento(ctx, c.evento);
         if (!composto) continue;
-        if (c.i_tipos_bases != 0 && !ExisteBase(c.i_tipos_bases)) c.i_tipos_bases = 0;
-        c.vlr_nivel = c.atualizar_valor == '4'   ? vlrNivel
-                      : c.atualizar_valor == '3' ? ctx->stValLegais->vlr_sal_min
-                                                 : 0.0;
         ev->composicao.push_back(c);
         if (ctx->ordemAuto == 0 && !CarregaFormulaEvento(ctx, c.evento, CARGA_LISTAS))
             LimpaFormulaEvento(composto);

@@ -108,15 +108,8 @@ void CarregaComposicaoProv(ContextoCalculo *ctx, int codigo, const std::string &
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlComposicaoProv,
                   {ctx->entidade, cptfin, codigo});
     ComposicaoMedVant c;
-    double vlrNivel = 0.0;
-    while (cur.Proxima({&c.evento, Saida::Caractere(&c.periodo), Saida::Caractere(&c.valor),
-                        Saida::Caractere(&c.proporcional), &c.i_tipos_bases,
-                        Saida::Caractere(&c.atualizar_valor), &c.cod_nivel, &vlrNivel})) {
+    while (ProximaComposicao(cur, ctx, &c)) {
         if (!ExisteCodigo(ctx, c.evento) || !ctx->stEveProv[c.evento]) continue;
-        if (c.i_tipos_bases != 0 && !ExisteBase(c.i_tipos_bases)) c.i_tipos_bases = 0;
-        c.vlr_nivel = c.atualizar_valor == '4'   ? vlrNivel
-                      : c.atualizar_valor == '3' ? ctx->stValLegais->vlr_sal_min
-                                                 : 0.0;
         ev->composicao.push_back(c);
         CarregaBasesFormulaProv(ctx, c.evento);
     }
