@@ -3,6 +3,7 @@
 #include "sqlclient/sqlclient.h"
 
 #include "server/rotinas.h"
+#include "sqlclient/alocador_sqlite.h"
 #include "sqlclient/codigos.h"
 #include "sqlclient/conexao_texto.h"
 #include "sqlclient/dialeto.h"
@@ -33,6 +34,9 @@ constexpr int kEsperaPadraoMs = 10000;
 // every statement takes a global lock to count itself, a large share of a payroll run, and
 // nothing here reads them (sqlite3_memory_used and a soft heap limit need them).
 const int kSemEstatisticaMemoria = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+// And its allocations served from per-thread free lists (alocador_sqlite.h), also taken only
+// before SQLite starts.
+const int kAlocadorInstalado = InstalaAlocadorSqlite();
 
 // What one input of a cached statement holds since it was last bound: a statement keeps its
 // bindings from one use to the next, so an input given the same value again is left as it is.
