@@ -40,6 +40,15 @@ struct Listas {
 };
 thread_local Listas tListas;
 
+// The thread's lists, looked up once per call: the compiler would otherwise look their address
+// up again at each use, and in a shared library each look-up is a call into the loader (the
+// empty asm makes the address a value it must keep).
+inline Listas *ListasDaThread() {
+    Listas *l = &tListas;
+    asm("" : "+r"(l));
+    return l;
+}
+
 int Classe(int n) {
     if (n <= kLimitePequeno) return n <= 0 ? 0 : (n + kPassoPequeno - 1) / kPassoPequeno - 1;
     if (n <= kLimiteMedio)
@@ -52,7 +61,9 @@ int TamanhoDaClasse(int c) {
                                 : kLimitePequeno + (c - kClassesPequenas + 1) * kPassoMedio;
 }
 
-Cabecalho *CabecalhoDe(void *p) { return static_cast<Cabecalho *>(p) - 1; }
+Cabecalho *CabecalhoDe(void *p) {
+    return static_cast<Cabecalho *>(p) - 1;
+}
 
 void Esvazia(Listas *l) {
     for (Livre *&primeiro : l->primeiro)
@@ -73,7 +84,7 @@ struct Encerramento {
 };
 thread_local Encerramento tEncerramento;
 
-void Registra(Listas *l) {
+[[gnu::noinline]] void Registra(Listas *l) {
     l->registrada = true;
     tEncerramento.ativo = true;
 }
@@ -89,10 +100,10 @@ void *Novo(uint32_t classe, int tamanho) {
 void *Aloca(int n) {
     int c = Classe(n);
     if (c < 0) return Novo(kSemClasse, n);
-    Listas &l = tListas;
-    if (Livre *b = l.primeiro[c]) {
-        l.primeiro[c] = b->proximo;
-        l.guardado -= TamanhoDaClasse(c);
+    Listas *l = ListasDaThread();
+    if (Livre *b = l->primeiro[c]) {
+        l->primeiro[c] = b->proximo;
+        l->guardado -= TamanhoDaClasse(c);
         return b;
     }
     return Novo(static_cast<uint32_t>(c), TamanhoDaClasse(c));
@@ -101,16 +112,16 @@ void *Aloca(int n) {
 void Libera(void *p) {
     if (!p) return;
     Cabecalho *h = CabecalhoDe(p);
-    Listas &l = tListas;
-    if (h->classe == kSemClasse || l.encerrada || l.guardado + h->tamanho > kGuardadoMaximo) {
+    Listas *l = ListasDaThread();
+    if (h->classe == kSemClasse || l->encerrada || l->guardado + h->tamanho > kGuardadoMaximo) {
         std::free(h);
         return;
     }
-    if (!l.registrada) Registra(&l);
+    if (__builtin_expect(!l->registrada, 0)) Registra(l);
     auto *b = static_cast<Livre *>(p);
-    b->proximo = l.primeiro[h->classe];
-    l.primeiro[h->classe] = b;
-    l.guardado += h->tamanho;
+    b->proximo = l->primeiro[h->classe];
+    l->primeiro[h->classe] = b;
+    l->guardado += h->tamanho;
 }
 
 void *Realoca(void *p, int n) {
@@ -131,21 +142,29 @@ void *Realoca(void *p, int n) {
     return novo;
 }
 
-int Tamanho(void *p) { return p ? static_cast<int>(CabecalhoDe(p)->tamanho) : 0; }
+int Tamanho(void *p) {
+    return p ? static_cast<int>(CabecalhoDe(p)->tamanho) : 0;
+}
 
 int Arredonda(int n) {
     int c = Classe(n);
     return c >= 0 ? TamanhoDaClasse(c) : (n + 7) & ~7;
 }
 
-int Inicia(void *) { return SQLITE_OK; }
+int Inicia(void *) {
+    return SQLITE_OK;
+}
 void Encerra(void *) {}
 
-const sqlite3_mem_methods kMetodos = {Aloca,  Libera, Realoca, Tamanho,
+const sqlite3_mem_methods kMetodos = {Aloca,     Libera, Realoca, Tamanho,
                                       Arredonda, Inicia, Encerra, nullptr};
 
 }  // namespace
 
-const sqlite3_mem_methods &MetodosAlocadorSqlite() { return kMetodos; }
+const sqlite3_mem_methods &MetodosAlocadorSqlite() {
+    return kMetodos;
+}
 
-int InstalaAlocadorSqlite() { return sqlite3_config(SQLITE_CONFIG_MALLOC, &kMetodos); }
+int InstalaAlocadorSqlite() {
+    return sqlite3_config(SQLITE_CONFIG_MALLOC, &kMetodos);
+}

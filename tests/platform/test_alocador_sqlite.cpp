@@ -13,7 +13,9 @@
 
 namespace {
 
-const sqlite3_mem_methods &M() { return MetodosAlocadorSqlite(); }
+const sqlite3_mem_methods &M() {
+    return MetodosAlocadorSqlite();
+}
 
 void Preenche(void *p, int n, unsigned char semente) {
     auto *b = static_cast<unsigned char *>(p);
@@ -32,7 +34,8 @@ TEST(AlocadorSqlite, SqliteAllocatesThroughIt) {
     ASSERT_EQ(SQLITE_OK, sqlite3_open(":memory:", &db));  // SQLite has started
     void *p = sqlite3_malloc(100);
     ASSERT_NE(nullptr, p);
-    EXPECT_EQ(static_cast<sqlite3_uint64>(M().xRoundup(100)), sqlite3_msize(p));  // 112: a size only these classes give
+    EXPECT_EQ(static_cast<sqlite3_uint64>(M().xRoundup(100)),
+              sqlite3_msize(p));  // 112: a size only these classes give
     sqlite3_free(p);
     sqlite3_close(db);
 }
