@@ -371,6 +371,7 @@ void LimpaDadosFuncionario(ContextoCalculo *ctx) {
     m->chaveSalario = m->avos13Mes = m->avos13N = m->avos13S = m->mesesMat13 = -1;
     m->compoemes = 0.0;
     m->permiteCalc13Integral = 0;
+    m->afastamentoNoMes = true;
     m->cacheBaseMesAnt[0] = m->cacheBaseMesAnt[1] = 0.0;
     LimpaConsultasFuncionario(&m->consultas);
     ctx->stDep.reset();  // reloaded on demand for this employee

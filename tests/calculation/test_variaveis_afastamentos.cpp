@@ -1,6 +1,7 @@
 // The run-list reset of an employee (absences of the month, informed termination items,
 // variables, real salary) and the event driver's choice of the employees it leaves out.
 #include "apoio_calculo.h"
+#include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/drivers/drivers.h"
 #include "calculation/drivers/variaveis_afastamentos.h"
 #include "calculation/preparacao/preparacao.h"
@@ -168,6 +169,27 @@ TEST_F(ListaFuncionario, AbsencesOfSeveralTypesCoverTheMonthTogether) {
         EXPECT_EQ(std::make_pair(k.var1N, k.var1S), ValorVariavel(novo.get(), 1));
         EXPECT_EQ(std::make_pair(k.var2N, k.var2S), ValorVariavel(novo.get(), 2));
     }
+}
+
+// The month's days found no absence for one employee; the next one's whole-month absence is
+// still read (the answer is the employee's, not kept from the one before).
+TEST_F(ListaFuncionario, TheMonthDaysAnswerAboutAbsencesIsTheCurrentEmployees) {
+    Variavel(1, 10.0);
+    Variavel(2, 20.0);
+    banco.Executa("INSERT INTO TIPOS_AFAST VALUES (7, 6, 'N')");  // sickness
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_EQ(1, CarregaDadosFuncionario(ctx));
+    EXPECT_FALSE(ctx->stDadosMes->afastamentoNoMes);
+    CarregaVariaveisAfastFgts(ctx);
+    EXPECT_EQ(std::make_pair(10.0, 10.0), ValorVariavel(1));
+    EXPECT_EQ(std::make_pair(20.0, 20.0), ValorVariavel(2));
+    ExecutaRollback();
+    Afastamento(7, 6, "'N'", "2024-02-15", nullptr);  // over the whole month
+    ASSERT_EQ(1, CarregaDadosFuncionario(ctx));
+    EXPECT_TRUE(ctx->stDadosMes->afastamentoNoMes);
+    CarregaVariaveisAfastFgts(ctx);
+    EXPECT_EQ(std::make_pair(-1.0, -1.0), ValorVariavel(1));
+    EXPECT_EQ(-2.0, ValorVariavel(2).first);
 }
 
 TEST_F(ListaFuncionario, InformedTerminationItemsTakeTheirValuesWithoutAFormula) {

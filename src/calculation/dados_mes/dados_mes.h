@@ -101,7 +101,10 @@ struct DadosMesFuncionario {
     char recebepensao = FLAG_NAO;  // 'S': the employee is the beneficiary of a pension
     int pagtoauxmat = 0;           // maternity-pay indicator, PagtoAuxMat
     int cptcomunic = 0;            // communication month YYYYMM of a maternity-type absence
-    double cacheHorasMes = -1.0;   // -1 = empty
+    // False when the month-days computation found that no absence touches the competence
+    // month (its probe of the month's tables, CalcDiasMes); true until then and when unknown.
+    bool afastamentoNoMes = true;
+    double cacheHorasMes = -1.0;  // -1 = empty
     double cacheSalario = -1.0;
     int chaveSalario = -1;
     int avos13Mes = -1, avos13N = -1, avos13S = -1;

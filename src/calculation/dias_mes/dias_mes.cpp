@@ -244,6 +244,7 @@ int CalcDiasMes(ContextoCalculo *ctx) {
     a.ctx = ctx;
     DefineMes(&a);
     LeOcorrenciasMes(&a);
+    a.m->afastamentoNoMes = a.ocorre.afastamento;  // kept for the run list's absence check
     ZeraContadores(a.m);
     ContaDiasFerias(&a);
     DefinePeriodoContado(&a);

@@ -80,9 +80,12 @@ struct TiposNoMes {
     bool Contem(int tipo) const { return tipo >= min && tipo <= max; }
 };
 
+// The month-days probe asked the same rows (same employee, the competence month from cptProc
+// to its last day) for an absence: where it found none, the count is 0 without asking again.
 TiposNoMes AfastamentosNoMes(const ContextoCalculo *ctx, int codfunc, const std::string &fim) {
     int qtd = 0, min = 0, max = 0;
-    if (!SqlSeleciona(kSqlAfastadoNoMes, {ctx->entidade, codfunc, fim, ctx->cptProc},
+    if (ctx->stDadosMes->afastamentoNoMes &&
+        !SqlSeleciona(kSqlAfastadoNoMes, {ctx->entidade, codfunc, fim, ctx->cptProc},
                       {&qtd, &min, &max}))
         return TiposNoMes();
     TiposNoMes r;
