@@ -85,10 +85,13 @@ namespace {
     ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
 #define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
 
-// The locks of the two kinds and whether each has its header (H1 vacation, H2 13th salary,
-// each read once: unique by the key), in one row; no row when the processing has none of the
-// employee's provisions rows. The WHERE is jump-coded, so the first run stops after its seeks
-// and computes nothing else.
+// The header's rowid, 0 without one.
+#define T9_LINHA(H) "IFNULL(" H ".ROWID, 0)"
+
+// The locks of the two kinds, whether each has its header (H1 vacation, H2 13th salary, each
+// read once: unique by the key) and the header's rowid, in one row; no row when the processing
+// has none of the employee's provisions rows. The WHERE is jump-coded, so the first run stops
+// after its seeks and computes nothing else.
 const char kSqlBloqueios[] =
     "SELECT CASE WHEN H1.DT_FECHAMENTO IS NOT NULL OR " T9_PERIODO_FECHADO(
         "PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO("PROVISOES_ENCARGOS") " THEN 1 ELSE 0 END, "
@@ -107,17 +110,23 @@ const char kSqlBloqueios[] =
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
     "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) THEN 1 ELSE 0 END, "
-    "H1.I_ENTIDADES IS NOT NULL, H2.I_ENTIDADES IS NOT NULL FROM (SELECT 1) U" T9_CABECALHO(
+    "H1.I_ENTIDADES IS NOT NULL, H2.I_ENTIDADES IS NOT NULL, " T9_LINHA("H1") ", " T9_LINHA(
+        "H2") " FROM (SELECT 1) U" T9_CABECALHO(
         "H1", "1") T9_CABECALHO("H2", "2") " WHERE H1.I_ENTIDADES IS NOT NULL OR "
     "H2.I_ENTIDADES IS NOT NULL OR " T9_TEM_LINHAS("PROVISOES_VALORES") " OR " T9_TEM_LINHAS(
         "PROVISOES_ENCARGOS");
 #undef T9_TEM_LINHAS
 #undef T9_TEM_LINHA
+#undef T9_LINHA
 
 const char kSqlExcluiProvisao[] =
     "DELETE FROM VIZIVARI.PROVISOES WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = "
     ":b_codfunc AND I_COMPETENCIAS = :b_cptproc AND I_TIPOS_PROC = :b_tipoproc AND "
     "I_PROCESSAMENTOS = :b_codproc AND TIPO_CALCULO = :b_tipocalculo";
+// The employee's two headers by their rowids, when they are next to each other: one statement
+// for both (the range is the two rows).
+const char kSqlExcluiCabecalhos[] =
+    "DELETE FROM VIZIVARI.PROVISOES WHERE ROWID BETWEEN :b_primeira AND :b_ultima";
 
 // The employee's movements of the processing, by event; their event's provision class and
 // configuration are the run's lists' (read once).
@@ -240,6 +249,23 @@ int ExcluiProvisao(ContextoCalculo *ctx, int tipoCalculo) {
            sqlca.sqlcode == SQLE_NOTFOUND;
 }
 
+// A header's rowid as the locks' read gave it (a double holds any), when an int holds it; 0
+// otherwise.
+int LinhaCabecalho(double linha) {
+    return linha >= 1.0 && linha <= static_cast<double>(INT_MAX) ? static_cast<int>(linha) : 0;
+}
+
+// Deletes both kinds' headers (their amounts and events go with them). Headers whose rowids
+// are next to each other go in one statement: the range holds those two rows only, and each
+// deletion's trigger removes rows of its own kind, so their order is of no effect.
+int ExcluiCabecalhos(ContextoCalculo *ctx, double linhaFerias, double linha13) {
+    const int f = LinhaCabecalho(linhaFerias), d = LinhaCabecalho(linha13);
+    if (f > 0 && d > 0 && (f - d == 1 || d - f == 1))
+        return SqlExecuta(kSqlExcluiCabecalhos, {std::min(f, d), std::max(f, d)}) ||
+               sqlca.sqlcode == SQLE_NOTFOUND;
+    return ExcluiProvisao(ctx, CALC_PROV_FERIAS) && ExcluiProvisao(ctx, CALC_PROV_13);
+}
+
 // The employee's situation of CalcProvisoesFunc.
 struct Situacao {
     char outroProcFer = FLAG_NAO, provFerProc = FLAG_NAO, outroProc13 = FLAG_NAO,
@@ -324,16 +350,21 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     k.codProc = codProc;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
+    double linhaFerias = 0.0, linha13 = 0.0;
     if (!SqlSeleciona(kSqlBloqueios,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
                        d.fimAno, TemRescisao(ctx)},
-                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13}))
+                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13}))
         return sqlca.sqlcode == SQLE_NOTFOUND ? PROV_RECALC_AMBOS : PROV_RECALC_FALHA;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.
-    if (!bloqueioFerias && temFerias && !ExcluiProvisao(ctx, CALC_PROV_FERIAS))
+    const bool excluiFerias = !bloqueioFerias && temFerias, exclui13 = !bloqueio13 && tem13;
+    if (excluiFerias && exclui13) {
+        if (!ExcluiCabecalhos(ctx, linhaFerias, linha13)) return PROV_RECALC_FALHA;
+    } else if ((excluiFerias && !ExcluiProvisao(ctx, CALC_PROV_FERIAS)) ||
+               (exclui13 && !ExcluiProvisao(ctx, CALC_PROV_13))) {
         return PROV_RECALC_FALHA;
-    if (!bloqueio13 && tem13 && !ExcluiProvisao(ctx, CALC_PROV_13)) return PROV_RECALC_FALHA;
+    }
     if (!bloqueioFerias && !bloqueio13) return PROV_RECALC_AMBOS;
     if (!bloqueioFerias) return PROV_RECALC_FERIAS;
     return !bloqueio13 ? PROV_RECALC_13 : PROV_RECALC_NENHUM;

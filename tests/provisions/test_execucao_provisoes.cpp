@@ -302,3 +302,51 @@ TEST_F(ExecucaoProvisoes, LockedKindsAreKeptTheOthersComputedAgain) {
         EXPECT_EQ(c.decimoMantido, decimo == linhas(2)) << c.nome;
     }
 }
+
+// A recalculation deletes both kinds' headers of the month with their rows, however the two
+// headers lie in the table (the 13th salary's written right before the vacation's, the other
+// way round, apart with another header between, beyond an int), and nothing else: the rows
+// are those of a run whose month was deleted by hand first.
+TEST_F(ExecucaoProvisoes, TheRecalculationDeletesBothHeadersWhereverTheyLie) {
+    const char *const kMarco13 = "I_COMPETENCIAS = '2024-03-01' AND TIPO_CALCULO = 2";
+    const char *const kMarcoFerias = "I_COMPETENCIAS = '2024-03-01' AND TIPO_CALCULO = 1";
+    struct Caso {
+        const char *nome;
+        std::string sql;
+    } casos[] = {
+        {"as written", ""},
+        {"the vacation's first", std::string("UPDATE PROVISOES SET ROWID = 100000 WHERE ") +
+                                     kMarco13 + "; UPDATE PROVISOES SET ROWID = 100000 - 1 WHERE " +
+                                     kMarcoFerias},
+        {"apart, February's between",
+         std::string("UPDATE PROVISOES SET ROWID = 100000 WHERE ") + kMarco13 +
+             "; UPDATE PROVISOES SET ROWID = 100000 + 1 WHERE I_COMPETENCIAS = '2024-02-01' AND "
+             "TIPO_CALCULO = 1; UPDATE PROVISOES SET ROWID = 100000 + 2 WHERE " +
+             kMarcoFerias},
+        {"beyond an int", std::string("UPDATE PROVISOES SET ROWID = 4294967297 WHERE ") +
+                              kMarcoFerias + "; UPDATE PROVISOES SET ROWID = 4294967296 WHERE " +
+                              kMarco13},
+    };
+    auto prepara = [](BancoTeste &b) {
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 3);
+        b.Executa(
+            "UPDATE MOVIMENTOS SET VLR_CALC = 600 WHERE I_EVENTOS = 2 AND I_COMPETENCIAS = "
+            "'2024-03-01'");
+    };
+    std::string erro;
+    BancoTeste ref;
+    prepara(ref);
+    ref.Executa("DELETE FROM PROVISOES WHERE I_COMPETENCIAS = '2024-03-01'");
+    ASSERT_EQ(1, Provisiona(ref, 20240301, 11, 1, &erro)) << erro;
+    const std::string esperadas = LinhasProvisoes(ref);
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        prepara(b);
+        b.Executa(c.sql);
+        const std::string antes = LinhasProvisoes(b);
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        EXPECT_NE(antes, LinhasProvisoes(b)) << c.nome;
+        EXPECT_EQ(esperadas, LinhasProvisoes(b)) << c.nome;
+    }
+}
