@@ -84,6 +84,10 @@ int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent, ModoRelato r
     return Conclui(db_execute(&sqlca, sql, vent, ne), relato);
 }
 
+int SqlExecuta(const char *sql, const std::vector<VarSql> &ent, ModoRelato relato) {
+    return Conclui(db_execute(&sqlca, sql, ent.data(), static_cast<int>(ent.size())), relato);
+}
+
 std::string GeraNomeCursor(int modoExec, int *qtdCursores) {
     ++*qtdCursores;
     static constexpr char kPrefixo[] = "table_cursor";

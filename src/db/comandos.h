@@ -105,6 +105,8 @@ int SqlInteiro(const char *sql, std::initializer_list<Entrada> ent, int padrao =
 // DELETE that touched no row gives 0 with sqlca.sqlcode 100).
 int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent = {},
                ModoRelato relato = kRelataErro);
+// The same with inputs built at run time, read where they lie during the call.
+int SqlExecuta(const char *sql, const std::vector<VarSql> &ent, ModoRelato relato = kRelataErro);
 
 // The failed statements of a part of a run's work: a statement that ends with a negative
 // code (a missing table, a damaged database) is never taken for one that found no row. The

@@ -6,7 +6,10 @@
 #include "results/gravacao.h"
 #include "results/valores_sql.h"
 
+#include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,33 @@ const char kSqlCopiaFeriasHomolognet[] =
     " I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC"
     " FROM VIZIVARI.MOVIMENTOS WHERE I_TIPOS_PROC = 80 AND I_FUNCIONARIOS = :b_codfunc"
     " AND I_COMPETENCIAS = :b_cptproc AND I_ENTIDADES = :b_entidade";
+
+// The movements of a plain run go in by statements of several rows: the rows of one
+// statement in their order, so they take the same rowids as one statement a row would give.
+// The employee's key is named once (SQLite binds a repeated name once); each row's values have
+// names of their own. A run's texts: kLoteMaximo rows, and halves down to one.
+constexpr int kLoteMaximo = 16;
+
+std::array<std::string, kLoteMaximo + 1> MontaTextosLote() {
+    std::array<std::string, kLoteMaximo + 1> textos;
+    for (int n = 1; n <= kLoteMaximo; n *= 2) {
+        std::string &t = textos[n];
+        t = "INSERT INTO VIZIVARI.MOVIMENTOS" COLUNAS_MOVIMENTO " VALUES ";
+        for (int i = 0; i < n; ++i) {
+            const std::string k = std::to_string(i);
+            t += (i ? ", " : "");
+            t += "(:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc, :b_codfunc, :b_evento" + k +
+                 ", :b_vlrinf" + k + ", :b_vlrcalc" + k + ", :b_tipopd" + k + ", :b_compoeliq" + k +
+                 ", :b_classif" + k + ", :b_movresc" + k + ")";
+        }
+    }
+    return textos;
+}
+
+const std::string &SqlLote(int n) {
+    static const std::array<std::string, kLoteMaximo + 1> kTextos = MontaTextosLote();
+    return kTextos[n];
+}
 
 #undef COLUNAS_MOVIMENTO
 #undef VALORES_MOVIMENTO
@@ -66,12 +96,63 @@ int GravaMovimento(ContextoCalculo *ctx, int pos, int evento, const DadosEvento 
                        fer.periodo, inf, calc});
 }
 
+// A movement of a plain run, kept until its statement is written.
+struct LinhaMovimento {
+    int pos, evento;
+    double inf, calc;
+    char tipoPd, compoeLiq, movResc;
+    int classif;
+};
+
+// The rows [inicio, inicio + n) in one statement.
+int GravaLote(ContextoCalculo *ctx, const std::vector<LinhaMovimento> &linhas, size_t inicio,
+              int n) {
+    std::vector<VarSql> ent;
+    ent.reserve(5 + 7 * n);
+    ent.push_back({DT_INT, &ctx->entidade, 0});
+    ent.push_back({DT_INT, &ctx->tipoProc, 0});
+    ent.push_back({DT_STRING, ctx->cptProc, 0});
+    ent.push_back({DT_INT, &ctx->codProc, 0});
+    ent.push_back({DT_INT, &ctx->stFun->i_funcionarios, 0});
+    for (size_t i = inicio; i < inicio + n; ++i) {
+        const LinhaMovimento &l = linhas[i];
+        ent.push_back({DT_INT, const_cast<int *>(&l.evento), 0});
+        ent.push_back({DT_DOUBLE, const_cast<double *>(&l.inf), 0});
+        ent.push_back({DT_DOUBLE, const_cast<double *>(&l.calc), 0});
+        ent.push_back({DT_FIXCHAR, const_cast<char *>(&l.tipoPd), 1});
+        ent.push_back({DT_FIXCHAR, const_cast<char *>(&l.compoeLiq), 1});
+        ent.push_back({DT_INT, const_cast<int *>(&l.classif), 0});
+        ent.push_back({DT_FIXCHAR, const_cast<char *>(&l.movResc), 1});
+    }
+    return SqlExecuta(SqlLote(n).c_str(), ent);
+}
+
+// The kept rows, in their order, by the largest statements that fit.
+int GravaLinhas(ContextoCalculo *ctx, const std::vector<LinhaMovimento> &linhas) {
+    size_t i = 0;
+    for (int n = kLoteMaximo; n >= 1; n /= 2)
+        for (; linhas.size() - i >= static_cast<size_t>(n); i += n)
+            if (!GravaLote(ctx, linhas, i, n)) {
+                ctx->posAtual = linhas[i].pos;
+                return 0;
+            }
+    return 1;
+}
+
+// A run whose movements are the rows of MOVIMENTOS alone: not a HOMOLOGNET run, not a
+// vacation run (with a period row beside each movement).
+bool SoMovimentos(const ContextoCalculo *ctx) {
+    return ctx->homolognet != 1 && ctx->stFerias->dadfer->ferias == 0;
+}
+
 }  // namespace
 
 int GravaMovimentos(ContextoCalculo *ctx) {
     int posicoes = ctx->qtdEveCalc < static_cast<int>(ctx->eveCalc.size())
                        ? ctx->qtdEveCalc
                        : static_cast<int>(ctx->eveCalc.size());
+    const bool lotes = SoMovimentos(ctx);
+    std::vector<LinhaMovimento> linhas;
     for (ctx->posAtual = 0; ctx->posAtual < posicoes; ++ctx->posAtual) {
         int pos = ctx->posAtual, evento = ctx->eveCalc[pos];
         if (!ExisteCodigo(ctx, evento) || !ctx->eveComValor[evento]) continue;
@@ -80,8 +161,13 @@ int GravaMovimentos(ContextoCalculo *ctx) {
             AvisaEventoSemCadastro(evento);
             return 0;
         }
-        if (!GravaMovimento(ctx, pos, evento, *ev)) return 0;
+        if (lotes)
+            linhas.push_back({pos, evento, ctx->vlrRef[pos], ctx->vlrCalc[pos], ev->tipo_pd,
+                              ev->compoe_liq, ctx->movResc[pos], ev->classif_evento});
+        else if (!GravaMovimento(ctx, pos, evento, *ev))
+            return 0;
     }
+    if (lotes && !GravaLinhas(ctx, linhas)) return 0;
     ctx->posAtual = ctx->qtdEveCalc;
     if (ctx->homolognet != 1) return 1;
     return OkOuSemLinha(SqlExecuta(kSqlCopiaFeriasHomolognet,

@@ -84,4 +84,56 @@ TEST_F(Movimentos, AnEventWithoutItsRecordFailsWithAMessage) {
     EXPECT_TRUE(Linhas("SELECT * FROM MOVIMENTOS").empty());
 }
 
+// More movements than one statement takes (they go in by statements of 16, 8, 4, 2 and 1
+// rows): every row in calculation order of writing, and a row that cannot be written fails
+// the writer.
+class MuitosMovimentos : public ::testing::Test {
+protected:
+    static constexpr int kEventos = 23;  // 16 + 4 + 2 + 1
+    void SetUp() override {
+        ReiniciaEstadoProcesso();
+        InsereBaseResultados(banco, {1});
+        for (int e = 10; e <= kEventos; ++e)
+            banco.Executa(
+                "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
+                " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO,"
+                " DESATIVADO) VALUES (" +
+                std::to_string(e) + ", 'EVENTO', 'P', 0, 'S', 'N', 1, 0, 0, 'N')");
+        ASSERT_TRUE(banco.Conecta());
+        CriaRun(c, 1);
+        ASSERT_GT(c->tamEve, kEventos);
+        std::vector<EventoCalculado> eventos;
+        for (int e = kEventos; e >= 1; --e) {  // calculation order against the key's
+            if (!c->stEve[e]) c->stEve[e] = std::make_unique<DadosEvento>(*c->stEve[1]);
+            eventos.push_back({e, e * 1.0, e * 10.0, e % 2 ? 'S' : 'N'});
+        }
+        DefineCalculo(c.get(), eventos, 0.0, 0.0);
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    BancoTeste banco;
+    CapturaCaixas caixas;
+    ContextoResultados c;
+};
+
+TEST_F(MuitosMovimentos, AreWrittenInCalculationOrderWithTheirOwnValues) {
+    EXPECT_EQ(1, GravaMovimentos(c.get()));
+    EXPECT_EQ(kEventos, c->posAtual);
+    std::vector<std::string> esperadas;
+    for (int e = kEventos; e >= 1; --e)
+        esperadas.push_back(std::to_string(e) + "," + std::to_string(e) + ".0," +
+                            std::to_string(e * 10) + ".0," + (e == 2 ? "D" : "P") + ",S," +
+                            (e == 2 ? "8" : "1") + "," + (e % 2 ? "S" : "N"));
+    EXPECT_EQ(esperadas, Linhas("SELECT I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, COMPOE_LIQ,"
+                                " CLASSIF_EVENTO, MOV_RESC FROM MOVIMENTOS ORDER BY rowid"));
+}
+
+TEST_F(MuitosMovimentos, ARowThatCannotBeWrittenFailsTheWriter) {
+    // the 18th row (event 6, in the statement of four rows) is already there
+    ASSERT_EQ(1, SqlExecuta("INSERT INTO MOVIMENTOS VALUES (1, 11, '2024-03-01', 1, 1, 6, 0, 0,"
+                            " 'P', 'S', 1, 'N')"));
+    EXPECT_EQ(0, GravaMovimentos(c.get()));
+    EXPECT_NE(SQLE_NOTFOUND, sqlca.sqlcode);
+    EXPECT_LT(sqlca.sqlcode, 0);
+}
+
 }  // namespace
