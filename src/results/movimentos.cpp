@@ -4,9 +4,9 @@
 #include "calculation/contexto.h"
 #include "common/estado_processo.h"
 #include "results/gravacao.h"
+#include "results/insercao_lotes.h"
 #include "results/valores_sql.h"
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -39,30 +39,12 @@ const char kSqlCopiaFeriasHomolognet[] =
     " FROM VIZIVARI.MOVIMENTOS WHERE I_TIPOS_PROC = 80 AND I_FUNCIONARIOS = :b_codfunc"
     " AND I_COMPETENCIAS = :b_cptproc AND I_ENTIDADES = :b_entidade";
 
-// The movements of a plain run go in by statements of several rows: the rows of one
-// statement in their order, so they take the same rowids as one statement a row would give.
-// The employee's key is named once (SQLite binds a repeated name once); each row's values have
-// names of their own. A run's texts: kLoteMaximo rows, and halves down to one.
-constexpr int kLoteMaximo = 16;
-
-std::array<std::string, kLoteMaximo + 1> MontaTextosLote() {
-    std::array<std::string, kLoteMaximo + 1> textos;
-    for (int n = 1; n <= kLoteMaximo; n *= 2) {
-        std::string &t = textos[n];
-        t = "INSERT INTO VIZIVARI.MOVIMENTOS" COLUNAS_MOVIMENTO " VALUES ";
-        for (int i = 0; i < n; ++i) {
-            const std::string k = std::to_string(i);
-            t += (i ? ", " : "");
-            t += "(:b_entidade, :b_tipoproc, :b_cptproc, :b_codproc, :b_codfunc, :b_evento" + k +
-                 ", :b_vlrinf" + k + ", :b_vlrcalc" + k + ", :b_tipopd" + k + ", :b_compoeliq" + k +
-                 ", :b_classif" + k + ", :b_movresc" + k + ")";
-        }
-    }
-    return textos;
-}
-
+// The movements of a plain run, by statements of several rows.
 const std::string &SqlLote(int n) {
-    static const std::array<std::string, kLoteMaximo + 1> kTextos = MontaTextosLote();
+    static const TextosLote kTextos =
+        MontaTextosLote("INSERT INTO VIZIVARI.MOVIMENTOS" COLUNAS_MOVIMENTO " VALUES ", kChaveLote,
+                        {":b_evento", ":b_vlrinf", ":b_vlrcalc", ":b_tipopd", ":b_compoeliq",
+                         ":b_classif", ":b_movresc"});
     return kTextos[n];
 }
 
@@ -109,11 +91,7 @@ int GravaLote(ContextoCalculo *ctx, const std::vector<LinhaMovimento> &linhas, s
               int n) {
     std::vector<VarSql> ent;
     ent.reserve(5 + 7 * n);
-    ent.push_back({DT_INT, &ctx->entidade, 0});
-    ent.push_back({DT_INT, &ctx->tipoProc, 0});
-    ent.push_back({DT_STRING, ctx->cptProc, 0});
-    ent.push_back({DT_INT, &ctx->codProc, 0});
-    ent.push_back({DT_INT, &ctx->stFun->i_funcionarios, 0});
+    VinculaChaveLote(ctx, &ent);
     for (size_t i = inicio; i < inicio + n; ++i) {
         const LinhaMovimento &l = linhas[i];
         ent.push_back({DT_INT, const_cast<int *>(&l.evento), 0});
@@ -129,14 +107,11 @@ int GravaLote(ContextoCalculo *ctx, const std::vector<LinhaMovimento> &linhas, s
 
 // The kept rows, in their order, by the largest statements that fit.
 int GravaLinhas(ContextoCalculo *ctx, const std::vector<LinhaMovimento> &linhas) {
-    size_t i = 0;
-    for (int n = kLoteMaximo; n >= 1; n /= 2)
-        for (; linhas.size() - i >= static_cast<size_t>(n); i += n)
-            if (!GravaLote(ctx, linhas, i, n)) {
-                ctx->posAtual = linhas[i].pos;
-                return 0;
-            }
-    return 1;
+    return GravaPorLotes(linhas.size(), [&](size_t i, int n) {
+        if (GravaLote(ctx, linhas, i, n)) return 1;
+        ctx->posAtual = linhas[i].pos;
+        return 0;
+    });
 }
 
 // A run whose movements are the rows of MOVIMENTOS alone: not a HOMOLOGNET run, not a
