@@ -2,7 +2,8 @@
 // (its generator, its 35 events and formulas) for 1,000, 5,000 and 20,000 employees unless
 // told otherwise, a first run and a recalculation of the same processing, and the peak
 // memory of the process that ran them; beside it, the bare-SQL baseline (/tmp/sqlbase, built
-// from ../shared/bench/sqlbase.c) on the same number of employees, and the ratio.
+// from ../shared/bench/sqlbase.c) on the same number of employees, run just before and just
+// after them (the mean of the two), and the ratio.
 //
 //   bench_folha [employees ...] [--baseline PATH] [--sem-baseline] [--perfil]
 //   gcc -O2 -o /tmp/sqlbase ../shared/bench/sqlbase.c -lsqlite3
@@ -254,15 +255,26 @@ int main(int argc, char **argv) {
             continue;
         }
         double geracao = Agora() - g0;
+        // The baseline just before and just after the two runs, each of its figures the mean
+        // of the two: a shared machine's speed drifts from one minute to the next.
+        const std::string base = std::string(pasta) + "/sqlbase.db";
+        double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0;
+        bool antes = !baseline.empty() && Baseline(baseline, n, base, &a1, &a2);
         Medida m;
         if (!Mede(arquivo, &m, perfil)) {
             std::fprintf(stderr, "the run of %d failed\n", n);
             ++falhas;
             continue;
         }
-        double b1 = 0.0, b2 = 0.0;
-        bool temBase = !baseline.empty() &&
-                       Baseline(baseline, n, std::string(pasta) + "/sqlbase.db", &b1, &b2);
+        bool depois = !baseline.empty() && Baseline(baseline, n, base, &b1, &b2);
+        bool temBase = antes || depois;
+        if (antes && depois) {
+            b1 = (a1 + b1) / 2.0;
+            b2 = (a2 + b2) / 2.0;
+        } else if (antes) {
+            b1 = a1;
+            b2 = a2;
+        }
         double e1 = n / m.primeira, e2 = n / m.recalculo;
         std::printf("%8d %10d | %8.3f %8.3f %8.0f | %8.3f %8.3f %8.0f | %7.1f | ", n, m.calculados,
                     m.primeira, m.cpuPrimeira, e1, m.recalculo, m.cpuRecalculo, e2, m.picoMb);
