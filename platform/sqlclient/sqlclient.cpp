@@ -7,6 +7,7 @@
 #include "sqlclient/codigos.h"
 #include "sqlclient/conexao_texto.h"
 #include "sqlclient/dialeto.h"
+#include "sqlclient/texto_imutavel.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -103,7 +104,7 @@ Sessao gSessao;
 // statement's, so a buffer reused for another text never matches. Each address has two
 // places, the latest first: a buffer that holds two texts by turns (two statements built at
 // run time into the same storage) finds both. All are forgotten whenever the cache drops an
-// entry.
+// entry. A constant text (texto_imutavel.h) at the address is the same text without looking.
 struct Recente {
     const char *texto = nullptr;
     const char *chave = nullptr;  // the cache's own copy of the text
@@ -125,7 +126,7 @@ void EsqueceRecentes() {
 }
 
 bool ServeRecente(const Recente &r, const char *sql) {
-    return r.texto == sql && std::strcmp(r.chave, sql) == 0;
+    return r.texto == sql && (TextoImutavel(sql) || std::strcmp(r.chave, sql) == 0);
 }
 
 // The cache entry of the text, or NULL.
