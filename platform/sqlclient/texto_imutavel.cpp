@@ -19,8 +19,7 @@ bool Contem(const dl_phdr_info *info, uintptr_t endereco) {
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr) &s = info->dlpi_phdr[i];
         uintptr_t inicio = info->dlpi_addr + s.p_vaddr;
-        if (s.p_type == PT_LOAD && endereco >= inicio && endereco < inicio + s.p_memsz)
-            return true;
+        if (s.p_type == PT_LOAD && endereco >= inicio && endereco < inicio + s.p_memsz) return true;
     }
     return false;
 }

@@ -11,9 +11,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionarios) {
+void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionarios,
+                          int ultimoEvento) {
     banco.Executa("INSERT INTO ENTIDADES VALUES (1, 1)");
-    for (int e = 1; e <= 9; ++e)
+    for (int e = 1; e <= ultimoEvento; ++e)
         banco.Executa(
             "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
             " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO,"

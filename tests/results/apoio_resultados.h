@@ -12,7 +12,8 @@
 #include <vector>
 
 // Entity 1, the events 1 to 9 and the employees given (codes; each one his own person).
-void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionarios);
+void InsereBaseResultados(BancoTeste &banco, const std::vector<int> &funcionarios,
+                          int ultimoEvento = 9);
 
 // A payroll context on the heap, destroyed at the end of the test.
 using ContextoResultados = ContextoAlocado;

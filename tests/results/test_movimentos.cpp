@@ -9,23 +9,31 @@
 
 namespace {
 
-class Movimentos : public ::testing::Test {
+// The results database with the events 1 to ultimo and a monthly run of employee 1.
+class ExecucaoMovimentos : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Prepara(int ultimo) {
         ReiniciaEstadoProcesso();
-        InsereBaseResultados(banco, {1});
+        InsereBaseResultados(banco, {1}, ultimo);
         ASSERT_TRUE(banco.Conecta());
         CriaRun(c, 1);
+    }
+    void TearDown() override { ReiniciaEstadoProcesso(); }
+    BancoTeste banco;
+    CapturaCaixas caixas;
+    ContextoResultados c;
+};
+
+class Movimentos : public ExecucaoMovimentos {
+protected:
+    void SetUp() override {
+        Prepara(9);
         // event 5 was cleared by finalising; the position past qtdEveCalc is not the run's
         DefineCalculo(c.get(), {{3, 10, 300.0}, {2, 0, 25.5, 'S'}, {5, 1, 0.0}, {1, 0, 99.0}},
                       399.0, 25.5);
         c->eveComValor[5] = 0;
         c->qtdEveCalc = 3;
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
-    BancoTeste banco;
-    CapturaCaixas caixas;
-    ContextoResultados c;
 };
 
 TEST_F(Movimentos, OneRowPerEventThatKeptAValueInCalculationOrder) {
@@ -87,20 +95,11 @@ TEST_F(Movimentos, AnEventWithoutItsRecordFailsWithAMessage) {
 // More movements than one statement takes (they go in by statements of 16, 8, 4, 2 and 1
 // rows): every row in calculation order of writing, and a row that cannot be written fails
 // the writer.
-class MuitosMovimentos : public ::testing::Test {
+class MuitosMovimentos : public ExecucaoMovimentos {
 protected:
     static constexpr int kEventos = 23;  // 16 + 4 + 2 + 1
     void SetUp() override {
-        ReiniciaEstadoProcesso();
-        InsereBaseResultados(banco, {1});
-        for (int e = 10; e <= kEventos; ++e)
-            banco.Executa(
-                "INSERT INTO EVENTOS (I_EVENTOS, NOME, TIPO_PD, TAXA, COMPOE_LIQ,"
-                " COMPOE_HMES, CLASSIF_EVENTO, GRUPO_PROVISAO, CLASSIF_PROVISAO,"
-                " DESATIVADO) VALUES (" +
-                std::to_string(e) + ", 'EVENTO', 'P', 0, 'S', 'N', 1, 0, 0, 'N')");
-        ASSERT_TRUE(banco.Conecta());
-        CriaRun(c, 1);
+        Prepara(kEventos);
         ASSERT_GT(c->tamEve, kEventos);
         std::vector<EventoCalculado> eventos;
         for (int e = kEventos; e >= 1; --e) {  // calculation order against the key's
@@ -109,10 +108,6 @@ protected:
         }
         DefineCalculo(c.get(), eventos, 0.0, 0.0);
     }
-    void TearDown() override { ReiniciaEstadoProcesso(); }
-    BancoTeste banco;
-    CapturaCaixas caixas;
-    ContextoResultados c;
 };
 
 TEST_F(MuitosMovimentos, AreWrittenInCalculationOrderWithTheirOwnValues) {
