@@ -58,15 +58,11 @@ const char kSqlGfipEstrangeiro[] =
     " AND PESSOAS_FISICAS.NACIONALIDADE <> 'B' AND HIST_FUNCIONARIOS.OPTANTE_FGTS = 'S'"
     " AND VINCULOS.CATEGORIA_SEFIP = 3";
 
-const char kSqlExisteGfip[] =
-    "SELECT IFNULL(1, 0) FROM VIZIVARI.MODALIDADES_GFIP WHERE I_ENTIDADES = :b_entidade"
-    " AND I_TIPOS_PROC = :b_tipoproc AND I_COMPETENCIAS = :b_cptproc"
-    " AND I_PROCESSAMENTOS = :b_codproc AND I_FUNCIONARIOS = :b_codfunc";
-
+// The marker, unless the processing already has it (its key is the whole row).
 const char kSqlInsereGfip[] =
     "INSERT INTO VIZIVARI.MODALIDADES_GFIP (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
     " I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (:b_entidade, :b_tipoproc, :b_cptproc,"
-    " :b_codproc, :b_codfunc)";
+    " :b_codproc, :b_codfunc) ON CONFLICT DO NOTHING";
 
 // The host's previous payment as the processing header stores it; a run without one has
 // none ('N', blanks, no dates).
@@ -186,10 +182,6 @@ int GravaModalidadeGfip(ContextoCalculo *ctx, int tipoProc, int codProc) {
         }
         if (estrangeiro != FLAG_SIM) return 1;
     }
-    int existe = 0;
-    if (SqlSeleciona(kSqlExisteGfip, {ctx->entidade, tipoProc, ctx->cptProc, codProc, codFunc},
-                     {&existe}))
-        return 1;
-    if (sqlca.sqlcode != SQLE_NOTFOUND) return 0;
-    return SqlExecuta(kSqlInsereGfip, {ctx->entidade, tipoProc, ctx->cptProc, codProc, codFunc});
+    return OkOuSemLinha(
+        SqlExecuta(kSqlInsereGfip, {ctx->entidade, tipoProc, ctx->cptProc, codProc, codFunc}));
 }
