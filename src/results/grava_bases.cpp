@@ -10,6 +10,7 @@
 #include "common/numeros.h"
 #include "db/comandos.h"
 #include "results/cabecalhos.h"
+#include "results/insercao_lotes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -108,6 +109,10 @@ constexpr const char *kSqlCopiaFeriasHn =
     "WHERE BASES_CALC.I_TIPOS_PROC = 80 AND BASES_CALC.I_FUNCIONARIOS = :b_codfunc "
     "AND BASES_CALC.I_COMPETENCIAS = :b_cptproc AND BASES_CALC.I_ENTIDADES = :b_entidade";
 
+// The start of the monthly payroll's INSERTs of several base rows.
+constexpr const char *kInicioLoteBases =
+    "INSERT INTO VIZIVARI.BASES_CALC " T9_COLUNAS_BASE " VALUES ";
+
 #undef T9_COLUNAS_BASE
 #undef T9_VALORES_BASE
 
@@ -144,6 +149,12 @@ struct Resto {
     int linhas;
 };
 
+// A row of the current base, kept until the base's rows are written.
+struct LinhaBase {
+    int sequencial, evento;
+    double valor;
+};
+
 // The walk over the bases of one employee.
 struct GravacaoBases {
     ContextoCalculo *ctx;
@@ -154,6 +165,11 @@ struct GravacaoBases {
     int sequencial;
     std::vector<Linha> linhas;
     std::vector<Resto> restos;
+    // In the monthly payroll (not HOMOLOGNET, not a vacation run) a base's rows are written
+    // together when its walk ends, by statements of several rows: nothing the walk of a base
+    // reads is a base row of the run's own processing.
+    bool emLotes = false;
+    std::vector<LinhaBase> lote;
 };
 
 // Positions of a list's nodes in ascending base order, list order kept within each base.
@@ -381,6 +397,10 @@ int InsereLinha(GravacaoBases &g, const char *sql, int evento, double valor) {
     ContextoCalculo *ctx = g.ctx;
     if (!LeProvisaoBases(ctx)) return 0;
     const ProvisaoBases &p = ctx->stProvisaoBases;
+    if (g.emLotes && sql == kSqlInsereBase) {
+        g.lote.push_back({g.sequencial, evento, valor});
+        return 1;
+    }
     return SqlExecuta(
         sql, {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios,
               g.base, g.sequencial, evento ? Entrada(evento) : Entrada::Nulo(), valor,
@@ -412,6 +432,35 @@ int GravaLinha(GravacaoBases &g, const Linha &l) {
                           {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
                            ctx->stFun->i_funcionarios, b, g.sequencial, l.periodo, parte});
     return 1;
+}
+
+const std::string &SqlLoteBases(int n) {
+    static const TextosLote kTextos =
+        MontaTextosLote(kInicioLoteBases, kChaveLote,
+                        {":b_tipobase", ":b_sequencial", ":b_evento", ":b_vlrbase", ":b_provisao"});
+    return kTextos[n];
+}
+
+// The kept rows of the current base, in their order; the list is emptied.
+int GravaLoteBase(GravacaoBases &g) {
+    ContextoCalculo *ctx = g.ctx;
+    ProvisaoBases &p = ctx->stProvisaoBases;
+    int ok = GravaPorLotes(g.lote.size(), [&](size_t inicio, int n) {
+        std::vector<VarSql> ent;
+        ent.reserve(5 + 5 * n);
+        VinculaChaveLote(ctx, &ent);
+        for (size_t i = inicio; i < inicio + n; ++i) {
+            LinhaBase &l = g.lote[i];
+            ent.push_back({DT_INT, &g.base, 0});
+            ent.push_back({DT_INT, &l.sequencial, 0});
+            ent.push_back({DT_INT, l.evento ? &l.evento : nullptr, 0});
+            ent.push_back({DT_DOUBLE, &l.valor, 0});
+            ent.push_back({DT_TEXTO, p.nula[g.base] ? nullptr : &p.valor[g.base], 0});
+        }
+        return SqlExecuta(SqlLoteBases(n).c_str(), ent);
+    });
+    g.lote.clear();
+    return ok;
 }
 
 // Copies the month's vacation bases beside the homolognet rows; none to copy is no failure.
@@ -446,7 +495,7 @@ int GravaBase(GravacaoBases &g, Fontes &f) {
     if (ctx->tipoProc == TIPO_PROC_COMPLEMENTAR) PreparaDeducoes(g);
     for (const Linha &l : g.linhas)
         if (!GravaLinha(g, l)) return 0;
-    return 1;
+    return GravaLoteBase(g);
 }
 
 }  // namespace
@@ -464,6 +513,7 @@ int GravaBasesCalc(ContextoCalculo *ctx) {
         if (ExisteBase(m.base)) f.usadaMedias[m.base] = true;
 
     GravacaoBases g{ctx, ctx->homolognet == 1, false, false, 0, 0, {}, {}};
+    g.emLotes = !g.homolognet && ctx->tipoProc == TIPO_PROC_MENSAL && !ferias->ferias;
     int ok = 1;
     for (g.base = 1; g.base <= kMaxBase && ok; ++g.base) ok = GravaBase(g, f);
     // The copy runs also after a failure, but never turns it into a success.

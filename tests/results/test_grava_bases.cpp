@@ -2,6 +2,7 @@
 #include "apoio_bases.h"
 #include "results/gravacao.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -134,6 +135,24 @@ TEST_F(GravaBases, SequenceNumbersPerBaseSharedWithTheTerminationBases) {
     EXPECT_EQ((Textos{"5/1/9/20.00", "5/2/-/4.00", "5/3/3/100.00", "5/4/6/50.00", "7/1/8/12.00",
                       "41/1/9/3.00"}),
               Bases());
+}
+
+// More rows of one base than one statement takes (16 + 2 + 1): each with its sequence number
+// and value, in their order of writing.
+TEST_F(GravaBases, ManyRowsOfABaseKeepTheirSequenceAndOrderOfWriting) {
+    Textos esperadas;
+    for (int i = 1; i <= 19; ++i) {
+        Compoe(5, 3 + i % 7, i * 1.5);
+        char linha[40];
+        std::snprintf(linha, sizeof linha, "5/%d/%d/%.2f", i, 3 + i % 7, i * 1.5);
+        esperadas.push_back(linha);
+    }
+    Compoe(7, 8, 12.0);
+    esperadas.push_back("7/1/8/12.00");
+    ASSERT_EQ(1, GravaBasesCalc(ctx));
+    EXPECT_EQ(esperadas,
+              Linhas("SELECT I_TIPOS_BASES || '/' || I_SEQUENCIAIS || '/' || I_EVENTOS || '/' || "
+                     "printf('%.2f', VLR_BASE) FROM BASES_CALC ORDER BY rowid"));
 }
 
 TEST_F(GravaBases, TerminationBasesOnlyWhenTheTerminationComplementsTheMonthlyPayroll) {
