@@ -66,15 +66,18 @@ TEST(AlocadorSqlite, EveryBlockHoldsItsSizeAndKeepsItsBytesWhenResized) {
     }
 }
 
+// On a thread of its own, whose lists start empty.
 TEST(AlocadorSqlite, ABlockGivenBackIsHandedOutAgainForItsClass) {
-    void *p = M().xMalloc(200);
-    M().xFree(p);
-    void *q = M().xMalloc(199);  // same class
-    EXPECT_EQ(p, q);
-    void *r = M().xMalloc(600);  // another class: another block
-    EXPECT_NE(q, r);
-    M().xFree(q);
-    M().xFree(r);
+    std::thread([] {
+        void *p = M().xMalloc(200);
+        M().xFree(p);
+        void *q = M().xMalloc(199);  // same class
+        EXPECT_EQ(p, q);
+        void *r = M().xMalloc(600);  // another class: another block
+        EXPECT_NE(q, r);
+        M().xFree(q);
+        M().xFree(r);
+    }).join();
 }
 
 // A block taken on one thread and given back on another joins that thread's lists; each
