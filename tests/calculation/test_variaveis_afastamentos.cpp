@@ -68,6 +68,20 @@ protected:
         return {ctx->vlrVarN[p], ctx->vlrVarS[p]};
     }
     std::pair<double, double> ValorVariavel(int evento) { return ValorVariavel(c.get(), evento); }
+    // A fresh context of process type tipo with employee 1, his run list reset, and the
+    // variable values it gives events 1 and 2.
+    void ConfereVariaveis(int tipo, std::pair<double, double> var1,
+                          std::pair<double, double> var2) {
+        ContextoTeste novo;
+        ASSERT_TRUE(banco.Conecta());
+        ASSERT_TRUE(CriaFolha(novo, tipo));
+        ASSERT_EQ(1, CarregaDadosCalculo(novo.get()));
+        ExecutaRollback();
+        novo->stFun->i_funcionarios = 1;
+        CarregaVariaveisAfastFgts(novo.get());
+        EXPECT_EQ(var1, ValorVariavel(novo.get(), 1));
+        EXPECT_EQ(var2, ValorVariavel(novo.get(), 2));
+    }
 
     BancoTeste banco;
     CapturaCaixas caixas;
@@ -122,15 +136,7 @@ TEST_F(ListaFuncionario, WholeMonthAbsenceDecidesWhichVariablesCount) {
         Variavel(1, 10.0, "2024-01-01", "2024-12-31", k.tipoProc);
         Variavel(2, 20.0, "2024-01-01", "2024-12-31", k.tipoProc);
         Afastamento(7, k.classif, k.buscaVar, "2024-02-15", k.fim);
-        ContextoTeste novo;
-        ASSERT_TRUE(banco.Conecta());
-        ASSERT_TRUE(CriaFolha(novo, k.tipoProc));
-        ASSERT_EQ(1, CarregaDadosCalculo(novo.get()));
-        ExecutaRollback();
-        novo->stFun->i_funcionarios = 1;
-        CarregaVariaveisAfastFgts(novo.get());
-        EXPECT_EQ(std::make_pair(k.var1N, k.var1S), ValorVariavel(novo.get(), 1));
-        EXPECT_EQ(std::make_pair(k.var2N, k.var2S), ValorVariavel(novo.get(), 2));
+        ConfereVariaveis(k.tipoProc, {k.var1N, k.var1S}, {k.var2N, k.var2S});
     }
 }
 
@@ -159,15 +165,7 @@ TEST_F(ListaFuncionario, AbsencesOfSeveralTypesCoverTheMonthTogether) {
         Afastamento(5, 6, "'S'", "2024-01-10", "2024-01-20");
         Afastamento(9, 6, k.buscaVarAlto, "2024-03-16", nullptr);
         Afastamento(12, 6, "'S'", "2023-06-01", "2023-06-30");
-        ContextoTeste novo;
-        ASSERT_TRUE(banco.Conecta());
-        ASSERT_TRUE(CriaFolha(novo, TIPO_PROC_MENSAL));
-        ASSERT_EQ(1, CarregaDadosCalculo(novo.get()));
-        ExecutaRollback();
-        novo->stFun->i_funcionarios = 1;
-        CarregaVariaveisAfastFgts(novo.get());
-        EXPECT_EQ(std::make_pair(k.var1N, k.var1S), ValorVariavel(novo.get(), 1));
-        EXPECT_EQ(std::make_pair(k.var2N, k.var2S), ValorVariavel(novo.get(), 2));
+        ConfereVariaveis(TIPO_PROC_MENSAL, {k.var1N, k.var1S}, {k.var2N, k.var2S});
     }
 }
 
