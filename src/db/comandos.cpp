@@ -81,7 +81,8 @@ int SqlExecuta(const char *sql, std::initializer_list<Entrada> ent, ModoRelato r
     }
     int ne = 0;
     for (const Entrada &x : ent) vent[ne++] = x.var();
-    return Conclui(db_execute(&sqlca, sql, vent, ne), relato);
+    // A statement without inputs passes no array (the places above are left unset).
+    return Conclui(db_execute(&sqlca, sql, ne ? vent : nullptr, ne), relato);
 }
 
 int SqlExecuta(const char *sql, const std::vector<VarSql> &ent, ModoRelato relato) {
