@@ -1,10 +1,11 @@
 // The current employee's month data: worked, vacation and leave days, dependants, the
 // built-ins' per-employee caches and the totals of the employee's events; and the leave
-// counters by absence class. It also keeps, for the whole run, the organogram configurations
-// and the working-day counts the run has read.
+// counters by absence class. It also keeps, for the whole run, the organogram configurations,
+// the working-day counts the run has read and the employees with dependants or a pension.
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "calculation/dados_mes/consultas_funcionario.h"
 #include "common/flag_sn.h"
 
@@ -125,6 +126,12 @@ struct DadosMesFuncionario {
     // run never writes. Bound: kDiasUteisGuardados entries (16 bytes each); a span beyond them
     // is asked every time.
     std::vector<DiasUteisLidos> diasUteis;
+    // Not the employee's either: the employees of the entity with a dependant row
+    // (DEPENDENTES_FUNC) and with a beneficiary row (BENEFICIARIOS), read at the run's first
+    // employee (ContaDependentes). No writer of the library touches either table. Bound: a bit
+    // per code between the lowest and the highest found, at most kFaixaMaxChaves bits (128 KB)
+    // each; 50,000 employees numbered in a row take 6 KB each.
+    ChavesTabela comDependentes, beneficiarios;
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and
