@@ -1,7 +1,8 @@
 // The current employee's month data: worked, vacation and leave days, dependants, the
 // built-ins' per-employee caches and the totals of the employee's events; and the leave
 // counters by absence class. It also keeps, for the whole run, the organogram configurations,
-// the working-day counts the run has read and the employees with dependants or a pension.
+// the working-day counts the run has read and the employees with dependants, a pension or
+// rows of the month-days tables.
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
@@ -132,6 +133,11 @@ struct DadosMesFuncionario {
     // per code between the lowest and the highest found, at most kFaixaMaxChaves bits (128 KB)
     // each; 50,000 employees numbered in a row take 6 KB each.
     ChavesTabela comDependentes, beneficiarios;
+    // The same for a row in any of the month-days probe's tables (vacations, terminations,
+    // absences, transfers, certificates; LeOcorrenciasMes), read at the run's first employee.
+    // The run writes vacations and terminations of the employee it calculates only, after his
+    // month was prepared (the probe says how it stays right). Same bound.
+    ChavesTabela comOcorrencias;
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and
