@@ -1,8 +1,8 @@
 // The current employee's month data: worked, vacation and leave days, dependants, the
 // built-ins' per-employee caches and the totals of the employee's events; and the leave
 // counters by absence class. It also keeps, for the whole run, the organogram configurations,
-// the working-day counts the run has read and the employees with dependants, a pension or
-// rows of the month-days tables.
+// the working-day counts the run has read and the employees with dependants, a pension,
+// rows of the month-days tables, loans or health-plan expenses.
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
@@ -138,6 +138,11 @@ struct DadosMesFuncionario {
     // The run writes vacations and terminations of the employee it calculates only, after his
     // month was prepared (the probe says how it stays right). Same bound.
     ChavesTabela comOcorrencias;
+    // And for the built-ins, read at their first call in the run: the employees with a loan
+    // installment (EMPRESTIMOS, EMPRESTIMOS_PARC: the run only marks installments discounted,
+    // which changes no employee's rows into none) and with a health-plan expense
+    // (FUNC_PLANOS_SAUDE, FUNC_PLANOS_SAUDE_DESP: never written by the run). Same bound.
+    ChavesTabela comEmprestimos, comPlanoSaude;
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and
