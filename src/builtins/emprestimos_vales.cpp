@@ -3,6 +3,7 @@
 // transport vouchers (VALESMERCADO, VALESTRANSP), a numeric characteristic (ADICIONAIS), the
 // absences an acquisition period discounts (DESCFALTAS) and the absences over a date range
 // from the payroll's absence variables or movements or from the absence registry (FALTAS).
+// An employee outside the run's set of employees with loan installments reads none.
 //
 // Every statement is a constant text with host variables: a code, a flag or a date of the
 // formula never goes into a text.
@@ -10,6 +11,7 @@
 
 #include "builtins/convencoes.h"
 #include "calculation/contexto.h"
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 
@@ -28,6 +30,14 @@ const char kSqlParcelas[] =
     "(:b_cpt IS NULL OR EP.I_COMPETENCIAS = :b_cpt) AND (:b_pessoa = 0 OR E.I_PESSOAS = "
     ":b_pessoa) AND (EP.SITUACAO IN ('1', '8') OR (:b_descontadas = 'S' AND EP.SITUACAO IN "
     "('3', '7'))) ORDER BY EP.I_EMPRESTIMOS, EP.I_EMPRESTIMOS_PARC";
+
+// The entity's employees with an installment of a loan of theirs: no one else has a row of
+// kSqlParcelas (chaves_tabelas.h).
+const char kSqlComParcelas[] =
+    "SELECT E.I_FUNCIONARIOS FROM VIZIVARI.EMPRESTIMOS E WHERE E.I_ENTIDADES = :b_entidade AND "
+    "EXISTS (SELECT 1 FROM VIZIVARI.EMPRESTIMOS_PARC EP WHERE EP.I_ENTIDADES = E.I_ENTIDADES "
+    "AND EP.I_FUNCIONARIOS = E.I_FUNCIONARIOS AND EP.I_EMPRESTIMOS = E.I_EMPRESTIMOS) GROUP BY "
+    "E.I_FUNCIONARIOS ORDER BY E.I_FUNCIONARIOS LIMIT :b_limite";
 
 const char kSqlValesMercado[] =
     "SELECT IFNULL(SUM(VALOR), 0) FROM VIZIVARI.VALES_MERCADOS WHERE I_ENTIDADES = :b_entidade "
@@ -129,6 +139,9 @@ double Emprestimos(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosChamad
         if (!VerificaData(cpt)) return 0.0;
         txtCpt = ConverteDataStr(cpt);
     }
+    if (SemLinhaNaTabela(ctx, &ctx->stDadosMes->comEmprestimos, kSqlComParcelas,
+                         ctx->stFun->i_funcionarios))
+        return 0.0;
     const bool descontadas =
         ctx->modoExec != MODO_EXEC_NORMAL || ctx->tipoProc == TIPO_PROC_COMPLEMENTAR;
     CursorSql cur(

@@ -1,10 +1,12 @@
 // VALOR built-ins of the health plan: the employee's health-plan expenses of a month
 // (VALORPLANOSAUDE) and the open installments of his medical procedure authorisations
 // (PROCEDMEDICOS). Each row summed is recorded for the results store, which writes the expense
-// as charged by this processing or marks the installment as discounted.
+// as charged by this processing or marks the installment as discounted. An employee outside
+// the run's set of employees with expenses reads none.
 #include "builtins/familias.h"
 
 #include "calculation/contexto.h"
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 
@@ -30,6 +32,15 @@ const char kSqlDespesas[] =
     "AND FS.I_PESSOAS_FUNC IS NOT NULL AND "
     "FS.I_DEPENDENTES IS NOT NULL) OR :b_benef = 0) AND (((FS.I_PLANOS_SAUDE = :b_plano) AND "
     "(:b_prestador > 0)) OR (:b_plano = 0))";
+
+// The entity's employees with an expense of a plan of theirs: no one else has a row of
+// kSqlDespesas (chaves_tabelas.h).
+const char kSqlComDespesas[] =
+    "SELECT DISTINCT FS.I_FUNCIONARIOS FROM VIZIVARI.FUNC_PLANOS_SAUDE FS WHERE FS.I_ENTIDADES "
+    "= :b_entidade AND EXISTS (SELECT 1 FROM VIZIVARI.FUNC_PLANOS_SAUDE_DESP FSD WHERE "
+    "FSD.I_PESSOAS = FS.I_PESSOAS AND FSD.I_ENTIDADES = FS.I_ENTIDADES AND FSD.I_FUNCIONARIOS = "
+    "FS.I_FUNCIONARIOS AND FSD.I_SEQUENCIAIS = FS.I_SEQUENCIAIS) ORDER BY FS.I_FUNCIONARIOS "
+    "LIMIT :b_limite";
 
 // The installments of the employee's authorisations: open ('1') or, in a nested or virtual
 // run (:b_aninhado 'S'), discounted ('3'); of a competence (:b_cpt NULL: any) and a provider
@@ -63,6 +74,9 @@ double ValorPlanoSaude(ContextoCalculo *ctx, EstadoFormula *, const ArgumentosCh
     if (a.arg_inteiros[2] != 0 && !(cpt = Competencia(a.arg_inteiros[2]))) return 0.0;
     const int benef = a.arg_inteiros[3] == 1 || a.arg_inteiros[3] == 2 ? a.arg_inteiros[3] : 0;
     const int evento = ctx->eveCalc[ctx->posAtual];
+    if (SemLinhaNaTabela(ctx, &ctx->stDadosMes->comPlanoSaude, kSqlComDespesas,
+                         ctx->stFun->i_funcionarios))
+        return 0.0;
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, kSqlDespesas,
                   {a.arg_inteiros[0], ctx->entidade, ctx->stFun->i_funcionarios,
                    ConverteDataStr(cpt), a.arg_inteiros[1], benef, a.arg_inteiros[4]});

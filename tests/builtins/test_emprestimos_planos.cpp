@@ -3,6 +3,7 @@
 // monthly run of March 2024.
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,43 @@ TEST_F(EmprestimosPlanos, HealthPlanExpensesAndMedicalInstallments) {
     ASSERT_EQ(2u, t.ctx()->stAutorizacao.size());
     EXPECT_EQ(6, t.ctx()->stAutorizacao[1].i_autorizacoes);
     EXPECT_STREQ("2024-03-01", t.ctx()->stAutorizacao[1].cpt);
+}
+
+// In a run large enough the employees with loan installments and with health-plan expenses
+// are read once: each employee still gets his own rows, and one outside a set none.
+TEST_F(EmprestimosPlanos, TheRunsSetsOfEmployeesWithLoansOrExpensesAnswerEachEmployee) {
+    InsereFuncionarios(banco, {11, 30});
+    banco.Executa(
+        "INSERT INTO EMPRESTIMOS VALUES (1, 11, 1, 900), (1, 30, 1, 900);"  // 11: no installment
+        "INSERT INTO EMPRESTIMOS_PARC (I_ENTIDADES, I_FUNCIONARIOS, I_EMPRESTIMOS,"
+        " I_EMPRESTIMOS_PARC, I_COMPETENCIAS, VLR_PARCELA, SITUACAO) VALUES"
+        " (1, 30, 1, 1, '2024-03-01', 7, '1');"
+        "INSERT INTO FUNC_PLANOS_SAUDE VALUES (901, 1, 11, 1, 3, NULL, NULL),"  // 11: no expense
+        " (901, 1, 30, 1, 3, NULL, NULL);"
+        "INSERT INTO FUNC_PLANOS_SAUDE_DESP VALUES (901, 1, 30, 1, '1', '2024-03-01', 9)");
+    Conecta();
+    t.ctx()->stEve[1] = std::make_unique<DadosEvento>();
+    t.ctx()->totalFunc = kMinimoFuncChaves;
+    struct CasoFunc {
+        int codigo;
+        double emprestimos, plano;
+    };
+    const CasoFunc casos[] = {
+        {12, 0.0, 0.0},      // no row, between the codes of the sets
+        {10, 150.0, 430.0},  // the lowest code of both
+        {11, 0.0, 0.0},      // a loan without installments, a plan without expenses
+        {30, 7.0, 9.0},      // the highest code of both
+        {5, 0.0, 0.0},       // below every code
+        {31, 0.0, 0.0},      // above every code
+    };
+    for (const CasoFunc &k : casos) {
+        t.ctx()->stFun->i_funcionarios = k.codigo;
+        EXPECT_DOUBLE_EQ(k.emprestimos, Roda("EMPRESTIMOS(202403)")) << k.codigo;
+        EXPECT_DOUBLE_EQ(k.plano, Roda("VALORPLANOSAUDE(0, 9)")) << k.codigo;
+    }
+    EXPECT_EQ(ChavesTabela::GUARDADA, t.ctx()->stDadosMes->comEmprestimos.estado);
+    EXPECT_EQ(ChavesTabela::GUARDADA, t.ctx()->stDadosMes->comPlanoSaude.estado);
+    for (const CaixaVista &cx : caixas.caixas) ADD_FAILURE() << cx.titulo << ": " << cx.texto;
 }
 
 }  // namespace

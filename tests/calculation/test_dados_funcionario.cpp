@@ -402,6 +402,69 @@ TEST_F(DadosFuncionarioMes, AGroupWithoutADependantAndNoIncomeTaxMarkCountZero) 
     EXPECT_EQ(1, m->numfildep);
 }
 
+// A run large enough reads the entity's employees with dependants and with a beneficiary row
+// once, and an employee outside a set reads neither table: every employee still gets his own
+// counts, not those an earlier one left.
+TEST_F(DadosFuncionarioMes, TheRunsSetsOfEmployeesWithDependantsOrAPensionAnswerEachEmployee) {
+    InsereFuncionarios(banco, {3, 11, 12, 70, 200});
+    banco.Executa(
+        "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (100, 'A'), (101, 'B');"
+        "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO) VALUES (100, '2015-06-01'),"
+        " (101, '2016-01-01');"
+        "INSERT INTO DEPENDENTES (I_PESSOAS, I_DEPENDENTES, GRAU) VALUES (10, 100, 1),"
+        " (12, 101, 1), (70, 100, 1);"
+        "INSERT INTO DEPENDENTES_FUNC (I_ENTIDADES, I_FUNCIONARIOS, I_DEPENDENTES, DEP_IRRF,"
+        " I_TIPOS_SALFAM) VALUES (1, 10, 100, 'S', '1'), (1, 12, 100, 'N', '2'),"
+        " (1, 12, 101, 'S', '1'), (1, 70, 100, 'S', '1');"
+        "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST, I_INSTITUIDOR)"
+        " VALUES (1, 11, 1, 7), (1, 12, 1, NULL), (1, 70, 1, 8)");
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_TRUE(ctx) << gMsgUltErro;
+    ctx->totalFunc = kMinimoFuncChaves;
+    struct Caso {
+        int codigo;
+        int numfildep, salfam1, salfam2, depirrf;
+        char pensao;
+    };
+    const Caso casos[] = {
+        {10, 1, 1, 0, 1, 'N'},   // the lowest code with dependants
+        {11, 0, 0, 0, 0, 'S'},   // a pension, no dependant
+        {3, 0, 0, 0, 0, 'N'},    // below every code of both sets
+        {12, 2, 1, 1, 1, 'N'},   // a beneficiary row without an institutor
+        {200, 0, 0, 0, 0, 'N'},  // above every code of both sets
+        {70, 1, 1, 0, 1, 'S'},   // the highest code of both
+    };
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    for (const Caso &k : casos) {
+        ASSERT_TRUE(LeFuncionario(ctx, k.codigo)) << k.codigo;
+        for (int &g : m->depsalfam) g = 9;  // left by the earlier employee
+        m->depirrf = m->numfildep = 9;
+        m->recebepensao = k.pensao == 'S' ? 'N' : 'S';
+        EXPECT_EQ(1, CarregaDadosFuncionario(ctx)) << k.codigo;
+        EXPECT_EQ(k.numfildep, m->numfildep) << k.codigo;
+        EXPECT_EQ(k.salfam1, m->depsalfam[0]) << k.codigo;
+        EXPECT_EQ(k.salfam2, m->depsalfam[1]) << k.codigo;
+        EXPECT_EQ(0, m->depsalfam[2]) << k.codigo;
+        EXPECT_EQ(k.depirrf, m->depirrf) << k.codigo;
+        EXPECT_EQ(k.pensao, m->recebepensao) << k.codigo;
+    }
+    EXPECT_EQ(ChavesTabela::GUARDADA, m->comDependentes.estado);
+    EXPECT_EQ(ChavesTabela::GUARDADA, m->beneficiarios.estado);
+}
+
+// A run too small for the sets reads each employee's rows.
+TEST_F(DadosFuncionarioMes, ASmallRunKeepsNoSetOfEmployees) {
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_TRUE(ctx) << gMsgUltErro;
+    ctx->totalFunc = kMinimoFuncChaves - 1;
+    EXPECT_EQ(1, CarregaDadosFuncionario(ctx));
+    ASSERT_EQ(1, SqlExecuta("INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS,"
+                            " I_ENTIDADES_INST, I_INSTITUIDOR) VALUES (1, 10, 1, 7)"));
+    EXPECT_EQ(1, CarregaDadosFuncionario(ctx));  // read again: the new row is seen
+    EXPECT_EQ('S', ctx->stDadosMes->recebepensao);
+    EXPECT_EQ(ChavesTabela::FORA, ctx->stDadosMes->beneficiarios.estado);
+}
+
 TEST_F(DadosFuncionarioMes, WithoutDependantsOrPension) {
     banco.Executa(
         "INSERT INTO BENEFICIARIOS (I_ENTIDADES, I_FUNCIONARIOS, I_ENTIDADES_INST, I_INSTITUIDOR)"

@@ -4,7 +4,9 @@
 // the expected non-zero counters.
 #include "apoio_mes.h"
 #include "calculation/dados_mes/dados_funcionario.h"
+#include "common/datas.h"
 #include "common/estado_processo.h"
+#include "db/comandos.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
@@ -404,7 +406,11 @@ protected:
     BancoTeste banco;
 };
 
-TEST_F(DiasMes, Scenarios) {
+// Every scenario on a context of its own. With porEmpregado the run's set of employees with
+// rows of the month-days tables is not used (a run too small for it), so every employee is
+// probed; else the run's count of employees (the fixture's) keeps it, and the employees
+// without rows are not probed.
+void ConfereCenarios(BancoTeste &banco, bool porEmpregado) {
     std::vector<Cenario> cenarios = Cenarios();
     for (size_t i = 0; i < cenarios.size(); ++i) {
         const Cenario &k = cenarios[i];
@@ -428,13 +434,51 @@ TEST_F(DiasMes, Scenarios) {
         if (k.run.ferias) k.run.ferias = &k.fer;
         ContextoCalculo *ctx = PreparaRun(c, k.run);
         ASSERT_TRUE(ctx) << gMsgUltErro;
+        if (porEmpregado) ctx->totalFunc = 0;
         ASSERT_TRUE(LeFuncionario(ctx, static_cast<int>(i) + 1)) << gMsgUltErro;
         EXPECT_EQ(k.resultado, CarregaDadosFuncionario(ctx));
         if (k.resultado == 1) {
             EXPECT_EQ(k.esperado, Contadores(*ctx->stDadosMes));
         }
+        // Runs of vacation and termination count no employees: they never keep the set.
+        if (!porEmpregado && ctx->totalFunc >= kMinimoFuncChaves && VerificaData(ctx->competencia))
+            EXPECT_EQ(ChavesTabela::GUARDADA, ctx->stDadosMes->comOcorrencias.estado);
     }
     for (const CaixaVista &cx : caixas.caixas) ADD_FAILURE() << cx.titulo << ": " << cx.texto;
+}
+
+TEST_F(DiasMes, Scenarios) {
+    ConfereCenarios(banco, false);
+}
+
+TEST_F(DiasMes, ScenariosWithEveryEmployeeProbed) {
+    ConfereCenarios(banco, true);
+}
+
+// The run's set of employees with rows of the month-days tables is read at its first employee.
+// The provisions run prepares employees again after the payroll wrote their vacations or
+// terminations, so it probes every one of them.
+TEST_F(DiasMes, TheProvisionsRunProbesEveryEmployee) {
+    for (int codigo : {1, 2}) {
+        FuncionarioTeste f;
+        f.codigo = codigo;
+        InsereFuncionario(banco, f);
+    }
+    ASSERT_TRUE(banco.Conecta());
+    ContextoTeste c;
+    ContextoCalculo *ctx = PreparaRun(c, RunMes());
+    ASSERT_TRUE(ctx) << gMsgUltErro;
+    ctx->totalFunc = kMinimoFuncChaves;
+    ASSERT_TRUE(LeFuncionario(ctx, 1)) << gMsgUltErro;
+    EXPECT_EQ(1, CarregaDadosFuncionario(ctx));
+    EXPECT_EQ("diastrab=30", Contadores(*ctx->stDadosMes));
+    EXPECT_EQ(ChavesTabela::GUARDADA, ctx->stDadosMes->comOcorrencias.estado);
+    // written after the set was read, for an employee who had no row then
+    ASSERT_EQ(1, SqlExecuta(ComCodigo(Afast("2024-03-05", "2024-03-14", 6), 2).c_str()));
+    ctx->emProvisao = 1;
+    ASSERT_TRUE(LeFuncionario(ctx, 2)) << gMsgUltErro;
+    EXPECT_EQ(1, CarregaDadosFuncionario(ctx));
+    EXPECT_EQ("diastrab=20 afasauxdoenc=10 dtAfast[6]=20240305", Contadores(*ctx->stDadosMes));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Preparation of the current employee's month: the sequence of its steps (the clearing of the
 // per-employee areas is the context's, contexto.h), the organogram levels and the dependants'
-// counts.
+// counts (an employee outside the run's sets of employees with dependants or a pension reads
+// neither table).
 #include "calculation/dados_mes/dados_funcionario.h"
 
 #include "calculation/contexto.h"
@@ -105,6 +106,14 @@ void CarregaOrganograma(ContextoCalculo *ctx) {
 
 namespace {
 
+// The entity's employees with a dependant row, and with a beneficiary row (chaves_tabelas.h).
+const char *const kSqlComDependentes =
+    "SELECT DISTINCT I_FUNCIONARIOS FROM DEPENDENTES_FUNC WHERE I_ENTIDADES = :b_entidade"
+    " ORDER BY I_FUNCIONARIOS LIMIT :b_limite";
+const char *const kSqlBeneficiarios =
+    "SELECT I_FUNCIONARIOS FROM BENEFICIARIOS WHERE I_ENTIDADES = :b_entidade"
+    " ORDER BY I_FUNCIONARIOS LIMIT :b_limite";
+
 // The employee's dependant rows for the contract, read once: how many, and how many in each
 // family-allowance group and marked for income tax. A count below only counts rows of its
 // group (of the mark), so it is 0 without asking where there is none. When the read failed
@@ -169,7 +178,9 @@ void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFu
 void ContaDependentes(ContextoCalculo *ctx) {
     DadosMesFuncionario *m = ctx->stDadosMes.get();
     int codFunc = ctx->stFun->i_funcionarios;
-    DependentesDoContrato d = LeDependentesDoContrato(ctx, codFunc);
+    DependentesDoContrato d;
+    d.lida = SemLinhaNaTabela(ctx, &m->comDependentes, kSqlComDependentes, codFunc);
+    if (!d.lida) d = LeDependentesDoContrato(ctx, codFunc);  // else no row: total 0
     if (d.lida && d.total == 0) {
         for (int &g : m->depsalfam) g = 0;
         m->depirrf = m->numfildep = 0;
@@ -177,7 +188,8 @@ void ContaDependentes(ContextoCalculo *ctx) {
         ContaCadaDependente(ctx, m, codFunc, d);
     }
     int instituidor = 0;
-    if (!SqlSeleciona("SELECT IFNULL(I_INSTITUIDOR, 0) FROM BENEFICIARIOS"
+    if (SemLinhaNaTabela(ctx, &m->beneficiarios, kSqlBeneficiarios, codFunc) ||
+        !SqlSeleciona("SELECT IFNULL(I_INSTITUIDOR, 0) FROM BENEFICIARIOS"
                       " WHERE I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc",
                       {ctx->entidade, codFunc}, {&instituidor}))
         instituidor = 0;

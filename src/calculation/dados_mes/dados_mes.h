@@ -1,10 +1,12 @@
 // The current employee's month data: worked, vacation and leave days, dependants, the
 // built-ins' per-employee caches and the totals of the employee's events; and the leave
-// counters by absence class. It also keeps, for the whole run, the organogram configurations
-// and the working-day counts the run has read.
+// counters by absence class. It also keeps, for the whole run, the organogram configurations,
+// the working-day counts the run has read and the employees with dependants, a pension,
+// rows of the month-days tables, loans or health-plan expenses.
 #ifndef TRIVENA_CALCULATION_DADOS_MES_H
 #define TRIVENA_CALCULATION_DADOS_MES_H
 
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "calculation/dados_mes/consultas_funcionario.h"
 #include "common/flag_sn.h"
 
@@ -125,6 +127,22 @@ struct DadosMesFuncionario {
     // run never writes. Bound: kDiasUteisGuardados entries (16 bytes each); a span beyond them
     // is asked every time.
     std::vector<DiasUteisLidos> diasUteis;
+    // Not the employee's either: the employees of the entity with a dependant row
+    // (DEPENDENTES_FUNC) and with a beneficiary row (BENEFICIARIOS), read at the run's first
+    // employee (ContaDependentes). No writer of the library touches either table. Bound: a bit
+    // per code between the lowest and the highest found, at most kFaixaMaxChaves bits (128 KB)
+    // each; 50,000 employees numbered in a row take 6 KB each.
+    ChavesTabela comDependentes, beneficiarios;
+    // The same for a row in any of the month-days probe's tables (vacations, terminations,
+    // absences, transfers, certificates; LeOcorrenciasMes), read at the run's first employee.
+    // The run writes vacations and terminations of the employee it calculates only, after his
+    // month was prepared (the probe says how it stays right). Same bound.
+    ChavesTabela comOcorrencias;
+    // And for the built-ins, read at their first call in the run: the employees with a loan
+    // installment (EMPRESTIMOS, EMPRESTIMOS_PARC: the run only marks installments discounted,
+    // which changes no employee's rows into none) and with a health-plan expense
+    // (FUNC_PLANOS_SAUDE, FUNC_PLANOS_SAUDE_DESP: never written by the run). Same bound.
+    ChavesTabela comEmprestimos, comPlanoSaude;
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and

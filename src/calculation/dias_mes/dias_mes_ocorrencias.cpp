@@ -1,8 +1,10 @@
 // What the month's tables hold for the current employee, read once before the steps: whether
 // any vacation, termination, absence, transfer or medical certificate touches the
 // competence month. A step whose table holds nothing for the month would find nothing, so it
-// keeps its zero counts without reading.
+// keeps its zero counts without reading. An employee without a row in any of them (the run's
+// set) is not probed.
 #include "calculation/contexto.h"
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "calculation/dias_mes/dias_mes.h"
 #include "common/datas.h"
 #include "db/comandos.h"
@@ -30,11 +32,35 @@ const char *const kOcorrenciasMes =
     " AND I_FUNCIONARIOS = :b_codfunc AND DATE(DT_ATESTADO) <= :b_fimmes"
     " AND (DT_RETORNO IS NULL OR DATE(DT_RETORNO, '-1 day') >= :b_cptproc))";
 
+// The entity's employees with a row in any of the probe's tables (chaves_tabelas.h).
+const char *const kSqlComOcorrencias =
+    "SELECT I_FUNCIONARIOS FROM FERIAS WHERE I_ENTIDADES = :b_entidade"
+    " UNION SELECT I_FUNCIONARIOS FROM RESCISOES WHERE I_ENTIDADES = :b_entidade"
+    " UNION SELECT I_FUNCIONARIOS FROM RESCISOES_AUTONOMO WHERE I_ENTIDADES = :b_entidade"
+    " UNION SELECT I_FUNCIONARIOS FROM AFASTAMENTOS WHERE I_ENTIDADES = :b_entidade"
+    " UNION SELECT I_FUNCIONARIOS FROM TRANSFERENCIAS WHERE I_ENTIDADES = :b_entidade"
+    " UNION SELECT I_FUNCIONARIOS FROM ATESTADOS WHERE I_ENTIDADES = :b_entidade"
+    " ORDER BY 1 LIMIT :b_limite";
+
+// True when the employee has no row in any of the probe's tables, as the run's set of them
+// says. The run writes FERIAS and RESCISOES (and deletes terminations) only for the employee
+// it is calculating, after his month was prepared, and the payroll's passes prepare each
+// employee once; the provisions run prepares employees again after those writes, so it
+// always reads.
+bool SemOcorrencias(const ApuracaoMes &a) {
+    return a.ctx->emProvisao == 0 &&
+           SemLinhaNaTabela(a.ctx, &a.m->comOcorrencias, kSqlComOcorrencias, a.codFunc);
+}
+
 }  // namespace
 
 void LeOcorrenciasMes(ApuracaoMes *a) {
     // A competence that is no date leaves every step to read (its texts bound no month).
     if (!VerificaData(a->competencia)) return;
+    if (SemOcorrencias(*a)) {
+        a->ocorre = OcorrenciasMes{false, false, false, false, false};
+        return;
+    }
     int ferias = 1, rescisao = 1, afastamento = 1, transferencia = 1, atestado = 1;
     if (!SqlSeleciona(kOcorrenciasMes,
                       {a->ctx->entidade, a->codFunc, a->txtFimMes, a->txtCompetencia},
