@@ -225,6 +225,7 @@ void ReiniciaEstadoFuncionario(EstadoProvisoes *e) {
     e->detalhesSalario.clear();
     e->provisaoGravada[0] = e->provisaoGravada[1] = e->provisaoGravada[2] = false;
     e->avos13 = Avos13Prov{};
+    e->ano13 = Ano13Prov{};
     e->periodos.clear();
     e->temRescisao = -1;
 }

@@ -7,6 +7,7 @@
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/pensao_beneficiario.h"
 #include "db/comandos.h"
+#include "provisions/ano_13_sql.h"
 #include "provisions/chaves_provisao.h"
 #include "provisions/codigos_provisao.h"
 #include "provisions/gravacao_provisoes.h"
@@ -174,7 +175,10 @@ const char kSqlBases[] =
 // processing that ends the link), a termination in the month and its just cause. The year's
 // payment repeats, on the movement alone, the part of its condition that needs neither the
 // event nor a termination: SQLite then tests it before the event's join and the termination's
-// subquery, which otherwise ran for every movement of the year.
+// subquery, which otherwise ran for every movement of the year. When the 13th salary is to be
+// computed (:b_ano13 = 1) the same row answers what it asks of the year (Ano13Prov): whether
+// each 13th-salary table has a row of the employee in the year, and the year's advances; none
+// of it is computed otherwise.
 const char kSqlSituacao[] =
     "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
         "2") ", " T9_NO_PROCESSAMENTO("2") ", "
@@ -194,7 +198,13 @@ const char kSqlSituacao[] =
     "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
     "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = "
     "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = "
-    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES;
+    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES ", "
+    // and, when :b_ano13 = 1, what the 13th salary asks of the year (Ano13Prov)
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
+                                                       " AND SUBTIPO_CALCULO = 4") " ELSE 0 END, "
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
+                                                       " AND SUBTIPO_CALCULO = 5") " ELSE 0 END, "
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END";
 
 #undef T9_ENCERRA_VINCULO
 #undef T9_TEM_RESCISAO
@@ -273,16 +283,18 @@ struct Situacao {
          justaCausa = FLAG_NAO;
 };
 
-Situacao LeSituacao(ContextoCalculo *ctx) {
+// The situation; with ano13 also what the 13th salary asks of the year (kept in ano13).
+Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
     ChavesProvisao k(ctx);
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
-    int v[7] = {};
+    int v[10] = {};
     Situacao s;
     if (!SqlSeleciona(kSqlSituacao,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
-                       d.fimAno, TemRescisao(ctx)},
-                      {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
+                       d.fimAno, TemRescisao(ctx), ano13 ? 1 : 0},
+                      {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
         return s;
+    if (ano13) ctx->stEstadoProv->ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0};
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
     s.outroProc13 = Flag(v[2]);
@@ -304,16 +316,20 @@ void SomaEventosConfigurados(const EstadoProvisoes &e, double *baseFer, double *
     }
 }
 
-// The employee's 13th salary is provisioned: an employee, a pension beneficiary where the
-// entity provisions them, or a guardianship counsellor without accruals here.
-bool Qualifica13(const ContextoCalculo *ctx, const Situacao &s) {
+// The employee's 13th salary may be provisioned, his situation aside: an employee, a pension
+// beneficiary where the entity provisions them, or a guardianship counsellor.
+bool PodeQualificar13(const ContextoCalculo *ctx) {
     const DadosFuncionario &f = *ctx->stFun;
     switch (f.tipo_func) {
         case 'F': return true;
         case 'B': return ctx->stParam->prov_pensmor13 == FLAG_SIM;
-        case 'A': return f.conselheiro_tutelar == FLAG_SIM && s.prov13Proc == FLAG_NAO;
+        case 'A': return f.conselheiro_tutelar == FLAG_SIM;
         default: return false;
     }
+}
+// It is: the counsellor only without accruals here.
+bool Qualifica13(const ContextoCalculo *ctx, const Situacao &s) {
+    return PodeQualificar13(ctx) && (ctx->stFun->tipo_func != 'A' || s.prov13Proc == FLAG_NAO);
 }
 
 // The employee's month data, prepared for him when the run has not (the pension quota reads
@@ -403,7 +419,8 @@ int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_pre
                       double perc_ffinanc, double perc_1_3_ferias, char naoProv13,
                       char naoProvFerias, int tipos, double perc_inss) {
     const DadosFuncionario &f = *ctx->stFun;
-    Situacao s = LeSituacao(ctx);
+    const bool calcula13 = Recalcula13(tipos) && PodeQualificar13(ctx);
+    Situacao s = LeSituacao(ctx, calcula13);
     double baseFer = s.outroProcFer == FLAG_SIM ? 0.0 : f.salc;
     double base13 = 0.0;
     if (s.outroProc13 == FLAG_NAO && f.tipo_func == 'B') {
@@ -414,7 +431,7 @@ int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_pre
     }
     SomaEventosConfigurados(*ctx->stEstadoProv, &baseFer, &base13);
 
-    if (Recalcula13(tipos) && Qualifica13(ctx, s)) {
+    if (calcula13 && Qualifica13(ctx, s)) {
         if (!CalcProv13Sal(ctx, s.outroProc13, s.rescMes, s.justaCausa, s.temPagto13, s.pago13Mes,
                            base13, naoProv13) ||
             !CalcProv13Med(ctx, s.outroProc13, s.rescMes, s.justaCausa, s.temPagto13,
