@@ -6,9 +6,9 @@
 #define TRIVENA_PROVISIONS_ANO_13_SQL_H
 
 // EXISTS of a 13th-salary row of the table in the year, with the condition extra.
-#define T9_LINHAS_13_DO_ANO(tabela, extra)                                                   \
-    "EXISTS (SELECT 1 FROM VIZIVARI." tabela                                                 \
-    " WHERE I_ENTIDADES = :b_entidade AND "                                                  \
+#define T9_LINHAS_13_DO_ANO(tabela, extra)                                                     \
+    "EXISTS (SELECT 1 FROM VIZIVARI." tabela                                                   \
+    " WHERE I_ENTIDADES = :b_entidade AND "                                                    \
     "I_FUNCIONARIOS = :b_codfunc AND TIPO_CALCULO = 2 AND I_COMPETENCIAS >= :b_inicioano AND " \
     "I_COMPETENCIAS <= :b_fimano" extra ")"
 
