@@ -240,3 +240,33 @@ TEST_F(Provisao13, EachKindWithRowsInTheYearHasItsBalanceWrittenOff) {
         EXPECT_DOUBLE_EQ(c.inss, EncargoProv(b, Cpt(3), k13, kInss, kBaixa)) << c.nome;
     }
 }
+
+// The 13th salary is settled in the competence when the processing itself pays it: a
+// 13th-salary event (class 21) outside an advance or a vacation, or any movement of the
+// 13th-salary processing; not a 13th-salary event of an advance, nor a salary alone.
+TEST_F(Provisao13, ThePaymentByTheProcessingItselfSettlesThe13thInTheCompetence) {
+    constexpr int kQuitacaoNeg = 6;
+    struct Caso {
+        const char *nome;
+        int tipoProc, evento, classif;
+        bool quita;
+    } casos[] = {
+        {"a 13th-salary event of the monthly payroll", 11, EV_TESTE_13, 21, true},
+        {"a 13th-salary event of an advance", 51, EV_TESTE_13, 21, false},
+        {"a salary movement of the 13th-salary processing", 52, EV_TESTE_SALARIO, 1, true},
+        {"a salary movement of the monthly payroll", 11, EV_TESTE_SALARIO, 1, false},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        InsereFolha(b, "2024-03-01", c.tipoProc, 1, {{c.evento, 500.0, 'P', c.classif}});
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, c.tipoProc, 1, &erro)) << c.nome << ": " << erro;
+        const bool quitou =
+            ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoPos, c.tipoProc) != kSemLinha ||
+            ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoNeg, c.tipoProc) != kSemLinha;
+        EXPECT_EQ(c.quita, quitou) << c.nome;
+    }
+}
