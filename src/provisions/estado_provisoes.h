@@ -103,6 +103,11 @@ struct EstadoProvisoes {
     bool mesCarregado = false;  // the month data (stDadosMes) is the employee's
     std::vector<DetalheSalarioProv> detalhesSalario;
     bool provisaoGravada[3] = {};  // the PROVISOES row of kind 1 (2) is written
+    // The processing has no PROVISOES_VALORES row of kind 1 (2) of his below the payments
+    // (TIPO_PROVISAO < 100): the locks' read found none of his rows, or the kind's header was
+    // deleted with its rows; an amount of the kind written since clears it (GravaProvisaoValor).
+    // false: not known.
+    bool semValoresNoProc[3] = {};
     Avos13Prov avos13;
     Ano13Prov ano13;
     std::vector<LeituraPeriodoProv> periodos;

@@ -179,8 +179,12 @@ int GravaProvisaoValor(ContextoCalculo *ctx, int tipoCalculo, int subtipo, int t
                      subtipo, tipoProvisao, Sequencia(tipoCalculo, periodo), Centavos(valor),
                      Base(base), periodo == 0 ? Nulo() : Entrada(periodo)}))
         return 0;
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (tipoProvisao < PROV_PAGTO_FERIAS && tipoCalculo >= CALC_PROV_FERIAS &&
+        tipoCalculo <= CALC_PROV_13)
+        e.semValoresNoProc[tipoCalculo] = false;
     // the competence lies in its year: the part now has a 13th-salary row of the year
-    Ano13Prov &a = ctx->stEstadoProv->ano13;
+    Ano13Prov &a = e.ano13;
     if (tipoCalculo == CALC_PROV_13 && subtipo == SUBTIPO_13_SALARIO) a.valoresSalario = true;
     if (tipoCalculo == CALC_PROV_13 && subtipo == SUBTIPO_13_MEDIAS) a.valoresMedias = true;
     return 1;

@@ -155,9 +155,12 @@ const char kSqlBases[] =
     "P.I_ENTIDADES = :b_entidade AND P.I_FUNCIONARIOS = :b_codfunc AND P.TIPO_CALCULO = " tipo \
     " AND P.I_COMPETENCIAS = :b_cptproc AND NOT (P.I_TIPOS_PROC = :b_tipoproc AND "            \
     "P.I_PROCESSAMENTOS = :b_codproc) AND V.TIPO_PROVISAO < 100)"
-#define T9_NO_PROCESSAMENTO(tipo)                                                    \
-    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES V WHERE " T9_DO_PROCESSAMENTO( \
-        "V") " AND V.TIPO_CALCULO = " tipo " AND V.TIPO_PROVISAO < 100)"
+// Asked only when the kind is not known empty (:b_vazio<tipo> = 0, SemValoresNoProcessamento).
+#define T9_NO_PROCESSAMENTO(tipo)                                        \
+    "CASE WHEN :b_vazio" tipo                                            \
+    " = 1 THEN 0 ELSE EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES " \
+    "V WHERE " T9_DO_PROCESSAMENTO("V") " AND V.TIPO_CALCULO = " tipo    \
+                                        " AND V.TIPO_PROVISAO < 100) END"
 // The employee's termination of the competence month not cancelled by its first day: 2 when
 // one is for just cause (RAIS reason 10), 1 when there is one, 0 when none.
 #define T9_RESCISAO_MES                                                                        \
@@ -276,6 +279,14 @@ int ExcluiCabecalhos(ContextoCalculo *ctx, double linhaFerias, double linha13) {
     return ExcluiProvisao(ctx, CALC_PROV_FERIAS) && ExcluiProvisao(ctx, CALC_PROV_13);
 }
 
+// The kinds the processing is now known to have no amount of (below the payments) for the
+// employee.
+void MarcaSemValores(ContextoCalculo *ctx, bool ferias, bool decimo) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (ferias) e.semValoresNoProc[CALC_PROV_FERIAS] = true;
+    if (decimo) e.semValoresNoProc[CALC_PROV_13] = true;
+}
+
 // The employee's situation of CalcProvisoesFunc.
 struct Situacao {
     char outroProcFer = FLAG_NAO, provFerProc = FLAG_NAO, outroProc13 = FLAG_NAO,
@@ -285,14 +296,17 @@ struct Situacao {
 
 // The situation; with ano13 also what the 13th salary asks of the year (kept in ano13).
 Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
+    const EstadoProvisoes &e = *ctx->stEstadoProv;
     ChavesProvisao k(ctx);
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[10] = {};
     Situacao s;
-    if (!SqlSeleciona(kSqlSituacao,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
-                       d.fimAno, TemRescisao(ctx), ano13 ? 1 : 0},
-                      {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
+    if (!SqlSeleciona(
+            kSqlSituacao,
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+             e.semValoresNoProc[CALC_PROV_FERIAS] ? 1 : 0, e.semValoresNoProc[CALC_PROV_13] ? 1 : 0,
+             d.janeiro, d.fimAno, TemRescisao(ctx), ano13 ? 1 : 0},
+            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
         return s;
     if (ano13) ctx->stEstadoProv->ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0};
     s.outroProcFer = Flag(v[0]);
@@ -370,8 +384,11 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     if (!SqlSeleciona(kSqlBloqueios,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
                        d.fimAno, TemRescisao(ctx)},
-                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13}))
-        return sqlca.sqlcode == SQLE_NOTFOUND ? PROV_RECALC_AMBOS : PROV_RECALC_FALHA;
+                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13})) {
+        if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
+        MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
+        return PROV_RECALC_AMBOS;
+    }
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.
     const bool excluiFerias = !bloqueioFerias && temFerias, exclui13 = !bloqueio13 && tem13;
@@ -381,6 +398,7 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
                (exclui13 && !ExcluiProvisao(ctx, CALC_PROV_13))) {
         return PROV_RECALC_FALHA;
     }
+    MarcaSemValores(ctx, excluiFerias, exclui13);  // a deleted header takes its kind's rows along
     if (!bloqueioFerias && !bloqueio13) return PROV_RECALC_AMBOS;
     if (!bloqueioFerias) return PROV_RECALC_FERIAS;
     return !bloqueio13 ? PROV_RECALC_13 : PROV_RECALC_NENHUM;
