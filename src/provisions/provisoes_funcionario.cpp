@@ -296,7 +296,8 @@ struct Situacao {
 
 // The situation; with ano13 also what the 13th salary asks of the year (kept in ano13).
 Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
-    const EstadoProvisoes &e = *ctx->stEstadoProv;
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    e.ano13 = Ano13Prov{};
     ChavesProvisao k(ctx);
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[10] = {};
@@ -308,7 +309,7 @@ Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
              d.janeiro, d.fimAno, TemRescisao(ctx), ano13 ? 1 : 0},
             {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
         return s;
-    if (ano13) ctx->stEstadoProv->ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0};
+    if (ano13) e.ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0};
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
     s.outroProc13 = Flag(v[2]);
@@ -379,6 +380,8 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     k.tipoProc = tipoProc;
     k.codProc = codProc;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    e.semValoresNoProc[CALC_PROV_FERIAS] = e.semValoresNoProc[CALC_PROV_13] = false;
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     double linhaFerias = 0.0, linha13 = 0.0;
     if (!SqlSeleciona(kSqlBloqueios,
