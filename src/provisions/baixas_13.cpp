@@ -149,9 +149,12 @@ const EncargoBaixa *BaseConta(const ContextoCalculo *ctx, const BaseProv &b) {
 
 int InsereEncargo(ContextoCalculo *ctx, int tipo, int tipoBase, double base, double encargo) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlEncargo,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, tipo,
-                       tipoBase, ArredondaBanco(base, 2), ArredondaBanco(encargo, 2)});
+    if (!SqlExecuta(kSqlEncargo,
+                    {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, tipo,
+                     tipoBase, ArredondaBanco(base, 2), ArredondaBanco(encargo, 2)}))
+        return 0;
+    ctx->stEstadoProv->ano13.encargos = true;  // a 13th-salary charge of the year (Ano13Prov)
+    return 1;
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ struct Avos13Prov {
     int semAfastamentos = -1;  // 1: no absence touches the year up to the month; -1 not asked
 };
 
+// What the employee's situation read (LeSituacao) also gave of his 13th salary's year when it
+// was asked to (lido): whether the tables have a 13th-salary row of his in the year, of each
+// part's amounts and of the charges. The provisions delete none of his rows after the locks'
+// read, and each row of a kind written for him afterwards sets that kind's flag
+// (GravaProvisaoValor, GravaProvisaoEncargo), so a flag is what the table answers at any later
+// moment of his provisions.
+struct Ano13Prov {
+    bool lido = false;
+    bool valoresSalario = false;  // PROVISOES_VALORES, SUBTIPO_CALCULO 4
+    bool valoresMedias = false;   // PROVISOES_VALORES, SUBTIPO_CALCULO 5
+    bool encargos = false;        // PROVISOES_ENCARGOS
+};
+
 // What the vacation operations read of an acquisition period (by its index in stPeriodos),
 // read once for the employee: none of it changes while the provisions are written.
 struct LeituraPeriodoProv {
@@ -90,7 +103,13 @@ struct EstadoProvisoes {
     bool mesCarregado = false;  // the month data (stDadosMes) is the employee's
     std::vector<DetalheSalarioProv> detalhesSalario;
     bool provisaoGravada[3] = {};  // the PROVISOES row of kind 1 (2) is written
+    // The processing has no PROVISOES_VALORES row of kind 1 (2) of his below the payments
+    // (TIPO_PROVISAO < 100): the locks' read found none of his rows, or the kind's header was
+    // deleted with its rows; an amount of the kind written since clears it (GravaProvisaoValor).
+    // false: not known.
+    bool semValoresNoProc[3] = {};
     Avos13Prov avos13;
+    Ano13Prov ano13;
     std::vector<LeituraPeriodoProv> periodos;
     // 1: the employee has a row in RESCISOES or RESCISOES_AUTONOMO, 0 none; -1 not asked.
     int temRescisao = -1;

@@ -224,7 +224,9 @@ void ReiniciaEstadoFuncionario(EstadoProvisoes *e) {
     e->basesLidas = e->mesCarregado = false;
     e->detalhesSalario.clear();
     e->provisaoGravada[0] = e->provisaoGravada[1] = e->provisaoGravada[2] = false;
+    e->semValoresNoProc[0] = e->semValoresNoProc[1] = e->semValoresNoProc[2] = false;
     e->avos13 = Avos13Prov{};
+    e->ano13 = Ano13Prov{};
     e->periodos.clear();
     e->temRescisao = -1;
 }

@@ -174,19 +174,32 @@ int GravaProvisao(ContextoCalculo *ctx, int tipoCalculo) {
 int GravaProvisaoValor(ContextoCalculo *ctx, int tipoCalculo, int subtipo, int tipoProvisao,
                        double valor, double base, int periodo) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlValor,
-                      {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
-                       subtipo, tipoProvisao, Sequencia(tipoCalculo, periodo), Centavos(valor),
-                       Base(base), periodo == 0 ? Nulo() : Entrada(periodo)});
+    if (!SqlExecuta(kSqlValor,
+                    {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
+                     subtipo, tipoProvisao, Sequencia(tipoCalculo, periodo), Centavos(valor),
+                     Base(base), periodo == 0 ? Nulo() : Entrada(periodo)}))
+        return 0;
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (tipoProvisao < PROV_PAGTO_FERIAS && tipoCalculo >= CALC_PROV_FERIAS &&
+        tipoCalculo <= CALC_PROV_13)
+        e.semValoresNoProc[tipoCalculo] = false;
+    // the competence lies in its year: the part now has a 13th-salary row of the year
+    Ano13Prov &a = e.ano13;
+    if (tipoCalculo == CALC_PROV_13 && subtipo == SUBTIPO_13_SALARIO) a.valoresSalario = true;
+    if (tipoCalculo == CALC_PROV_13 && subtipo == SUBTIPO_13_MEDIAS) a.valoresMedias = true;
+    return 1;
 }
 
 int GravaProvisaoEncargo(ContextoCalculo *ctx, int tipoCalculo, int tipoProvisao, int tipoBase,
                          double valor, double base, int periodo) {
     ChavesProvisao k(ctx);
-    return SqlExecuta(kSqlEncargo,
-                      {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
-                       tipoProvisao, tipoBase, Sequencia(tipoCalculo, periodo),
-                       periodo == 0 ? Nulo() : Entrada(periodo), Centavos(valor), Base(base)});
+    if (!SqlExecuta(kSqlEncargo,
+                    {k.entidade, k.funcionario, k.competencia, tipoCalculo, k.tipoProc, k.codProc,
+                     tipoProvisao, tipoBase, Sequencia(tipoCalculo, periodo),
+                     periodo == 0 ? Nulo() : Entrada(periodo), Centavos(valor), Base(base)}))
+        return 0;
+    if (tipoCalculo == CALC_PROV_13) ctx->stEstadoProv->ano13.encargos = true;
+    return 1;
 }
 
 int GravaProvisaoValorEventos(ContextoCalculo *ctx, int tipoCalculo, int subtipo, int tipoProvisao,

@@ -7,6 +7,7 @@
 #include "common/flag_sn.h"
 #include "common/numeros.h"
 #include "db/comandos.h"
+#include "provisions/ano_13_sql.h"
 #include "provisions/chaves_provisao.h"
 #include "provisions/codigos_provisao.h"
 #include "provisions/gravacao_provisoes.h"
@@ -39,15 +40,9 @@ const char kSqlSaldos13[] =
 // Whether the table has a 13th-salary row of the employee in the year (of the part, for the
 // parts' amounts): without one every balance of the year is 0 and none is asked (the balances
 // read only such rows).
-#define T9_LINHAS_13_DO_ANO(tabela, extra)                                                   \
-    "SELECT EXISTS (SELECT 1 FROM VIZIVARI." tabela                                          \
-    " WHERE I_ENTIDADES = :b_entidade AND "                                                  \
-    "I_FUNCIONARIOS = :b_codfunc AND TIPO_CALCULO = 2 AND I_COMPETENCIAS >= :b_janeiro AND " \
-    "I_COMPETENCIAS <= :b_fimano" extra ")"
 const char kSqlValores13DoAno[] =
-    T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", " AND SUBTIPO_CALCULO = :b_subtipo");
-const char kSqlEncargos13DoAno[] = T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "");
-#undef T9_LINHAS_13_DO_ANO
+    "SELECT " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", " AND SUBTIPO_CALCULO = :b_subtipo");
+const char kSqlEncargos13DoAno[] = "SELECT " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "");
 
 // The year's advances paid (class 22, earnings) and deducted (class 23).
 const char kSqlAdiantamentos[] =
@@ -156,12 +151,18 @@ bool Existe(const char *sql, std::initializer_list<Entrada> chaves) {
     SqlSeleciona(sql, chaves, {&tem});
     return tem != 0;
 }
+// The situation's read answered these for the employee when it was asked to (Ano13Prov).
 bool TemValores13DoAno(ContextoCalculo *ctx, int subtipo) {
+    const Ano13Prov &a = ctx->stEstadoProv->ano13;
+    if (a.lido && subtipo == SUBTIPO_13_SALARIO) return a.valoresSalario;
+    if (a.lido && subtipo == SUBTIPO_13_MEDIAS) return a.valoresMedias;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     return Existe(kSqlValores13DoAno,
                   {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno, subtipo});
 }
 bool TemEncargos13DoAno(ContextoCalculo *ctx) {
+    const Ano13Prov &a = ctx->stEstadoProv->ano13;
+    if (a.lido) return a.encargos;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     return Existe(kSqlEncargos13DoAno,
                   {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno});

@@ -7,6 +7,7 @@
 #include "calculation/dados_mes/dados_funcionario.h"
 #include "calculation/pensao_beneficiario.h"
 #include "db/comandos.h"
+#include "provisions/ano_13_sql.h"
 #include "provisions/chaves_provisao.h"
 #include "provisions/codigos_provisao.h"
 #include "provisions/gravacao_provisoes.h"
@@ -154,9 +155,12 @@ const char kSqlBases[] =
     "P.I_ENTIDADES = :b_entidade AND P.I_FUNCIONARIOS = :b_codfunc AND P.TIPO_CALCULO = " tipo \
     " AND P.I_COMPETENCIAS = :b_cptproc AND NOT (P.I_TIPOS_PROC = :b_tipoproc AND "            \
     "P.I_PROCESSAMENTOS = :b_codproc) AND V.TIPO_PROVISAO < 100)"
-#define T9_NO_PROCESSAMENTO(tipo)                                                    \
-    "EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES V WHERE " T9_DO_PROCESSAMENTO( \
-        "V") " AND V.TIPO_CALCULO = " tipo " AND V.TIPO_PROVISAO < 100)"
+// Asked only when the kind is not known empty (:b_vazio<tipo> = 0, SemValoresNoProcessamento).
+#define T9_NO_PROCESSAMENTO(tipo)                                        \
+    "CASE WHEN :b_vazio" tipo                                            \
+    " = 1 THEN 0 ELSE EXISTS (SELECT 1 FROM VIZIVARI.PROVISOES_VALORES " \
+    "V WHERE " T9_DO_PROCESSAMENTO("V") " AND V.TIPO_CALCULO = " tipo    \
+                                        " AND V.TIPO_PROVISAO < 100) END"
 // The employee's termination of the competence month not cancelled by its first day: 2 when
 // one is for just cause (RAIS reason 10), 1 when there is one, 0 when none.
 #define T9_RESCISAO_MES                                                                        \
@@ -174,7 +178,10 @@ const char kSqlBases[] =
 // processing that ends the link), a termination in the month and its just cause. The year's
 // payment repeats, on the movement alone, the part of its condition that needs neither the
 // event nor a termination: SQLite then tests it before the event's join and the termination's
-// subquery, which otherwise ran for every movement of the year.
+// subquery, which otherwise ran for every movement of the year. When the 13th salary is to be
+// computed (:b_ano13 = 1) the same row answers what it asks of the year (Ano13Prov): whether
+// each 13th-salary table has a row of the employee in the year, and the year's advances; none
+// of it is computed otherwise.
 const char kSqlSituacao[] =
     "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
         "2") ", " T9_NO_PROCESSAMENTO("2") ", "
@@ -194,7 +201,13 @@ const char kSqlSituacao[] =
     "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
     "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = "
     "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = "
-    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES;
+    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES ", "
+    // and, when :b_ano13 = 1, what the 13th salary asks of the year (Ano13Prov)
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
+                                                       " AND SUBTIPO_CALCULO = 4") " ELSE 0 END, "
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
+                                                       " AND SUBTIPO_CALCULO = 5") " ELSE 0 END, "
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END";
 
 #undef T9_ENCERRA_VINCULO
 #undef T9_TEM_RESCISAO
@@ -266,6 +279,14 @@ int ExcluiCabecalhos(ContextoCalculo *ctx, double linhaFerias, double linha13) {
     return ExcluiProvisao(ctx, CALC_PROV_FERIAS) && ExcluiProvisao(ctx, CALC_PROV_13);
 }
 
+// The kinds the processing is now known to have no amount of (below the payments) for the
+// employee.
+void MarcaSemValores(ContextoCalculo *ctx, bool ferias, bool decimo) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    if (ferias) e.semValoresNoProc[CALC_PROV_FERIAS] = true;
+    if (decimo) e.semValoresNoProc[CALC_PROV_13] = true;
+}
+
 // The employee's situation of CalcProvisoesFunc.
 struct Situacao {
     char outroProcFer = FLAG_NAO, provFerProc = FLAG_NAO, outroProc13 = FLAG_NAO,
@@ -273,16 +294,22 @@ struct Situacao {
          justaCausa = FLAG_NAO;
 };
 
-Situacao LeSituacao(ContextoCalculo *ctx) {
+// The situation; with ano13 also what the 13th salary asks of the year (kept in ano13).
+Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    e.ano13 = Ano13Prov{};
     ChavesProvisao k(ctx);
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
-    int v[7] = {};
+    int v[10] = {};
     Situacao s;
-    if (!SqlSeleciona(kSqlSituacao,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
-                       d.fimAno, TemRescisao(ctx)},
-                      {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]}))
+    if (!SqlSeleciona(
+            kSqlSituacao,
+            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+             e.semValoresNoProc[CALC_PROV_FERIAS] ? 1 : 0, e.semValoresNoProc[CALC_PROV_13] ? 1 : 0,
+             d.janeiro, d.fimAno, TemRescisao(ctx), ano13 ? 1 : 0},
+            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
         return s;
+    if (ano13) e.ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0};
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
     s.outroProc13 = Flag(v[2]);
@@ -304,16 +331,20 @@ void SomaEventosConfigurados(const EstadoProvisoes &e, double *baseFer, double *
     }
 }
 
-// The employee's 13th salary is provisioned: an employee, a pension beneficiary where the
-// entity provisions them, or a guardianship counsellor without accruals here.
-bool Qualifica13(const ContextoCalculo *ctx, const Situacao &s) {
+// The employee's 13th salary may be provisioned, his situation aside: an employee, a pension
+// beneficiary where the entity provisions them, or a guardianship counsellor.
+bool PodeQualificar13(const ContextoCalculo *ctx) {
     const DadosFuncionario &f = *ctx->stFun;
     switch (f.tipo_func) {
         case 'F': return true;
         case 'B': return ctx->stParam->prov_pensmor13 == FLAG_SIM;
-        case 'A': return f.conselheiro_tutelar == FLAG_SIM && s.prov13Proc == FLAG_NAO;
+        case 'A': return f.conselheiro_tutelar == FLAG_SIM;
         default: return false;
     }
+}
+// It is: the counsellor only without accruals here.
+bool Qualifica13(const ContextoCalculo *ctx, const Situacao &s) {
+    return PodeQualificar13(ctx) && (ctx->stFun->tipo_func != 'A' || s.prov13Proc == FLAG_NAO);
 }
 
 // The employee's month data, prepared for him when the run has not (the pension quota reads
@@ -349,13 +380,18 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     k.tipoProc = tipoProc;
     k.codProc = codProc;
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    e.semValoresNoProc[CALC_PROV_FERIAS] = e.semValoresNoProc[CALC_PROV_13] = false;
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     double linhaFerias = 0.0, linha13 = 0.0;
     if (!SqlSeleciona(kSqlBloqueios,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
                        d.fimAno, TemRescisao(ctx)},
-                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13}))
-        return sqlca.sqlcode == SQLE_NOTFOUND ? PROV_RECALC_AMBOS : PROV_RECALC_FALHA;
+                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13})) {
+        if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
+        MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
+        return PROV_RECALC_AMBOS;
+    }
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.
     const bool excluiFerias = !bloqueioFerias && temFerias, exclui13 = !bloqueio13 && tem13;
@@ -365,6 +401,7 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
                (exclui13 && !ExcluiProvisao(ctx, CALC_PROV_13))) {
         return PROV_RECALC_FALHA;
     }
+    MarcaSemValores(ctx, excluiFerias, exclui13);  // a deleted header takes its kind's rows along
     if (!bloqueioFerias && !bloqueio13) return PROV_RECALC_AMBOS;
     if (!bloqueioFerias) return PROV_RECALC_FERIAS;
     return !bloqueio13 ? PROV_RECALC_13 : PROV_RECALC_NENHUM;
@@ -403,7 +440,8 @@ int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_pre
                       double perc_ffinanc, double perc_1_3_ferias, char naoProv13,
                       char naoProvFerias, int tipos, double perc_inss) {
     const DadosFuncionario &f = *ctx->stFun;
-    Situacao s = LeSituacao(ctx);
+    const bool calcula13 = Recalcula13(tipos) && PodeQualificar13(ctx);
+    Situacao s = LeSituacao(ctx, calcula13);
     double baseFer = s.outroProcFer == FLAG_SIM ? 0.0 : f.salc;
     double base13 = 0.0;
     if (s.outroProc13 == FLAG_NAO && f.tipo_func == 'B') {
@@ -414,7 +452,7 @@ int CalcProvisoesFunc(ContextoCalculo *ctx, double perc_prevfed, double perc_pre
     }
     SomaEventosConfigurados(*ctx->stEstadoProv, &baseFer, &base13);
 
-    if (Recalcula13(tipos) && Qualifica13(ctx, s)) {
+    if (calcula13 && Qualifica13(ctx, s)) {
         if (!CalcProv13Sal(ctx, s.outroProc13, s.rescMes, s.justaCausa, s.temPagto13, s.pago13Mes,
                            base13, naoProv13) ||
             !CalcProv13Med(ctx, s.outroProc13, s.rescMes, s.justaCausa, s.temPagto13,

@@ -136,6 +136,29 @@ TEST_F(ExecucaoProvisoes, TheRunTakesTheEmployeesThePayrollCalculated) {
                                    "NULL ORDER BY 1)"));
 }
 
+// A termination in force in either terminations' table leaves the employee out of a later
+// month's provisions; a cancelled one does not.
+TEST_F(ExecucaoProvisoes, ATerminationInForceInEitherTableLeavesTheEmployeeOut) {
+    InsereFolhaMensal(banco, "2024-03-01", 3000.0);
+    InsereOutro(5);  // terminated in February
+    InsereOutro(6);  // terminated in February, in the other terminations' table
+    InsereOutro(7);  // terminated in February, the termination cancelled
+    InsereOutro(8);  // terminated in February, cancelled in the other table
+    banco.Executa(
+        "INSERT INTO MOTIVOS_RESC (I_MOTIVOS_RESC, DISPENSADOS, MOTIVO_RAIS) VALUES (1, '1', '11');"
+        "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC, "
+        "DT_RESCISAO, DT_CANC_RESC) VALUES (1, 5, 1, 1, '2024-02-10', NULL), (1, 7, 1, 1, "
+        "'2024-02-10', '2024-02-20');"
+        "INSERT INTO RESCISOES_AUTONOMO (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, "
+        "I_MOTIVOS_RESC, DT_RESCISAO, DT_CANC_RESC) VALUES (1, 6, 1, 1, '2024-02-10', NULL), "
+        "(1, 8, 1, 1, '2024-02-10', '2024-02-20')");
+    for (int c : {5, 6, 7, 8}) FolhaDe(c, "2024-03-01");
+    std::string erro;
+    ASSERT_EQ(1, Provisiona(banco, 20240301, 11, 1, &erro)) << erro;
+    EXPECT_EQ("1,7,8", banco.Texto("SELECT GROUP_CONCAT(I_FUNCIONARIOS) FROM (SELECT DISTINCT "
+                                   "I_FUNCIONARIOS FROM PROVISOES ORDER BY 1)"));
+}
+
 TEST_F(ExecucaoProvisoes, AMonthComputedAgainReplacesItsProvisionsExactly) {
     ProvisionaMeses(banco, 3);
     const std::string antes = LinhasProvisoes(banco);

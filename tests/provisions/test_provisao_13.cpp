@@ -200,3 +200,73 @@ TEST_F(Provisao13, OnlyAPaymentOfThe13thEarlierInTheYearStopsTheMonthsAccrual) {
         EXPECT_DOUBLE_EQ(c.mensal, ValorProv(b, Cpt(3), k13, kSalario, kMensal)) << c.nome;
     }
 }
+
+// The write-off of a month in which the right is lost reads the balance of each kind that has
+// 13th-salary rows in the year, and of that kind only: the salary part, the averages part and
+// the charges each alone (the other kinds' rows of January and February deleted by hand).
+TEST_F(Provisao13, EachKindWithRowsInTheYearHasItsBalanceWrittenOff) {
+    constexpr int kMedias = 5;
+    struct Caso {
+        const char *nome, *sql;
+        double salario, medias, inss;  // the March write-offs
+    } casos[] = {
+        {"the salary part alone", "DELETE FROM PROVISOES_ENCARGOS WHERE TIPO_CALCULO = 2", 550.0,
+         kSemLinha, kSemLinha},
+        {"the charges alone", "DELETE FROM PROVISOES_VALORES WHERE TIPO_CALCULO = 2", kSemLinha,
+         kSemLinha, 152.90},
+        {"the averages part alone",
+         "DELETE FROM PROVISOES_ENCARGOS WHERE TIPO_CALCULO = 2; DELETE FROM PROVISOES_VALORES "
+         "WHERE TIPO_CALCULO = 2; INSERT INTO PROVISOES_VALORES (I_ENTIDADES, I_FUNCIONARIOS, "
+         "I_COMPETENCIAS, TIPO_CALCULO, I_TIPOS_PROC, I_PROCESSAMENTOS, SUBTIPO_CALCULO, "
+         "TIPO_PROVISAO, I_SEQUENCIAIS, VLR_PROVISAO) VALUES (1, 1, '2024-02-01', 2, 11, 1, 5, 1, "
+         "1, 100.0)",
+         kSemLinha, 100.0, kSemLinha},
+        {"every kind", "SELECT 1", 550.0, kSemLinha, 152.90},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        b.Executa(c.sql);
+        b.Executa(
+            "INSERT INTO ESTAGIOS (I_ENTIDADES, I_FUNCIONARIOS, DT_INICIAL, DT_FINAL) "
+            "VALUES (1, 1, '2024-03-01', '2024-12-31')");
+        InsereFolhaMensal(b, "2024-03-01", 3000.0);
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        EXPECT_DOUBLE_EQ(c.salario, ValorProv(b, Cpt(3), k13, kSalario, kBaixa)) << c.nome;
+        EXPECT_DOUBLE_EQ(c.medias, ValorProv(b, Cpt(3), k13, kMedias, kBaixa)) << c.nome;
+        EXPECT_DOUBLE_EQ(c.inss, EncargoProv(b, Cpt(3), k13, kInss, kBaixa)) << c.nome;
+    }
+}
+
+// The 13th salary is settled in the competence when the processing itself pays it: a
+// 13th-salary event (class 21) outside an advance or a vacation, or any movement of the
+// 13th-salary processing; not a 13th-salary event of an advance, nor a salary alone.
+TEST_F(Provisao13, ThePaymentByTheProcessingItselfSettlesThe13thInTheCompetence) {
+    constexpr int kQuitacaoNeg = 6;
+    struct Caso {
+        const char *nome;
+        int tipoProc, evento, classif;
+        bool quita;
+    } casos[] = {
+        {"a 13th-salary event of the monthly payroll", 11, EV_TESTE_13, 21, true},
+        {"a 13th-salary event of an advance", 51, EV_TESTE_13, 21, false},
+        {"a salary movement of the 13th-salary processing", 52, EV_TESTE_SALARIO, 1, true},
+        {"a salary movement of the monthly payroll", 11, EV_TESTE_SALARIO, 1, false},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        InsereFolha(b, "2024-03-01", c.tipoProc, 1, {{c.evento, 500.0, 'P', c.classif}});
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, c.tipoProc, 1, &erro)) << c.nome << ": " << erro;
+        const bool quitou =
+            ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoPos, c.tipoProc) != kSemLinha ||
+            ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoNeg, c.tipoProc) != kSemLinha;
+        EXPECT_EQ(c.quita, quitou) << c.nome;
+    }
+}

@@ -191,3 +191,36 @@ TEST_F(ProvisaoFerias, AVacationPaidWritesOffItsPeriodSettlesItAndClosesIt) {
     EXPECT_EQ(antes, banco.Texto(linhasFerias));
     EXPECT_TRUE(caixas.caixas.empty());
 }
+
+// The vacation is not computed again in a processing that already has an amount of it below
+// the payments, even without its header (a row the run did not write); a payment alone, or
+// nothing, leaves the month's accrual to be computed.
+TEST_F(ProvisaoFerias, AnAmountOfTheProcessingWithoutItsHeaderKeepsTheVacationAsItIs) {
+    struct Caso {
+        const char *nome;
+        int tipo;        // TIPO_PROVISAO of the row written by hand (0: none)
+        bool calculada;  // the March accrual of period 1 is written
+    } casos[] = {
+        {"nothing", 0, true},
+        {"an accrual without its header", kAjustePos, false},
+        {"a payment without its header", kPagtoFerias, true},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        InsereFolhaMensal(b, "2024-03-01", 3000.0);
+        if (c.tipo)
+            b.Executa(
+                "INSERT INTO PROVISOES_VALORES (I_ENTIDADES, I_FUNCIONARIOS, "
+                "I_COMPETENCIAS, TIPO_CALCULO, I_TIPOS_PROC, I_PROCESSAMENTOS, "
+                "SUBTIPO_CALCULO, TIPO_PROVISAO, I_SEQUENCIAIS, VLR_PROVISAO, I_PERIODOS) "
+                "VALUES (1, 1, '2024-03-01', 1, 11, 1, 1, " +
+                std::to_string(c.tipo) + ", 1, 10.0, 1)");
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        EXPECT_EQ(c.calculada, Valor(b, 3, kSalario, kMensal, 1) != kSemLinha) << c.nome;
+        if (c.tipo) EXPECT_DOUBLE_EQ(10.0, Valor(b, 3, kSalario, c.tipo, 1)) << c.nome;
+    }
+}
