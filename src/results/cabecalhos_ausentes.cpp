@@ -29,8 +29,8 @@ void LeProcessamento(ContextoCalculo *ctx, CabecalhosDaExecucao *c) {
     if (!SqlSeleciona(kSqlTemCabecalhos, {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc},
                       {&tem}, kSilencioso))
         tem = 1;
-    c->estado = tem == 0 ? CabecalhosDaExecucao::kSemCabecalhos
-                         : CabecalhosDaExecucao::kComCabecalhos;
+    c->estado =
+        tem == 0 ? CabecalhosDaExecucao::kSemCabecalhos : CabecalhosDaExecucao::kComCabecalhos;
     c->laco = gLacosIniciados;
 }
 
