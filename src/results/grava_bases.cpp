@@ -283,16 +283,19 @@ int MarcaGfipDaExecucao(GravacaoBases &g) {
 }
 
 // Base 300 without a value: the GFIP markers that the 13th salary and the monthly payroll of
-// an FGTS optant ask for. 0 when a marker failed.
+// an FGTS optant ask for. 0 when a marker failed. In the monthly payroll the 13th salary asks
+// for the run's own marker: once a row of the bases has set it, the look-up is left out.
 int MarcaGfipBase300(GravacaoBases &g) {
     ContextoCalculo *ctx = g.ctx;
     if (ctx->stFun->optante_fgts != FLAG_SIM) return 1;
-    if (!EscreveBasesAnteriores(g)) return 0;
     const int func = ctx->stFun->i_funcionarios;
     if (ctx->tipoProc == TIPO_PROC_MENSAL) {
+        if (g.gfipDaExecucao) return 1;
+        if (!EscreveBasesAnteriores(g)) return 0;
         if (Encontra(kSqlTem13Salario, {ctx->entidade, func, ctx->cptProc}))
             return MarcaGfipDaExecucao(g);
     } else if (ctx->tipoProc == TIPO_PROC_ADIANT_13 || ctx->tipoProc == TIPO_PROC_13_SALARIO) {
+        if (!EscreveBasesAnteriores(g)) return 0;
         if (Encontra(kSqlMensalSemGfip, {ctx->entidade, ctx->cptProc, func}))
             return GravaModalidadeGfip(ctx, TIPO_PROC_MENSAL, kProcPrincipal);
     }

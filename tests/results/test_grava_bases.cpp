@@ -428,6 +428,14 @@ TEST_F(GravaBases, GfipMarkersOfTheBases) {
          1,
          [this] { Cabecalho(52, 1); },
          {"11/1"}},
+        {"monthly payroll with a 13th salary and base 11 written",
+         11,
+         1,
+         [this] {
+             Cabecalho(51, 1);
+             Compoe(11, 3, 100.0);
+         },
+         {"11/1"}},
         {"monthly payroll with a 13th salary of another processing",
          11,
          1,

@@ -40,7 +40,8 @@ TEST(InsercaoLotes, TheRowsGoInInOrderSixteenAtATimeThenTheRest) {
 }
 
 TEST(InsercaoLotes, EachTextHoldsItsRowsWithTheKeyAndTheirOwnNames) {
-    const TextosLote textos = MontaTextosLote("INSERT INTO T (A, B, C) VALUES ", ":k", {":b", ":c"});
+    const TextosLote textos =
+        MontaTextosLote("INSERT INTO T (A, B, C) VALUES ", ":k", {":b", ":c"});
     for (int n = 1; n <= kLoteMaximo; ++n) {
         SCOPED_TRACE(n);
         std::string esperado = "INSERT INTO T (A, B, C) VALUES ";
