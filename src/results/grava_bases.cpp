@@ -444,11 +444,11 @@ int GravaLinha(GravacaoBases &g, const Linha &l) {
     if (baseGfip && !g.homolognet && (l.rescisao || ctx->tipoProc != TIPO_PROC_PROVISAO) &&
         !MarcaGfipDaExecucao(g))
         return 0;
-    if (l.periodo > 0 && !Desprezivel(parte) && !g.homolognet)
-        return SqlExecuta(kSqlInserePeriodo,
-                          {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
-                           ctx->stFun->i_funcionarios, b, g.sequencial, l.periodo, parte});
-    return 1;
+    if (l.periodo <= 0 || Desprezivel(parte) || g.homolognet) return 1;
+    if (!EscreveBasesAnteriores(g)) return 0;
+    return SqlExecuta(kSqlInserePeriodo,
+                      {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
+                       ctx->stFun->i_funcionarios, b, g.sequencial, l.periodo, parte});
 }
 
 const std::string &SqlLoteBases(int n) {

@@ -211,6 +211,21 @@ TEST_F(GravaBases, ARefusedRowAmongSeveralBasesStopsAtItsBase) {
     }
 }
 
+// Another statement of the walk runs after the rows of the bases before its own: a refused
+// vacation-period row of base 8 leaves base 5 written.
+TEST_F(GravaBases, AStatementOfTheWalkRunsAfterTheRowsOfTheBasesBeforeIt) {
+    Executa(
+        "CREATE TRIGGER RECUSA_PERIODO BEFORE INSERT ON BASES_CALC_PERIODOS_FERIAS "
+        "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    Compoe(5, 3, 100.0);
+    Compoe(8, 4, 40.0, 2);
+    Compoe(9, 6, 30.0);
+    caixas->caixas.clear();
+    EXPECT_EQ(0, GravaBasesCalc(ctx));
+    EXPECT_EQ(1u, caixas->caixas.size());
+    EXPECT_EQ((Textos{"5/1/3/100.00"}), Bases());
+}
+
 TEST_F(GravaBases, TerminationBasesOnlyWhenTheTerminationComplementsTheMonthlyPayroll) {
     ctx->stResc->dadres->rescisao = 1;
     ctx->stResc->dadres->compl_mensal = 'N';
