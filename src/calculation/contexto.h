@@ -41,6 +41,7 @@
 #include "provisions/estado_provisoes.h"
 #include "provisions/periodo_aquisitivo.h"
 #include "provisions/taxas_encargos.h"
+#include "results/cabecalhos_ausentes.h"
 #include "results/provisao_bases.h"
 
 #include <array>
@@ -262,6 +263,7 @@ struct ContextoCalculo {
     RegimeCaixaLido stRegimeCaixa;
     TiposCaracteristicasLidos stTiposCaract;  // the characteristics' data types asked so far
     ProvisaoBases stProvisaoBases;            // read at the run's first base row
+    CabecalhosDaExecucao stCabecalhos;        // read at the run's first purge
 
     // ==== Per-code arrays: tamEve entries each, all sized by DimensionaPorCodigo ====
     // By event or occurrence code 1..tamEve-1 (what the set-up loaded):

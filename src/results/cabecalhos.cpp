@@ -3,6 +3,7 @@
 
 #include "calculation/contexto.h"
 #include "common/datas.h"
+#include "results/cabecalhos_ausentes.h"
 #include "results/gravacao.h"
 #include "results/valores_sql.h"
 
@@ -159,6 +160,7 @@ int GravaDadosCalc(ContextoCalculo *ctx) {
     if (!ctx->procGravado && !GravaProcessamento(ctx)) return 0;
     if (!ResolveLoteProcessamento(ctx)) return 0;
     std::string dtPagto = ConverteDataStr(ctx->dtPagto);
+    MarcaCabecalhoGravado(ctx, ctx->stFun->i_funcionarios);
     return SqlExecuta(
         kSqlInsereDadosCalc,
         {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc, ctx->stFun->i_funcionarios,

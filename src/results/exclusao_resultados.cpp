@@ -3,6 +3,7 @@
 
 #include "calculation/contexto.h"
 #include "results/cabecalhos.h"
+#include "results/cabecalhos_ausentes.h"
 #include "results/valores_sql.h"
 
 #include <string>
@@ -82,6 +83,9 @@ int ExcluiDadosCalcFunc(ContextoCalculo *ctx, int tipoProc, int codProc, int lot
         if (!ResolveLoteProcessamento(ctx)) return 0;
         loteProc = ctx->loteProc;
     }
+    if (ctx->homolognet != 1 && tipoProc == ctx->tipoProc && codProc == ctx->codProc &&
+        SemCabecalhoDoFuncionario(ctx, ctx->stFun->i_funcionarios))
+        return 1;  // the run's processing holds no header of his to purge
     return ExcluiDadosCalc(ctx, tipoProc, codProc, loteProc, 0);
 }
 

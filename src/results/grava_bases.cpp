@@ -149,9 +149,9 @@ struct Resto {
     int linhas;
 };
 
-// A row of the current base, kept until the base's rows are written.
+// A base row of the monthly payroll, kept until the employee's rows are written.
 struct LinhaBase {
-    int sequencial, evento;
+    int base, sequencial, evento;
     double valor;
 };
 
@@ -165,12 +165,16 @@ struct GravacaoBases {
     int sequencial;
     std::vector<Linha> linhas;
     std::vector<Resto> restos;
-    // In the monthly payroll (not HOMOLOGNET, not a vacation run) a base's rows are written
-    // together when its walk ends, by statements of several rows: nothing the walk of a base
-    // reads is a base row of the run's own processing.
-    bool emLotes = false;
+    // In the monthly payroll (not HOMOLOGNET, not a vacation run) the base rows are kept and
+    // written together by statements of several rows: nothing the walk reads is a base row of
+    // the run's own processing. The rows of the bases before the current one are written before
+    // any other statement of the walk, and when the walk ends, so that its statements run in
+    // the order a write per base gave them.
+    bool emLotes;
     std::vector<LinhaBase> lote;
 };
+
+int EscreveBasesAnteriores(GravacaoBases &g);
 
 // Positions of a list's nodes in ascending base order, list order kept within each base.
 std::vector<int> OrdemPorBase(const std::vector<ComposicaoBase> &lista) {
@@ -272,21 +276,26 @@ bool Encontra(const char *sql, std::initializer_list<Entrada> ent) {
 // for it (its answer does not change within the save). 0 when it failed.
 int MarcaGfipDaExecucao(GravacaoBases &g) {
     if (g.gfipDaExecucao) return 1;
-    if (!GravaModalidadeGfip(g.ctx, g.ctx->tipoProc, g.ctx->codProc)) return 0;
+    if (!EscreveBasesAnteriores(g) || !GravaModalidadeGfip(g.ctx, g.ctx->tipoProc, g.ctx->codProc))
+        return 0;
     g.gfipDaExecucao = true;
     return 1;
 }
 
 // Base 300 without a value: the GFIP markers that the 13th salary and the monthly payroll of
-// an FGTS optant ask for. 0 when a marker failed.
+// an FGTS optant ask for. 0 when a marker failed. In the monthly payroll the 13th salary asks
+// for the run's own marker: once a row of the bases has set it, the look-up is left out.
 int MarcaGfipBase300(GravacaoBases &g) {
     ContextoCalculo *ctx = g.ctx;
     if (ctx->stFun->optante_fgts != FLAG_SIM) return 1;
     const int func = ctx->stFun->i_funcionarios;
     if (ctx->tipoProc == TIPO_PROC_MENSAL) {
+        if (g.gfipDaExecucao) return 1;
+        if (!EscreveBasesAnteriores(g)) return 0;
         if (Encontra(kSqlTem13Salario, {ctx->entidade, func, ctx->cptProc}))
             return MarcaGfipDaExecucao(g);
     } else if (ctx->tipoProc == TIPO_PROC_ADIANT_13 || ctx->tipoProc == TIPO_PROC_13_SALARIO) {
+        if (!EscreveBasesAnteriores(g)) return 0;
         if (Encontra(kSqlMensalSemGfip, {ctx->entidade, ctx->cptProc, func}))
             return GravaModalidadeGfip(ctx, TIPO_PROC_MENSAL, kProcPrincipal);
     }
@@ -294,8 +303,14 @@ int MarcaGfipBase300(GravacaoBases &g) {
 }
 
 // Base 11 forced by an event of class 62: with the month's vacation base 11 it is above 0.
-bool Base11Forcada(ContextoCalculo *ctx) {
+// *ok is 0 when the base rows kept before it failed.
+bool Base11Forcada(GravacaoBases &g, int *ok) {
+    ContextoCalculo *ctx = g.ctx;
     if (ctx->tipoProc != TIPO_PROC_MENSAL || !Marcado(ctx->gravaBase11)) return false;
+    if (!EscreveBasesAnteriores(g)) {
+        *ok = 0;
+        return false;
+    }
     double ferias = 0.0;
     if (!SqlSeleciona(kSqlBase11Ferias, {ctx->entidade, ctx->cptProc, ctx->stFun->i_funcionarios},
                       {&ferias}))
@@ -310,7 +325,9 @@ int DecideBase(GravacaoBases &g, const bool *usadaMedias, bool *grava) {
     const double valor = ctx->basesCalc[0][b];
     const bool tipo90 = ctx->tipoProc == TIPO_PROC_PROVISAO;
     *grava = false;
-    const bool forcada = b == BS_INSS && Base11Forcada(ctx);
+    int ok = 1;
+    const bool forcada = b == BS_INSS && Base11Forcada(g, &ok);
+    if (!ok) return 0;
     if (!(valor >= 0.01 || b == BS_GFIP || tipo90 || forcada ||
           (b == BS_FGTS && Marcado(ctx->gravaBase6))))
         return 1;
@@ -398,7 +415,7 @@ int InsereLinha(GravacaoBases &g, const char *sql, int evento, double valor) {
     if (!LeProvisaoBases(ctx)) return 0;
     const ProvisaoBases &p = ctx->stProvisaoBases;
     if (g.emLotes && sql == kSqlInsereBase) {
-        g.lote.push_back({g.sequencial, evento, valor});
+        g.lote.push_back({g.base, g.sequencial, evento, valor});
         return 1;
     }
     return SqlExecuta(
@@ -427,11 +444,11 @@ int GravaLinha(GravacaoBases &g, const Linha &l) {
     if (baseGfip && !g.homolognet && (l.rescisao || ctx->tipoProc != TIPO_PROC_PROVISAO) &&
         !MarcaGfipDaExecucao(g))
         return 0;
-    if (l.periodo > 0 && !Desprezivel(parte) && !g.homolognet)
-        return SqlExecuta(kSqlInserePeriodo,
-                          {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
-                           ctx->stFun->i_funcionarios, b, g.sequencial, l.periodo, parte});
-    return 1;
+    if (l.periodo <= 0 || Desprezivel(parte) || g.homolognet) return 1;
+    if (!EscreveBasesAnteriores(g)) return 0;
+    return SqlExecuta(kSqlInserePeriodo,
+                      {ctx->entidade, ctx->tipoProc, ctx->cptProc, ctx->codProc,
+                       ctx->stFun->i_funcionarios, b, g.sequencial, l.periodo, parte});
 }
 
 const std::string &SqlLoteBases(int n) {
@@ -441,26 +458,56 @@ const std::string &SqlLoteBases(int n) {
     return kTextos[n];
 }
 
-// The kept rows of the current base, in their order; the list is emptied.
-int GravaLoteBase(GravacaoBases &g) {
+// The kept rows [inicio, fim) by statements of several rows, in their order; 0 at the first
+// statement that fails, with *escritas the rows written before it.
+int GravaLinhasBase(GravacaoBases &g, size_t inicio, size_t fim, ModoRelato relato,
+                    size_t *escritas) {
     ContextoCalculo *ctx = g.ctx;
     ProvisaoBases &p = ctx->stProvisaoBases;
-    int ok = GravaPorLotes(g.lote.size(), [&](size_t inicio, int n) {
+    *escritas = inicio;
+    return GravaPorLotes(fim - inicio, [&](size_t primeira, int n) {
         std::vector<VarSql> ent;
         ent.reserve(5 + 5 * n);
         VinculaChaveLote(ctx, &ent);
-        for (size_t i = inicio; i < inicio + n; ++i) {
+        for (size_t i = inicio + primeira; i < inicio + primeira + n; ++i) {
             LinhaBase &l = g.lote[i];
-            ent.push_back({DT_INT, &g.base, 0});
+            ent.push_back({DT_INT, &l.base, 0});
             ent.push_back({DT_INT, &l.sequencial, 0});
             ent.push_back({DT_INT, l.evento ? &l.evento : nullptr, 0});
             ent.push_back({DT_DOUBLE, &l.valor, 0});
-            ent.push_back({DT_TEXTO, p.nula[g.base] ? nullptr : &p.valor[g.base], 0});
+            ent.push_back({DT_TEXTO, p.nula[l.base] ? nullptr : &p.valor[l.base], 0});
         }
-        return SqlExecuta(SqlLoteBases(n).c_str(), ent);
+        if (!SqlExecuta(SqlLoteBases(n).c_str(), ent, relato)) return 0;
+        *escritas = inicio + primeira + n;
+        return 1;
     });
-    g.lote.clear();
-    return ok;
+}
+
+// The kept rows of the bases before base ate, in their order, taken off the list. They go
+// in together; when that fails (silently, undone by SQLite), the rows not written go in base
+// by base, as a write per base did, and the first base that fails is reported and stops them.
+int GravaLoteBases(GravacaoBases &g, int ate) {
+    size_t fim = 0;
+    while (fim < g.lote.size() && g.lote[fim].base < ate) ++fim;
+    size_t escritas = 0;
+    int ok = GravaLinhasBase(g, 0, fim, kSilencioso, &escritas);
+    for (size_t i = escritas; !ok && i < fim;) {
+        size_t j = i;
+        while (j < fim && g.lote[j].base == g.lote[i].base) ++j;
+        size_t feitas = 0;
+        if (!GravaLinhasBase(g, i, j, kRelataErro, &feitas)) {
+            g.lote.clear();
+            return 0;
+        }
+        i = j;
+        if (i == fim) ok = 1;
+    }
+    g.lote.erase(g.lote.begin(), g.lote.begin() + static_cast<std::ptrdiff_t>(fim));
+    return 1;
+}
+
+int EscreveBasesAnteriores(GravacaoBases &g) {
+    return g.lote.empty() ? 1 : GravaLoteBases(g, g.base);
 }
 
 // Copies the month's vacation bases beside the homolognet rows; none to copy is no failure.
@@ -495,7 +542,7 @@ int GravaBase(GravacaoBases &g, Fontes &f) {
     if (ctx->tipoProc == TIPO_PROC_COMPLEMENTAR) PreparaDeducoes(g);
     for (const Linha &l : g.linhas)
         if (!GravaLinha(g, l)) return 0;
-    return GravaLoteBase(g);
+    return 1;
 }
 
 }  // namespace
@@ -512,10 +559,12 @@ int GravaBasesCalc(ContextoCalculo *ctx) {
     for (const BaseConfigComposicaoMedVant &m : ctx->stBaseConfigComposicaoMedVant)
         if (ExisteBase(m.base)) f.usadaMedias[m.base] = true;
 
-    GravacaoBases g{ctx, ctx->homolognet == 1, false, false, 0, 0, {}, {}};
-    g.emLotes = !g.homolognet && ctx->tipoProc == TIPO_PROC_MENSAL && !ferias->ferias;
+    const bool homolognet = ctx->homolognet == 1;
+    const bool emLotes = !homolognet && ctx->tipoProc == TIPO_PROC_MENSAL && !ferias->ferias;
+    GravacaoBases g{ctx, homolognet, false, false, 0, 0, {}, {}, emLotes, {}};
     int ok = 1;
     for (g.base = 1; g.base <= kMaxBase && ok; ++g.base) ok = GravaBase(g, f);
+    if (ok && !g.lote.empty()) ok = GravaLoteBases(g, kMaxBase + 1);
     // The copy runs also after a failure, but never turns it into a success.
     if (g.gravouHn && !CopiaFeriasHomolognet(ctx)) ok = 0;
     return ok;

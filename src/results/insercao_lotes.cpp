@@ -6,7 +6,7 @@
 TextosLote MontaTextosLote(const char *inicio, const char *chave,
                            std::initializer_list<const char *> proprios) {
     TextosLote textos;
-    for (int n = 1; n <= kLoteMaximo; n *= 2) {
+    for (int n = 1; n <= kLoteMaximo; ++n) {
         std::string &t = textos[n];
         t = inicio;
         for (int i = 0; i < n; ++i) {

@@ -5,6 +5,7 @@
 #include "db/comandos.h"
 #include "db/sessao.h"
 #include "fixture_funcionarios.h"
+#include "results/cabecalhos_ausentes.h"
 #include "results/exclusao_resultados.h"
 #include "results/valores_sql.h"
 
@@ -86,6 +87,26 @@ TEST_F(Exclusao, AFirstCalculationFindsNothingAndSucceeds) {
     CriaRun(c, 1, RunTeste{TIPO_PROC_COMPLEMENTAR, 2, 0});
     EXPECT_EQ(1, ExcluiDadosCalcFunc(c.get(), 42, 2, 0));
     EXPECT_EQ(1, ExcluiDadosCalc(c.get(), 42, 2, 0, 2));
+    EXPECT_TRUE(caixas.caixas.empty());
+}
+
+// The purge is left out only where the run's processing can hold no header of the employee:
+// an employee saved twice in the run has his first header purged, and a header written by a
+// loop started inside the run (a nested run) is purged too.
+TEST_F(Exclusao, APurgeIsLeftOutOnlyWhereTheRunsProcessingHoldsNoHeaderOfTheEmployee) {
+    ContextoResultados c;
+    CriaRun(c, 1, RunTeste{TIPO_PROC_MENSAL, 1, 1});
+    DefineCalculo(c.get(), {{1, 0.0, 100.0}}, 100.0, 0.0);
+    ASSERT_EQ(1, SalvaFuncionario(c.get()));
+    ASSERT_EQ(1, SalvaFuncionario(c.get()));  // his header of this run is purged first
+    EXPECT_EQ(std::vector<std::string>({"11,1,1,1,2024-03-01"}), Cabecalhos());
+    EXPECT_EQ("1", LinhaUnica("SELECT COUNT(*) FROM MOVIMENTOS"));
+
+    c->stFun->i_funcionarios = 2;
+    ContaLacoIniciado();
+    Cabecalho(11, 1, 2, "1");  // as a loop started inside the run writes it
+    ASSERT_EQ(1, ExcluiDadosCalcFunc(c.get(), 11, 1, 1));
+    EXPECT_EQ(std::vector<std::string>({"11,1,1,1,2024-03-01"}), Cabecalhos());
     EXPECT_TRUE(caixas.caixas.empty());
 }
 

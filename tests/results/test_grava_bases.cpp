@@ -155,6 +155,77 @@ TEST_F(GravaBases, ManyRowsOfABaseKeepTheirSequenceAndOrderOfWriting) {
                      "printf('%.2f', VLR_BASE) FROM BASES_CALC ORDER BY rowid"));
 }
 
+// The monthly payroll's rows of several bases go in together: in base order, each base's
+// sequence numbers from 1, the rowids in that order, and each row with its own base's flag.
+TEST_F(GravaBases, RowsOfSeveralBasesKeepTheirBaseSequenceAndOrderOfWriting) {
+    Executa("INSERT INTO TIPOS_BASES (I_TIPOS_BASES, PROVISAO) VALUES (8, 'xy'), (9, NULL)");
+    NovaExecucao(TIPO_PROC_MENSAL);
+    Textos esperadas;
+    const int bases[] = {5, 8, 9, 10, 33};
+    for (int b : bases)
+        for (int i = 1; i <= 4; ++i) {
+            Compoe(b, 3 + (b + i) % 7, b * 10.0 + i);
+            char linha[48];
+            std::snprintf(linha, sizeof linha, "%d/%d/%d/%.2f/%s", b, i, 3 + (b + i) % 7,
+                          b * 10.0 + i,
+                          b == 8   ? "xy"
+                          : b == 5 ? "S"
+                                   : "-");
+            esperadas.push_back(linha);
+        }
+    ASSERT_EQ(1, GravaBasesCalc(ctx));
+    EXPECT_EQ(esperadas,
+              Linhas("SELECT I_TIPOS_BASES || '/' || I_SEQUENCIAIS || '/' || I_EVENTOS || '/' || "
+                     "printf('%.2f', VLR_BASE) || '/' || IFNULL(PROVISAO, '-') FROM BASES_CALC "
+                     "ORDER BY rowid"));
+}
+
+// A refused row among the rows of several bases: the bases before its base are written, its
+// base and the later ones are not, whichever statement of several rows held it.
+TEST_F(GravaBases, ARefusedRowAmongSeveralBasesStopsAtItsBase) {
+    struct Caso {
+        const char *nome;
+        std::vector<std::pair<int, int>> bases;  // base, rows
+        Textos escritas;                         // base/rows written
+    };
+    const Caso casos[] = {
+        {"in the first statement", {{5, 1}, {7, 1}, {8, 1}, {9, 1}}, {"5/1", "7/1"}},
+        {"in a later statement", {{5, 4}, {8, 1}, {9, 2}}, {"5/4"}},
+        {"the first base", {{8, 2}, {9, 2}}, {}},
+        {"after a base of many rows", {{5, 17}, {7, 3}, {8, 1}}, {"5/17", "7/3"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        NovaExecucao(TIPO_PROC_MENSAL);
+        Executa(
+            "DELETE FROM BASES_CALC; DROP TRIGGER IF EXISTS RECUSA;"
+            "CREATE TRIGGER RECUSA BEFORE INSERT ON BASES_CALC WHEN NEW.I_TIPOS_BASES = 8 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END;");
+        for (const auto &b : c.bases)
+            for (int i = 0; i < b.second; ++i) Compoe(b.first, 3 + i % 7, 10.0 + i);
+        caixas->caixas.clear();
+        EXPECT_EQ(0, GravaBasesCalc(ctx));
+        EXPECT_EQ(1u, caixas->caixas.size());  // reported once
+        EXPECT_EQ(c.escritas, Linhas("SELECT I_TIPOS_BASES || '/' || COUNT(*) FROM BASES_CALC "
+                                     "GROUP BY I_TIPOS_BASES ORDER BY MIN(rowid)"));
+    }
+}
+
+// Another statement of the walk runs after the rows of the bases before its own: a refused
+// vacation-period row of base 8 leaves base 5 written.
+TEST_F(GravaBases, AStatementOfTheWalkRunsAfterTheRowsOfTheBasesBeforeIt) {
+    Executa(
+        "CREATE TRIGGER RECUSA_PERIODO BEFORE INSERT ON BASES_CALC_PERIODOS_FERIAS "
+        "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    Compoe(5, 3, 100.0);
+    Compoe(8, 4, 40.0, 2);
+    Compoe(9, 6, 30.0);
+    caixas->caixas.clear();
+    EXPECT_EQ(0, GravaBasesCalc(ctx));
+    EXPECT_EQ(1u, caixas->caixas.size());
+    EXPECT_EQ((Textos{"5/1/3/100.00"}), Bases());
+}
+
 TEST_F(GravaBases, TerminationBasesOnlyWhenTheTerminationComplementsTheMonthlyPayroll) {
     ctx->stResc->dadres->rescisao = 1;
     ctx->stResc->dadres->compl_mensal = 'N';
@@ -371,6 +442,14 @@ TEST_F(GravaBases, GfipMarkersOfTheBases) {
          11,
          1,
          [this] { Cabecalho(52, 1); },
+         {"11/1"}},
+        {"monthly payroll with a 13th salary and base 11 written",
+         11,
+         1,
+         [this] {
+             Cabecalho(51, 1);
+             Compoe(11, 3, 100.0);
+         },
          {"11/1"}},
         {"monthly payroll with a 13th salary of another processing",
          11,

@@ -92,12 +92,12 @@ TEST_F(Movimentos, AnEventWithoutItsRecordFailsWithAMessage) {
     EXPECT_TRUE(Linhas("SELECT * FROM MOVIMENTOS").empty());
 }
 
-// More movements than one statement takes (they go in by statements of 16, 8, 4, 2 and 1
-// rows): every row in calculation order of writing, and a row that cannot be written fails
+// More movements than one statement takes (they go in by a statement of 16 rows and one of
+// the rest): every row in calculation order of writing, and a row that cannot be written fails
 // the writer.
 class MuitosMovimentos : public ExecucaoMovimentos {
 protected:
-    static constexpr int kEventos = 23;  // 16 + 4 + 2 + 1
+    static constexpr int kEventos = 23;  // 16 + 7
     void SetUp() override {
         Prepara(kEventos);
         ASSERT_GT(c->tamEve, kEventos);
@@ -123,7 +123,7 @@ TEST_F(MuitosMovimentos, AreWrittenInCalculationOrderWithTheirOwnValues) {
 }
 
 TEST_F(MuitosMovimentos, ARowThatCannotBeWrittenFailsTheWriter) {
-    // the 18th row (event 6, in the statement of four rows) is already there
+    // the 18th row (event 6, in the statement of the last seven rows) is already there
     ASSERT_EQ(1, SqlExecuta("INSERT INTO MOVIMENTOS VALUES (1, 11, '2024-03-01', 1, 1, 6, 0, 0,"
                             " 'P', 'S', 1, 'N')"));
     EXPECT_EQ(0, GravaMovimentos(c.get()));

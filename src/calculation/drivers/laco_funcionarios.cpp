@@ -13,6 +13,7 @@
 #include "db/erro_sql.h"
 #include "db/sessao.h"
 #include "results/cabecalhos.h"
+#include "results/cabecalhos_ausentes.h"
 #include "results/gravacao.h"
 
 #include <cstdio>
@@ -143,6 +144,7 @@ int AtualizaProgresso(ContextoCalculo *ctx, int codFunc, int atual, int horaIni)
 }
 
 int CalcFuncionarios(ContextoCalculo *ctx) {
+    ContaLacoIniciado();
     ctx->segPausa = 0;
     int horaIni = 0;
     RetornaHoraAtual(&horaIni);
