@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculation/dados_mes/chaves_tabelas.h"
+
 // A movement of the employee in the processing, with what the provisions ask of its event.
 struct MovimentoProv {
     int evento = 0;
@@ -95,6 +97,13 @@ struct EstadoProvisoes {
     std::vector<std::pair<int, int>> classesProvisao;
     std::string marca;   // the timestamp the calculations are marked with
     DatasAnoProv datas;  // of the run's competence (DatasDoAnoProv)
+    // The entity's employees with a row in RESCISOES or RESCISOES_AUTONOMO (chaves_tabelas.h:
+    // at most 128 KB, 6.25 KB at 50,000 codes in a row), emptied when the loop starts and read
+    // at its first use (TemRescisao), after the payroll's writes. Only the payroll's passes
+    // write those tables (GravaRescisao, and GeraRescisaoVincTemp's deletions, for the
+    // employee they calculate); the provisions write neither, so the set read in the loop stays
+    // what the tables hold until the loop ends.
+    ChavesTabela comRescisao;
 
     // The current employee's, refilled for each one.
     std::vector<MovimentoProv> movimentos;  // by event code

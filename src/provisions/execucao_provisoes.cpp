@@ -340,6 +340,7 @@ int ExecutaLaco(ContextoCalculo *ctx, const InicioProvisoes &in, int modo) {
     const int total = ctx->totalFunc > 0 ? ctx->totalFunc : static_cast<int>(selecao.linhas());
     const int totalAntes = ctx->totalFunc;
     ctx->totalFunc = total;
+    ctx->stEstadoProv->comRescisao = ChavesTabela{};  // an earlier run's sets are not this one's
     int ok = 1;
     for (size_t i = 0; i < selecao.linhas() && ok; ++i) {
         CarregaFuncionario(ctx, selecao, i);

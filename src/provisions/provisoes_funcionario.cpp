@@ -226,13 +226,23 @@ const char kSqlTemRescisao[] =
     "AND I_FUNCIONARIOS = :b_codfunc) OR EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES_AUTONOMO WHERE "
     "I_ENTIDADES = :b_entidade AND I_FUNCIONARIOS = :b_codfunc) THEN 1 ELSE 0 END";
 
+// The entity's employees with a termination row (EstadoProvisoes::comRescisao).
+const char kSqlComRescisao[] =
+    "SELECT I_FUNCIONARIOS FROM VIZIVARI.RESCISOES WHERE I_ENTIDADES = :b_entidade UNION SELECT "
+    "I_FUNCIONARIOS FROM VIZIVARI.RESCISOES_AUTONOMO WHERE I_ENTIDADES = :b_entidade ORDER BY 1 "
+    "LIMIT :b_limite";
+
 // Whether the employee has a termination row (VW_RESCISOES reads both tables), asked once for
-// him; a failed ask reads as one.
+// him, and not at all when the run's set says he has none; a failed ask reads as one.
 int TemRescisao(ContextoCalculo *ctx) {
-    int &tem = ctx->stEstadoProv->temRescisao;
+    EstadoProvisoes &e = *ctx->stEstadoProv;
+    int &tem = e.temRescisao;
     if (tem < 0) {
+        const int codFunc = ctx->stFun->i_funcionarios;
         int v = 1;
-        if (!SqlSeleciona(kSqlTemRescisao, {ctx->entidade, ctx->stFun->i_funcionarios}, {&v}))
+        if (SemLinhaNaTabela(ctx, &e.comRescisao, kSqlComRescisao, codFunc))
+            v = 0;
+        else if (!SqlSeleciona(kSqlTemRescisao, {ctx->entidade, codFunc}, {&v}))
             v = 1;
         tem = v ? 1 : 0;
     }

@@ -3,11 +3,14 @@
 // provisions (base 3,300.00) up to April and 3,600.00 from May (base 3,900.00); the INSS
 // charge is 20 + 5.8 + 2 x 1.0 = 27.8 % and the FGTS 8 %.
 #include "apoio_provisoes.h"
+#include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+
+#include "calculation/dados_mes/chaves_tabelas.h"
 
 namespace {
 
@@ -21,6 +24,21 @@ std::string Cpt(int mes) {
     char t[16];
     std::snprintf(t, sizeof t, "2024-%02d-01", mes);
     return t;
+}
+
+// Employees 2 to ultimo like employee 1, each with a payroll header in the monthly processing
+// of the competence cpt, so that they join employee 1's provisions run.
+void InsereColegas(BancoTeste &banco, const std::string &cpt, int ultimo) {
+    FuncionarioTeste f;
+    f.dtAdmissao = "2023-07-10";
+    f.salario = 3000.0;
+    for (f.codigo = 2; f.codigo <= ultimo; ++f.codigo) {
+        InsereFuncionario(banco, f);
+        banco.Executa(
+            "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+            "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 11, '" +
+            cpt + "', 1, " + std::to_string(f.codigo) + ")");
+    }
 }
 
 class Provisao13 : public ::testing::Test {
@@ -127,21 +145,27 @@ TEST_F(Provisao13, LosingTheRightWritesTheBalanceOff) {
          "I_RESCISOES, I_MOTIVOS_RESC, DT_RESCISAO) VALUES (1, 1, 1, 5, "
          "'2024-03-20')"},
     };
-    for (const Caso &c : casos) {
-        BancoTeste b;
-        InsereCenarioProvisoes(b);
-        ProvisionaMeses(b, 2);
-        b.Executa(c.sql);
-        InsereFolhaMensal(b, "2024-03-01", 3000.0);
-        std::string erro;
-        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
-        // January and February's 2 x 275.00, and their charges 2 x 76.45 and 2 x 22.00.
-        EXPECT_DOUBLE_EQ(550.0, ValorProv(b, "2024-03-01", k13, kSalario, kBaixa)) << c.nome;
-        EXPECT_EQ(kSemLinha, ValorProv(b, "2024-03-01", k13, kSalario, kMensal)) << c.nome;
-        EXPECT_DOUBLE_EQ(152.90, EncargoProv(b, "2024-03-01", k13, kInss, kBaixa)) << c.nome;
-        EXPECT_DOUBLE_EQ(44.0, EncargoProv(b, "2024-03-01", k13, kFgts, kBaixa)) << c.nome;
-        EXPECT_EQ(kSemLinha, EncargoProv(b, "2024-03-01", k13, kInss, kMensal)) << c.nome;
-    }
+    // Alone, and in a run large enough to keep the set of the employees with a termination.
+    constexpr int kColegas = 40;
+    static_assert(kColegas >= kMinimoFuncChaves, "the run keeps its set");
+    for (const Caso &c : casos)
+        for (int ultimo : {1, kColegas}) {
+            SCOPED_TRACE(ultimo);
+            BancoTeste b;
+            InsereCenarioProvisoes(b);
+            ProvisionaMeses(b, 2);
+            b.Executa(c.sql);
+            InsereFolhaMensal(b, "2024-03-01", 3000.0);
+            InsereColegas(b, "2024-03-01", ultimo);
+            std::string erro;
+            ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+            // January and February's 2 x 275.00, and their charges 2 x 76.45 and 2 x 22.00.
+            EXPECT_DOUBLE_EQ(550.0, ValorProv(b, "2024-03-01", k13, kSalario, kBaixa)) << c.nome;
+            EXPECT_EQ(kSemLinha, ValorProv(b, "2024-03-01", k13, kSalario, kMensal)) << c.nome;
+            EXPECT_DOUBLE_EQ(152.90, EncargoProv(b, "2024-03-01", k13, kInss, kBaixa)) << c.nome;
+            EXPECT_DOUBLE_EQ(44.0, EncargoProv(b, "2024-03-01", k13, kFgts, kBaixa)) << c.nome;
+            EXPECT_EQ(kSemLinha, EncargoProv(b, "2024-03-01", k13, kInss, kMensal)) << c.nome;
+        }
 }
 
 // The advance paid in November (class 22, 500.00) and deducted in December (class 23,
