@@ -168,6 +168,34 @@ TEST_F(Provisao13, LosingTheRightWritesTheBalanceOff) {
         }
 }
 
+// A month of unpaid leave (class 7) earns no avo, so March accrues nothing on salary, while
+// a colleague without absences accrues his twelfth; alone, and in a run large enough to keep
+// the set of the employees with an absence.
+TEST_F(Provisao13, AMonthOfUnpaidLeaveAccruesNothing) {
+    constexpr int kColegas = 40;
+    static_assert(kColegas >= kMinimoFuncChaves, "the run keeps its set");
+    for (int ultimo : {1, kColegas}) {
+        SCOPED_TRACE(ultimo);
+        BancoTeste b;
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        b.Executa(
+            "INSERT INTO TIPOS_AFAST (I_TIPOS_AFAST, CLASSIF) VALUES (70, 7);"
+            "INSERT INTO AFASTAMENTOS (I_ENTIDADES, I_FUNCIONARIOS, DT_AFASTAMENTO, "
+            "I_TIPOS_AFAST, DT_ULTIMO_DIA) VALUES (1, 1, '2024-03-01', 70, '2024-03-31')");
+        InsereFolhaMensal(b, "2024-03-01", 3000.0);
+        InsereColegas(b, "2024-03-01", ultimo);
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << erro;
+        EXPECT_EQ(kSemLinha, ValorProv(b, Cpt(3), k13, kSalario, kMensal));
+        if (ultimo > 1)
+            EXPECT_EQ(1,
+                      b.Numero("SELECT COUNT(*) FROM PROVISOES_VALORES WHERE I_FUNCIONARIOS = "
+                               "2 AND I_COMPETENCIAS = '2024-03-01' AND TIPO_CALCULO = 2 AND "
+                               "SUBTIPO_CALCULO = 4 AND TIPO_PROVISAO = 1 AND VLR_PROVISAO > 0"));
+    }
+}
+
 // The advance paid in November (class 22, 500.00) and deducted in December (class 23,
 // 480.00): the year's difference, -20.00, is written negative.
 TEST_F(Provisao13, TheYearsAdvanceDifferenceIsWrittenWithItsSign) {
