@@ -1,5 +1,6 @@
 // DBF_GETAVOS13: the 13th-salary months (avos) an employee has earned in a year up to a day;
 // DBF_GETAVOS13MESES: which months they are.
+#include "server/avos_13_salario.h"
 #include "server/calendario.h"
 #include "server/rotinas.h"
 
@@ -58,6 +59,33 @@ bool MarcaAusencias(sqlite3 *db, sqlite3_value **argv, int ini, int fim,
     return rc == SQLITE_DONE;
 }
 
+// The months of [ini, fim] (one year) with 15 days or more worked: bit k - 1 for month k. A day
+// d is an absence when ausente is given and ausente[d - ini] is set.
+unsigned MesesTrabalhados(int ini, int fim, const std::vector<char> *ausente) {
+    unsigned meses = 0;
+    const long primeiro = Dias(ini), ultimo = Dias(fim);
+    int a = ini / 10000, m = ini / 100 % 100;
+    for (long inicioMes = primeiro; inicioMes <= ultimo;) {
+        const long proximo = DiasDesdeEpoca(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
+        const long fimMes = std::min(proximo - 1, ultimo);
+        int trabalhados = 0;
+        for (long dia = inicioMes; dia <= fimMes; ++dia)
+            if (!ausente || !(*ausente)[dia - primeiro]) ++trabalhados;
+        if (trabalhados >= kDiasMesAvos) meses |= 1u << (m - 1);
+        inicioMes = proximo;
+        if (++m > 12) {
+            m = 1;
+            ++a;
+        }
+    }
+    return meses;
+}
+
+// The span the months are counted over: from January of fim's year or the admission.
+int InicioAvos(int admissao, int fim) {
+    return std::max(fim / 10000 * 10000 + 101, admissao);
+}
+
 // The months of the day's year, from January or the admission up to the day, with 15 days or
 // more worked (entity, employee, day, termination 'S'/'N', disregard absences 'S'/'N'): bit
 // k - 1 of *meses for month k. With 'N' as the last flag the days of the absences above are
@@ -80,29 +108,18 @@ int MesesComAvo(sqlite3_context *ctx, sqlite3_value **argv, unsigned *meses) {
         sqlite3_bind_value(q.st(), 2, argv[1]);
         if (sqlite3_step(q.st()) == SQLITE_ROW) admissao = Coluna(q.st(), 0);
     }
-    const int ini = std::max(fim / 10000 * 10000 + 101, admissao);
+    const int ini = InicioAvos(admissao, fim);
     if (!admissao || fim < ini) return 1;
+    if (ArgTexto(argv[4]) == "S") {
+        *meses = MesesTrabalhados(ini, fim, nullptr);
+        return 1;
+    }
     std::vector<char> ausente(Dias(fim) - Dias(ini) + 1, 0);
-    if (ArgTexto(argv[4]) != "S" && !MarcaAusencias(db, argv, ini, fim, &ausente)) {
+    if (!MarcaAusencias(db, argv, ini, fim, &ausente)) {
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
         return -1;
     }
-    // Month by month: the days of each month in the span that were worked.
-    const long primeiro = Dias(ini), ultimo = Dias(fim);
-    int a = ini / 10000, m = ini / 100 % 100;
-    for (long inicioMes = primeiro; inicioMes <= ultimo;) {
-        const long proximo = DiasDesdeEpoca(m == 12 ? a + 1 : a, m == 12 ? 1 : m + 1, 1);
-        const long fimMes = std::min(proximo - 1, ultimo);
-        int trabalhados = 0;
-        for (long dia = inicioMes; dia <= fimMes; ++dia)
-            if (!ausente[dia - primeiro]) ++trabalhados;
-        if (trabalhados >= kDiasMesAvos) *meses |= 1u << (m - 1);
-        inicioMes = proximo;
-        if (++m > 12) {
-            m = 1;
-            ++a;
-        }
-    }
+    *meses = MesesTrabalhados(ini, fim, &ausente);
     return 1;
 }
 
@@ -126,6 +143,11 @@ void FnMesesAvos13(sqlite3_context *ctx, int, sqlite3_value **argv) {
 }
 
 }  // namespace
+
+unsigned MesesAvos13SemAusencias(int admissao, int fim) {
+    const int ini = InicioAvos(admissao, fim);
+    return admissao && fim >= ini ? MesesTrabalhados(ini, fim, nullptr) : 0;
+}
 
 void RegistraRotinasAvos13(sqlite3 *db) {
     sqlite3_create_function(db, "DBF_GETAVOS13", 5, SQLITE_UTF8, nullptr, FnAvos13, nullptr,

@@ -1,11 +1,14 @@
 // The 13th-salary avos of the employee through DBF_GETAVOS13, with the per-employee cache of
 // the month data (avos13Mes, avos13Resc and one slot per absence switch; -1 empty), emptied
-// for each employee.
+// for each employee. The months with the month before are counted here, without the database,
+// when no absence can count.
 #include "calculation/avos13.h"
 
 #include "calculation/contexto.h"
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "common/datas.h"
 #include "db/comandos.h"
+#include "server/avos_13_salario.h"
 
 #include <bitset>
 
@@ -19,6 +22,11 @@ const char kSqlAvos13[] =
 const char kSqlMesesAvos13[] =
     "SELECT IFNULL(VIZIVARI.DBF_GETAVOS13MESES(:b_entidade, :b_codfunc, :b_data, :b_res, "
     ":b_desconsideraAfastamentos), 0) FROM VIZIVARI.DUMMY";
+
+// The entity's employees with an absence row.
+const char kSqlComAfastamentos[] =
+    "SELECT DISTINCT I_FUNCIONARIOS FROM VIZIVARI.AFASTAMENTOS WHERE I_ENTIDADES = :b_entidade"
+    " ORDER BY I_FUNCIONARIOS LIMIT :b_limite";
 
 constexpr int kVazio = -1;
 
@@ -45,6 +53,19 @@ int DataAvos(const ContextoCalculo *ctx, int mes, char semResc, char *res) {
     }
     *res = 'N';
     return MontaData(ctx->anoProc, mes, 99);
+}
+
+// The months DBF_GETAVOS13MESES would answer, counted here when no absence can count: the
+// absences are disregarded, or the employee has no absence row. The admission is the
+// employee's own, read with him. False when the database is to be asked.
+bool MesesSemAusencias(ContextoCalculo *ctx, int data, char desconsidera, unsigned *meses) {
+    const int admissao = ctx->stFun->dt_admissao;
+    if (!VerificaData(data) || !VerificaData(admissao)) return false;
+    if (desconsidera != 'S' && !SemLinhaNaTabela(ctx, &ctx->stDadosMes->comAfastamentos,
+                                                 kSqlComAfastamentos, ctx->stFun->i_funcionarios))
+        return false;
+    *meses = MesesAvos13SemAusencias(admissao, data);
+    return true;
 }
 
 }  // namespace
@@ -81,12 +102,15 @@ bool RetornaAvos13ComAnterior(ContextoCalculo *ctx, int mes, char desconsideraAf
     if (data / 10000 != ctx->anoProc || data / 100 % 100 != mes) return false;
     int meses = 0;
     *atual = *anterior = 0;
-    if (!SqlSeleciona(kSqlMesesAvos13,
-                      {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(data),
-                       Entrada::Caractere(res), Entrada::Caractere(Flag(desconsideraAfast))},
-                      {&meses}))
-        return true;
-    const unsigned bits = static_cast<unsigned>(meses);
+    unsigned bits = 0;
+    if (!MesesSemAusencias(ctx, data, Flag(desconsideraAfast), &bits)) {
+        if (!SqlSeleciona(kSqlMesesAvos13,
+                          {ctx->entidade, ctx->stFun->i_funcionarios, ConverteDataStr(data),
+                           Entrada::Caractere(res), Entrada::Caractere(Flag(desconsideraAfast))},
+                          {&meses}))
+            return true;
+        bits = static_cast<unsigned>(meses);
+    }
     *atual = Conta(bits);
     *anterior = Conta(bits & ((1u << (mes - 1)) - 1));
     return true;

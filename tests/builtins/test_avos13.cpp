@@ -3,9 +3,13 @@
 #include "apoio_interpretador.h"
 #include "apoio_testes.h"
 #include "calculation/avos13.h"
+#include "calculation/dados_mes/chaves_tabelas.h"
+#include "calculation/dados_mes/dados_mes.h"
 #include "fixture_funcionarios.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -105,6 +109,41 @@ TEST_F(Avos13, TheMonthAndTheMonthBeforeFromOneCount) {
         const int antes = k.mes > 1 ? RetornaAvos13(c, k.mes - 1, k.desconsidera, 'S') : 0;
         EXPECT_EQ(antes, anterior) << k.rescisao << " " << k.mes;
     }
+}
+
+// A run of enough employees keeps the set of those with an absence row: the months of an
+// employee without one are counted from his admission, those of one with an absence are asked.
+TEST_F(Avos13, TheMonthsOfAnEmployeeWithoutAbsencesAreCountedFromHisAdmission) {
+    for (auto [codigo, admissao] :
+         {std::pair<int, const char *>{2, "2024-03-10"}, {3, "2024-03-20"}, {4, "2024-07-01"}}) {
+        FuncionarioTeste f;
+        f.codigo = codigo;
+        f.dtAdmissao = admissao;
+        InsereFuncionario(banco, f);
+    }
+    ContextoCalculo *c = t.ctx();
+    c->totalFunc = kMinimoFuncChaves;
+    struct Caso {
+        int codigo, admissao;
+        char desconsidera;
+        int atual, anterior;  // of June 2024 and of May
+    };
+    // Employee 1: the February leave is not worked. 2: 22 days of March, 3: 12 days of March,
+    // 4: admitted after the day. Employee 1 again after the others.
+    const Caso casos[] = {
+        {1, 20200102, 'N', 5, 4}, {1, 20200102, 'S', 6, 5}, {2, 20240310, 'N', 4, 3},
+        {2, 20240310, 'S', 4, 3}, {3, 20240320, 'N', 3, 2}, {4, 20240701, 'N', 0, 0},
+        {1, 20200102, 'N', 5, 4},
+    };
+    for (const Caso &k : casos) {
+        c->stFun->i_funcionarios = k.codigo;
+        c->stFun->dt_admissao = k.admissao;
+        int atual = -1, anterior = -1;
+        ASSERT_TRUE(RetornaAvos13ComAnterior(c, 6, k.desconsidera, 'S', &atual, &anterior));
+        EXPECT_EQ(k.atual, atual) << k.codigo << k.desconsidera;
+        EXPECT_EQ(k.anterior, anterior) << k.codigo << k.desconsidera;
+    }
+    EXPECT_EQ(ChavesTabela::GUARDADA, c->stDadosMes->comAfastamentos.estado);
 }
 
 }  // namespace

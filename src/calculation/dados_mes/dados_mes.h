@@ -143,6 +143,10 @@ struct DadosMesFuncionario {
     // which changes no employee's rows into none) and with a health-plan expense
     // (FUNC_PLANOS_SAUDE, FUNC_PLANOS_SAUDE_DESP: never written by the run). Same bound.
     ChavesTabela comEmprestimos, comPlanoSaude;
+    // And the employees with an absence row (AFASTAMENTOS), read at the first 13th-salary
+    // months asked with absences (RetornaAvos13ComAnterior). No writer of the library touches
+    // the table. Same bound.
+    ChavesTabela comAfastamentos;
 };
 
 // Classes of maternity-type leaves: maternity leave and its extensions, miscarriage and
