@@ -61,14 +61,17 @@ int DataAvos(const ContextoCalculo *ctx, int mes, char semResc, char *res) {
 bool MesesSemAusencias(ContextoCalculo *ctx, int data, char desconsidera, unsigned *meses) {
     const int admissao = ctx->stFun->dt_admissao;
     if (!VerificaData(data) || !VerificaData(admissao)) return false;
-    if (desconsidera != 'S' && !SemLinhaNaTabela(ctx, &ctx->stDadosMes->comAfastamentos,
-                                                 kSqlComAfastamentos, ctx->stFun->i_funcionarios))
-        return false;
+    if (desconsidera != 'S' && !FuncionarioSemAfastamentos(ctx)) return false;
     *meses = MesesAvos13SemAusencias(admissao, data);
     return true;
 }
 
 }  // namespace
+
+bool FuncionarioSemAfastamentos(ContextoCalculo *ctx) {
+    return SemLinhaNaTabela(ctx, &ctx->stDadosMes->comAfastamentos, kSqlComAfastamentos,
+                            ctx->stFun->i_funcionarios);
+}
 
 int RetornaAvos13(ContextoCalculo *ctx, int mes, char desconsideraAfast, char semResc) {
     if (mes < 1 || mes > 12) return 0;

@@ -20,4 +20,9 @@ int RetornaAvos13(ContextoCalculo *ctx, int mes, char desconsideraAfast, char se
 bool RetornaAvos13ComAnterior(ContextoCalculo *ctx, int mes, char desconsideraAfast, char semResc,
                               int *atual, int *anterior);
 
+// True when the current employee certainly has no absence row: the run's set of the entity's
+// employees with one (DadosMesFuncionario::comAfastamentos) is kept and he is not in it. Then
+// the absences change no avos, whichever switch they are asked with.
+bool FuncionarioSemAfastamentos(ContextoCalculo *ctx);
+
 #endif

@@ -104,9 +104,6 @@ struct EstadoProvisoes {
     // employee they calculate); the provisions write neither, so the set read in the loop stays
     // what the tables hold until the loop ends.
     ChavesTabela comRescisao;
-    // The entity's employees with a row in AFASTAMENTOS (the same bounds), emptied and read
-    // the same way (SwitchEfetivo); nothing of the library writes that table.
-    ChavesTabela comAfastamentos;
 
     // The current employee's, refilled for each one.
     std::vector<MovimentoProv> movimentos;  // by event code

@@ -341,7 +341,6 @@ int ExecutaLaco(ContextoCalculo *ctx, const InicioProvisoes &in, int modo) {
     const int totalAntes = ctx->totalFunc;
     ctx->totalFunc = total;
     ctx->stEstadoProv->comRescisao = ChavesTabela{};  // an earlier run's sets are not this one's
-    ctx->stEstadoProv->comAfastamentos = ChavesTabela{};
     int ok = 1;
     for (size_t i = 0; i < selecao.linhas() && ok; ++i) {
         CarregaFuncionario(ctx, selecao, i);

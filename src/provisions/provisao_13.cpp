@@ -97,20 +97,14 @@ const char kSqlAfastamentosAno[] =
     "I_FUNCIONARIOS = :b_codfunc AND DT_AFASTAMENTO <= :b_fim AND (DT_ULTIMO_DIA IS NULL OR "
     "DT_ULTIMO_DIA >= :b_janeiro))";
 
-// The entity's employees with an absence row (EstadoProvisoes::comAfastamentos).
-const char kSqlComAfastamentos[] =
-    "SELECT DISTINCT I_FUNCIONARIOS FROM VIZIVARI.AFASTAMENTOS WHERE I_ENTIDADES = :b_entidade "
-    "ORDER BY 1 LIMIT :b_limite";
-
 // The absence switch the avos are asked with: 'S' reads as 'N' when no absence could change
 // them; and an employee without any absence row, as the run's set says, is asked with 'S'
 // whichever was given: the months are the same, and 'S' leaves the absences unread.
 char SwitchEfetivo(ContextoCalculo *ctx, char desconsidera) {
-    EstadoProvisoes &e = *ctx->stEstadoProv;
-    const int codFunc = ctx->stFun->i_funcionarios;
-    if (SemLinhaNaTabela(ctx, &e.comAfastamentos, kSqlComAfastamentos, codFunc)) return FLAG_SIM;
+    if (FuncionarioSemAfastamentos(ctx)) return FLAG_SIM;
     if (!EhSim(desconsidera)) return FLAG_NAO;
-    int &sem = e.avos13.semAfastamentos;
+    const int codFunc = ctx->stFun->i_funcionarios;
+    int &sem = ctx->stEstadoProv->avos13.semAfastamentos;
     if (sem < 0) {
         int tem = 1;
         SqlSeleciona(

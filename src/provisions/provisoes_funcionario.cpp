@@ -180,8 +180,8 @@ const char kSqlBases[] =
 // event nor a termination: SQLite then tests it before the event's join and the termination's
 // subquery, which otherwise ran for every movement of the year. When the 13th salary is to be
 // computed (:b_ano13 = 1) the same row answers what it asks of the year (Ano13Prov): whether
-// each 13th-salary table has a row of the employee in the year, and the year's advances; none
-// of it is computed otherwise.
+// each 13th-salary table has a row of the employee in the year; none of it is computed
+// otherwise.
 const char kSqlSituacao[] =
     "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
         "2") ", " T9_NO_PROCESSAMENTO("2") ", "

@@ -441,8 +441,10 @@ void ConfereCenarios(BancoTeste &banco, bool porEmpregado) {
             EXPECT_EQ(k.esperado, Contadores(*ctx->stDadosMes));
         }
         // Runs of vacation and termination count no employees: they never keep the set.
-        if (!porEmpregado && ctx->totalFunc >= kMinimoFuncChaves && VerificaData(ctx->competencia))
+        if (!porEmpregado && ctx->totalFunc >= kMinimoFuncChaves &&
+            VerificaData(ctx->competencia)) {
             EXPECT_EQ(ChavesTabela::GUARDADA, ctx->stDadosMes->comOcorrencias.estado);
+        }
     }
     for (const CaixaVista &cx : caixas.caixas) ADD_FAILURE() << cx.titulo << ": " << cx.texto;
 }

@@ -143,9 +143,10 @@ struct DadosMesFuncionario {
     // which changes no employee's rows into none) and with a health-plan expense
     // (FUNC_PLANOS_SAUDE, FUNC_PLANOS_SAUDE_DESP: never written by the run). Same bound.
     ChavesTabela comEmprestimos, comPlanoSaude;
-    // And the employees with an absence row (AFASTAMENTOS), read at the first 13th-salary
-    // months asked with absences (RetornaAvos13ComAnterior). No writer of the library touches
-    // the table. Same bound.
+    // And the employees with an absence row (AFASTAMENTOS), read at its first use
+    // (FuncionarioSemAfastamentos: the 13th salary's months asked with absences, the
+    // provisions' absence switch). No writer of the library touches the table, so it holds for
+    // the payroll and the provisions alike. Same bound.
     ChavesTabela comAfastamentos;
 };
 
