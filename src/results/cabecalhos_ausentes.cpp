@@ -2,6 +2,7 @@
 #include "results/cabecalhos_ausentes.h"
 
 #include "calculation/contexto.h"
+#include "common/bits_codigos.h"
 #include "db/comandos.h"
 
 namespace {
@@ -15,11 +16,6 @@ const char kSqlTemCabecalhos[] =
 
 bool CodigoMarcavel(int codFunc) {
     return codFunc > 0 && codFunc <= kMaiorCodigoCabecalho;
-}
-
-bool Gravado(const CabecalhosDaExecucao &c, int codFunc) {
-    const size_t palavra = static_cast<size_t>(codFunc) / 64;
-    return palavra < c.gravados.size() && (c.gravados[palavra] >> (codFunc % 64) & 1u);
 }
 
 // Reads once per run whether the processing has any header; silent, and a failure leaves it
@@ -48,13 +44,11 @@ bool SemCabecalhoDoFuncionario(ContextoCalculo *ctx, int codFunc) {
         c.estado = CabecalhosDaExecucao::kComCabecalhos;
         return false;
     }
-    return CodigoMarcavel(codFunc) && !Gravado(c, codFunc);
+    return CodigoMarcavel(codFunc) && !BitLigado(c.gravados, static_cast<size_t>(codFunc));
 }
 
 void MarcaCabecalhoGravado(ContextoCalculo *ctx, int codFunc) {
     CabecalhosDaExecucao &c = ctx->stCabecalhos;
     if (c.estado != CabecalhosDaExecucao::kSemCabecalhos || !CodigoMarcavel(codFunc)) return;
-    const size_t palavra = static_cast<size_t>(codFunc) / 64;
-    if (palavra >= c.gravados.size()) c.gravados.resize(palavra + 1, 0);
-    c.gravados[palavra] |= uint64_t{1} << (codFunc % 64);
+    LigaBit(&c.gravados, static_cast<size_t>(codFunc));
 }

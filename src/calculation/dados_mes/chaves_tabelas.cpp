@@ -2,6 +2,7 @@
 #include "calculation/dados_mes/chaves_tabelas.h"
 
 #include "calculation/contexto.h"
+#include "common/bits_codigos.h"
 #include "db/comandos.h"
 
 namespace {
@@ -10,9 +11,7 @@ bool Marca(ChavesTabela *t, int codigo) {
     if (t->bits.empty()) t->base = codigo;
     long long pos = static_cast<long long>(codigo) - t->base;
     if (pos < 0 || pos >= kFaixaMaxChaves) return false;  // out of order, or too wide a span
-    size_t palavra = static_cast<size_t>(pos / 64);
-    if (palavra >= t->bits.size()) t->bits.resize(palavra + 1, 0);
-    t->bits[palavra] |= uint64_t{1} << (pos % 64);
+    LigaBit(&t->bits, static_cast<size_t>(pos));
     return true;
 }
 
@@ -48,6 +47,5 @@ bool SemLinhaNaTabela(ContextoCalculo *ctx, ChavesTabela *t, const char *sqlChav
     if (t->estado == ChavesTabela::NAO_LIDA) LeChaves(ctx, t, sqlChaves);
     if (t->estado != ChavesTabela::GUARDADA) return false;
     long long pos = static_cast<long long>(codFunc) - t->base;
-    if (pos < 0 || pos >= static_cast<long long>(t->bits.size()) * 64) return true;
-    return (t->bits[static_cast<size_t>(pos / 64)] >> (pos % 64) & 1) == 0;
+    return pos < 0 || !BitLigado(t->bits, static_cast<size_t>(pos));
 }
