@@ -343,11 +343,14 @@ int TipoVinculoDe(const VarSql &v) {
     return v.dado ? static_cast<int>(v.tipo) : static_cast<int>(VINCULO_NULO);
 }
 
-// Whether the binding held is the one the input asks for (texto, tam: its text).
-bool MesmoVinculo(const Vinculo &a, const VarSql &v, bool copia, const char *texto, int tam) {
-    if (a.tipo != TipoVinculoDe(v)) return false;
-    if (a.tipo == VINCULO_NULO) return true;
-    if (!texto) return a.inteiro == NumeroDe(v);
+// Whether the binding held is the one the input asks for. A number is told by its value, a
+// NULL by its kind; a text by its bytes, and only when it is short enough to have been kept.
+bool MesmoVinculo(const Vinculo &a, const VarSql &v, bool copia) {
+    if (!v.dado) return a.tipo == VINCULO_NULO;
+    if (a.tipo != static_cast<int>(v.tipo)) return false;
+    if (v.tipo == DT_INT || v.tipo == DT_DOUBLE) return a.inteiro == NumeroDe(v);
+    int tam = 0;
+    const char *texto = TextoDe(v, &tam);
     if (a.tam != tam || tam > kTextoVinculado) return false;
     // a text bound in place is valid only where it lay; a cursor needs a copy of its own
     if (!a.copia && (copia || a.local != texto)) return false;
@@ -355,9 +358,11 @@ bool MesmoVinculo(const Vinculo &a, const VarSql &v, bool copia, const char *tex
 }
 
 // Records the binding the input was given.
-void GuardaVinculo(Vinculo *a, const VarSql &v, bool copia, const char *texto, int tam) {
+void GuardaVinculo(Vinculo *a, const VarSql &v, bool copia) {
     a->tipo = TipoVinculoDe(v);
     a->copia = copia;
+    int tam = 0;
+    const char *texto = TextoDe(v, &tam);
     a->local = texto;
     a->tam = tam;
     if (texto) {
@@ -385,6 +390,12 @@ int VinculaUm(sqlite3_stmt *st, int i, const VarSql &v, bool copia) {
     return SQLITE_OK;
 }
 
+[[gnu::noinline, gnu::cold]] int FalhaQuantidadeEntradas(SQLCA *ca, int nent, int esperado) {
+    return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
+                  "O número de variáveis de entrada (" + std::to_string(nent) +
+                      ") difere do número pedido pelo comando (" + std::to_string(esperado) + ").");
+}
+
 // Binds the inputs. copia: texts are copied, for a cursor that runs after the call; otherwise
 // they are bound where they lie (numbers are always copied), read only while the call steps:
 // what stays bound after the reset that ends it is replaced before the next step. A cached
@@ -392,24 +403,20 @@ int VinculaUm(sqlite3_stmt *st, int i, const VarSql &v, bool copia) {
 int Vincula(SQLCA *ca, sqlite3_stmt *st, const VarSql *ent, int nent, bool copia,
             std::vector<Vinculo> *vinculos) {
     int esperado = sqlite3_bind_parameter_count(st);
-    if (nent != esperado)
-        return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
-                      "O número de variáveis de entrada (" + std::to_string(nent) +
-                          ") difere do número pedido pelo comando (" + std::to_string(esperado) +
-                          ").");
-    if (vinculos && vinculos->size() != static_cast<size_t>(nent)) vinculos->assign(nent, {});
-    for (int i = 0; i < nent; ++i) {
-        if (!vinculos) {
+    if (nent != esperado) return FalhaQuantidadeEntradas(ca, nent, esperado);
+    if (!vinculos) {
+        for (int i = 0; i < nent; ++i)
             if (int rc = VinculaUm(st, i + 1, ent[i], copia)) return FalhaSqlite(ca, rc);
-            continue;
-        }
-        int tam = 0;
-        const char *texto = TextoDe(ent[i], &tam);
-        Vinculo &atual = (*vinculos)[i];
-        if (MesmoVinculo(atual, ent[i], copia, texto, tam)) continue;
+        return 0;
+    }
+    if (vinculos->size() != static_cast<size_t>(nent)) vinculos->assign(nent, {});
+    Vinculo *atuais = vinculos->data();
+    for (int i = 0; i < nent; ++i) {
+        Vinculo &atual = atuais[i];
+        if (MesmoVinculo(atual, ent[i], copia)) continue;
         atual.tipo = VINCULO_DESCONHECIDO;  // until the binding succeeds
         if (int rc = VinculaUm(st, i + 1, ent[i], copia)) return FalhaSqlite(ca, rc);
-        GuardaVinculo(&atual, ent[i], copia, texto, tam);
+        GuardaVinculo(&atual, ent[i], copia);
     }
     return 0;
 }
@@ -431,17 +438,32 @@ bool LeDouble(const char *txt, size_t tam, double *valor) {
     return r.ec == std::errc() && r.ptr == fim;
 }
 
+// The failures of reading a column, kept out of the way of the read itself.
+[[gnu::noinline, gnu::cold]] int FalhaColunaNula(SQLCA *ca, sqlite3_stmt *st, int i) {
+    const char *nome = sqlite3_column_name(st, i);
+    return Define(ca, SQLE_NO_INDICATOR, SQLE_NO_INDICATOR,
+                  "Resultado NULL sem variável indicadora (coluna " + std::to_string(i + 1) + ": " +
+                      (nome ? nome : "") + ").");
+}
+
+[[gnu::noinline, gnu::cold]] int FalhaForaDoInteiro(SQLCA *ca, int i) {
+    return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
+                  "Valor fora do intervalo de um inteiro (coluna " + std::to_string(i + 1) + ").");
+}
+
+[[gnu::noinline, gnu::cold]] int FalhaConversaoNumero(SQLCA *ca, int i) {
+    return Define(
+        ca, SQLE_CONVERSION_ERROR, SQLE_CONVERSION_ERROR,
+        "Não foi possível converter o texto da coluna " + std::to_string(i + 1) + " em número.");
+}
+
 // Reads column i into v: 0, SQLE_TRUNCATED or a failure code. The column is read through its
 // value, taken once: the connection is used by one thread at a time (no mutex of its own), so
 // the value needs none of the locking each sqlite3_column_ call goes through.
 int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
     sqlite3_value *valor = sqlite3_column_value(st, i);
     int tipo = sqlite3_value_type(valor);
-    if (tipo == SQLITE_NULL)
-        return Define(ca, SQLE_NO_INDICATOR, SQLE_NO_INDICATOR,
-                      "Resultado NULL sem variável indicadora (coluna " + std::to_string(i + 1) +
-                          ": " + (sqlite3_column_name(st, i) ? sqlite3_column_name(st, i) : "") +
-                          ").");
+    if (tipo == SQLITE_NULL) return FalhaColunaNula(ca, st, i);
     if (!v.dado) return 0;
     switch (v.tipo) {
         case DT_INT:
@@ -453,10 +475,7 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
                     *static_cast<double *>(v.dado) = static_cast<double>(n);
                     return 0;
                 }
-                if (n < INT32_MIN || n > INT32_MAX)
-                    return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
-                                  "Valor fora do intervalo de um inteiro (coluna " +
-                                      std::to_string(i + 1) + ").");
+                if (n < INT32_MIN || n > INT32_MAX) return FalhaForaDoInteiro(ca, i);
                 *static_cast<int *>(v.dado) = static_cast<int>(n);
                 return 0;
             }
@@ -465,18 +484,14 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
             } else {
                 const char *t = reinterpret_cast<const char *>(sqlite3_value_text(valor));
                 if (!LeDouble(t, static_cast<size_t>(sqlite3_value_bytes(valor)), &d))
-                    return Define(ca, SQLE_CONVERSION_ERROR, SQLE_CONVERSION_ERROR,
-                                  "Não foi possível converter o texto da coluna " +
-                                      std::to_string(i + 1) + " em número.");
+                    return FalhaConversaoNumero(ca, i);
             }
             if (v.tipo == DT_DOUBLE) {
                 *static_cast<double *>(v.dado) = d;
                 return 0;
             }
             if (!std::isfinite(d) || d < -2147483648.0 || d >= 2147483648.0)
-                return Define(ca, SQLE_OVERFLOW_ERROR, SQLE_OVERFLOW_ERROR,
-                              "Valor fora do intervalo de um inteiro (coluna " +
-                                  std::to_string(i + 1) + ").");
+                return FalhaForaDoInteiro(ca, i);
             *static_cast<int *>(v.dado) = static_cast<int>(d);
             return 0;
         }
@@ -504,10 +519,13 @@ int LeColuna(SQLCA *ca, sqlite3_stmt *st, int i, const VarSql &v) {
     return 0;
 }
 
+[[gnu::noinline, gnu::cold]] int FalhaColunasDeMenos(SQLCA *ca) {
+    return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
+                  "O comando devolve menos colunas que as variáveis de saída.");
+}
+
 int LeLinha(SQLCA *ca, sqlite3_stmt *st, const VarSql *sai, int nsai) {
-    if (nsai > sqlite3_column_count(st))
-        return Define(ca, SQLE_HOSTVARS_MISMATCH, SQLE_HOSTVARS_MISMATCH,
-                      "O comando devolve menos colunas que as variáveis de saída.");
+    if (nsai > sqlite3_column_count(st)) return FalhaColunasDeMenos(ca);
     int aviso = 0;
     for (int i = 0; i < nsai; ++i) {
         int r = LeColuna(ca, st, i, sai[i]);
@@ -722,12 +740,19 @@ int db_open(SQLCA *ca, const char *cursor, const VarSql *ent, int nent) {
     return Sucesso(ca);
 }
 
+namespace {
+
+[[gnu::noinline, gnu::cold]] int FalhaCursorFechado(SQLCA *ca, const char *cursor) {
+    return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
+                  std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
+}
+
+}  // namespace
+
 int db_fetch(SQLCA *ca, const char *cursor, const VarSql *sai, int nsai) {
     if (!gSessao.db) return NaoConectado(ca);
     CursorNomeado *achado = AchaCursor(cursor);
-    if (!achado || !achado->cursor.aberto)
-        return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
-                      std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
+    if (!achado || !achado->cursor.aberto) return FalhaCursorFechado(ca, cursor);
     sqlite3_stmt *st = achado->cursor.cmd.st;
     int rc = sqlite3_step(st);
     if (rc == SQLITE_DONE) return Sucesso(ca, SQLE_NOTFOUND);
@@ -747,9 +772,7 @@ int db_fetch(SQLCA *ca, const char *cursor, const VarSql *sai, int nsai) {
 int db_close(SQLCA *ca, const char *cursor) {
     if (!gSessao.db) return NaoConectado(ca);
     CursorNomeado *achado = AchaCursor(cursor);
-    if (!achado || !achado->cursor.aberto)
-        return Define(ca, SQLE_CURSOR_NOT_OPEN, SQLE_CURSOR_NOT_OPEN,
-                      std::string("O cursor não está aberto: ") + (cursor ? cursor : ""));
+    if (!achado || !achado->cursor.aberto) return FalhaCursorFechado(ca, cursor);
     sqlite3_reset(achado->cursor.cmd.st);
     achado->cursor.aberto = false;
     return Sucesso(ca);

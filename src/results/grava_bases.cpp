@@ -527,6 +527,27 @@ struct Fontes {
     bool usadaMedias[kColunasBases] = {};
 };
 
+// The first base of the list's nodes, from the cursor pos of ordem on, above base depois;
+// kMaxBase + 1 when none is left.
+int ProximaDaLista(const std::vector<ComposicaoBase> &lista, const std::vector<int> &ordem,
+                   size_t pos, int depois) {
+    while (pos < ordem.size() && lista[ordem[pos]].i_tipos_bases <= depois) ++pos;
+    return pos < ordem.size() ? std::min(lista[ordem[pos]].i_tipos_bases, kMaxBase + 1)
+                              : kMaxBase + 1;
+}
+
+// The next base above depois that the walk has anything to do for: one with a node in either
+// source, and bases 11 and 300, whose look-ups and markers run without a row. Any other base
+// writes nothing and runs no statement, so it is left out.
+int ProximaBase(const ContextoCalculo *ctx, const Fontes &f, int depois) {
+    int b = ProximaDaLista(ctx->stComposicaoBase, f.ordemComp, f.posComp, depois);
+    if (f.parteRescisao)
+        b = std::min(b, ProximaDaLista(ctx->stBaseResc, f.ordemResc, f.posResc, depois));
+    for (int sempre : {BS_INSS, BS_GFIP})
+        if (sempre > depois) b = std::min(b, sempre);
+    return std::max(b, depois + 1);
+}
+
 // One base: its termination rows, then, when the base is written, its composition rows.
 int GravaBase(GravacaoBases &g, Fontes &f) {
     ContextoCalculo *ctx = g.ctx;
@@ -563,7 +584,9 @@ int GravaBasesCalc(ContextoCalculo *ctx) {
     const bool emLotes = !homolognet && ctx->tipoProc == TIPO_PROC_MENSAL && !ferias->ferias;
     GravacaoBases g{ctx, homolognet, false, false, 0, 0, {}, {}, emLotes, {}};
     int ok = 1;
-    for (g.base = 1; g.base <= kMaxBase && ok; ++g.base) ok = GravaBase(g, f);
+    for (g.base = ProximaBase(ctx, f, 0); g.base <= kMaxBase && ok;
+         g.base = ProximaBase(ctx, f, g.base))
+        ok = GravaBase(g, f);
     if (ok && !g.lote.empty()) ok = GravaLoteBases(g, kMaxBase + 1);
     // The copy runs also after a failure, but never turns it into a success.
     if (g.gravouHn && !CopiaFeriasHomolognet(ctx)) ok = 0;

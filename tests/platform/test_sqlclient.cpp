@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -80,6 +81,48 @@ TEST_F(ClienteSql, OneRowSelect) {
     EXPECT_EQ(SQLE_CONVERSION_ERROR, Int("SELECT 'abc'", &v));
     EXPECT_EQ(SQLE_NOERROR, Int("SELECT ' 42 '", &v));
     EXPECT_EQ(42, v);
+}
+
+// Each failure of reading outputs, of the inputs' count and of a closed cursor: its code, its
+// number, and the message that names what failed.
+TEST_F(ClienteSql, FailuresOfOutputsInputsAndCursorsSayWhatFailed) {
+    int v = 0, x = 1;
+    VarSql saida{DT_INT, &v, 0};
+    VarSql duas[] = {{DT_INT, &v, 0}, {DT_INT, &x, 0}};
+    struct Caso {
+        const char *nome;
+        std::function<int()> chamada;
+        int codigo;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"a NULL", [&] { return Int("SELECT VALOR AS V FROM T WHERE ID = 2", &v); },
+         SQLE_NO_INDICATOR, "Resultado NULL sem variável indicadora (coluna 1: V)."},
+        {"past an int", [&] { return Int("SELECT -3000000000", &v); }, SQLE_OVERFLOW_ERROR,
+         "Valor fora do intervalo de um inteiro (coluna 1)."},
+        {"a real past an int", [&] { return Int("SELECT 2147483648.5", &v); }, SQLE_OVERFLOW_ERROR,
+         "Valor fora do intervalo de um inteiro (coluna 1)."},
+        {"a text that is no number", [&] { return Int("SELECT '4x'", &v); }, SQLE_CONVERSION_ERROR,
+         "Não foi possível converter o texto da coluna 1 em número."},
+        {"fewer columns than outputs",
+         [&] { return db_select_into(&sqlca, "SELECT 1", nullptr, 0, duas, 2); },
+         SQLE_HOSTVARS_MISMATCH, "O comando devolve menos colunas que as variáveis de saída."},
+        {"more inputs than the statement's",
+         [&] { return db_select_into(&sqlca, "SELECT :b_x", duas, 2, &saida, 1); },
+         SQLE_HOSTVARS_MISMATCH,
+         "O número de variáveis de entrada (2) difere do número pedido pelo comando (1)."},
+        {"a fetch of a cursor not open", [&] { return db_fetch(&sqlca, "nenhum", &saida, 1); },
+         SQLE_CURSOR_NOT_OPEN, "O cursor não está aberto: nenhum"},
+        {"a close of a cursor not open", [&] { return db_close(&sqlca, "nenhum"); },
+         SQLE_CURSOR_NOT_OPEN, "O cursor não está aberto: nenhum"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.codigo, c.chamada());
+        EXPECT_EQ(c.codigo, sqlca.sqlcode);
+        EXPECT_EQ(c.codigo, db_numero_ultimo_erro());
+        EXPECT_EQ(c.mensagem, Mensagem());
+    }
 }
 
 TEST_F(ClienteSql, TextOutputsAreCutOnCharacterBoundaries) {

@@ -226,6 +226,40 @@ TEST_F(GravaBases, AStatementOfTheWalkRunsAfterTheRowsOfTheBasesBeforeIt) {
     EXPECT_EQ((Textos{"5/1/3/100.00"}), Bases());
 }
 
+// The walk goes from base to base of either source, given in any order, past bases that write
+// nothing, and still reaches base 300 without a row of it: its GFIP marker runs after the rows
+// of every base before it, so a refused marker leaves them all written.
+TEST_F(GravaBases, TheWalkWritesEachSourcesBasesInOrderAndReachesBase300) {
+    for (bool recusa : {false, true}) {
+        SCOPED_TRACE(recusa ? "the marker refused" : "the marker written");
+        NovaExecucao(TIPO_PROC_MENSAL);
+        Executa("DELETE FROM MODALIDADES_GFIP; DELETE FROM DADOS_CALC; DELETE FROM BASES_CALC");
+        if (recusa)
+            Executa(
+                "CREATE TRIGGER RECUSA_GFIP BEFORE INSERT ON MODALIDADES_GFIP "
+                "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+        Cabecalho(51, 1);
+        Compoe(33, 3, 30.0);
+        Compoe(5, 4, 50.0);
+        Compoe(250, 5, 25.0);
+        ctx->baseUsadaFunc[250] = 0;  // neither read nor written by a rule
+        Compoe(8, 6, 80.0);
+        Compoe(5, 8, 5.0);
+        ctx->stResc->dadres->rescisao = 1;
+        ctx->stResc->dadres->compl_mensal = 'S';
+        ctx->stBaseResc = {{120, 9, 3.0, 0}, {8, 9, 2.0, 0}};
+        caixas->caixas.clear();
+        EXPECT_EQ(recusa ? 0 : 1, GravaBasesCalc(ctx));
+        EXPECT_EQ(recusa ? 1u : 0u, caixas->caixas.size());
+        EXPECT_EQ((Textos{"5/1/4/50.00", "5/2/8/5.00", "8/1/9/2.00", "8/2/6/80.00", "33/1/3/30.00",
+                          "120/1/9/3.00"}),
+                  Linhas("SELECT I_TIPOS_BASES || '/' || I_SEQUENCIAIS || '/' || I_EVENTOS || "
+                         "'/' || printf('%.2f', VLR_BASE) FROM BASES_CALC ORDER BY rowid"));
+        EXPECT_EQ(recusa ? Textos{} : Textos{"11/1"},
+                  Linhas("SELECT I_TIPOS_PROC || '/' || I_PROCESSAMENTOS FROM MODALIDADES_GFIP"));
+    }
+}
+
 TEST_F(GravaBases, TerminationBasesOnlyWhenTheTerminationComplementsTheMonthlyPayroll) {
     ctx->stResc->dadres->rescisao = 1;
     ctx->stResc->dadres->compl_mensal = 'N';
