@@ -168,9 +168,23 @@ std::string ExprOutrosContratos(const DatasSelecao &d) {
            Q(d.diaAntesFim) + ") <> 8)) THEN 'S' ELSE 'N' END AS temoutrosfun";
 }
 
-// 1 when the employee institutes the pension of a current beneficiary.
+// EXISTS over the rows of a table that a condition on the columns of one of its indexes
+// selects: a seek on that index alone, one cursor. Put before a costlier test that needs such
+// a row, it answers every row of the selection that has none without opening the costlier
+// test's cursors.
+std::string ExisteNoIndice(const char *tabela, const char *alias, const std::string &condicao) {
+    return std::string("EXISTS (SELECT 1 FROM vizivari.") + tabela + " " + alias + " WHERE " +
+           condicao + ")";
+}
+
+// 1 when the employee institutes the pension of a current beneficiary. Most employees institute
+// none: the beneficiaries' index by institutor answers them before the joins of the test.
 std::string ExprPagaPensao(const DatasSelecao &d) {
-    return "CASE WHEN EXISTS (SELECT 1 FROM vizivari.beneficiarios b JOIN vizivari.funcionarios"
+    return "CASE WHEN " +
+           ExisteNoIndice(
+               "beneficiarios", "b0",
+               "b0.i_entidades = f.i_entidades AND b0.i_instituidor = f.i_funcionarios") +
+           " AND EXISTS (SELECT 1 FROM vizivari.beneficiarios b JOIN vizivari.funcionarios"
            " fb ON fb.i_entidades = b.i_entidades AND fb.i_funcionarios = b.i_funcionarios JOIN"
            " vizivari.pessoas pb ON pb.i_pessoas = fb.i_pessoas LEFT OUTER JOIN"
            " vizivari.pessoas_fis_obito ob ON ob.i_pessoas = pb.i_pessoas WHERE b.i_entidades ="
