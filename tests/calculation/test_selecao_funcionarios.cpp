@@ -619,6 +619,28 @@ TEST_F(Selecao, TheSelectionReadAheadHoldsTheCursorsRowsInTheirOrder) {
     EXPECT_EQ(8, lidas[0].i_funcionarios);
 }
 
+// Kept rows are packed without their zero bytes: every byte value comes back, bytes with only
+// the high bit set or all bits set among them, in groups of eight full, empty or mixed.
+TEST_F(Selecao, TheReadAheadKeepsEveryByteOfARow) {
+    banco.Executa(
+        "UPDATE PESSOAS SET NOME = 'ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ01234567'"
+        " WHERE I_PESSOAS = 1;"
+        "UPDATE HIST_FUNCIONARIOS SET I_BANCOS = 128, I_AGENCIAS = -1, I_GRUPOS = 2139062143,"
+        " I_HORARIOS = 25166208, I_ORGANOGRAMAS = '0123456789ABCDEF' WHERE I_FUNCIONARIOS = 1;"
+        "UPDATE HIST_SALARIAIS SET SALARIO = 1234.5678 WHERE I_FUNCIONARIOS = 1;");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    std::vector<DadosFuncionario> lidas = Linhas(ctx, "f.i_funcionarios IN (1, 2)");
+    ASSERT_EQ(2u, lidas.size());
+    EXPECT_EQ(-1, lidas[0].i_agencias);
+    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, "f.i_funcionarios IN (1, 2)"));
+    ASSERT_EQ(lidas.size(), selecao.linhas());
+    for (size_t i = 0; i < lidas.size(); ++i) {
+        selecao.Carrega(ctx, i);
+        EXPECT_EQ(0, std::memcmp(&lidas[i], ctx->stFun.get(), sizeof lidas[i])) << "row " << i;
+    }
+}
+
 TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {
     // a value the employee record cannot hold fails the fetch of employee 6
     banco.Executa(
