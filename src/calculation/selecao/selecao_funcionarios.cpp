@@ -239,13 +239,12 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " IFNULL(" +
            ColunaAntesCpt("hs", "ha", "hist_salariais", "salario", d) + ", " + salc +
            ") AS salcptant,"
-           // an internship begun by the end, on the table's key, before the one that covers
-           // the month
+           // any internship of the employee, on the table's key, before the one that covers
+           // the month (the text stays short: its size has a bound)
            " CASE WHEN " +
-           ExisteNoIndice("estagios", "e0",
-                          "e0.i_entidades = f.i_entidades AND e0.i_funcionarios = f.i_funcionarios"
-                          " AND e0.dt_inicial <= " +
-                              Q(d.fim)) +
+           ExisteNoIndice(
+               "estagios", "e0",
+               "e0.i_entidades = f.i_entidades AND e0.i_funcionarios = f.i_funcionarios") +
            " AND EXISTS (SELECT 1 FROM vizivari.estagios e WHERE e.i_entidades ="
            " f.i_entidades AND e.i_funcionarios = f.i_funcionarios AND e.dt_inicial <= " +
            Q(d.fim) + " AND IFNULL(e.dt_prorrog, e.dt_final) >= " + Q(d.cpt) +
