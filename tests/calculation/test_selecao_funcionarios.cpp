@@ -436,6 +436,47 @@ TEST_F(Selecao, DefaultsAndComputedFlags) {
     EXPECT_EQ(999.0, Um(ctx, 11).salcptant);
 }
 
+// Each flag counts only the rows of its rule: a row of the table that fails the rule leaves
+// the flag 'N' as no row does.
+TEST_F(Selecao, OtherContractsInternshipsAndIllnessesCountOnlyTheRowsOfTheirRule) {
+    auto contrato = [&](int entidade, int codigo, int pessoa, char tipo) {
+        FuncionarioTeste t;
+        t.entidade = entidade;
+        t.codigo = codigo;
+        t.pessoa = pessoa;
+        t.tipoFunc = tipo;
+        InsereFuncionario(banco, t);
+    };
+    contrato(1, 20, 2, 'A');  // an autonomous worker's contract does not count
+    contrato(1, 21, 3, 'F');  // terminated before both days
+    contrato(2, 22, 6, 'F');  // in another entity
+    contrato(1, 23, 8, 'B');  // a beneficiary's contract counts
+    banco.Executa(
+        "INSERT INTO RESCISOES (I_ENTIDADES, I_FUNCIONARIOS, I_RESCISOES, I_MOTIVOS_RESC,"
+        " DT_RESCISAO) VALUES (1, 21, 1, 3, '2024-01-10');"
+        "INSERT INTO ESTAGIOS VALUES (1, 9, '2024-04-01', '2024-12-31', NULL),"
+        " (1, 12, '2023-01-01', '2024-01-31', NULL);"
+        "INSERT INTO PESSOAS_FIS_MOLESTIAS VALUES (9, 1, '2023-05-01', '2024-02-29'),"
+        " (12, 1, '2024-04-01', NULL), (8, 1, '2024-03-15', NULL);");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    struct Caso {
+        int codigo;
+        char DadosFuncionario::*campo;
+        char esperado;
+    } casos[] = {
+        {2, &DadosFuncionario::temoutrosfun, 'N'},  {3, &DadosFuncionario::temoutrosfun, 'N'},
+        {6, &DadosFuncionario::temoutrosfun, 'N'},  {8, &DadosFuncionario::temoutrosfun, 'S'},
+        {9, &DadosFuncionario::estagiario, 'N'},     // begun after the month
+        {12, &DadosFuncionario::estagiario, 'N'},    // ended before it
+        {3, &DadosFuncionario::estagiario, 'S'},     // extended over it
+        {9, &DadosFuncionario::tem_molestia, 'N'},   // ended in February
+        {12, &DadosFuncionario::tem_molestia, 'N'},  // begins in April
+        {8, &DadosFuncionario::tem_molestia, 'S'},   // begun in the month
+    };
+    for (const Caso &k : casos) EXPECT_EQ(k.esperado, Um(ctx, k.codigo).*k.campo) << k.codigo;
+}
+
 TEST_F(Selecao, TheInstitutingEmployeeOfAPensionComesFirst) {
     banco.Executa("UPDATE BENEFICIARIOS SET I_INSTITUIDOR = 8");
     ContextoCalculo *ctx = Folha();
@@ -576,6 +617,28 @@ TEST_F(Selecao, TheSelectionReadAheadHoldsTheCursorsRowsInTheirOrder) {
             << "row " << i << ", employee " << lidas[i].i_funcionarios;
     }
     EXPECT_EQ(8, lidas[0].i_funcionarios);
+}
+
+// Kept rows are packed without their zero bytes: every byte value comes back, bytes with only
+// the high bit set or all bits set among them, in groups of eight full, empty or mixed.
+TEST_F(Selecao, TheReadAheadKeepsEveryByteOfARow) {
+    banco.Executa(
+        "UPDATE PESSOAS SET NOME = 'ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ01234567'"
+        " WHERE I_PESSOAS = 1;"
+        "UPDATE HIST_FUNCIONARIOS SET I_BANCOS = 128, I_AGENCIAS = -1, I_GRUPOS = 2139062143,"
+        " I_HORARIOS = 25166208, I_ORGANOGRAMAS = '0123456789ABCDEF' WHERE I_FUNCIONARIOS = 1;"
+        "UPDATE HIST_SALARIAIS SET SALARIO = 1234.5678 WHERE I_FUNCIONARIOS = 1;");
+    ContextoCalculo *ctx = Folha();
+    ASSERT_TRUE(ctx);
+    std::vector<DadosFuncionario> lidas = Linhas(ctx, "f.i_funcionarios IN (1, 2)");
+    ASSERT_EQ(2u, lidas.size());
+    EXPECT_EQ(-1, lidas[0].i_agencias);
+    SelecaoAntecipada selecao(ctx, MontaSqlFuncionarios(ctx, "f.i_funcionarios IN (1, 2)"));
+    ASSERT_EQ(lidas.size(), selecao.linhas());
+    for (size_t i = 0; i < lidas.size(); ++i) {
+        selecao.Carrega(ctx, i);
+        EXPECT_EQ(0, std::memcmp(&lidas[i], ctx->stFun.get(), sizeof lidas[i])) << "row " << i;
+    }
 }
 
 TEST_F(Selecao, AFetchFailureEndsTheReadAheadWithTheRowsBeforeIt) {

@@ -5,6 +5,7 @@
 #include "calculation/selecao/selecao_funcionarios.h"
 #include "db/comandos.h"
 
+#include <cstring>
 #include <type_traits>
 #include <unordered_map>
 
@@ -36,27 +37,48 @@ void DefineLinhaAtual(ContextoCalculo *ctx, const LinhaSelecao &l) {
     ctx->stDadosMes->afasauxdoencaisentoinss = l.afasauxdoencaisentoinss;
 }
 
-// Appends the n bytes at p with their zero bytes left out: for every group of eight, a byte
-// whose bits mark the nonzero ones, then those bytes in order. A fetched record is mostly
-// zeros (the free ends of its texts, the high bytes of small codes and of round values).
-void Empacota(const unsigned char *p, size_t n, std::vector<unsigned char> *saida) {
-    for (size_t i = 0; i < n; i += 8) {
-        size_t marca = saida->size();
-        saida->push_back(0);
-        for (size_t j = i; j < i + 8 && j < n; ++j)
-            if (p[j]) {
-                (*saida)[marca] |= static_cast<unsigned char>(1u << (j - i));
-                saida->push_back(p[j]);
-            }
+// The bits of the nonzero bytes among the m (at most eight) at p: bit k for byte k. Eight are
+// told at once in the word of their values (byte k in its bits 8k to 8k+7): each byte's high
+// bit is set when it is nonzero (adding 0x7F to its low seven bits sets it when any of them
+// is set, without a carry out of the byte; or it was set), and the multiplication gathers those
+// eight bits into the top byte.
+unsigned BytesNaoNulos(const unsigned char *p, size_t m) {
+    constexpr std::uint64_t kBaixos = 0x7F7F7F7F7F7F7F7FULL, kAltos = 0x8080808080808080ULL;
+    constexpr std::uint64_t kJunta = 0x0002040810204081ULL;
+    constexpr int kTopo = 56;
+    if (m < 8) {
+        unsigned bits = 0;
+        for (size_t k = 0; k < m; ++k) bits |= static_cast<unsigned>(p[k] != 0) << k;
+        return bits;
     }
+    std::uint64_t w = 0;
+    for (int k = 0; k < 8; ++k) w |= std::uint64_t{p[k]} << (8 * k);
+    std::uint64_t altos = (((w & kBaixos) + kBaixos) | w) & kAltos;
+    return static_cast<unsigned>((altos * kJunta) >> kTopo);
 }
 
-// The n bytes Empacota packed from q, into p.
-void Desempacota(const unsigned char *q, unsigned char *p, size_t n) {
+// Appends the n bytes at p with their zero bytes left out: for every group of eight, a byte
+// whose bits mark the nonzero ones, then those bytes in order. A fetched record is mostly
+// zeros (the free ends of its texts, the high bytes of small codes and of round values). The
+// room for the most it can take is made first and its unused end cut afterwards.
+void Empacota(const unsigned char *p, size_t n, std::vector<unsigned char> *saida) {
+    const size_t inicio = saida->size();
+    saida->resize(inicio + n + (n + 7) / 8);
+    unsigned char *q = saida->data() + inicio;
     for (size_t i = 0; i < n; i += 8) {
-        unsigned marca = *q++;
-        for (size_t j = i; j < i + 8 && j < n; ++j) p[j] = (marca >> (j - i)) & 1u ? *q++ : 0;
+        unsigned marca = BytesNaoNulos(p + i, n - i < 8 ? n - i : 8);
+        *q++ = static_cast<unsigned char>(marca);
+        for (; marca; marca &= marca - 1) *q++ = p[i + static_cast<size_t>(__builtin_ctz(marca))];
     }
+    saida->resize(static_cast<size_t>(q - saida->data()));
+}
+
+// The n bytes Empacota packed from q, into p: all zero, then each marked byte in its place.
+void Desempacota(const unsigned char *q, unsigned char *p, size_t n) {
+    std::memset(p, 0, n);
+    for (size_t i = 0; i < n; i += 8)
+        for (unsigned marca = *q++; marca; marca &= marca - 1)
+            p[i + static_cast<size_t>(__builtin_ctz(marca))] = *q++;
 }
 
 // The positions of rows read by the employee code in the selection's order (pagapensao DESC,

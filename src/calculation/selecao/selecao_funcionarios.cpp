@@ -73,14 +73,20 @@ std::string ExprSalario(const DatasSelecao &d) {
 // (I_ENTIDADES, I_FUNCIONARIOS, DT_ALTERACOES, unique) in its subquery, whose alias is the
 // row's with a v, and the row read by that rowid. It is the row whose DT_ALTERACOES equals
 // DataEmVigor's answer, without seeking the key a second time; none when there is none or a
-// key is NULL.
-std::string LinhaEmVigor(const char *alias, const char *tabela, const std::string &entidade,
+// key is NULL. RowidEmVigor is the subquery, LinhaEmVigor the condition on the row's rowid.
+std::string RowidEmVigor(const char *alias, const char *tabela, const std::string &entidade,
                          const std::string &funcionario, const std::string &instante) {
-    std::string a = alias, v = a + "v";
-    return a + ".rowid = (SELECT " + v + ".rowid FROM vizivari." + tabela + " " + v + " WHERE " +
-           v + ".i_entidades = " + entidade + " AND " + v + ".i_funcionarios = " + funcionario +
+    std::string v = std::string(alias) + "v";
+    return "(SELECT " + v + ".rowid FROM vizivari." + tabela + " " + v + " WHERE " + v +
+           ".i_entidades = " + entidade + " AND " + v + ".i_funcionarios = " + funcionario +
            " AND " + v + ".dt_alteracoes <= " + instante + " ORDER BY " + v +
            ".dt_alteracoes DESC LIMIT 1)";
+}
+
+std::string LinhaEmVigor(const char *alias, const char *tabela, const std::string &entidade,
+                         const std::string &funcionario, const std::string &instante) {
+    return std::string(alias) +
+           ".rowid = " + RowidEmVigor(alias, tabela, entidade, funcionario, instante);
 }
 
 // The row of a history table in force at an instant, for the employee of the row.
@@ -103,12 +109,25 @@ std::string ColunaAntesCpt(const char *atual, const char *alias, const char *tab
            atual + c + " ELSE " + busca + " END";
 }
 
-// Columns 1 to 37.
+// EXISTS over the rows of a table that a condition on the columns of one of its indexes
+// selects: a seek on that index alone, one cursor. Put before a costlier test that needs such
+// a row, it answers every row of the selection that has none without opening the costlier
+// test's cursors.
+std::string ExisteNoIndice(const char *tabela, const char *alias, const std::string &condicao) {
+    return std::string("EXISTS (SELECT 1 FROM vizivari.") + tabela + " " + alias + " WHERE " +
+           condicao + ")";
+}
+
+// Columns 1 to 37. A person without any illness row is answered by the table's key alone;
+// the year of arrival of one who is no foreigner (YEAR of NULL is NULL) without the routine.
 std::string ColunasPessoaContrato(const DatasSelecao &d) {
     return "SELECT p.i_pessoas, p.nome, IFNULL(pf.dt_nascimento, '1900-01-01'),"
            " IFNULL(pf.sexo, 'M'), IFNULL(pf.estado_civil, '1'), IFNULL(pf.grau_instrucao, 1),"
-           " IFNULL(pf.nacionalidade, 'A'), IFNULL(YEAR(pe.data_chegada), 1900),"
-           " CASE WHEN EXISTS (SELECT 1 FROM vizivari.pessoas_fis_molestias m"
+           " IFNULL(pf.nacionalidade, 'A'), IFNULL(CASE WHEN pe.data_chegada IS NOT NULL THEN"
+           " YEAR(pe.data_chegada) END, 1900),"
+           " CASE WHEN " +
+           ExisteNoIndice("pessoas_fis_molestias", "m0", "m0.i_pessoas = p.i_pessoas") +
+           " AND EXISTS (SELECT 1 FROM vizivari.pessoas_fis_molestias m"
            " WHERE m.i_pessoas = p.i_pessoas AND date(m.dt_inicial, 'start of month') <= " +
            Q(d.cpt) +
            " AND (m.dt_final IS NULL OR date(m.dt_final, 'start of month') >= " + Q(d.cpt) +
@@ -156,9 +175,15 @@ std::string ExprCargoFerias(const DatasSelecao &d) {
 }
 
 // Another contract of the person in the entity, as employee or beneficiary, that is not
-// terminated on one of the two days.
+// terminated on one of the two days. Most people hold one contract: the index by person holds
+// each contract's rowid, and another contract of the entity is another row (the entity and
+// the code are the table's key), so it answers them without reading the table.
 std::string ExprOutrosContratos(const DatasSelecao &d) {
-    return "CASE WHEN EXISTS (SELECT 1 FROM vizivari.funcionarios fo WHERE fo.i_pessoas ="
+    return "CASE WHEN " +
+           ExisteNoIndice("funcionarios", "fo0",
+                          "fo0.i_pessoas = f.i_pessoas AND fo0.i_entidades = f.i_entidades AND"
+                          " fo0.rowid <> f.rowid") +
+           " AND EXISTS (SELECT 1 FROM vizivari.funcionarios fo WHERE fo.i_pessoas ="
            " f.i_pessoas AND fo.i_entidades = f.i_entidades AND fo.i_funcionarios <>"
            " f.i_funcionarios AND fo.tipo_func IN ('F', 'B') AND (vizivari.DBF_GETTIPOAFAST(1,"
            " fo.i_entidades, fo.i_funcionarios, " +
@@ -168,9 +193,14 @@ std::string ExprOutrosContratos(const DatasSelecao &d) {
            Q(d.diaAntesFim) + ") <> 8)) THEN 'S' ELSE 'N' END AS temoutrosfun";
 }
 
-// 1 when the employee institutes the pension of a current beneficiary.
+// 1 when the employee institutes the pension of a current beneficiary. Most employees institute
+// none: the beneficiaries' index by institutor answers them before the joins of the test.
 std::string ExprPagaPensao(const DatasSelecao &d) {
-    return "CASE WHEN EXISTS (SELECT 1 FROM vizivari.beneficiarios b JOIN vizivari.funcionarios"
+    return "CASE WHEN " +
+           ExisteNoIndice(
+               "beneficiarios", "b0",
+               "b0.i_entidades = f.i_entidades AND b0.i_instituidor = f.i_funcionarios") +
+           " AND EXISTS (SELECT 1 FROM vizivari.beneficiarios b JOIN vizivari.funcionarios"
            " fb ON fb.i_entidades = b.i_entidades AND fb.i_funcionarios = b.i_funcionarios JOIN"
            " vizivari.pessoas pb ON pb.i_pessoas = fb.i_pessoas LEFT OUTER JOIN"
            " vizivari.pessoas_fis_obito ob ON ob.i_pessoas = pb.i_pessoas WHERE b.i_entidades ="
@@ -209,7 +239,13 @@ std::string ColunasSalarioVinculo(const ContextoCalculo *ctx, const DatasSelecao
            " IFNULL(" +
            ColunaAntesCpt("hs", "ha", "hist_salariais", "salario", d) + ", " + salc +
            ") AS salcptant,"
-           " CASE WHEN EXISTS (SELECT 1 FROM vizivari.estagios e WHERE e.i_entidades ="
+           // any internship of the employee, on the table's key, before the one that covers
+           // the month (the text stays short: its size has a bound)
+           " CASE WHEN " +
+           ExisteNoIndice(
+               "estagios", "e0",
+               "e0.i_entidades = f.i_entidades AND e0.i_funcionarios = f.i_funcionarios") +
+           " AND EXISTS (SELECT 1 FROM vizivari.estagios e WHERE e.i_entidades ="
            " f.i_entidades AND e.i_funcionarios = f.i_funcionarios AND e.dt_inicial <= " +
            Q(d.fim) + " AND IFNULL(e.dt_prorrog, e.dt_final) >= " + Q(d.cpt) +
            ") THEN 'S' ELSE 'N' END AS estagiario, " + ExprCargoFerias(d) +
@@ -253,10 +289,13 @@ std::string Origem(const DatasSelecao &d) {
            " cn.i_referencias = hs.i_referencias,"
            " vizivari.hist_funcionarios hf"
            " JOIN vizivari.vinculos v ON v.i_vinculos = hf.i_vinculos"
-           // the main contract's employment history row in force
-           " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON " +
-           LinhaEmVigor("hfp", "hist_funcionarios", "hf.i_entidades", "hf.func_princ",
-                        Q(d.fimHora));
+           // the main contract's employment history row in force; none without a main
+           // contract (the seek of a NULL code finds none), which the code alone tells
+           " LEFT OUTER JOIN vizivari.hist_funcionarios hfp ON hfp.rowid = CASE WHEN"
+           " hf.func_princ IS NOT NULL THEN " +
+           RowidEmVigor("hfp", "hist_funcionarios", "hf.i_entidades", "hf.func_princ",
+                        Q(d.fimHora)) +
+           " END";
 }
 
 // WHERE 1: the history rows in force (the joins' conditions).
