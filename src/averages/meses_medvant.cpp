@@ -3,6 +3,7 @@
 // when the event asks for it, the averages earlier vacations and terminations paid.
 #include "averages/motor_medias.h"
 
+#include "calculation/dados_mes/chaves_tabelas.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 
@@ -70,13 +71,28 @@ const char kSqlMediasPagasProv[] = T9_MEDIAS_PAGAS(
     "IFNULL(SR.DT_CANC_RESC, '2900-12-31') <= :b_fim_cpt AND ");
 #undef T9_MEDIAS_PAGAS
 
-// A statement of the averages event: its composing events' codes (numbers the library writes)
-// in place of %E; built once per run, as the composition is loaded once per run (the key: the
-// averages event, its side and whether it reads the averages already paid).
-const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a, bool pagas) {
-    const int chave = a.codigo * 4 + (a.lado == LADO_PROVISAO ? 2 : 0) + (pagas ? 1 : 0);
-    auto it = ctx->cacheMedias.textoMeses.find(chave);
-    if (it != ctx->cacheMedias.textoMeses.end()) return it->second;
+// The entity's employees with a movement of the composing events (in place of %E) of the
+// kinds the averages read, before the competence. It names the tables the employee's read
+// joins, so where that read would fail this one fails and no set is kept.
+const char kSqlMovimentosAntes[] =
+    "SELECT DISTINCT M.I_FUNCIONARIOS FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = "
+    ":b_entidade AND M.I_COMPETENCIAS < :b_cptproc AND " T9_PROC_DAS_MEDIAS("M.I_TIPOS_PROC") " AND "
+    "M.I_EVENTOS IN (%E) AND NOT EXISTS (SELECT 1 FROM VIZIVARI.MEDIASVANT_MOV WHERE 0) AND "
+    "NOT EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES_PROC WHERE 0) "
+    "ORDER BY M.I_FUNCIONARIOS LIMIT :b_limite";
+
+std::string ComCodigos(const char *sql, const std::string &codigos) {
+    std::string texto = sql;
+    for (size_t p; (p = texto.find("%E")) != std::string::npos;) texto.replace(p, 2, codigos);
+    return texto;
+}
+
+// The averages event's composing events' codes (numbers the library writes), as a list;
+// built once per run, as the composition is loaded once per run.
+const std::string &CodigosDaMedia(ContextoCalculo *ctx, const MediaAtual &a) {
+    const int chave = a.codigo * 2 + (a.lado == LADO_PROVISAO ? 1 : 0);
+    auto it = ctx->cacheMedias.codigosMedia.find(chave);
+    if (it != ctx->cacheMedias.codigosMedia.end()) return it->second;
     std::string codigos;
     for (const ComposicaoMedVant &c : a.ev->composicao) {
         if (!ExisteCodigo(ctx, c.evento)) continue;
@@ -84,11 +100,43 @@ const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a, bool 
         codigos += std::to_string(c.evento);
     }
     if (codigos.empty()) codigos = "0";
-    std::string sql = !pagas                    ? kSqlMesesDaMedia
+    return ctx->cacheMedias.codigosMedia.emplace(chave, codigos).first->second;
+}
+
+// A statement of the averages event: its composing events' codes in place of %E; built once
+// per run (the key: the averages event, its side and whether it reads the averages already
+// paid).
+const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a, bool pagas) {
+    const int chave = a.codigo * 4 + (a.lado == LADO_PROVISAO ? 2 : 0) + (pagas ? 1 : 0);
+    auto it = ctx->cacheMedias.textoMeses.find(chave);
+    if (it != ctx->cacheMedias.textoMeses.end()) return it->second;
+    const char *sql = !pagas                    ? kSqlMesesDaMedia
                       : a.lado == LADO_PROVISAO ? kSqlMediasPagasProv
                                                 : kSqlMediasPagas;
-    for (size_t p; (p = sql.find("%E")) != std::string::npos;) sql.replace(p, 2, codigos);
-    return ctx->cacheMedias.textoMeses.emplace(chave, sql).first->second;
+    return ctx->cacheMedias.textoMeses.emplace(chave, ComCodigos(sql, CodigosDaMedia(ctx, a)))
+        .first->second;
+}
+
+// True when the read of the movements up to fim ('YYYY-MM-DD') would find none: fim is before
+// the run's competence and the employee has no movement of the composing events before it.
+// Within a context the movements are written and deleted only at its own competence (cptProc:
+// the writers and the purge of the DADOS_CALC headers), and a nested run is a context of its
+// own, so the set read at the first average of the context holds for every later one, in the
+// payroll and in the provisions alike.
+bool SemMovimentosAntes(ContextoCalculo *ctx, const MediaAtual &a, const std::string &fim) {
+    if (fim.compare(ctx->cptProc) >= 0) return false;
+    const std::string &codigos = CodigosDaMedia(ctx, a);
+    auto &conjuntos = ctx->cacheMedias.movimentosAntes;
+    auto it = conjuntos.find(codigos);
+    if (it == conjuntos.end()) {
+        if (conjuntos.size() >= kMaxMovimentosAntes) return false;
+        it = conjuntos
+                 .emplace(codigos,
+                          MovimentosAntes{ComCodigos(kSqlMovimentosAntes, codigos), ChavesTabela{}})
+                 .first;
+    }
+    return SemLinhaNaTabela(ctx, &it->second.chaves, it->second.sql.c_str(),
+                            ctx->stFun->i_funcionarios, ctx->cptProc);
 }
 
 void SomaLinhas(CursorSql &cur, MesesPorEvento *lidos) {
@@ -115,6 +163,7 @@ void LeLinhas(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
         SomaLinhas(cur, lidos);
         return;
     }
+    if (!pagas && SemMovimentosAntes(ctx, a, fim)) return;  // no movement to sum
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, sql,
                   {classif, ctx->entidade, codFunc, ini, fim, janela.textoIni, janela.textoFim});
     SomaLinhas(cur, lidos);
