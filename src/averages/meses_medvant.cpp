@@ -13,22 +13,25 @@ namespace {
 // by event and month: the value (VLR_CALC, or the informed hours as the payroll used them, a
 // missing one as 0) and PROVA 1 where a movement itself has a value. A movement an averages
 // row already took does not count again, unless it is a non-termination movement of a
-// termination's processing.
-const char kSqlMesesDaMedia[] =
-    "SELECT MOVIMENTOS.I_EVENTOS AS EVE, MOVIMENTOS.I_COMPETENCIAS AS CPT, "
-    "IFNULL(CASE WHEN :b_classifMdv = '2' THEN MOVIMENTOS.VLR_CALC ELSE "
-    "VIZIVARI.DBF_GETVALORINFREAL(MOVIMENTOS.I_ENTIDADES, MOVIMENTOS.I_TIPOS_PROC, "
-    "MOVIMENTOS.I_COMPETENCIAS, MOVIMENTOS.I_PROCESSAMENTOS, MOVIMENTOS.I_FUNCIONARIOS, "
-    "MOVIMENTOS.I_EVENTOS, MOVIMENTOS.VLR_INF) END, 0) AS VLR, "
-    "CASE WHEN (MOVIMENTOS.VLR_CALC > 0 AND :b_classifMdv = '2') OR (MOVIMENTOS.VLR_INF > 0 "
-    "AND :b_classifMdv = '3') THEN 1 ELSE 0 END AS PROVA "
-    "FROM VIZIVARI.MOVIMENTOS WHERE MOVIMENTOS.I_ENTIDADES = :b_entidade AND "
-    "MOVIMENTOS.I_FUNCIONARIOS = :b_codfunc AND " T9_PROC_DAS_MEDIAS("MOVIMENTOS.I_TIPOS_PROC") " AND "
-    "MOVIMENTOS.I_COMPETENCIAS >= :b_aamm_ini AND MOVIMENTOS.I_COMPETENCIAS <= :b_aamm_fin AND "
-    "NOT (MOVIMENTOS.I_COMPETENCIAS >= :b_cpt_gozo_ferias_ini AND "
-    "MOVIMENTOS.I_COMPETENCIAS <= :b_cpt_gozo_ferias_fin) AND "
-    "MOVIMENTOS.I_EVENTOS IN (%E) AND "
-    "(NOT EXISTS (SELECT 1 FROM VIZIVARI.MEDIASVANT_MOV SMED "
+// termination's processing (TOMADOS; an employee without averages rows before the competence
+// reads without that condition, which holds for all of his movements before it).
+#define T9_MESES_DA_MEDIA(TOMADOS) \
+    "SELECT MOVIMENTOS.I_EVENTOS AS EVE, MOVIMENTOS.I_COMPETENCIAS AS CPT, "                   \
+    "IFNULL(CASE WHEN :b_classifMdv = '2' THEN MOVIMENTOS.VLR_CALC ELSE "                      \
+    "VIZIVARI.DBF_GETVALORINFREAL(MOVIMENTOS.I_ENTIDADES, MOVIMENTOS.I_TIPOS_PROC, "           \
+    "MOVIMENTOS.I_COMPETENCIAS, MOVIMENTOS.I_PROCESSAMENTOS, MOVIMENTOS.I_FUNCIONARIOS, "      \
+    "MOVIMENTOS.I_EVENTOS, MOVIMENTOS.VLR_INF) END, 0) AS VLR, "                               \
+    "CASE WHEN (MOVIMENTOS.VLR_CALC > 0 AND :b_classifMdv = '2') OR (MOVIMENTOS.VLR_INF > 0 "  \
+    "AND :b_classifMdv = '3') THEN 1 ELSE 0 END AS PROVA "                                     \
+    "FROM VIZIVARI.MOVIMENTOS WHERE MOVIMENTOS.I_ENTIDADES = :b_entidade AND "                 \
+    "MOVIMENTOS.I_FUNCIONARIOS = :b_codfunc AND " T9_PROC_DAS_MEDIAS(                          \
+        "MOVIMENTOS.I_TIPOS_PROC") " AND "                                                     \
+    "MOVIMENTOS.I_COMPETENCIAS >= :b_aamm_ini AND MOVIMENTOS.I_COMPETENCIAS <= :b_aamm_fin AND " \
+    "NOT (MOVIMENTOS.I_COMPETENCIAS >= :b_cpt_gozo_ferias_ini AND "                            \
+    "MOVIMENTOS.I_COMPETENCIAS <= :b_cpt_gozo_ferias_fin) AND "                                \
+    "MOVIMENTOS.I_EVENTOS IN (%E)" TOMADOS
+const char kSqlMesesDaMedia[] = T9_MESES_DA_MEDIA(
+    " AND (NOT EXISTS (SELECT 1 FROM VIZIVARI.MEDIASVANT_MOV SMED "
     "WHERE SMED.I_ENTIDADES = MOVIMENTOS.I_ENTIDADES AND "
     "SMED.I_TIPOS_PROC = MOVIMENTOS.I_TIPOS_PROC AND "
     "SMED.I_COMPETENCIAS = MOVIMENTOS.I_COMPETENCIAS AND "
@@ -40,7 +43,18 @@ const char kSqlMesesDaMedia[] =
     "SRP.I_FUNCIONARIOS = MOVIMENTOS.I_FUNCIONARIOS AND "
     "SRP.I_TIPOS_PROC = MOVIMENTOS.I_TIPOS_PROC AND "
     "SRP.I_COMPETENCIAS = MOVIMENTOS.I_COMPETENCIAS AND "
-    "SRP.I_PROCESSAMENTOS = MOVIMENTOS.I_PROCESSAMENTOS)))";
+    "SRP.I_PROCESSAMENTOS = MOVIMENTOS.I_PROCESSAMENTOS)))");
+const char kSqlMesesSemMedias[] = T9_MESES_DA_MEDIA("");
+#undef T9_MESES_DA_MEDIA
+
+// The entity's employees with an averages row before the competence. It names the tables the
+// full read of the months joins, so where that read would fail this one fails and no set is
+// kept.
+const char kSqlMediasAntes[] =
+    "SELECT DISTINCT I_FUNCIONARIOS FROM VIZIVARI.MEDIASVANT_MOV WHERE I_ENTIDADES = "
+    ":b_entidade AND I_COMPETENCIAS < :b_cptproc AND "
+    "NOT EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES_PROC WHERE 0) "
+    "ORDER BY I_FUNCIONARIOS LIMIT :b_limite";
 
 // With media_sobre_media 'S', the averages earlier vacations (group 2 or 3 of a vacation
 // processing) and terminations (group 4 or 5 of a termination's processing) paid for the
@@ -103,18 +117,30 @@ const std::string &CodigosDaMedia(ContextoCalculo *ctx, const MediaAtual &a) {
     return ctx->cacheMedias.codigosMedia.emplace(chave, codigos).first->second;
 }
 
+// The reads of an averages event's months.
+enum LeituraMeses { LEITURA_MESES, LEITURA_MESES_SEM_MEDIAS, LEITURA_PAGAS };
+
 // A statement of the averages event: its composing events' codes in place of %E; built once
-// per run (the key: the averages event, its side and whether it reads the averages already
-// paid).
-const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a, bool pagas) {
-    const int chave = a.codigo * 4 + (a.lado == LADO_PROVISAO ? 2 : 0) + (pagas ? 1 : 0);
+// per run (the key: the averages event, its side and the read).
+const std::string &TextoDaMedia(ContextoCalculo *ctx, const MediaAtual &a, LeituraMeses leitura) {
+    const int chave = a.codigo * 8 + (a.lado == LADO_PROVISAO ? 4 : 0) + leitura;
     auto it = ctx->cacheMedias.textoMeses.find(chave);
     if (it != ctx->cacheMedias.textoMeses.end()) return it->second;
-    const char *sql = !pagas                    ? kSqlMesesDaMedia
-                      : a.lado == LADO_PROVISAO ? kSqlMediasPagasProv
-                                                : kSqlMediasPagas;
+    const char *sql = leitura == LEITURA_MESES              ? kSqlMesesDaMedia
+                      : leitura == LEITURA_MESES_SEM_MEDIAS ? kSqlMesesSemMedias
+                      : a.lado == LADO_PROVISAO             ? kSqlMediasPagasProv
+                                                            : kSqlMediasPagas;
     return ctx->cacheMedias.textoMeses.emplace(chave, ComCodigos(sql, CodigosDaMedia(ctx, a)))
         .first->second;
+}
+
+// True when the employee has no averages row before the run's competence, for a read up to
+// fim ('YYYY-MM-DD') before it: no movement it reads was taken by one. The averages rows are
+// written and deleted only at the context's competence, as the movements are (see below).
+bool SemMediasAntes(ContextoCalculo *ctx, const std::string &fim) {
+    return fim.compare(ctx->cptProc) < 0 &&
+           SemLinhaNaTabela(ctx, &ctx->cacheMedias.mediasAntes, kSqlMediasAntes,
+                            ctx->stFun->i_funcionarios, ctx->cptProc);
 }
 
 // True when the read of the movements up to fim ('YYYY-MM-DD') would find none: fim is before
@@ -152,19 +178,21 @@ void SomaLinhas(CursorSql &cur, MesesPorEvento *lidos) {
 
 void LeLinhas(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
               const JanelaGozo &janela, bool pagas, MesesPorEvento *lidos) {
-    const std::string &sql = TextoDaMedia(ctx, a, pagas);
     const Entrada classif = Entrada::Caractere(a.ev->classifMdv);
     const int codFunc = ctx->stFun->i_funcionarios;
     const std::string ini = ConverteDataStr(p.dini), fim = ConverteDataStr(p.dfin);
     if (pagas && a.lado == LADO_PROVISAO) {
-        CursorSql cur(ctx->modoExec, &ctx->qtdCursores, sql,
+        CursorSql cur(ctx->modoExec, &ctx->qtdCursores, TextoDaMedia(ctx, a, LEITURA_PAGAS),
                       {classif, ctx->entidade, codFunc, ini, fim, janela.textoIni, janela.textoFim,
                        ConverteDataStr(UltimoDiaMes(ctx->competencia))});
         SomaLinhas(cur, lidos);
         return;
     }
     if (!pagas && SemMovimentosAntes(ctx, a, fim)) return;  // no movement to sum
-    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, sql,
+    const LeituraMeses leitura = pagas                      ? LEITURA_PAGAS
+                                 : SemMediasAntes(ctx, fim) ? LEITURA_MESES_SEM_MEDIAS
+                                                            : LEITURA_MESES;
+    CursorSql cur(ctx->modoExec, &ctx->qtdCursores, TextoDaMedia(ctx, a, leitura),
                   {classif, ctx->entidade, codFunc, ini, fim, janela.textoIni, janela.textoFim});
     SomaLinhas(cur, lidos);
 }

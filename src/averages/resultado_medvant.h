@@ -57,7 +57,8 @@ struct MovimentosAntes {
 // value of a month, by YYYYMMDD), the text of each averages event's read of its months, and
 // the composing codes of each averages event and side with the set of employees with a
 // movement of them before the competence (by the codes; at most kMaxMovimentosAntes sets, each
-// a bitmap of at most 128 KB: 6.25 KB for 50,000 consecutive codes).
+// a bitmap of at most 128 KB: 6.25 KB for 50,000 consecutive codes), and the set of employees
+// with an averages row (MEDIASVANT_MOV) before the competence (the same bound).
 struct CacheMedias {
     int funcSalario = 0;
     std::map<int, double> salarioMes;
@@ -67,6 +68,7 @@ struct CacheMedias {
     std::map<int, std::string> textoMeses;    // by averages event
     std::map<int, std::string> codigosMedia;  // by averages event and side
     std::map<std::string, MovimentosAntes> movimentosAntes;
+    ChavesTabela mediasAntes;  // the employees with an averages row before the competence
 };
 
 constexpr size_t kMaxMovimentosAntes = 4;

@@ -452,4 +452,47 @@ TEST_F(CalcMedVantTeste, WhereTheMovementsReadFailsTheSetIsNotKeptAndTheFailureR
     EXPECT_EQ(ChavesTabela::FORA, c->cacheMedias.movimentosAntes.begin()->second.chaves.estado);
 }
 
+// A run large enough reads once which employees have an averages row before the competence;
+// the others' movements before it cannot have been taken by one, and are read without asking.
+// Each employee gets what the full read gives: a movement an averages row took is left out.
+TEST_F(CalcMedVantTeste, TheRunsSetOfEmployeesWithPastAveragesRowsAnswersEachEmployee) {
+    struct Caso {
+        const char *nome;
+        bool tomado;  // December's commission taken by an averages row
+        double valor;
+    };
+    const Caso casos[] = {
+        {"no averages row: the six months with a value", false, 250.0},
+        {"December taken: five months", true, 1350.0 / 6},
+    };
+    for (const Caso &k : casos) {
+        if (k.tomado)
+            NaSessao(
+                "INSERT INTO MEDIASVANT_MOV (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+                "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS_MEDIAS, I_EVENTOS, VLR_CALC, "
+                "ATUALIZAR_VALOR, VLR_INF) VALUES (1, 11, '2023-12-01', 1, 1, 40, 11, 400, '1', "
+                "0)");
+        ContextoMedias c;
+        CriaRunMedias(c);
+        c->totalFunc = kMinimoFuncChaves;
+        DefineMedia(c.get(), Media('2', '8'), {Composto(kComissao, '2', '1')});
+        EXPECT_NEAR(k.valor, CalcMedVant(c.get(), 0, 0, 'S', 0), 0.005) << k.nome;
+        EXPECT_EQ(ChavesTabela::GUARDADA, c->cacheMedias.mediasAntes.estado) << k.nome;
+    }
+    EXPECT_TRUE(caixas.caixas.empty());
+}
+
+// Where the full read of the months would fail, the set of averages rows is not kept: the
+// employee's months are read in full, and the failure is reported.
+TEST_F(CalcMedVantTeste, WhereTheFullReadFailsTheSetOfAveragesRowsIsNotKept) {
+    NaSessao("ALTER TABLE RESCISOES_PROC RENAME TO RESCISOES_PROC_FORA");
+    ContextoMedias c;
+    CriaRunMedias(c);
+    c->totalFunc = kMinimoFuncChaves;
+    DefineMedia(c.get(), Media('2', '8'), {Composto(kComissao, '2', '1')});
+    EXPECT_NEAR(0.0, CalcMedVant(c.get(), 0, 0, 'S', 0), 1e-9);
+    EXPECT_FALSE(caixas.caixas.empty());
+    EXPECT_EQ(ChavesTabela::FORA, c->cacheMedias.mediasAntes.estado);
+}
+
 }  // namespace
