@@ -71,6 +71,6 @@ struct CacheMedias {
     ChavesTabela mediasAntes;  // the employees with an averages row before the competence
 };
 
-constexpr size_t kMaxMovimentosAntes = 4;
+constexpr size_t kMaxMovimentosAntes = 2;
 
 #endif
