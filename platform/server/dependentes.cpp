@@ -2,6 +2,7 @@
 // (DBF_GETDEPSALFAM) and the income-tax dependants (DBF_GETDEPIRRF). A dependant counts
 // while alive (not dead on or before the day) and once born; one whose birth date is not
 // known counts wherever his age does not matter.
+#include "server/dependentes.h"
 #include "server/rotinas.h"
 
 #include <sqlite3.h>
@@ -15,18 +16,14 @@ const char *const kDepSalFam =
     " LEFT JOIN PESSOAS_FIS_OBITO o ON o.I_PESSOAS = p.I_PESSOAS"
     " LEFT JOIN TIPOS_SALFAM t ON t.I_TIPOS_SALFAM = df.I_TIPOS_SALFAM"
     " WHERE df.I_ENTIDADES = ?1 AND df.I_FUNCIONARIOS = ?2 AND df.I_TIPOS_SALFAM = ?4"
-    " AND (o.DT_OBITO IS NULL OR o.DT_OBITO > ?3)"
-    " AND (p.DT_NASCIMENTO IS NULL OR p.DT_NASCIMENTO <= ?3)"
-    " AND ((t.I_TIPOS_SALFAM IS NOT NULL AND t.IDADE_LIMITE IS NULL)"
-    " OR p.DT_NASCIMENTO > date(?3, '-' || IFNULL(t.IDADE_LIMITE, 14) || ' years'))";
+    " AND " T9_DEPENDENTE_NO_DIA("?3") " AND " T9_DEPENDENTE_NA_IDADE_SALFAM("?3");
 
 const char *const kDepIrrf =
     "SELECT COUNT(*) FROM DEPENDENTES_FUNC df"
     " JOIN PESSOAS_FISICAS p ON p.I_PESSOAS = df.I_DEPENDENTES"
     " LEFT JOIN PESSOAS_FIS_OBITO o ON o.I_PESSOAS = p.I_PESSOAS"
     " WHERE df.I_ENTIDADES = ?1 AND df.I_FUNCIONARIOS = ?2 AND df.DEP_IRRF = 'S'"
-    " AND (o.DT_OBITO IS NULL OR o.DT_OBITO > ?3)"
-    " AND (p.DT_NASCIMENTO IS NULL OR p.DT_NASCIMENTO <= ?3)";
+    " AND " T9_DEPENDENTE_NO_DIA("?3");
 
 // Binds entity, employee and the day (argument 2) of a count and answers it; NULL for a
 // day that is no date.

@@ -4,6 +4,9 @@
 #ifndef TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 #define TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 
+#include "calculation/dados_mes/chaves_tabelas.h"
+
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -41,16 +44,33 @@ struct ResultadoMedVant {
                            // averages event (agrupa 'N'), which alone may change its value
 };
 
+// The entity's employees with a movement of an averages event's composing events before the
+// run's competence (src/averages/meses_medvant.cpp), with the text of the read that found
+// them.
+struct MovimentosAntes {
+    std::string sql;
+    ChavesTabela chaves;
+};
+
 // What the averages engine keeps for the run: the divisors of the salary correction already
 // read (the salary of a month for the employee funcSalario, the minimum wage and a level's
-// value of a month, by YYYYMMDD) and the text of each averages event's read of its months.
+// value of a month, by YYYYMMDD), the text of each averages event's read of its months, and
+// the composing codes of each averages event and side with the set of employees with a
+// movement of them before the competence (by the codes; at most kMaxMovimentosAntes sets, each
+// a bitmap of at most 128 KB: 6.25 KB for 50,000 consecutive codes), and the set of employees
+// with an averages row (MEDIASVANT_MOV) before the competence (the same bound).
 struct CacheMedias {
     int funcSalario = 0;
     std::map<int, double> salarioMes;
     std::map<int, double> salarioMinimo;
     std::map<std::pair<int, int>, double> valorNivel;  // (level, month)
-    int avisouSalarioMinimo = 0;            // the missing minimum wage was reported in this run
-    std::map<int, std::string> textoMeses;  // by averages event
+    int avisouSalarioMinimo = 0;              // the missing minimum wage was reported in this run
+    std::map<int, std::string> textoMeses;    // by averages event
+    std::map<int, std::string> codigosMedia;  // by averages event and side
+    std::map<std::string, MovimentosAntes> movimentosAntes;
+    ChavesTabela mediasAntes;  // the employees with an averages row before the competence
 };
+
+constexpr size_t kMaxMovimentosAntes = 2;
 
 #endif

@@ -391,4 +391,108 @@ TEST_F(CalcMedVantTeste, ASecondCallAddsToTheNode) {
     EXPECT_NEAR(500.0, c->stMedVant[0].vlrCalc, 1e-9);
 }
 
+// A run large enough reads once which employees have a movement of the composing events before
+// the competence; one outside that set has nothing to read for a period before it. Every
+// employee still gets his own average, whatever the order, and a period that reaches the
+// competence is read for all (the run writes the competence's movements).
+TEST_F(CalcMedVantTeste, TheRunsSetOfEmployeesWithPastMovementsAnswersEachEmployee) {
+    FuncionarioTeste f;
+    f.codigo = 9;
+    InsereFuncionario(banco, f);
+    ContextoMedias c;
+    CriaRunMedias(c);
+    c->totalFunc = kMinimoFuncChaves;
+    struct Caso {
+        int codigo;
+        char periodo;
+        int dini, dfin;
+        double valor;
+    };
+    const Caso casos[] = {
+        {5, '8', 0, 0, 0.0},                   // none: the set is read now
+        {1, '8', 0, 0, 145.83},                // the twelve months before June
+        {9, '8', 0, 0, 0.0},                   // his movement is of the competence
+        {9, '4', 20240601, 20240630, 500.0},   // ... which a period reaching it reads
+        {1, '4', 20231001, 20231231, 233.33},  // the caller's months: October to December
+        {5, '4', 20240601, 20240630, 0.0},
+    };
+    for (const Caso &k : casos) {
+        if (&k == &casos[2]) {  // the run writes employee 9's movement after the set was read
+            NaSessao(
+                "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS,"
+                " I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 11, '2024-06-01', 1, 9)");
+            NaSessao(
+                "INSERT INTO MOVIMENTOS VALUES (1, 11, '2024-06-01', 1, 9, 11, 0, 500.0, 'P', 'S',"
+                " 1, 'N')");
+        }
+        c->stFun->i_funcionarios = k.codigo;
+        c->stMedVant.clear();
+        DefineMedia(c.get(), Media('2', k.periodo, k.periodo == '4' ? '7' : '1'),
+                    {Composto(kComissao)});
+        EXPECT_NEAR(k.valor, CalcMedVant(c.get(), k.dini, k.dfin, 'S', 0), 1e-9)
+            << k.codigo << " " << k.periodo;
+    }
+    ASSERT_EQ(1u, c->cacheMedias.movimentosAntes.size());
+    EXPECT_EQ(ChavesTabela::GUARDADA, c->cacheMedias.movimentosAntes.begin()->second.chaves.estado);
+    EXPECT_TRUE(caixas.caixas.empty());
+}
+
+// Where the employee's read of his movements would fail, the set's read fails too and is not
+// kept: each employee reads, and the failure is reported as it always was.
+TEST_F(CalcMedVantTeste, WhereTheMovementsReadFailsTheSetIsNotKeptAndTheFailureReported) {
+    NaSessao("ALTER TABLE MEDIASVANT_MOV RENAME TO MEDIASVANT_MOV_FORA");
+    ContextoMedias c;
+    CriaRunMedias(c);
+    c->totalFunc = kMinimoFuncChaves;
+    c->stFun->i_funcionarios = 5;  // no movement
+    DefineMedia(c.get(), Media('2', '8'), {Composto(kComissao)});
+    EXPECT_NEAR(0.0, CalcMedVant(c.get(), 0, 0, 'S', 0), 1e-9);
+    EXPECT_FALSE(caixas.caixas.empty());
+    ASSERT_EQ(1u, c->cacheMedias.movimentosAntes.size());
+    EXPECT_EQ(ChavesTabela::FORA, c->cacheMedias.movimentosAntes.begin()->second.chaves.estado);
+}
+
+// A run large enough reads once which employees have an averages row before the competence;
+// the others' movements before it cannot have been taken by one, and are read without asking.
+// Each employee gets what the full read gives: a movement an averages row took is left out.
+TEST_F(CalcMedVantTeste, TheRunsSetOfEmployeesWithPastAveragesRowsAnswersEachEmployee) {
+    struct Caso {
+        const char *nome;
+        bool tomado;  // December's commission taken by an averages row
+        double valor;
+    };
+    const Caso casos[] = {
+        {"no averages row: the six months with a value", false, 250.0},
+        {"December taken: five months", true, 1350.0 / 6},
+    };
+    for (const Caso &k : casos) {
+        if (k.tomado)
+            NaSessao(
+                "INSERT INTO MEDIASVANT_MOV (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+                "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS_MEDIAS, I_EVENTOS, VLR_CALC, "
+                "ATUALIZAR_VALOR, VLR_INF) VALUES (1, 11, '2023-12-01', 1, 1, 40, 11, 400, '1', "
+                "0)");
+        ContextoMedias c;
+        CriaRunMedias(c);
+        c->totalFunc = kMinimoFuncChaves;
+        DefineMedia(c.get(), Media('2', '8'), {Composto(kComissao, '2', '1')});
+        EXPECT_NEAR(k.valor, CalcMedVant(c.get(), 0, 0, 'S', 0), 0.005) << k.nome;
+        EXPECT_EQ(ChavesTabela::GUARDADA, c->cacheMedias.mediasAntes.estado) << k.nome;
+    }
+    EXPECT_TRUE(caixas.caixas.empty());
+}
+
+// Where the full read of the months would fail, the set of averages rows is not kept: the
+// employee's months are read in full, and the failure is reported.
+TEST_F(CalcMedVantTeste, WhereTheFullReadFailsTheSetOfAveragesRowsIsNotKept) {
+    NaSessao("ALTER TABLE RESCISOES_PROC RENAME TO RESCISOES_PROC_FORA");
+    ContextoMedias c;
+    CriaRunMedias(c);
+    c->totalFunc = kMinimoFuncChaves;
+    DefineMedia(c.get(), Media('2', '8'), {Composto(kComissao, '2', '1')});
+    EXPECT_NEAR(0.0, CalcMedVant(c.get(), 0, 0, 'S', 0), 1e-9);
+    EXPECT_FALSE(caixas.caixas.empty());
+    EXPECT_EQ(ChavesTabela::FORA, c->cacheMedias.mediasAntes.estado);
+}
+
 }  // namespace

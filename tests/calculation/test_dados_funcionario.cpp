@@ -4,6 +4,7 @@
 #include "apoio_calculo.h"
 #include "apoio_mes.h"
 #include "calculation/dados_mes/dados_funcionario.h"
+#include "calculation/dias_mes/dias_mes.h"
 #include "common/estado_processo.h"
 #include "db/comandos.h"
 #include "fixture_funcionarios.h"
@@ -400,6 +401,85 @@ TEST_F(DadosFuncionarioMes, AGroupWithoutADependantAndNoIncomeTaxMarkCountZero) 
     EXPECT_EQ(0, m->depsalfam[3]);
     EXPECT_EQ(0, m->depirrf);
     EXPECT_EQ(1, m->numfildep);
+}
+
+// The month's counts come from one read: in every competence they are what the routines
+// answer for the day each count is asked on (the allowance groups on the first day, income
+// tax on the last) and the dependants alive after the first day. The dependants sit on the
+// edges: turning the age limit, dying or being born on a day counted, a group without a
+// TIPOS_SALFAM row, one without a limit, no birth date.
+TEST_F(DadosFuncionarioMes, TheMonthsDependantCountsAreWhatTheRoutinesAnswer) {
+    banco.Executa(
+        "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (100, 'A'), (101, 'B'), (102, 'C'),"
+        " (103, 'D'), (104, 'E'), (105, 'F'), (106, 'G'), (107, 'H');"
+        "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO) VALUES (100, '2010-03-01'),"
+        " (101, '2010-04-30'), (102, NULL), (103, '1990-01-01'), (104, '2016-01-01'),"
+        " (105, '2024-04-10'), (106, '2012-03-31'), (107, '2024-03-01');"
+        "INSERT INTO PESSOAS_FIS_OBITO VALUES (104, '2024-03-31'), (107, '2024-04-01');"
+        "INSERT INTO TIPOS_SALFAM VALUES ('1', 14), ('4', NULL), ('3', 21);"
+        "INSERT INTO DEPENDENTES (I_PESSOAS, I_DEPENDENTES, GRAU) VALUES (10, 100, 1),"
+        " (10, 101, 1), (10, 102, 1), (10, 103, 1), (10, 104, 1), (10, 105, 1), (10, 106, 1),"
+        " (10, 107, 1);"
+        "INSERT INTO DEPENDENTES_FUNC (I_ENTIDADES, I_FUNCIONARIOS, I_DEPENDENTES, DEP_IRRF,"
+        " I_TIPOS_SALFAM) VALUES (1, 10, 100, 'S', '1'), (1, 10, 101, 'N', '1'),"
+        " (1, 10, 102, 'S', '4'), (1, 10, 103, 'N', '4'), (1, 10, 104, 'S', '1'),"
+        " (1, 10, 105, 'S', '2'), (1, 10, 106, 'S', '3'), (1, 10, 107, 'S', '2')");
+    struct Caso {
+        int competencia;
+        int vivos;  // alive after the first day, by hand
+    };
+    // 104 and 107 die on 2024-03-31 and 2024-04-01; an unborn dependant counts here
+    const Caso casos[] = {
+        {20240201, 8}, {20240301, 8}, {20240401, 6}, {20240501, 6}, {20241201, 6}};
+    ASSERT_TRUE(banco.Conecta());
+    for (const Caso &k : casos) {
+        RunMes run;
+        run.competencia = k.competencia;
+        ContextoTeste contexto;  // a run of its own for each competence
+        ContextoCalculo *ctx = PreparaRun(contexto, run);
+        ASSERT_TRUE(ctx && LeFuncionario(ctx, 10)) << k.competencia << gMsgUltErro;
+        DadosMesFuncionario *m = ctx->stDadosMes.get();
+        for (int &g : m->depsalfam) g = 9;  // left by an earlier employee
+        m->depirrf = m->numfildep = 9;
+        ASSERT_EQ(1, CarregaDadosFuncionario(ctx)) << k.competencia;
+        char fimMes[11];
+        TextoFimMes(ctx, fimMes);
+        for (int g = 0; g < 4; ++g) {
+            const std::string grupo(1, static_cast<char>('1' + g));
+            EXPECT_EQ(SqlInteiro("SELECT DBF_GETDEPSALFAM(1, 10, :b_dia, :b_grupo)",
+                                 {ctx->cptProc, grupo.c_str()}, -1),
+                      m->depsalfam[g])
+                << k.competencia << " group " << grupo;
+        }
+        EXPECT_EQ(SqlInteiro("SELECT DBF_GETDEPIRRF(1, 10, :b_dia)", {fimMes}, -1), m->depirrf)
+            << k.competencia;
+        EXPECT_EQ(k.vivos, m->numfildep) << k.competencia;
+    }
+}
+
+// When the one read fails, each count is asked as before: the one that fails reports and
+// counts 0, the others still count.
+TEST_F(DadosFuncionarioMes, WhenTheDependantsReadFailsEachCountIsAsked) {
+    banco.Executa(
+        "INSERT INTO PESSOAS (I_PESSOAS, NOME) VALUES (100, 'A'), (101, 'B');"
+        "INSERT INTO PESSOAS_FISICAS (I_PESSOAS, DT_NASCIMENTO) VALUES (100, '2015-06-01'),"
+        " (101, '2016-01-01');"
+        "INSERT INTO DEPENDENTES (I_PESSOAS, I_DEPENDENTES, GRAU) VALUES (10, 100, 1),"
+        " (10, 101, 1);"
+        "INSERT INTO DEPENDENTES_FUNC (I_ENTIDADES, I_FUNCIONARIOS, I_DEPENDENTES, DEP_IRRF,"
+        " I_TIPOS_SALFAM) VALUES (1, 10, 100, 'S', '1'), (1, 10, 101, 'N', '2');"
+        "ALTER TABLE TIPOS_SALFAM RENAME TO TIPOS_SALFAM_FORA");
+    ContextoCalculo *ctx = Prepara();
+    ASSERT_TRUE(ctx) << gMsgUltErro;
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    for (int &g : m->depsalfam) g = 9;
+    m->depirrf = m->numfildep = 9;
+    gMsgUltErro[0] = '\0';
+    EXPECT_EQ(1, CarregaDadosFuncionario(ctx));
+    EXPECT_NE('\0', gMsgUltErro[0]);  // the allowance's routine reported its failure
+    for (int &g : m->depsalfam) EXPECT_EQ(0, g);
+    EXPECT_EQ(1, m->depirrf);
+    EXPECT_EQ(2, m->numfildep);
 }
 
 // A run large enough reads the entity's employees with dependants and with a beneficiary row

@@ -26,10 +26,12 @@ struct ChavesTabela {
 };
 
 // True when the employee certainly has no row: the set is kept (read now when it was not yet,
-// by sqlChaves, which binds :b_entidade and :b_limite and gives the employee codes in
-// ascending order) and his code is not in it. False when he has a row or it is not known: the
-// run is too small, the read failed (silently: the per-employee statement then reports as it
-// always has) or found more codes than the limit, or their span is too wide.
-bool SemLinhaNaTabela(ContextoCalculo *ctx, ChavesTabela *t, const char *sqlChaves, int codFunc);
+// by sqlChaves, which binds :b_entidade, the text given when one is, and :b_limite, and gives
+// the employee codes in ascending order) and his code is not in it. False when he has a row or
+// it is not known: the run is too small, the read failed (silently: the per-employee
+// statement then reports as it always has) or found more codes than the limit, or their span
+// is too wide.
+bool SemLinhaNaTabela(ContextoCalculo *ctx, ChavesTabela *t, const char *sqlChaves, int codFunc,
+                      const char *texto = nullptr);
 
 #endif

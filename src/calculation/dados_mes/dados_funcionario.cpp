@@ -7,6 +7,7 @@
 #include "calculation/contexto.h"
 #include "calculation/dias_mes/dias_mes.h"
 #include "db/comandos.h"
+#include "server/dependentes.h"
 
 #include <climits>
 #include <cstring>
@@ -137,6 +138,43 @@ DependentesDoContrato LeDependentesDoContrato(const ContextoCalculo *ctx, int co
     return d;
 }
 
+// The employee's dependants of the contract counted in one read the way the statements of
+// ContaCadaDependente count them: the family-allowance groups '1' to '4' on the competence's
+// first day (DBF_GETDEPSALFAM's conditions), the income-tax dependants on the month's last day
+// (DBF_GETDEPIRRF's) and the dependants alive after the competence's first day. The tables'
+// keys make each dependant row one row of the joins.
+#define T9_DEPENDENTES_DO_GRUPO(G)                                                     \
+    "IFNULL(SUM(CASE WHEN df.I_TIPOS_SALFAM = '" G                                     \
+    "' AND " T9_DEPENDENTE_NO_DIA(":b_cptproc") " AND " T9_DEPENDENTE_NA_IDADE_SALFAM( \
+        ":b_cptproc") " THEN 1 ELSE 0 END), 0)"
+const char kSqlDependentesDoMes[] =
+    "SELECT " T9_DEPENDENTES_DO_GRUPO("1") ", " T9_DEPENDENTES_DO_GRUPO(
+        "2") ", " T9_DEPENDENTES_DO_GRUPO("3") ", " T9_DEPENDENTES_DO_GRUPO("4") ","
+    " IFNULL(SUM(CASE WHEN df.DEP_IRRF = 'S' AND " T9_DEPENDENTE_NO_DIA(
+        ":b_fimCptDepIrrf") " THEN 1 ELSE 0 END), 0),"
+    " IFNULL(SUM(CASE WHEN IFNULL(o.DT_OBITO, DATE(:b_cptfin)) > :b_cptproc THEN 1 ELSE 0 END),"
+    " 0) FROM DEPENDENTES_FUNC df JOIN PESSOAS_FISICAS p ON p.I_PESSOAS = df.I_DEPENDENTES"
+    " LEFT JOIN PESSOAS_FIS_OBITO o ON o.I_PESSOAS = p.I_PESSOAS"
+    " LEFT JOIN TIPOS_SALFAM t ON t.I_TIPOS_SALFAM = df.I_TIPOS_SALFAM"
+    " WHERE df.I_ENTIDADES = :b_entidade AND df.I_FUNCIONARIOS = :b_codfunc";
+#undef T9_DEPENDENTES_DO_GRUPO
+
+// Every count of the month in one read, silent; false when it failed (nothing is then kept,
+// and the counts are asked one by one, which report the failure as they always have).
+bool ContaNumaLeitura(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFunc) {
+    char cptfin[24], fimMes[11];
+    TextoFimCompetencia(ctx, cptfin);
+    TextoFimMes(ctx, fimMes);
+    int grupos[4] = {}, irrf = 0, vivos = 0;
+    if (!SqlSeleciona(kSqlDependentesDoMes, {ctx->cptProc, fimMes, cptfin, ctx->entidade, codFunc},
+                      {&grupos[0], &grupos[1], &grupos[2], &grupos[3], &irrf, &vivos}, kSilencioso))
+        return false;
+    for (int g = 0; g < 4; ++g) m->depsalfam[g] = grupos[g];
+    m->depirrf = irrf;
+    m->numfildep = vivos;
+    return true;
+}
+
 // The family-allowance groups, the income-tax dependants and the living dependants.
 void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFunc,
                          const DependentesDoContrato &d) {
@@ -173,20 +211,29 @@ void ContaCadaDependente(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFu
         m->numfildep = 0;
 }
 
-}  // namespace
-
-void ContaDependentes(ContextoCalculo *ctx) {
-    DadosMesFuncionario *m = ctx->stDadosMes.get();
-    int codFunc = ctx->stFun->i_funcionarios;
+// The dependants' counts: none without a row in the run's set, else one read, else (when it
+// failed) each count asked.
+void ContaDependentesDoContrato(ContextoCalculo *ctx, DadosMesFuncionario *m, int codFunc) {
     DependentesDoContrato d;
     d.lida = SemLinhaNaTabela(ctx, &m->comDependentes, kSqlComDependentes, codFunc);
-    if (!d.lida) d = LeDependentesDoContrato(ctx, codFunc);  // else no row: total 0
-    if (d.lida && d.total == 0) {
+    if (!d.lida) {
+        if (ContaNumaLeitura(ctx, m, codFunc)) return;
+        d = LeDependentesDoContrato(ctx, codFunc);
+    }
+    if (d.lida && d.total == 0) {  // no row
         for (int &g : m->depsalfam) g = 0;
         m->depirrf = m->numfildep = 0;
     } else {
         ContaCadaDependente(ctx, m, codFunc, d);
     }
+}
+
+}  // namespace
+
+void ContaDependentes(ContextoCalculo *ctx) {
+    DadosMesFuncionario *m = ctx->stDadosMes.get();
+    int codFunc = ctx->stFun->i_funcionarios;
+    ContaDependentesDoContrato(ctx, m, codFunc);
     int instituidor = 0;
     if (SemLinhaNaTabela(ctx, &m->beneficiarios, kSqlBeneficiarios, codFunc) ||
         !SqlSeleciona("SELECT IFNULL(I_INSTITUIDOR, 0) FROM BENEFICIARIOS"
