@@ -49,15 +49,18 @@ struct Avos13Prov {
 
 // What the employee's situation read (LeSituacao) also gave of his 13th salary's year when it
 // was asked to (lido): whether the tables have a 13th-salary row of his in the year, of each
-// part's amounts and of the charges. The provisions delete none of his rows after the locks'
-// read, and each row of a kind written for him afterwards sets that kind's flag
-// (GravaProvisaoValor, GravaProvisaoEncargo), so a flag is what the table answers at any later
-// moment of his provisions.
+// part's amounts and of the charges, and the year's advances. The provisions delete none of
+// his rows after the locks' read, and each row of a kind written for him afterwards sets that
+// kind's flag (GravaProvisaoValor, GravaProvisaoEncargo), so a flag is what the table answers
+// at any later moment of his provisions; the advances are movements, which only the payroll
+// writes.
 struct Ano13Prov {
     bool lido = false;
-    bool valoresSalario = false;  // PROVISOES_VALORES, SUBTIPO_CALCULO 4
-    bool valoresMedias = false;   // PROVISOES_VALORES, SUBTIPO_CALCULO 5
-    bool encargos = false;        // PROVISOES_ENCARGOS
+    bool valoresSalario = false;    // PROVISOES_VALORES, SUBTIPO_CALCULO 4
+    bool valoresMedias = false;     // PROVISOES_VALORES, SUBTIPO_CALCULO 5
+    bool encargos = false;          // PROVISOES_ENCARGOS
+    double adiantPago = 0.0;        // the year's class-22 earnings
+    double adiantDescontado = 0.0;  // and class-23 movements
 };
 
 // What the vacation operations read of an acquisition period (by its index in stPeriodos),

@@ -172,28 +172,43 @@ const char kSqlBases[] =
     "IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > :b_cptproc AND "                     \
     "date(R.DT_RESCISAO, 'start of month') = :b_cptproc), 0)"
 
+// The employee's movements of the year that a 13th-salary payment or an advance can be
+// (process type 52, classes 21 to 23), read once in kSqlSituacao's FROM (alias A): PAGO_ANO, a
+// 13th-salary payment of the year outside this processing (of an event of provision class 1
+// or 2 unless by the 13th-salary processing); PAGO_MES, one in the competence's processings,
+// this one included; ADIANT_PAGO and ADIANT_DESCONTADO, the year's advances paid (class 22,
+// earnings) and deducted (class 23). The competence is in the year of :b_inicioano..:b_fimano
+// (both are made from it). Each flag is the MAX of its condition over the rows, i.e. whether a
+// row meets it (the conditions are never NULL); each sum adds the rows in the key's order as a
+// read of its class alone would, the other rows adding an integer 0, which leaves a double
+// unchanged.
+#define T9_MOVIMENTOS_DO_ANO \
+    "SELECT IFNULL(MAX(CASE WHEN (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND NOT "       \
+    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = " \
+    ":b_codproc) AND EXISTS (SELECT 1 FROM VIZIVARI.EVENTOS E WHERE E.I_EVENTOS = M.I_EVENTOS " \
+    "AND " T9_PAGAMENTO_13("M", " AND E.CLASSIF_PROVISAO IN (1, 2)") ") THEN 1 ELSE 0 END), 0) AS PAGO_ANO, "                                         \
+    "IFNULL(MAX(CASE WHEN M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13(                   \
+        "M", "") " THEN 1 ELSE 0 END), 0) AS PAGO_MES, "                                         \
+    "IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 22 AND M.TIPO_PD = 'P' THEN M.VLR_CALC ELSE 0 "     \
+    "END), 0.00) AS ADIANT_PAGO, IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 23 THEN M.VLR_CALC "    \
+    "ELSE 0 END), 0.00) AS ADIANT_DESCONTADO FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = "  \
+    ":b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "    \
+    "M.I_COMPETENCIAS <= :b_fimano AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO BETWEEN 21 AND " \
+    "23)"
+
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
 // processing of the competence and in this one, a 13th-salary payment of the year outside
 // this processing, the 13th salary paid in the competence (or by a termination of this
-// processing that ends the link), a termination in the month and its just cause. The year's
-// payment repeats, on the movement alone, the part of its condition that needs neither the
-// event nor a termination: SQLite then tests it before the event's join and the termination's
-// subquery, which otherwise ran for every movement of the year. When the 13th salary is to be
-// computed (:b_ano13 = 1) the same row answers what it asks of the year (Ano13Prov): whether
-// each 13th-salary table has a row of the employee in the year; none of it is computed
-// otherwise.
+// processing that ends the link), a termination in the month and its just cause, and the
+// year's advances. One pass over the year's movements answers the payments and the advances
+// (T9_MOVIMENTOS_DO_ANO): each row of the year is read once instead of by three scans. When
+// the 13th salary is to be computed (:b_ano13 = 1) the same row answers what it asks of the
+// year (Ano13Prov): whether each 13th-salary table has a row of the employee in the year; none
+// of it is computed otherwise.
 const char kSqlSituacao[] =
     "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
-        "2") ", " T9_NO_PROCESSAMENTO("2") ", "
-    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = "
-    "M.I_EVENTOS WHERE M.I_ENTIDADES = :b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND "
-    "M.I_COMPETENCIAS >= :b_inicioano AND M.I_COMPETENCIAS <= :b_fimano AND NOT "
-    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = "
-    ":b_codproc) AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND " T9_PAGAMENTO_13(
-        "M", " AND E.CLASSIF_PROVISAO IN (1, 2)") "), "
-    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
-    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13("M", "")
-    ") OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
+        "2") ", " T9_NO_PROCESSAMENTO("2") ", A.PAGO_ANO, "
+    "A.PAGO_MES OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
     "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
     "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = :b_entidade AND "
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
@@ -207,7 +222,8 @@ const char kSqlSituacao[] =
                                                        " AND SUBTIPO_CALCULO = 4") " ELSE 0 END, "
     "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
                                                        " AND SUBTIPO_CALCULO = 5") " ELSE 0 END, "
-    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END";
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END, "
+    "A.ADIANT_PAGO, A.ADIANT_DESCONTADO FROM (" T9_MOVIMENTOS_DO_ANO ") A";
 
 #undef T9_ENCERRA_VINCULO
 #undef T9_TEM_RESCISAO
@@ -220,6 +236,7 @@ const char kSqlSituacao[] =
 #undef T9_OUTRO_PROCESSAMENTO
 #undef T9_NO_PROCESSAMENTO
 #undef T9_RESCISAO_MES
+#undef T9_MOVIMENTOS_DO_ANO
 
 const char kSqlTemRescisao[] =
     "SELECT CASE WHEN EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES WHERE I_ENTIDADES = :b_entidade "
@@ -311,15 +328,19 @@ Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
     ChavesProvisao k(ctx);
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[10] = {};
+    double adiantPago = 0.0, adiantDescontado = 0.0;
     Situacao s;
+    // The values in the order their names first appear in the text.
     if (!SqlSeleciona(
             kSqlSituacao,
             {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
              e.semValoresNoProc[CALC_PROV_FERIAS] ? 1 : 0, e.semValoresNoProc[CALC_PROV_13] ? 1 : 0,
-             d.janeiro, d.fimAno, TemRescisao(ctx), ano13 ? 1 : 0},
-            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
+             TemRescisao(ctx), ano13 ? 1 : 0, d.janeiro, d.fimAno},
+            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &adiantPago,
+             &adiantDescontado}))
         return s;
-    if (ano13) e.ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0};
+    if (ano13)
+        e.ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0, adiantPago, adiantDescontado};
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
     s.outroProc13 = Flag(v[2]);

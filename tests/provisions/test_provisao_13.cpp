@@ -253,6 +253,40 @@ TEST_F(Provisao13, OnlyAPaymentOfThe13thEarlierInTheYearStopsTheMonthsAccrual) {
     }
 }
 
+// A 13th-salary payment by another processing of the competence settles the 13th salary in
+// the monthly payroll's provisions and, being outside it, stops the month's accrual; the same
+// payment of an advance, or a salary movement of another monthly processing, does neither.
+TEST_F(Provisao13, APaymentByAnotherProcessingOfTheCompetenceSettlesThe13th) {
+    constexpr int kQuitacaoNeg = 6;
+    struct Caso {
+        const char *nome;
+        int tipoProc, proc, evento, classif;
+        bool quita;
+        double mensal;  // the March accrual on salary
+    } casos[] = {
+        {"the 13th-salary processing", 52, 1, EV_TESTE_SALARIO, 1, true, kSemLinha},
+        {"a 13th-salary event of another monthly processing", 11, 2, EV_TESTE_13, 21, true,
+         kSemLinha},
+        {"a 13th-salary event of an advance", 51, 1, EV_TESTE_13, 21, false, 275.0},
+        {"a salary movement of another monthly processing", 11, 2, EV_TESTE_SALARIO, 1, false,
+         275.0},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        InsereFolha(b, "2024-03-01", c.tipoProc, c.proc, {{c.evento, 500.0, 'P', c.classif}});
+        InsereFolhaMensal(b, "2024-03-01", 3000.0);
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        const bool quitou = ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoPos) != kSemLinha ||
+                            ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoNeg) != kSemLinha;
+        EXPECT_EQ(c.quita, quitou) << c.nome;
+        EXPECT_DOUBLE_EQ(c.mensal, ValorProv(b, Cpt(3), k13, kSalario, kMensal)) << c.nome;
+    }
+}
+
 // The write-off of a month in which the right is lost reads the balance of each kind that has
 // 13th-salary rows in the year, and of that kind only: the salary part, the averages part and
 // the charges each alone (the other kinds' rows of January and February deleted by hand).
