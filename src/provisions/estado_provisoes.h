@@ -63,6 +63,17 @@ struct Ano13Prov {
     double adiantDescontado = 0.0;  // and class-23 movements
 };
 
+// The year's movements' answers of the employee's situation, when the locks of a recalculation
+// asked for them (kSqlMovimentosDoAno) for the processing (tipoProc, codProc): the situation
+// takes them instead of reading the movements again (only the payroll writes MOVIMENTOS).
+struct MovimentosAnoProv {
+    bool lido = false;
+    int tipoProc = 0, codProc = 0;
+    int pagoAno = 0;  // a 13th-salary payment of the year outside the processing
+    int pagoMes = 0;  // one in the competence's processings
+    double adiantPago = 0.0, adiantDescontado = 0.0;  // the year's advances (classes 22, 23)
+};
+
 // What the vacation operations read of an acquisition period (by its index in stPeriodos),
 // read once for the employee: none of it changes while the provisions are written.
 struct LeituraPeriodoProv {
@@ -122,6 +133,7 @@ struct EstadoProvisoes {
     bool semValoresNoProc[3] = {};
     Avos13Prov avos13;
     Ano13Prov ano13;
+    MovimentosAnoProv movimentosAno;
     std::vector<LeituraPeriodoProv> periodos;
     // 1: the employee has a row in RESCISOES or RESCISOES_AUTONOMO, 0 none; -1 not asked.
     int temRescisao = -1;

@@ -92,25 +92,20 @@ namespace {
 // The locks of the two kinds, whether each has its header (H1 vacation, H2 13th salary, each
 // read once: unique by the key) and the header's rowid, in one row; no row when the processing
 // has none of the employee's provisions rows. The WHERE is jump-coded, so the first run stops
-// after its seeks and computes nothing else.
+// after its seeks and computes nothing else. The 13th salary's lock is 1 or 0, or 2 when it
+// is the year's payment that decides: kSqlMovimentosDoAno's first column (BloqueioDoAno).
 const char kSqlBloqueios[] =
     "SELECT CASE WHEN H1.DT_FECHAMENTO IS NOT NULL OR " T9_PERIODO_FECHADO(
         "PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO("PROVISOES_ENCARGOS") " THEN 1 ELSE 0 END, "
-    "CASE WHEN H2.DT_FECHAMENTO IS NOT NULL OR ((" T9_TEM_13("PROVISOES_VALORES") " OR " T9_TEM_13(
-        "PROVISOES_ENCARGOS") ") AND ("
-    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
-    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "
-    "M.I_COMPETENCIAS <= :b_fimano AND M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (80, 51) "
-    "AND NOT (M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND "
-    "M.I_PROCESSAMENTOS = :b_codproc) AND NOT " T9_PROCESSAMENTO_RESCISAO(
-        "M", " AND " T9_ENCERRA_VINCULO("R")) ") OR "
+    "CASE WHEN H2.DT_FECHAMENTO IS NOT NULL THEN 1 WHEN " T9_TEM_13(
+        "PROVISOES_VALORES") " OR " T9_TEM_13("PROVISOES_ENCARGOS") " THEN CASE WHEN "
     "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
     "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
     "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = :b_entidade AND "
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
-    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) THEN 1 ELSE 0 END, "
+    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") ") THEN 1 ELSE 2 END ELSE 0 END, "
     "H1.I_ENTIDADES IS NOT NULL, H2.I_ENTIDADES IS NOT NULL, " T9_LINHA("H1") ", " T9_LINHA(
         "H2") " FROM (SELECT 1) U" T9_CABECALHO(
         "H1", "1") T9_CABECALHO("H2", "2") " WHERE H1.I_ENTIDADES IS NOT NULL OR "
@@ -182,19 +177,31 @@ const char kSqlBases[] =
 // row meets it (the conditions are never NULL); each sum adds the rows in the key's order as a
 // read of its class alone would, the other rows adding an integer 0, which leaves a double
 // unchanged.
-#define T9_MOVIMENTOS_DO_ANO \
-    "SELECT IFNULL(MAX(CASE WHEN (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND NOT "       \
+#define T9_MOVIMENTOS_DO_ANO(colunas) \
+    "SELECT " colunas                                                                           \
+    "IFNULL(MAX(CASE WHEN (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND NOT "              \
     "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = " \
     ":b_codproc) AND EXISTS (SELECT 1 FROM VIZIVARI.EVENTOS E WHERE E.I_EVENTOS = M.I_EVENTOS " \
-    "AND " T9_PAGAMENTO_13("M", " AND E.CLASSIF_PROVISAO IN (1, 2)") ") THEN 1 ELSE 0 END), 0) AS PAGO_ANO, "                                         \
-    "IFNULL(MAX(CASE WHEN M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13(                   \
-        "M", "") " THEN 1 ELSE 0 END), 0) AS PAGO_MES, "                                         \
-    "IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 22 AND M.TIPO_PD = 'P' THEN M.VLR_CALC ELSE 0 "     \
-    "END), 0.00) AS ADIANT_PAGO, IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 23 THEN M.VLR_CALC "    \
-    "ELSE 0 END), 0.00) AS ADIANT_DESCONTADO FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = "  \
-    ":b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "    \
-    "M.I_COMPETENCIAS <= :b_fimano AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO BETWEEN 21 AND " \
+    "AND " T9_PAGAMENTO_13("M", " AND E.CLASSIF_PROVISAO IN (1, 2)")                            \
+    ") THEN 1 ELSE 0 END), 0) AS PAGO_ANO, "                                                    \
+    "IFNULL(MAX(CASE WHEN M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13(                  \
+        "M", "") " THEN 1 ELSE 0 END), 0) AS PAGO_MES, "                                        \
+    "IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 22 AND M.TIPO_PD = 'P' THEN M.VLR_CALC ELSE 0 "    \
+    "END), 0.00) AS ADIANT_PAGO, IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 23 THEN M.VLR_CALC "   \
+    "ELSE 0 END), 0.00) AS ADIANT_DESCONTADO FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = " \
+    ":b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "   \
+    "M.I_COMPETENCIAS <= :b_fimano AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO BETWEEN 21 AND "\
     "23)"
+
+// The same pass asked on its own by the locks of a recalculation (VerificaProvAbertas) when
+// the 13th salary's lock is the year's payment's: first, that lock (a 13th-salary event of the
+// year in another processing, not of a vacation or an advance, nor of a termination that ended
+// the link); the rest is kept for the employee's situation (MovimentosAnoProv).
+const char kSqlMovimentosDoAno[] = T9_MOVIMENTOS_DO_ANO(
+    "IFNULL(MAX(CASE WHEN M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (80, 51) AND NOT "
+    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = "
+    ":b_codproc) AND NOT " T9_PROCESSAMENTO_RESCISAO(
+        "M", " AND " T9_ENCERRA_VINCULO("R")) " THEN 1 ELSE 0 END), 0), ");
 
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
 // processing of the competence and in this one, a 13th-salary payment of the year outside
@@ -205,25 +212,32 @@ const char kSqlBases[] =
 // the 13th salary is to be computed (:b_ano13 = 1) the same row answers what it asks of the
 // year (Ano13Prov): whether each 13th-salary table has a row of the employee in the year; none
 // of it is computed otherwise.
-const char kSqlSituacao[] =
-    "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
-        "2") ", " T9_NO_PROCESSAMENTO("2") ", A.PAGO_ANO, "
-    "A.PAGO_MES OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
-    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
-    "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = :b_entidade AND "
-    "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
-    "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS = :b_cptproc AND "
-    "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
-    "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = "
-    "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = "
-    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES ", "
-    // and, when :b_ano13 = 1, what the 13th salary asks of the year (Ano13Prov)
-    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
-                                                       " AND SUBTIPO_CALCULO = 4") " ELSE 0 END, "
-    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
-                                                       " AND SUBTIPO_CALCULO = 5") " ELSE 0 END, "
-    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END, "
-    "A.ADIANT_PAGO, A.ADIANT_DESCONTADO FROM (" T9_MOVIMENTOS_DO_ANO ") A";
+#define T9_SITUACAO \
+    "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO( \
+        "1") ", " T9_OUTRO_PROCESSAMENTO("2") ", " T9_NO_PROCESSAMENTO("2") ", A.PAGO_ANO, " \
+    "A.PAGO_MES OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN " \
+    "VIZIVARI.VW_RESCISOES R ON " \
+    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND " \
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO \
+    " AND RP.I_ENTIDADES = :b_entidade AND " \
+    "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND " \
+    "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS = :b_cptproc AND " \
+    "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN " \
+    "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = " \
+    "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = " \
+    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES ", " \
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", \
+                                                       " AND SUBTIPO_CALCULO = 4") " ELSE 0 END, " \
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", \
+                                                       " AND SUBTIPO_CALCULO = 5") " ELSE 0 END, " \
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END, " \
+    "A.ADIANT_PAGO, A.ADIANT_DESCONTADO FROM "
+const char kSqlSituacao[] = T9_SITUACAO "(" T9_MOVIMENTOS_DO_ANO("") ") A";
+// The situation with the pass's answers the locks' read kept (MovimentosAnoProv), bound last.
+const char kSqlSituacaoLida[] = T9_SITUACAO
+    "(SELECT :b_pagoano AS PAGO_ANO, :b_pagomes AS PAGO_MES, :b_adiantpago AS ADIANT_PAGO, "
+    ":b_adiantdesc AS ADIANT_DESCONTADO) A";
+#undef T9_SITUACAO
 
 #undef T9_ENCERRA_VINCULO
 #undef T9_TEM_RESCISAO
@@ -330,15 +344,25 @@ Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
     int v[10] = {};
     double adiantPago = 0.0, adiantDescontado = 0.0;
     Situacao s;
+    const MovimentosAnoProv &m = e.movimentosAno;
+    const bool lido = m.lido && m.tipoProc == k.tipoProc && m.codProc == k.codProc;
     // The values in the order their names first appear in the text.
-    if (!SqlSeleciona(
-            kSqlSituacao,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
-             e.semValoresNoProc[CALC_PROV_FERIAS] ? 1 : 0, e.semValoresNoProc[CALC_PROV_13] ? 1 : 0,
-             TemRescisao(ctx), ano13 ? 1 : 0, d.janeiro, d.fimAno},
-            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &adiantPago,
-             &adiantDescontado}))
-        return s;
+    const int vazioFerias = e.semValoresNoProc[CALC_PROV_FERIAS] ? 1 : 0,
+              vazio13 = e.semValoresNoProc[CALC_PROV_13] ? 1 : 0, temResc = TemRescisao(ctx);
+    const std::initializer_list<Saida> saidas = {&v[0], &v[1], &v[2],       &v[3],
+                                                 &v[4], &v[5], &v[6],       &v[7],
+                                                 &v[8], &v[9], &adiantPago, &adiantDescontado};
+    const bool ok =
+        lido ? SqlSeleciona(kSqlSituacaoLida,
+                            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+                             vazioFerias, vazio13, temResc, ano13 ? 1 : 0, d.janeiro, d.fimAno,
+                             m.pagoAno, m.pagoMes, m.adiantPago, m.adiantDescontado},
+                            saidas)
+             : SqlSeleciona(kSqlSituacao,
+                            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+                             vazioFerias, vazio13, temResc, ano13 ? 1 : 0, d.janeiro, d.fimAno},
+                            saidas);
+    if (!ok) return s;
     if (ano13)
         e.ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0, adiantPago, adiantDescontado};
     s.outroProcFer = Flag(v[0]);
@@ -406,6 +430,27 @@ const DatasAnoProv &DatasDoAnoProv(ContextoCalculo *ctx) {
     return d;
 }
 
+namespace {
+
+// The 13th salary's lock when the year's payment decides it (the locks' read gave 2): the pass
+// over the year's movements, its other answers kept for the situation. -1 on a failed read.
+int BloqueioDoAno(ContextoCalculo *ctx, const ChavesProvisao &k, const DatasAnoProv &d) {
+    MovimentosAnoProv &m = ctx->stEstadoProv->movimentosAno;
+    int bloqueio = 0;
+    // The values in the order their names first appear in the text.
+    if (!SqlSeleciona(kSqlMovimentosDoAno,
+                      {k.competencia, k.tipoProc, k.codProc, TemRescisao(ctx), k.entidade,
+                       k.funcionario, d.janeiro, d.fimAno},
+                      {&bloqueio, &m.pagoAno, &m.pagoMes, &m.adiantPago, &m.adiantDescontado}))
+        return -1;
+    m.lido = true;
+    m.tipoProc = k.tipoProc;
+    m.codProc = k.codProc;
+    return bloqueio ? 1 : 0;
+}
+
+}  // namespace
+
 int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     ChavesProvisao k(ctx);
     k.tipoProc = tipoProc;
@@ -413,16 +458,19 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     EstadoProvisoes &e = *ctx->stEstadoProv;
     e.semValoresNoProc[CALC_PROV_FERIAS] = e.semValoresNoProc[CALC_PROV_13] = false;
+    e.movimentosAno = MovimentosAnoProv{};
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     double linhaFerias = 0.0, linha13 = 0.0;
+    // The values in the order their names first appear in the text.
     if (!SqlSeleciona(kSqlBloqueios,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
-                       d.fimAno, TemRescisao(ctx)},
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+                       TemRescisao(ctx), d.janeiro, d.fimAno},
                       {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13})) {
         if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
         MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
         return PROV_RECALC_AMBOS;
     }
+    if (bloqueio13 == 2 && (bloqueio13 = BloqueioDoAno(ctx, k, d)) < 0) return PROV_RECALC_FALHA;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.
     const bool excluiFerias = !bloqueioFerias && temFerias, exclui13 = !bloqueio13 && tem13;

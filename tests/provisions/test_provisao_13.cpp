@@ -210,6 +210,28 @@ TEST_F(Provisao13, TheYearsAdvanceDifferenceIsWrittenWithItsSign) {
     EXPECT_DOUBLE_EQ(-480.0, ValorProv(banco, Cpt(12), k13, kSalario, 102, 52));
 }
 
+// A recalculation of that month writes the same rows again: its locks' read of the year's
+// movements (which finds no payment of another processing) gives the situation its advances.
+TEST_F(Provisao13, ARecalculationWritesTheYearsAdvanceDifferenceAgain) {
+    ProvisionaMeses(banco, 11);
+    InsereFolha(banco, "2024-11-01", 51, 1, {{EV_TESTE_ADIANT_13, 500.0, 'P', 22}});
+    InsereFolha(banco, "2024-12-01", 52, 1,
+                {{EV_TESTE_13, 3900.0, 'P', 21}, {EV_TESTE_DESC_ADIANT, 480.0, 'D', 23}});
+    auto linhas = [&] {
+        return banco.Texto(
+            "SELECT GROUP_CONCAT(L, ';') FROM (SELECT SUBTIPO_CALCULO || ' ' || TIPO_PROVISAO || "
+            "' ' || VLR_PROVISAO AS L FROM PROVISOES_VALORES WHERE I_COMPETENCIAS = '2024-12-01' "
+            "ORDER BY L)");
+    };
+    std::string erro;
+    ASSERT_EQ(1, Provisiona(banco, 20241201, 52, 1, &erro)) << erro;
+    const std::string primeira = linhas();
+    ASSERT_EQ(1, Provisiona(banco, 20241201, 52, 1, &erro)) << erro;
+    EXPECT_EQ(primeira, linhas());
+    EXPECT_DOUBLE_EQ(-20.0, ValorProv(banco, Cpt(12), k13, kSalario, kDif13Neg, 52));
+    EXPECT_DOUBLE_EQ(-480.0, ValorProv(banco, Cpt(12), k13, kSalario, 102, 52));
+}
+
 // With the salary part not provisioned on its own, nothing accrues on salary and the
 // charges have no base but the averages.
 TEST_F(Provisao13, WithoutTheSalaryPartNothingAccruesOnSalary) {
