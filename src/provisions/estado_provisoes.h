@@ -111,6 +111,9 @@ struct EstadoProvisoes {
     std::vector<std::pair<int, int>> classesProvisao;
     std::string marca;   // the timestamp the calculations are marked with
     DatasAnoProv datas;  // of the run's competence (DatasDoAnoProv)
+    // The last employee's locks' read found rows of his in the processing: the next one's
+    // locks are read at once, without first asking whether there are rows (a cost choice only).
+    bool ultimoComLinhas = false;
     // The entity's employees with a row in RESCISOES or RESCISOES_AUTONOMO (chaves_tabelas.h:
     // at most 128 KB, 6.25 KB at 50,000 codes in a row), emptied when the loop starts and read
     // at its first use (TemRescisao), after the payroll's writes. Only the payroll's passes

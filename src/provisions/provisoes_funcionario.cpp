@@ -86,6 +86,13 @@ namespace {
     ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
 #define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
 
+// The two headers (H1, H2) joined to one row, which is there only when the processing has a
+// provisions row of the employee.
+#define T9_LINHAS_DO_PROCESSAMENTO \
+    " FROM (SELECT 1) U" T9_CABECALHO("H1", "1") T9_CABECALHO("H2", "2") " WHERE " \
+    "H1.I_ENTIDADES IS NOT NULL OR H2.I_ENTIDADES IS NOT NULL OR " T9_TEM_LINHAS(    \
+        "PROVISOES_VALORES") " OR " T9_TEM_LINHAS("PROVISOES_ENCARGOS")
+
 // The header's rowid, 0 without one.
 #define T9_LINHA(H) "IFNULL(" H ".ROWID, 0)"
 
@@ -107,10 +114,11 @@ const char kSqlBloqueios[] =
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
     "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") ") THEN 1 ELSE 2 END ELSE 0 END, "
     "H1.I_ENTIDADES IS NOT NULL, H2.I_ENTIDADES IS NOT NULL, " T9_LINHA("H1") ", " T9_LINHA(
-        "H2") " FROM (SELECT 1) U" T9_CABECALHO(
-        "H1", "1") T9_CABECALHO("H2", "2") " WHERE H1.I_ENTIDADES IS NOT NULL OR "
-    "H2.I_ENTIDADES IS NOT NULL OR " T9_TEM_LINHAS("PROVISOES_VALORES") " OR " T9_TEM_LINHAS(
-        "PROVISOES_ENCARGOS");
+        "H2") T9_LINHAS_DO_PROCESSAMENTO;
+// Only whether the processing has a provisions row of the employee: the same seeks in a
+// statement much smaller to run (kSqlBloqueios' columns make each run of it dearer).
+const char kSqlTemLinhas[] = "SELECT 1" T9_LINHAS_DO_PROCESSAMENTO;
+#undef T9_LINHAS_DO_PROCESSAMENTO
 #undef T9_TEM_LINHAS
 #undef T9_TEM_LINHA
 #undef T9_LINHA
@@ -461,6 +469,17 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     e.movimentosAno = MovimentosAnoProv{};
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     double linhaFerias = 0.0, linha13 = 0.0;
+    // Unless the last employee had rows (a recalculation), the small read asks first whether
+    // there is any: without one nothing is locked or deleted and both kinds are computed.
+    int tem = 0;
+    if (!e.ultimoComLinhas &&
+        !SqlSeleciona(kSqlTemLinhas,
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc}, {&tem})) {
+        if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
+        MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
+        return PROV_RECALC_AMBOS;
+    }
+    e.ultimoComLinhas = false;
     // The values in the order their names first appear in the text.
     if (!SqlSeleciona(kSqlBloqueios,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
@@ -471,6 +490,7 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
         return PROV_RECALC_AMBOS;
     }
     if (bloqueio13 == 2 && (bloqueio13 = BloqueioDoAno(ctx, k, d)) < 0) return PROV_RECALC_FALHA;
+    e.ultimoComLinhas = true;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.
     const bool excluiFerias = !bloqueioFerias && temFerias, exclui13 = !bloqueio13 && tem13;
