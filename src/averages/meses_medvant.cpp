@@ -3,7 +3,6 @@
 // when the event asks for it, the averages earlier vacations and terminations paid.
 #include "averages/motor_medias.h"
 
-#include "common/bits_codigos.h"
 #include "common/datas.h"
 #include "db/comandos.h"
 
@@ -103,14 +102,8 @@ void SomaLinhas(CursorSql &cur, MesesPorEvento *lidos) {
     }
 }
 
-// Whether the read ended at its last row (not at a failure).
-bool LeuTudo(const CursorSql &cur) {
-    return cur.aberto() && sqlca.sqlcode == SQLE_NOTFOUND;
-}
-
-// 1 when the read ended at its last row.
-int LeLinhas(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
-             const JanelaGozo &janela, bool pagas, MesesPorEvento *lidos) {
+void LeLinhas(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
+              const JanelaGozo &janela, bool pagas, MesesPorEvento *lidos) {
     const std::string &sql = TextoDaMedia(ctx, a, pagas);
     const Entrada classif = Entrada::Caractere(a.ev->classifMdv);
     const int codFunc = ctx->stFun->i_funcionarios;
@@ -120,59 +113,11 @@ int LeLinhas(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
                       {classif, ctx->entidade, codFunc, ini, fim, janela.textoIni, janela.textoFim,
                        ConverteDataStr(UltimoDiaMes(ctx->competencia))});
         SomaLinhas(cur, lidos);
-        return LeuTudo(cur);
+        return;
     }
     CursorSql cur(ctx->modoExec, &ctx->qtdCursores, sql,
                   {classif, ctx->entidade, codFunc, ini, fim, janela.textoIni, janela.textoFim});
     SomaLinhas(cur, lidos);
-    return LeuTudo(cur);
-}
-
-// A read of months that the payroll's same read answers for the provisions: of a period that
-// ends before the competence, without an enjoyment window. Within a run the movements, the
-// averages rows and the terminations' processings of earlier competences are neither written
-// nor deleted (the payroll writes and purges those of the run's competence only, and the
-// provisions none), so a read of such a period that found no row finds none later in the run.
-bool PeriodoGuardavel(const ContextoCalculo *ctx, const PeriodoMedia &p, const JanelaGozo &j) {
-    return p.dfin < ctx->competencia && !j.existe && j.textoIni == kSemJanelaIni &&
-           j.textoFim == kSemJanelaFim;
-}
-
-LeiturasSemLinhas *LeituraDoPeriodo(ContextoCalculo *ctx, const MediaAtual &a,
-                                    const std::string &texto, const PeriodoMedia &p) {
-    for (LeiturasSemLinhas &l : ctx->cacheMedias.semLinhas)
-        if (l.codigo == a.codigo && l.classif == a.ev->classifMdv && *l.texto == texto &&
-            l.competencia == ctx->competencia && l.dini == p.dini && l.dfin == p.dfin)
-            return &l;
-    return nullptr;
-}
-
-// The payroll's read of the employee found no row.
-void GuardaLeitura(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
-                   bool semLinhas) {
-    const std::string &texto = TextoDaMedia(ctx, a, false);
-    const int codFunc = ctx->stFun->i_funcionarios;
-    LeiturasSemLinhas *l = LeituraDoPeriodo(ctx, a, texto, p);
-    if (!l) {
-        std::vector<LeiturasSemLinhas> &v = ctx->cacheMedias.semLinhas;
-        if (!semLinhas || v.size() >= static_cast<size_t>(kLeiturasSemLinhas)) return;
-        v.push_back(
-            {a.codigo, a.ev->classifMdv, &texto, ctx->competencia, p.dini, p.dfin, codFunc, {}});
-        l = &v.back();
-    }
-    const long pos = static_cast<long>(codFunc) - l->base;
-    if (pos < 0 || pos >= kFaixaSemLinhas) return;
-    if (semLinhas)
-        LigaBit(&l->bits, static_cast<size_t>(pos));
-    else if (BitLigado(l->bits, static_cast<size_t>(pos)))
-        l->bits[static_cast<size_t>(pos) / 64] &= ~(uint64_t{1} << (pos % 64));
-}
-
-// The provisions' read is the payroll's that found no row for the employee.
-bool SemLinhasNaFolha(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p) {
-    const LeiturasSemLinhas *l = LeituraDoPeriodo(ctx, a, TextoDaMedia(ctx, a, false), p);
-    const long pos = static_cast<long>(ctx->stFun->i_funcionarios) - (l ? l->base : 0);
-    return l && pos >= 0 && BitLigado(l->bits, static_cast<size_t>(pos));
 }
 
 }  // namespace
@@ -180,11 +125,7 @@ bool SemLinhasNaFolha(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMe
 MesesPorEvento LeMesesDaMedia(ContextoCalculo *ctx, const MediaAtual &a, const PeriodoMedia &p,
                               const JanelaGozo &janela) {
     MesesPorEvento lidos;
-    const bool guardavel = PeriodoGuardavel(ctx, p, janela);
-    if (!(guardavel && a.lado == LADO_PROVISAO && SemLinhasNaFolha(ctx, a, p))) {
-        const int ok = LeLinhas(ctx, a, p, janela, false, &lidos);
-        if (ok && guardavel && a.lado == LADO_CALCULO) GuardaLeitura(ctx, a, p, lidos.empty());
-    }
+    LeLinhas(ctx, a, p, janela, false, &lidos);
     if (a.ev->media_sobre_media == 'S') LeLinhas(ctx, a, p, janela, true, &lidos);
     return lidos;
 }

@@ -4,7 +4,6 @@
 #ifndef TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 #define TRIVENA_AVERAGES_RESULTADO_MEDVANT_H
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,26 +41,9 @@ struct ResultadoMedVant {
                            // averages event (agrupa 'N'), which alone may change its value
 };
 
-// The payroll's reads of an averages event's stored months over one period without an
-// enjoyment window (kSqlMesesDaMedia with these texts and values) that found no row, for the
-// provisions' same read (meses_medvant.cpp): bit (employee code - base) set. At most
-// kLeiturasSemLinhas of them for a run, each over at most kFaixaSemLinhas codes (128 KB; 6.25 KB
-// at 50,000 codes in a row).
-constexpr int kLeiturasSemLinhas = 4;
-constexpr int kFaixaSemLinhas = 1 << 20;
-struct LeiturasSemLinhas {
-    int codigo = 0;                      // the averages event
-    char classif = 0;                    // its classification, bound
-    const std::string *texto = nullptr;  // the payroll's statement text (in textoMeses)
-    int competencia = 0, dini = 0, dfin = 0;
-    int base = 0;  // the employee code of bit 0
-    std::vector<uint64_t> bits;
-};
-
 // What the averages engine keeps for the run: the divisors of the salary correction already
 // read (the salary of a month for the employee funcSalario, the minimum wage and a level's
-// value of a month, by YYYYMMDD), the text of each averages event's read of its months and the
-// payroll's reads of months that found none.
+// value of a month, by YYYYMMDD) and the text of each averages event's read of its months.
 struct CacheMedias {
     int funcSalario = 0;
     std::map<int, double> salarioMes;
@@ -69,7 +51,6 @@ struct CacheMedias {
     std::map<std::pair<int, int>, double> valorNivel;  // (level, month)
     int avisouSalarioMinimo = 0;            // the missing minimum wage was reported in this run
     std::map<int, std::string> textoMeses;  // by averages event
-    std::vector<LeiturasSemLinhas> semLinhas;
 };
 
 #endif

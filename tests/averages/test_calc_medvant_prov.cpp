@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
 
 class CalcMedVantProvTeste : public ::testing::Test {
@@ -233,38 +231,3 @@ TEST_F(CalcMedVantProvTeste, WithoutTheCompetencesMinimumWageTheValuesStayAsPaid
 }
 
 }  // namespace
-
-// The payroll's read of an averages event's months that found no row answers the provisions'
-// same read in the run when its period ends before the competence (codes 8 and 6): the
-// movement the test writes in February after the payroll's read is not seen, as no run writes
-// there. A period that reaches the competence (code 5), or a read that found rows, is read
-// again: the movement counts.
-TEST_F(CalcMedVantProvTeste, APayrollReadWithoutRowsAnswersTheProvisionsSameRead) {
-    constexpr int kSemHistorico = 20;
-    struct Caso {
-        const char *nome;
-        char periodo;
-        int evento;
-        double folha, provisao;
-    } casos[] = {
-        {"code 8 without rows", '8', kSemHistorico, 0.0, 0.0},
-        {"code 6 without rows", '6', kSemHistorico, 0.0, 0.0},
-        {"code 5 without rows: 600 / 6", '5', kSemHistorico, 0.0, 100.0},
-        {"code 8 with rows: (1,750 + 600) / 12", '8', kComissao, 145.83, 195.83},
-    };
-    for (const Caso &caso : casos) {
-        ContextoMedias c;
-        CriaRunProvisoes(c);
-        DefineMedia(c.get(), Media('2', caso.periodo), {Composto(caso.evento, '1', '1')});
-        EXPECT_NEAR(caso.folha, CalcMedVant(c.get(), 0, 0, 'S', 0), 1e-9) << caso.nome;
-        const std::string movimento =
-            "INSERT INTO MOVIMENTOS (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
-            "I_PROCESSAMENTOS, I_FUNCIONARIOS, I_EVENTOS, VLR_INF, VLR_CALC, TIPO_PD, "
-            "COMPOE_LIQ, CLASSIF_EVENTO, MOV_RESC) VALUES (1, 11, '2024-02-01', 2, 1, " +
-            std::to_string(caso.evento) + ", 0, 600, 'P', 'S', 1, 'N')";
-        NaSessao(movimento.c_str());
-        DefineMediaProv(c.get(), Media('2', caso.periodo), {Composto(caso.evento, '1', '1')});
-        EXPECT_NEAR(caso.provisao, CalcMedVantProv(c.get(), 0, 0, 'S', 0), 1e-9) << caso.nome;
-        NaSessao("DELETE FROM MOVIMENTOS WHERE I_PROCESSAMENTOS = 2");
-    }
-}
