@@ -49,15 +49,29 @@ struct Avos13Prov {
 
 // What the employee's situation read (LeSituacao) also gave of his 13th salary's year when it
 // was asked to (lido): whether the tables have a 13th-salary row of his in the year, of each
-// part's amounts and of the charges. The provisions delete none of his rows after the locks'
-// read, and each row of a kind written for him afterwards sets that kind's flag
-// (GravaProvisaoValor, GravaProvisaoEncargo), so a flag is what the table answers at any later
-// moment of his provisions.
+// part's amounts and of the charges, and the year's advances. The provisions delete none of
+// his rows after the locks' read, and each row of a kind written for him afterwards sets that
+// kind's flag (GravaProvisaoValor, GravaProvisaoEncargo), so a flag is what the table answers
+// at any later moment of his provisions; the advances are movements, which only the payroll
+// writes.
 struct Ano13Prov {
     bool lido = false;
-    bool valoresSalario = false;  // PROVISOES_VALORES, SUBTIPO_CALCULO 4
-    bool valoresMedias = false;   // PROVISOES_VALORES, SUBTIPO_CALCULO 5
-    bool encargos = false;        // PROVISOES_ENCARGOS
+    bool valoresSalario = false;    // PROVISOES_VALORES, SUBTIPO_CALCULO 4
+    bool valoresMedias = false;     // PROVISOES_VALORES, SUBTIPO_CALCULO 5
+    bool encargos = false;          // PROVISOES_ENCARGOS
+    double adiantPago = 0.0;        // the year's class-22 earnings
+    double adiantDescontado = 0.0;  // and class-23 movements
+};
+
+// The year's movements' answers of the employee's situation, when the locks of a recalculation
+// asked for them (kSqlMovimentosDoAno) for the processing (tipoProc, codProc): the situation
+// takes them instead of reading the movements again (only the payroll writes MOVIMENTOS).
+struct MovimentosAnoProv {
+    bool lido = false;
+    int tipoProc = 0, codProc = 0;
+    int pagoAno = 0;  // a 13th-salary payment of the year outside the processing
+    int pagoMes = 0;  // one in the competence's processings
+    double adiantPago = 0.0, adiantDescontado = 0.0;  // the year's advances (classes 22, 23)
 };
 
 // What the vacation operations read of an acquisition period (by its index in stPeriodos),
@@ -97,6 +111,9 @@ struct EstadoProvisoes {
     std::vector<std::pair<int, int>> classesProvisao;
     std::string marca;   // the timestamp the calculations are marked with
     DatasAnoProv datas;  // of the run's competence (DatasDoAnoProv)
+    // The last employee's locks' read found rows of his in the processing: the next one's
+    // locks are read at once, without first asking whether there are rows (a cost choice only).
+    bool ultimoComLinhas = false;
     // The entity's employees with a row in RESCISOES or RESCISOES_AUTONOMO (chaves_tabelas.h:
     // at most 128 KB, 6.25 KB at 50,000 codes in a row), emptied when the loop starts and read
     // at its first use (TemRescisao), after the payroll's writes. Only the payroll's passes
@@ -119,6 +136,7 @@ struct EstadoProvisoes {
     bool semValoresNoProc[3] = {};
     Avos13Prov avos13;
     Ano13Prov ano13;
+    MovimentosAnoProv movimentosAno;
     std::vector<LeituraPeriodoProv> periodos;
     // 1: the employee has a row in RESCISOES or RESCISOES_AUTONOMO, 0 none; -1 not asked.
     int temRescisao = -1;

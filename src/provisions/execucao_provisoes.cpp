@@ -227,6 +227,7 @@ void ReiniciaEstadoFuncionario(EstadoProvisoes *e) {
     e->semValoresNoProc[0] = e->semValoresNoProc[1] = e->semValoresNoProc[2] = false;
     e->avos13 = Avos13Prov{};
     e->ano13 = Ano13Prov{};
+    e->movimentosAno = MovimentosAnoProv{};
     e->periodos.clear();
     e->temRescisao = -1;
 }

@@ -171,6 +171,21 @@ bool TemEncargos13DoAno(ContextoCalculo *ctx) {
                   {ctx->entidade, ctx->stFun->i_funcionarios, d.janeiro, d.fimAno});
 }
 
+// The year's advances paid (class 22) and deducted (class 23): the situation's read gave them
+// when it was asked to (Ano13Prov).
+int LeAdiantamentos(ContextoCalculo *ctx, double *pago, double *descontado) {
+    const Ano13Prov &a = ctx->stEstadoProv->ano13;
+    if (a.lido) {
+        *pago = a.adiantPago;
+        *descontado = a.adiantDescontado;
+        return 1;
+    }
+    ChavesProvisao k(ctx);
+    const DatasAnoProv &d = DatasDoAnoProv(ctx);
+    return SqlSeleciona(kSqlAdiantamentos, {k.entidade, k.funcionario, d.janeiro, d.fimAno},
+                        {pago, descontado});
+}
+
 struct Saldos13 {
     double anterior = 0.0, aBaixar = 0.0, pago = 0.0, saldoAno = 0.0, acumuladoMedias = 0.0;
 };
@@ -219,12 +234,8 @@ int CalcProv13Sal(ContextoCalculo *ctx, char outroProc13, char rescMes, char jus
         double x = s.pago - (a1 + a2 - a3 - a4 + s.saldoAno);
         (x >= 0 ? a5 : a6) = std::fabs(x);
     }
-    ChavesProvisao k(ctx);
-    const DatasAnoProv &d = DatasDoAnoProv(ctx);
     double c22 = 0.0, c23 = 0.0;
-    if (!SqlSeleciona(kSqlAdiantamentos, {k.entidade, k.funcionario, d.janeiro, d.fimAno},
-                      {&c22, &c23}))
-        return 0;
+    if (!LeAdiantamentos(ctx, &c22, &c23)) return 0;
     if (std::fabs(c22) >= kLimiarProvisao && std::fabs(c23) >= kLimiarProvisao &&
         std::fabs(c23 - c22) >= kLimiarProvisao)
         (c23 > c22 ? a8 : a9) = c23 - c22;

@@ -86,36 +86,39 @@ namespace {
     ":b_cptproc AND X.I_TIPOS_PROC = :b_tipoproc AND X.I_PROCESSAMENTOS = :b_codproc)"
 #define T9_TEM_LINHAS(A) T9_TEM_LINHA(A, "1") " OR " T9_TEM_LINHA(A, "2")
 
+// The two headers (H1, H2) joined to one row, which is there only when the processing has a
+// provisions row of the employee.
+#define T9_LINHAS_DO_PROCESSAMENTO \
+    " FROM (SELECT 1) U" T9_CABECALHO("H1", "1") T9_CABECALHO("H2", "2") " WHERE " \
+    "H1.I_ENTIDADES IS NOT NULL OR H2.I_ENTIDADES IS NOT NULL OR " T9_TEM_LINHAS(    \
+        "PROVISOES_VALORES") " OR " T9_TEM_LINHAS("PROVISOES_ENCARGOS")
+
 // The header's rowid, 0 without one.
 #define T9_LINHA(H) "IFNULL(" H ".ROWID, 0)"
 
 // The locks of the two kinds, whether each has its header (H1 vacation, H2 13th salary, each
 // read once: unique by the key) and the header's rowid, in one row; no row when the processing
 // has none of the employee's provisions rows. The WHERE is jump-coded, so the first run stops
-// after its seeks and computes nothing else.
+// after its seeks and computes nothing else. The 13th salary's lock is 1 or 0, or 2 when it
+// is the year's payment that decides: kSqlMovimentosDoAno's first column (BloqueioDoAno).
 const char kSqlBloqueios[] =
     "SELECT CASE WHEN H1.DT_FECHAMENTO IS NOT NULL OR " T9_PERIODO_FECHADO(
         "PROVISOES_VALORES") " OR " T9_PERIODO_FECHADO("PROVISOES_ENCARGOS") " THEN 1 ELSE 0 END, "
-    "CASE WHEN H2.DT_FECHAMENTO IS NOT NULL OR ((" T9_TEM_13("PROVISOES_VALORES") " OR " T9_TEM_13(
-        "PROVISOES_ENCARGOS") ") AND ("
-    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
-    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "
-    "M.I_COMPETENCIAS <= :b_fimano AND M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (80, 51) "
-    "AND NOT (M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND "
-    "M.I_PROCESSAMENTOS = :b_codproc) AND NOT " T9_PROCESSAMENTO_RESCISAO(
-        "M", " AND " T9_ENCERRA_VINCULO("R")) ") OR "
+    "CASE WHEN H2.DT_FECHAMENTO IS NOT NULL THEN 1 WHEN " T9_TEM_13(
+        "PROVISOES_VALORES") " OR " T9_TEM_13("PROVISOES_ENCARGOS") " THEN CASE WHEN "
     "EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
     "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
     "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = :b_entidade AND "
     "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
     "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS >= :b_inicioano AND "
     "RP.I_COMPETENCIAS <= :b_fimano AND RP.I_COMPETENCIAS <> :b_cptproc AND "
-    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") "))) THEN 1 ELSE 0 END, "
+    "R.DT_CANC_RESC IS NULL AND " T9_ENCERRA_VINCULO("R") ") THEN 1 ELSE 2 END ELSE 0 END, "
     "H1.I_ENTIDADES IS NOT NULL, H2.I_ENTIDADES IS NOT NULL, " T9_LINHA("H1") ", " T9_LINHA(
-        "H2") " FROM (SELECT 1) U" T9_CABECALHO(
-        "H1", "1") T9_CABECALHO("H2", "2") " WHERE H1.I_ENTIDADES IS NOT NULL OR "
-    "H2.I_ENTIDADES IS NOT NULL OR " T9_TEM_LINHAS("PROVISOES_VALORES") " OR " T9_TEM_LINHAS(
-        "PROVISOES_ENCARGOS");
+        "H2") T9_LINHAS_DO_PROCESSAMENTO;
+// Only whether the processing has a provisions row of the employee: the same seeks in a
+// statement much smaller to run (kSqlBloqueios' columns make each run of it dearer).
+const char kSqlTemLinhas[] = "SELECT 1" T9_LINHAS_DO_PROCESSAMENTO;
+#undef T9_LINHAS_DO_PROCESSAMENTO
 #undef T9_TEM_LINHAS
 #undef T9_TEM_LINHA
 #undef T9_LINHA
@@ -172,42 +175,77 @@ const char kSqlBases[] =
     "IFNULL(R.DT_CANC_RESC, date(:b_cptproc, '+1 day')) > :b_cptproc AND "                     \
     "date(R.DT_RESCISAO, 'start of month') = :b_cptproc), 0)"
 
+// The employee's movements of the year that a 13th-salary payment or an advance can be
+// (process type 52, classes 21 to 23), read once in kSqlSituacao's FROM (alias A): PAGO_ANO, a
+// 13th-salary payment of the year outside this processing (of an event of provision class 1
+// or 2 unless by the 13th-salary processing); PAGO_MES, one in the competence's processings,
+// this one included; ADIANT_PAGO and ADIANT_DESCONTADO, the year's advances paid (class 22,
+// earnings) and deducted (class 23). The competence is in the year of :b_inicioano..:b_fimano
+// (both are made from it). Each flag is the MAX of its condition over the rows, i.e. whether a
+// row meets it (the conditions are never NULL); each sum adds the rows in the key's order as a
+// read of its class alone would, the other rows adding an integer 0, which leaves a double
+// unchanged.
+#define T9_MOVIMENTOS_DO_ANO(colunas) \
+    "SELECT " colunas                                                                           \
+    "IFNULL(MAX(CASE WHEN (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND NOT "              \
+    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = " \
+    ":b_codproc) AND EXISTS (SELECT 1 FROM VIZIVARI.EVENTOS E WHERE E.I_EVENTOS = M.I_EVENTOS " \
+    "AND " T9_PAGAMENTO_13("M", " AND E.CLASSIF_PROVISAO IN (1, 2)")                            \
+    ") THEN 1 ELSE 0 END), 0) AS PAGO_ANO, "                                                    \
+    "IFNULL(MAX(CASE WHEN M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13(                  \
+        "M", "") " THEN 1 ELSE 0 END), 0) AS PAGO_MES, "                                        \
+    "IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 22 AND M.TIPO_PD = 'P' THEN M.VLR_CALC ELSE 0 "    \
+    "END), 0.00) AS ADIANT_PAGO, IFNULL(SUM(CASE WHEN M.CLASSIF_EVENTO = 23 THEN M.VLR_CALC "   \
+    "ELSE 0 END), 0.00) AS ADIANT_DESCONTADO FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = " \
+    ":b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS >= :b_inicioano AND "   \
+    "M.I_COMPETENCIAS <= :b_fimano AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO BETWEEN 21 AND "\
+    "23)"
+
+// The same pass asked on its own by the locks of a recalculation (VerificaProvAbertas) when
+// the 13th salary's lock is the year's payment's: first, that lock (a 13th-salary event of the
+// year in another processing, not of a vacation or an advance, nor of a termination that ended
+// the link); the rest is kept for the employee's situation (MovimentosAnoProv).
+const char kSqlMovimentosDoAno[] = T9_MOVIMENTOS_DO_ANO(
+    "IFNULL(MAX(CASE WHEN M.CLASSIF_EVENTO = 21 AND M.I_TIPOS_PROC NOT IN (80, 51) AND NOT "
+    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = "
+    ":b_codproc) AND NOT " T9_PROCESSAMENTO_RESCISAO(
+        "M", " AND " T9_ENCERRA_VINCULO("R")) " THEN 1 ELSE 0 END), 0), ");
+
 // The employee's situation in one statement: vacation and 13th-salary accruals in another
 // processing of the competence and in this one, a 13th-salary payment of the year outside
 // this processing, the 13th salary paid in the competence (or by a termination of this
-// processing that ends the link), a termination in the month and its just cause. The year's
-// payment repeats, on the movement alone, the part of its condition that needs neither the
-// event nor a termination: SQLite then tests it before the event's join and the termination's
-// subquery, which otherwise ran for every movement of the year. When the 13th salary is to be
-// computed (:b_ano13 = 1) the same row answers what it asks of the year (Ano13Prov): whether
-// each 13th-salary table has a row of the employee in the year; none of it is computed
-// otherwise.
-const char kSqlSituacao[] =
-    "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO("1") ", " T9_OUTRO_PROCESSAMENTO(
-        "2") ", " T9_NO_PROCESSAMENTO("2") ", "
-    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M JOIN VIZIVARI.EVENTOS E ON E.I_EVENTOS = "
-    "M.I_EVENTOS WHERE M.I_ENTIDADES = :b_entidade AND M.I_FUNCIONARIOS = :b_codfunc AND "
-    "M.I_COMPETENCIAS >= :b_inicioano AND M.I_COMPETENCIAS <= :b_fimano AND NOT "
-    "(M.I_COMPETENCIAS = :b_cptproc AND M.I_TIPOS_PROC = :b_tipoproc AND M.I_PROCESSAMENTOS = "
-    ":b_codproc) AND (M.I_TIPOS_PROC = 52 OR M.CLASSIF_EVENTO = 21) AND " T9_PAGAMENTO_13(
-        "M", " AND E.CLASSIF_PROVISAO IN (1, 2)") "), "
-    "EXISTS (SELECT 1 FROM VIZIVARI.MOVIMENTOS M WHERE M.I_ENTIDADES = :b_entidade AND "
-    "M.I_FUNCIONARIOS = :b_codfunc AND M.I_COMPETENCIAS = :b_cptproc AND " T9_PAGAMENTO_13("M", "")
-    ") OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN VIZIVARI.VW_RESCISOES R ON "
-    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND "
-    "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO " AND RP.I_ENTIDADES = :b_entidade AND "
-    "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND "
-    "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS = :b_cptproc AND "
-    "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN "
-    "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = "
-    "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = "
-    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES ", "
-    // and, when :b_ano13 = 1, what the 13th salary asks of the year (Ano13Prov)
-    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
-                                                       " AND SUBTIPO_CALCULO = 4") " ELSE 0 END, "
-    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES",
-                                                       " AND SUBTIPO_CALCULO = 5") " ELSE 0 END, "
-    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END";
+// processing that ends the link), a termination in the month and its just cause, and the
+// year's advances. One pass over the year's movements answers the payments and the advances
+// (T9_MOVIMENTOS_DO_ANO): each row of the year is read once instead of by three scans. When
+// the 13th salary is to be computed (:b_ano13 = 1) the same row answers what it asks of the
+// year (Ano13Prov): whether each 13th-salary table has a row of the employee in the year; none
+// of it is computed otherwise.
+#define T9_SITUACAO \
+    "SELECT " T9_OUTRO_PROCESSAMENTO("1") ", " T9_NO_PROCESSAMENTO( \
+        "1") ", " T9_OUTRO_PROCESSAMENTO("2") ", " T9_NO_PROCESSAMENTO("2") ", A.PAGO_ANO, " \
+    "A.PAGO_MES OR EXISTS (SELECT 1 FROM VIZIVARI.VW_RESCISOES_PROC RP JOIN " \
+    "VIZIVARI.VW_RESCISOES R ON " \
+    "R.I_ENTIDADES = RP.I_ENTIDADES AND R.I_FUNCIONARIOS = RP.I_FUNCIONARIOS AND " \
+    "R.I_RESCISOES = RP.I_RESCISOES WHERE " T9_TEM_RESCISAO \
+    " AND RP.I_ENTIDADES = :b_entidade AND " \
+    "RP.I_FUNCIONARIOS = :b_codfunc AND RP.I_TIPOS_PROC = :b_tipoproc AND " \
+    "RP.I_PROCESSAMENTOS = :b_codproc AND RP.I_COMPETENCIAS = :b_cptproc AND " \
+    "R.DT_CANC_RESC IS NULL AND IFNULL((SELECT MA.MANTEM_VINC FROM VIZIVARI.RESCISOES RR JOIN " \
+    "VIZIVARI.MOTIVOS_APOS MA ON MA.I_MOTIVOS_APOS = RR.I_MOTIVOS_APOS WHERE RR.I_ENTIDADES = " \
+    "R.I_ENTIDADES AND RR.I_FUNCIONARIOS = R.I_FUNCIONARIOS AND RR.I_RESCISOES = " \
+    "R.I_RESCISOES), 'N') <> 'S'), " T9_RESCISAO_MES ", " \
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", \
+                                                       " AND SUBTIPO_CALCULO = 4") " ELSE 0 END, " \
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_VALORES", \
+                                                       " AND SUBTIPO_CALCULO = 5") " ELSE 0 END, " \
+    "CASE WHEN :b_ano13 = 1 THEN " T9_LINHAS_13_DO_ANO("PROVISOES_ENCARGOS", "") " ELSE 0 END, " \
+    "A.ADIANT_PAGO, A.ADIANT_DESCONTADO FROM "
+const char kSqlSituacao[] = T9_SITUACAO "(" T9_MOVIMENTOS_DO_ANO("") ") A";
+// The situation with the pass's answers the locks' read kept (MovimentosAnoProv), bound last.
+const char kSqlSituacaoLida[] = T9_SITUACAO
+    "(SELECT :b_pagoano AS PAGO_ANO, :b_pagomes AS PAGO_MES, :b_adiantpago AS ADIANT_PAGO, "
+    ":b_adiantdesc AS ADIANT_DESCONTADO) A";
+#undef T9_SITUACAO
 
 #undef T9_ENCERRA_VINCULO
 #undef T9_TEM_RESCISAO
@@ -220,6 +258,7 @@ const char kSqlSituacao[] =
 #undef T9_OUTRO_PROCESSAMENTO
 #undef T9_NO_PROCESSAMENTO
 #undef T9_RESCISAO_MES
+#undef T9_MOVIMENTOS_DO_ANO
 
 const char kSqlTemRescisao[] =
     "SELECT CASE WHEN EXISTS (SELECT 1 FROM VIZIVARI.RESCISOES WHERE I_ENTIDADES = :b_entidade "
@@ -311,15 +350,29 @@ Situacao LeSituacao(ContextoCalculo *ctx, bool ano13) {
     ChavesProvisao k(ctx);
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     int v[10] = {};
+    double adiantPago = 0.0, adiantDescontado = 0.0;
     Situacao s;
-    if (!SqlSeleciona(
-            kSqlSituacao,
-            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
-             e.semValoresNoProc[CALC_PROV_FERIAS] ? 1 : 0, e.semValoresNoProc[CALC_PROV_13] ? 1 : 0,
-             d.janeiro, d.fimAno, TemRescisao(ctx), ano13 ? 1 : 0},
-            {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
-        return s;
-    if (ano13) e.ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0};
+    const MovimentosAnoProv &m = e.movimentosAno;
+    const bool lido = m.lido && m.tipoProc == k.tipoProc && m.codProc == k.codProc;
+    // The values in the order their names first appear in the text.
+    const int vazioFerias = e.semValoresNoProc[CALC_PROV_FERIAS] ? 1 : 0,
+              vazio13 = e.semValoresNoProc[CALC_PROV_13] ? 1 : 0, temResc = TemRescisao(ctx);
+    const std::initializer_list<Saida> saidas = {&v[0], &v[1], &v[2],       &v[3],
+                                                 &v[4], &v[5], &v[6],       &v[7],
+                                                 &v[8], &v[9], &adiantPago, &adiantDescontado};
+    const bool ok =
+        lido ? SqlSeleciona(kSqlSituacaoLida,
+                            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+                             vazioFerias, vazio13, temResc, ano13 ? 1 : 0, d.janeiro, d.fimAno,
+                             m.pagoAno, m.pagoMes, m.adiantPago, m.adiantDescontado},
+                            saidas)
+             : SqlSeleciona(kSqlSituacao,
+                            {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+                             vazioFerias, vazio13, temResc, ano13 ? 1 : 0, d.janeiro, d.fimAno},
+                            saidas);
+    if (!ok) return s;
+    if (ano13)
+        e.ano13 = Ano13Prov{true, v[7] != 0, v[8] != 0, v[9] != 0, adiantPago, adiantDescontado};
     s.outroProcFer = Flag(v[0]);
     s.provFerProc = Flag(v[1]);
     s.outroProc13 = Flag(v[2]);
@@ -385,6 +438,27 @@ const DatasAnoProv &DatasDoAnoProv(ContextoCalculo *ctx) {
     return d;
 }
 
+namespace {
+
+// The 13th salary's lock when the year's payment decides it (the locks' read gave 2): the pass
+// over the year's movements, its other answers kept for the situation. -1 on a failed read.
+int BloqueioDoAno(ContextoCalculo *ctx, const ChavesProvisao &k, const DatasAnoProv &d) {
+    MovimentosAnoProv &m = ctx->stEstadoProv->movimentosAno;
+    int bloqueio = 0;
+    // The values in the order their names first appear in the text.
+    if (!SqlSeleciona(kSqlMovimentosDoAno,
+                      {k.competencia, k.tipoProc, k.codProc, TemRescisao(ctx), k.entidade,
+                       k.funcionario, d.janeiro, d.fimAno},
+                      {&bloqueio, &m.pagoAno, &m.pagoMes, &m.adiantPago, &m.adiantDescontado}))
+        return -1;
+    m.lido = true;
+    m.tipoProc = k.tipoProc;
+    m.codProc = k.codProc;
+    return bloqueio ? 1 : 0;
+}
+
+}  // namespace
+
 int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     ChavesProvisao k(ctx);
     k.tipoProc = tipoProc;
@@ -392,16 +466,31 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     const DatasAnoProv &d = DatasDoAnoProv(ctx);
     EstadoProvisoes &e = *ctx->stEstadoProv;
     e.semValoresNoProc[CALC_PROV_FERIAS] = e.semValoresNoProc[CALC_PROV_13] = false;
+    e.movimentosAno = MovimentosAnoProv{};
     int bloqueioFerias = 0, bloqueio13 = 0, temFerias = 0, tem13 = 0;
     double linhaFerias = 0.0, linha13 = 0.0;
+    // Unless the last employee had rows (a recalculation), the small read asks first whether
+    // there is any: without one nothing is locked or deleted and both kinds are computed.
+    int tem = 0;
+    if (!e.ultimoComLinhas &&
+        !SqlSeleciona(kSqlTemLinhas,
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc}, {&tem})) {
+        if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
+        MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
+        return PROV_RECALC_AMBOS;
+    }
+    e.ultimoComLinhas = false;
+    // The values in the order their names first appear in the text.
     if (!SqlSeleciona(kSqlBloqueios,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc, d.janeiro,
-                       d.fimAno, TemRescisao(ctx)},
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
+                       TemRescisao(ctx), d.janeiro, d.fimAno},
                       {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13})) {
         if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
         MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
         return PROV_RECALC_AMBOS;
     }
+    if (bloqueio13 == 2 && (bloqueio13 = BloqueioDoAno(ctx, k, d)) < 0) return PROV_RECALC_FALHA;
+    e.ultimoComLinhas = true;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
     // delete.
     const bool excluiFerias = !bloqueioFerias && temFerias, exclui13 = !bloqueio13 && tem13;

@@ -373,3 +373,38 @@ TEST_F(ExecucaoProvisoes, TheRecalculationDeletesBothHeadersWhereverTheyLie) {
         EXPECT_EQ(esperadas, LinhasProvisoes(b)) << c.nome;
     }
 }
+
+// A recalculation finds each employee's rows of the processing whatever the employee before
+// him had: one employee's rows deleted by hand, his month is computed again like the others'.
+TEST_F(ExecucaoProvisoes, EachEmployeesRowsAreFoundWhateverTheOneBeforeHad) {
+    struct Caso {
+        const char *nome, *sql;
+    } casos[] = {
+        {"nothing of the first", "DELETE FROM PROVISOES WHERE I_FUNCIONARIOS = 1"},
+        {"nothing of the second", "DELETE FROM PROVISOES WHERE I_FUNCIONARIOS = 2"},
+        {"nothing of the last", "DELETE FROM PROVISOES WHERE I_FUNCIONARIOS = 3"},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        InsereFolhaMensal(b, "2024-03-01", 3000.0);
+        for (int codigo : {2, 3}) {
+            FuncionarioTeste f;
+            f.codigo = codigo;
+            f.dtAdmissao = "2023-07-10";
+            InsereFuncionario(b, f);
+            b.Executa(
+                "INSERT INTO DADOS_CALC (I_ENTIDADES, I_TIPOS_PROC, I_COMPETENCIAS, "
+                "I_PROCESSAMENTOS, I_FUNCIONARIOS) VALUES (1, 11, '2024-03-01', 1, " +
+                std::to_string(codigo) + ")");
+        }
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        const std::string antes = LinhasProvisoes(b);
+        ASSERT_EQ(3, b.Numero("SELECT COUNT(DISTINCT I_FUNCIONARIOS) FROM PROVISOES")) << c.nome;
+        b.Executa(c.sql);
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        EXPECT_EQ(antes, LinhasProvisoes(b)) << c.nome;
+    }
+}

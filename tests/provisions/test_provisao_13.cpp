@@ -210,6 +210,28 @@ TEST_F(Provisao13, TheYearsAdvanceDifferenceIsWrittenWithItsSign) {
     EXPECT_DOUBLE_EQ(-480.0, ValorProv(banco, Cpt(12), k13, kSalario, 102, 52));
 }
 
+// A recalculation of that month writes the same rows again: its locks' read of the year's
+// movements (which finds no payment of another processing) gives the situation its advances.
+TEST_F(Provisao13, ARecalculationWritesTheYearsAdvanceDifferenceAgain) {
+    ProvisionaMeses(banco, 11);
+    InsereFolha(banco, "2024-11-01", 51, 1, {{EV_TESTE_ADIANT_13, 500.0, 'P', 22}});
+    InsereFolha(banco, "2024-12-01", 52, 1,
+                {{EV_TESTE_13, 3900.0, 'P', 21}, {EV_TESTE_DESC_ADIANT, 480.0, 'D', 23}});
+    auto linhas = [&] {
+        return banco.Texto(
+            "SELECT GROUP_CONCAT(L, ';') FROM (SELECT SUBTIPO_CALCULO || ' ' || TIPO_PROVISAO || "
+            "' ' || VLR_PROVISAO AS L FROM PROVISOES_VALORES WHERE I_COMPETENCIAS = '2024-12-01' "
+            "ORDER BY L)");
+    };
+    std::string erro;
+    ASSERT_EQ(1, Provisiona(banco, 20241201, 52, 1, &erro)) << erro;
+    const std::string primeira = linhas();
+    ASSERT_EQ(1, Provisiona(banco, 20241201, 52, 1, &erro)) << erro;
+    EXPECT_EQ(primeira, linhas());
+    EXPECT_DOUBLE_EQ(-20.0, ValorProv(banco, Cpt(12), k13, kSalario, kDif13Neg, 52));
+    EXPECT_DOUBLE_EQ(-480.0, ValorProv(banco, Cpt(12), k13, kSalario, 102, 52));
+}
+
 // With the salary part not provisioned on its own, nothing accrues on salary and the
 // charges have no base but the averages.
 TEST_F(Provisao13, WithoutTheSalaryPartNothingAccruesOnSalary) {
@@ -249,6 +271,40 @@ TEST_F(Provisao13, OnlyAPaymentOfThe13thEarlierInTheYearStopsTheMonthsAccrual) {
         InsereFolhaMensal(b, "2024-03-01", 3000.0);
         std::string erro;
         ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        EXPECT_DOUBLE_EQ(c.mensal, ValorProv(b, Cpt(3), k13, kSalario, kMensal)) << c.nome;
+    }
+}
+
+// A 13th-salary payment by another processing of the competence settles the 13th salary in
+// the monthly payroll's provisions and, being outside it, stops the month's accrual; the same
+// payment of an advance, or a salary movement of another monthly processing, does neither.
+TEST_F(Provisao13, APaymentByAnotherProcessingOfTheCompetenceSettlesThe13th) {
+    constexpr int kQuitacaoNeg = 6;
+    struct Caso {
+        const char *nome;
+        int tipoProc, proc, evento, classif;
+        bool quita;
+        double mensal;  // the March accrual on salary
+    } casos[] = {
+        {"the 13th-salary processing", 52, 1, EV_TESTE_SALARIO, 1, true, kSemLinha},
+        {"a 13th-salary event of another monthly processing", 11, 2, EV_TESTE_13, 21, true,
+         kSemLinha},
+        {"a 13th-salary event of an advance", 51, 1, EV_TESTE_13, 21, false, 275.0},
+        {"a salary movement of another monthly processing", 11, 2, EV_TESTE_SALARIO, 1, false,
+         275.0},
+    };
+    for (const Caso &c : casos) {
+        BancoTeste b;
+        ReiniciaEstadoProcesso();
+        InsereCenarioProvisoes(b);
+        ProvisionaMeses(b, 2);
+        InsereFolha(b, "2024-03-01", c.tipoProc, c.proc, {{c.evento, 500.0, 'P', c.classif}});
+        InsereFolhaMensal(b, "2024-03-01", 3000.0);
+        std::string erro;
+        ASSERT_EQ(1, Provisiona(b, 20240301, 11, 1, &erro)) << c.nome << ": " << erro;
+        const bool quitou = ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoPos) != kSemLinha ||
+                            ValorProv(b, Cpt(3), k13, kSalario, kQuitacaoNeg) != kSemLinha;
+        EXPECT_EQ(c.quita, quitou) << c.nome;
         EXPECT_DOUBLE_EQ(c.mensal, ValorProv(b, Cpt(3), k13, kSalario, kMensal)) << c.nome;
     }
 }
