@@ -437,19 +437,38 @@ TEST_F(CalcMedVantTeste, TheRunsSetOfEmployeesWithPastMovementsAnswersEachEmploy
     EXPECT_TRUE(caixas.caixas.empty());
 }
 
-// Where the employee's read of his movements would fail, the set's read fails too and is not
-// kept: each employee reads, and the failure is reported as it always was.
-TEST_F(CalcMedVantTeste, WhereTheMovementsReadFailsTheSetIsNotKeptAndTheFailureReported) {
-    NaSessao("ALTER TABLE MEDIASVANT_MOV RENAME TO MEDIASVANT_MOV_FORA");
-    ContextoMedias c;
-    CriaRunMedias(c);
-    c->totalFunc = kMinimoFuncChaves;
-    c->stFun->i_funcionarios = 5;  // no movement
-    DefineMedia(c.get(), Media('2', '8'), {Composto(kComissao)});
-    EXPECT_NEAR(0.0, CalcMedVant(c.get(), 0, 0, 'S', 0), 1e-9);
-    EXPECT_FALSE(caixas.caixas.empty());
-    ASSERT_EQ(1u, c->cacheMedias.movimentosAntes.size());
-    EXPECT_EQ(ChavesTabela::FORA, c->cacheMedias.movimentosAntes.begin()->second.chaves.estado);
+// Where the employee's read of his months would fail, the run's set that stands in for it
+// fails too and is not kept: each employee reads, and the failure is reported as it always was.
+TEST_F(CalcMedVantTeste, WhereTheMonthsReadFailsTheRunsSetIsNotKeptAndTheFailureReported) {
+    struct Caso {
+        const char *tabela;       // taken away for the case
+        bool mesesComValor;       // the composing event averages over the months with a value
+        bool conjuntoMovimentos;  // the set that must not be kept: movements' (else averages')
+    };
+    const Caso casos[] = {
+        {"MEDIASVANT_MOV", false, true},
+        {"RESCISOES_PROC", true, false},
+    };
+    for (const Caso &k : casos) {
+        NaSessao((std::string("ALTER TABLE ") + k.tabela + " RENAME TO FORA").c_str());
+        caixas.caixas.clear();
+        ContextoMedias c;
+        CriaRunMedias(c);
+        c->totalFunc = kMinimoFuncChaves;
+        if (k.conjuntoMovimentos) c->stFun->i_funcionarios = 5;  // no movement
+        DefineMedia(c.get(), Media('2', '8'),
+                    {k.mesesComValor ? Composto(kComissao, '2', '1') : Composto(kComissao)});
+        EXPECT_NEAR(0.0, CalcMedVant(c.get(), 0, 0, 'S', 0), 1e-9) << k.tabela;
+        EXPECT_FALSE(caixas.caixas.empty()) << k.tabela;
+        if (k.conjuntoMovimentos) {
+            ASSERT_EQ(1u, c->cacheMedias.movimentosAntes.size()) << k.tabela;
+            EXPECT_EQ(ChavesTabela::FORA,
+                      c->cacheMedias.movimentosAntes.begin()->second.chaves.estado);
+        } else {
+            EXPECT_EQ(ChavesTabela::FORA, c->cacheMedias.mediasAntes.estado) << k.tabela;
+        }
+        NaSessao((std::string("ALTER TABLE FORA RENAME TO ") + k.tabela).c_str());
+    }
 }
 
 // A run large enough reads once which employees have an averages row before the competence;
@@ -480,19 +499,6 @@ TEST_F(CalcMedVantTeste, TheRunsSetOfEmployeesWithPastAveragesRowsAnswersEachEmp
         EXPECT_EQ(ChavesTabela::GUARDADA, c->cacheMedias.mediasAntes.estado) << k.nome;
     }
     EXPECT_TRUE(caixas.caixas.empty());
-}
-
-// Where the full read of the months would fail, the set of averages rows is not kept: the
-// employee's months are read in full, and the failure is reported.
-TEST_F(CalcMedVantTeste, WhereTheFullReadFailsTheSetOfAveragesRowsIsNotKept) {
-    NaSessao("ALTER TABLE RESCISOES_PROC RENAME TO RESCISOES_PROC_FORA");
-    ContextoMedias c;
-    CriaRunMedias(c);
-    c->totalFunc = kMinimoFuncChaves;
-    DefineMedia(c.get(), Media('2', '8'), {Composto(kComissao, '2', '1')});
-    EXPECT_NEAR(0.0, CalcMedVant(c.get(), 0, 0, 'S', 0), 1e-9);
-    EXPECT_FALSE(caixas.caixas.empty());
-    EXPECT_EQ(ChavesTabela::FORA, c->cacheMedias.mediasAntes.estado);
 }
 
 }  // namespace
