@@ -440,6 +440,14 @@ const DatasAnoProv &DatasDoAnoProv(ContextoCalculo *ctx) {
 
 namespace {
 
+// What a locks' read that gave no row answers: a failure, or no row of either kind in the
+// processing (nothing locked or deleted, both kinds computed).
+int SemLinhasOuFalha(ContextoCalculo *ctx) {
+    if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
+    MarcaSemValores(ctx, true, true);
+    return PROV_RECALC_AMBOS;
+}
+
 // The 13th salary's lock when the year's payment decides it (the locks' read gave 2): the pass
 // over the year's movements, its other answers kept for the situation. -1 on a failed read.
 int BloqueioDoAno(ContextoCalculo *ctx, const ChavesProvisao &k, const DatasAnoProv &d) {
@@ -474,21 +482,15 @@ int VerificaProvAbertas(ContextoCalculo *ctx, int tipoProc, int codProc) {
     int tem = 0;
     if (!e.ultimoComLinhas &&
         !SqlSeleciona(kSqlTemLinhas,
-                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc}, {&tem})) {
-        if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
-        MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
-        return PROV_RECALC_AMBOS;
-    }
+                      {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc}, {&tem}))
+        return SemLinhasOuFalha(ctx);
     e.ultimoComLinhas = false;
     // The values in the order their names first appear in the text.
     if (!SqlSeleciona(kSqlBloqueios,
                       {k.entidade, k.funcionario, k.competencia, k.tipoProc, k.codProc,
                        TemRescisao(ctx), d.janeiro, d.fimAno},
-                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13})) {
-        if (sqlca.sqlcode != SQLE_NOTFOUND) return PROV_RECALC_FALHA;
-        MarcaSemValores(ctx, true, true);  // no row of either kind in the processing
-        return PROV_RECALC_AMBOS;
-    }
+                      {&bloqueioFerias, &bloqueio13, &temFerias, &tem13, &linhaFerias, &linha13}))
+        return SemLinhasOuFalha(ctx);
     if (bloqueio13 == 2 && (bloqueio13 = BloqueioDoAno(ctx, k, d)) < 0) return PROV_RECALC_FALHA;
     e.ultimoComLinhas = true;
     // Deleting a header removes its amounts and events; a kind without one has nothing to
